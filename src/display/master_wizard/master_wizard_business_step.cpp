@@ -20,15 +20,6 @@ MasterWizardInput::Check businessTextCheck(bool required) {
   };
 }
 
-template <typename Unit>
-std::optional<Unit> businessUnitNamed(const std::optional<std::vector<Unit>>& units, const QString& name) {
-  if (!units) return std::nullopt;
-  for (const Unit& unit : *units) {
-    if (unit.name == name) return unit;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 MasterWizardBusinessStep::MasterWizardBusinessStep(std::shared_ptr<MasterWizardBloc> wizard,
@@ -137,7 +128,7 @@ QStringList MasterWizardBusinessStep::cityOptions(const QString& typed) const {
 }
 
 void MasterWizardBusinessStep::pickCountry(const QString& name) {
-  const std::optional<CountryUnit> country = businessUnitNamed(location_->state().countries(), name);
+  const std::optional<CountryUnit> country = LocationFields::unitNamed(location_->state().countries(), name);
   if (!country) return;
   location_->add(LocationEvent::selectCountry(*country));
   // Picked against the step's own selection, so that the region and city
@@ -162,7 +153,7 @@ void MasterWizardBusinessStep::pickCountry(const QString& name) {
 void MasterWizardBusinessStep::pickRegion(const QString& name) {
   const std::optional<RegionList> regions = location_->state().regions();
   const std::optional<RegionUnit> region =
-      businessUnitNamed(regions ? regions->innerUnits : std::nullopt, name);
+      LocationFields::unitNamed(regions ? regions->innerUnits : std::nullopt, name);
   if (!region) return;
   // The region again (an exact name left in the field) keeps its city.
   if (selectedRegion_ == region) return;
@@ -174,7 +165,7 @@ void MasterWizardBusinessStep::pickRegion(const QString& name) {
 
 void MasterWizardBusinessStep::pickCity(const QString& name) {
   const std::optional<CityList> cities = location_->state().cities();
-  const std::optional<CityUnit> city = businessUnitNamed(cities ? cities->innerUnits : std::nullopt, name);
+  const std::optional<CityUnit> city = LocationFields::unitNamed(cities ? cities->innerUnits : std::nullopt, name);
   if (!city) return;
   selectedCity_ = city;
   showSelection();

@@ -147,6 +147,7 @@ std::unique_ptr<QObject> makeMerchantEditor(const PartnerPortalPageDeps& deps, M
   EditMerchantController::Services s;
   s.bloc = std::make_shared<MerchantBloc>(params.value(QStringLiteral("merchantId")).toLongLong(),
                                           deps.container->merchants);
+  s.locations = deps.locations;
   s.confirm = askToDelete(deps.dialogs);
   std::shared_ptr<MerchantCatalogBloc> catalogue = scope.blocFor(PartnerPageController::partnerOf(params));
   s.reloadCatalogue = [catalogue] { catalogue->add(MerchantCatalogReload{}); };

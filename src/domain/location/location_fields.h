@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/validators/field_input_validation_exception.h"
 #include "core/validators/field_input_validator.h"
@@ -75,5 +76,16 @@ std::optional<int> saved(const std::optional<QStringList>& texts, const QString&
 // The field's message for `typed`: the required one for an empty text, the
 // field's not-found one for a text that is no entry, none otherwise.
 std::optional<QString> validate(const LocationFieldOptions& field, const QString& typed);
+
+// The unit of `units` whose name is exactly `name` (what a picked entry
+// names); none when the list is missing or has no such unit.
+template <typename Unit>
+std::optional<Unit> unitNamed(const std::optional<std::vector<Unit>>& units, const QString& name) {
+  if (!units) return std::nullopt;
+  for (const Unit& unit : *units) {
+    if (unit.name == name) return unit;
+  }
+  return std::nullopt;
+}
 
 }  // namespace LocationFields

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include "core/l10n/app_localizations.h"
+#include "data/models/timezone_tables.h"
+#include "data/repositories/location_repository.h"
 #include "data/repositories/partner_portal_merchant_repository.h"
+#include "data/sources/remote/location_remote_source.h"
 #include "data/sources/remote/partner_portal_remote_source.h"
 #include "data/sources/remote/remote_db.h"
 #include "display/partner_portal/merchants/edit_merchant_controller.h"
+#include "ui_kit/forms/form_field.h"
 #include "support/back_office_fixture.h"
 
 namespace {
@@ -21,10 +26,19 @@ class EditMerchantControllerTest : public BackOfficeFixture {
     BackOfficeFixture::SetUp();
     AppLocalizations::instance().load(QStringLiteral("en"));
     setPref(QStringLiteral("authentication.partner.token"), account->issuePartnerToken());
+    open();
+  }
+  // A new page over the account as the back office holds it now, its
+  // region and city lists loaded.
+  void open() {
+    editor.reset();
+    if (bloc) bloc->close();
     bloc = std::make_shared<MerchantBloc>(
         11, std::make_shared<MerchantRepositoryImpl>(std::make_shared<PartnerDataSourceImpl>(&RemoteDB::shared)));
     EditMerchantController::Services s;
     s.bloc = bloc;
+    s.locations =
+        std::make_shared<LocationRepositoryImpl>(std::make_shared<LocationRemoteSourceImpl>(&RemoteDB::shared));
     s.confirm = [this](QString message, qreal) -> QCoro::Task<bool> {
       asked << message;
       co_return consent;
@@ -35,10 +49,13 @@ class EditMerchantControllerTest : public BackOfficeFixture {
     editor = std::make_unique<EditMerchantController>(std::move(s));
     bloc->add(MerchantReload{});
     ASSERT_TRUE(QTest::qWaitFor([&] { return settled() && editor->status() == EditMerchantController::Status::Form; }, 5'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !place()->cityNames().isEmpty(); }, 5'000));
   }
+  PortalAddressFields* place() { return editor->addressFields(); }
   void TearDown() override {
     ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->isIdle(); }, 5'000));
     editor.reset();
+    QTest::qWait(50);
     bloc.reset();
     BackOfficeFixture::TearDown();
   }
@@ -126,6 +143,80 @@ TEST_F(EditMerchantControllerTest, DeleteAsksTheCataloguesQuestionAndOnlyAConsen
   ASSERT_TRUE(QTest::qWaitFor([&] { return closes == 1; }, 5'000));
   EXPECT_EQ(reloads, 1);
   EXPECT_TRUE(storedDiner().is_null());
+}
+
+TEST_F(EditMerchantControllerTest, TheProfilesAddressIsShownWithTheNamesOfItsLists) {
+  EXPECT_EQ(place()->country()->text(), QStringLiteral("United States"));
+  EXPECT_EQ(place()->valute()->text(), QStringLiteral("$"));
+  EXPECT_EQ(place()->region()->text(), QStringLiteral("New York"));
+  EXPECT_EQ(place()->city()->text(), QStringLiteral("New York City"));
+  EXPECT_EQ(place()->timezone()->text(), Timezone::value(QStringLiteral("America/New_York"), 5681).value_or(QString()));
+  EXPECT_FALSE(place()->timezone()->text().isEmpty());
+  // The country is the account's: the editor offers no other.
+  place()->pickCountry(QStringLiteral("Kazakhstan"));
+  EXPECT_EQ(place()->address().countryId, 5681);
+}
+
+TEST_F(EditMerchantControllerTest, SaveSendsTheRegionCityAndTimeZoneChosen) {
+  const int losAngeles = static_cast<int>(Timezone::availableFor(5681).indexOf(QStringLiteral("America/Los_Angeles")));
+  ASSERT_GE(losAngeles, 0);
+  struct Case {
+    const char* name;
+    const char* region;  // none: left as it is
+    const char* city;
+    int timezone;  // -1: left as it is
+    // What the update carries; no region id when the save is refused.
+    std::optional<qint64> regionId;
+    qint64 cityId;
+    const char* zone;
+  };
+  const Case cases[] = {
+      {"nothing picked keeps the profile's", nullptr, nullptr, -1, 1, 100, "America/New_York"},
+      {"another city of the same region", nullptr, "Buffalo", -1, 1, 101, "America/New_York"},
+      // The new region's list has no such city: the field empties and the save stops there.
+      {"another region without a city", "California", nullptr, -1, std::nullopt, 0, ""},
+      {"another region, its city and zone", "California", "San Francisco", losAngeles, 2, 201, "America/Los_Angeles"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    const qint64 heldCity = place()->address().cityId;
+    if (c.region) {
+      place()->pickRegion(QString::fromUtf8(c.region));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return place()->cityNames().contains(QStringLiteral("San Francisco")); }, 5'000));
+      EXPECT_EQ(place()->city()->text(), QString());
+      // The id stays until a city is picked.
+      EXPECT_EQ(place()->address().cityId, heldCity);
+    }
+    if (c.city) place()->pickCity(QString::fromUtf8(c.city));
+    if (c.timezone >= 0) place()->pickTimezone(c.timezone);
+    QSignalSpy scrolled(editor.get(), &EditMerchantController::scrollTo);
+    const auto before = server.requestsTo(kMerchantUpdate).size();
+    editor->setFio(QStringLiteral("Lee Park-Moreau"));
+    editor->save();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled(); }, 5'000));
+    if (!c.regionId) {
+      EXPECT_EQ(server.requestsTo(kMerchantUpdate).size(), before);
+      ASSERT_EQ(scrolled.size(), 1);
+      EXPECT_EQ(scrolled.front().front().toInt(), EditMerchantController::cityField);
+      EXPECT_FALSE(place()->city()->shownError().isEmpty());
+      continue;
+    }
+    ASSERT_EQ(server.requestsTo(kMerchantUpdate).size(), before + 1);
+    const Json sent = server.requestsTo(kMerchantUpdate).back().json();
+    EXPECT_EQ(sent["id"], 11);
+    EXPECT_EQ(sent["fio"], "Lee Park-Moreau");
+    EXPECT_EQ(sent["country_id"], 5681);
+    EXPECT_EQ(sent["region_id"], *c.regionId);
+    EXPECT_EQ(sent["city_id"], c.cityId);
+    EXPECT_EQ(sent["timezone"], c.zone);
+    EXPECT_EQ(sent["account_info"], "Breakfast only, closed Mondays");
+  }
+  // Opened again, the page shows what was stored.
+  open();
+  EXPECT_EQ(place()->region()->text(), QStringLiteral("California"));
+  EXPECT_EQ(place()->city()->text(), QStringLiteral("San Francisco"));
+  EXPECT_EQ(place()->timezoneName(), QStringLiteral("America/Los_Angeles"));
 }
 
 }  // namespace

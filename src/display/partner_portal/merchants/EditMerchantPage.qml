@@ -5,8 +5,9 @@ import QtQuick.Window
 import Velmar.UiKit
 import Velmar.Display.PartnerPortal
 
-// One merchant account's profile: the full name and the notes to change,
-// the login, phone, e-mail and time zone shown; Save and Delete.
+// One merchant account's profile: the full name, region, city, time zone
+// and notes to change, the login, phone, e-mail, country and currency
+// shown; Save and Delete.
 Item {
     id: page
 
@@ -49,59 +50,85 @@ Item {
         height: 1
         color: KitTheme.colors.outlineVariant
     }
-    // Made once the profile is there, so that the fields start from it.
+    // Made once the profile is there, so that the fields start from it. One
+    // field a row on narrow windows, two a row on wide ones (the portal's
+    // form layout).
     Loader {
-        active: page.editor.status === EditMerchantController.Form
+        active: page.editor.status === EditMerchantController.Form && page.editor.addressFields !== null
         id: form
-        anchors { left: parent.left; right: parent.right; top: line.bottom; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: line.bottom; bottom: parent.bottom; margins: 16 }
         sourceComponent: Component {
             Flickable {
+                id: formView
                 objectName: "editMerchantForm"
-                contentHeight: fields.implicitHeight + 32
+                readonly property PortalAddressFields place: page.editor.addressFields
+                contentWidth: width
+                contentHeight: fields.implicitHeight
                 clip: true
-                Column {
+                boundsBehavior: Flickable.StopAtBounds
+                Connections {
+                    target: page.editor
+                    function onScrollTo(field) {
+                        const row = fields.children[field];
+                        if (row)
+                            formView.contentY = Math.max(0, Math.min(row.y, formView.contentHeight - formView.height));
+                    }
+                }
+                Flow {
                     id: fields
-                    x: 16
-                    y: 16
-                    width: Math.min(parent.width - 32, 720)
-                    spacing: 12
+                    readonly property bool wide: KitLayout.isWide(formView.Window.width)
+                    readonly property real cell: fields.wide ? (fields.width - 16) / 2 : fields.width
+                    width: formView.width
+                    spacing: fields.wide ? 16 : 0
                     VelmarTextFormField {
                         objectName: "editMerchantFio"
-                        width: parent.width
-                        decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelFullNames") + "*"})
+                        width: fields.cell
+                        decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelFullNames") + "*", helperText: " "})
                         initialValue: page.editor.fio
                         errorText: page.editor.fioError
                         changeAction: text => page.editor.setFio(text)
                     }
                     VelmarTextFormField {
-                        width: parent.width
+                        width: fields.cell
                         readOnly: true
-                        decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelLogin") + "*"})
+                        decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelLogin") + "*", helperText: " "})
                         initialValue: page.editor.username
                     }
                     VelmarTextFormField {
-                        width: parent.width
+                        width: fields.cell
                         readOnly: true
-                        decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelPhone") + "*"})
+                        decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelPhone") + "*", helperText: " "})
                         initialValue: page.editor.phone
                     }
                     VelmarTextFormField {
-                        width: parent.width
+                        width: fields.cell
                         readOnly: true
-                        decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelEmail") + "*"})
+                        decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelEmail") + "*", helperText: " "})
                         initialValue: page.editor.email
                     }
-                    VelmarTextFormField {
-                        width: parent.width
+                    PartnerLocationFields { form: formView.place; kind: "country"; readOnly: true; width: fields.cell }
+                    PartnerFormText {
+                        width: fields.cell
+                        objectName: "partnerField_currency"
+                        field: formView.place.valute
+                        labelKey: "partnerPortalFormLabelCurrency"
                         readOnly: true
-                        decoration: ({labelText: L10n.tr.format("masterWizardCreateBusinessTimezone")})
-                        initialValue: page.editor.timezone
+                    }
+                    PartnerLocationFields { form: formView.place; kind: "region"; width: fields.cell }
+                    PartnerLocationFields { form: formView.place; kind: "city"; width: fields.cell }
+                    // Its label carries its own "*".
+                    PartnerLocationFields {
+                        form: formView.place
+                        kind: "timezone"
+                        labelKey: "masterWizardCreateBusinessTimezone"
+                        mandatory: false
+                        width: fields.cell
                     }
                     VelmarTextFormField {
                         objectName: "editMerchantNotes"
-                        width: parent.width
+                        width: fields.width
                         maxLines: 20
-                        decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelAccountInfo")})
+                        decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelAccountInfo"), helperText: " "})
                         initialValue: page.editor.details
                         errorText: page.editor.detailsError
                         changeAction: text => page.editor.setDetails(text)

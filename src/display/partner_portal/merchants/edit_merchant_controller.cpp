@@ -5,6 +5,8 @@
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/validators/field_input_validator.h"
+#include "domain/location/location_scope.h"
+#include "ui_kit/forms/form_field.h"
 #include "display/partner_portal/partner_portal_logging.h"
 
 namespace {
@@ -23,6 +25,12 @@ EditMerchantController::EditMerchantController(Services services, QObject* paren
   onState(state());
 }
 
+EditMerchantController::~EditMerchantController() {
+  following_ = {};
+  address_.reset();
+  location_.reset();
+}
+
 EditMerchantController::Status EditMerchantController::status() const {
   switch (state().kind) {
     case MerchantState::Kind::initial: return Status::Loading;
@@ -37,7 +45,12 @@ EditMerchantController::Status EditMerchantController::status() const {
 
 void EditMerchantController::onState(const MerchantState& next) {
   if (!form_ && next.info) {
-    form_ = UpdateMerchantFormData::of(*next.info);
+    const MerchantInfo& info = *next.info;
+    form_ = UpdateMerchantFormData::of(info);
+    location_ = std::make_unique<LocationScope>(services_.locations, info.address.countryId, info.address.regionId,
+                                                info.address.cityId);
+    address_ = std::make_unique<PortalAddressFields>(
+        false, info.address, info.timezone.isEmpty() ? std::nullopt : std::optional(info.timezone), location_->bloc());
     Q_EMIT formChanged();
   }
   Q_EMIT stateChanged();
@@ -74,12 +87,31 @@ bool EditMerchantController::validate() {
   detailsError_ =
       merchantFieldMessage({std::make_shared<FieldInputValidator::String::Length>(kNotesMax)}, form_->details);
   Q_EMIT formChanged();
-  return fioError_.isEmpty() && detailsError_.isEmpty();
+  const std::pair<Field, FormField*> picked[] = {
+      {regionField, address_->region()}, {cityField, address_->city()}, {timezoneField, address_->timezone()}};
+  std::optional<Field> first;
+  if (!fioError_.isEmpty()) first = fioField;
+  for (const auto& [field, input] : picked) {
+    input->touch();
+    input->recheck();
+    if (!first && !input->isValid()) first = field;
+  }
+  if (!first && !detailsError_.isEmpty()) first = notesField;
+  if (first) Q_EMIT scrollTo(*first);
+  return !first;
+}
+
+std::optional<UpdateMerchantFormData> EditMerchantController::formData() const {
+  if (!form_ || !address_) return std::nullopt;
+  UpdateMerchantFormData data = *form_;
+  data.address = address_->address();
+  data.timezone = address_->timezoneName();
+  return data;
 }
 
 void EditMerchantController::save() {
   if (busy() || !validate()) return;
-  services_.bloc->add(MerchantEdit{*form_});
+  services_.bloc->add(MerchantEdit{*formData()});
 }
 
 void EditMerchantController::remove(qreal windowWidth) {

@@ -8,13 +8,18 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "display/partner_portal/portal_address_fields.h"
 #include "domain/partner_portal/merchant_bloc.h"
 
+class LocationRepository;
+class LocationScope;
+
 // The editor of one merchant account below its partner's catalogue: the
-// full name and the notes to change, the rest shown; Save, and Delete after
-// the same question as the catalogue's. A save or delete that fails keeps
-// the form and tells why; one that succeeds closes the page and reloads the
-// catalogue.
+// full name, the region, the city, the time zone and the notes to change,
+// the login, phone, e-mail, country and currency shown; Save, and Delete
+// after the same question as the catalogue's. The country stays the
+// account's. A save or delete that fails keeps the form and tells why; one
+// that succeeds closes the page and reloads the catalogue.
 class EditMerchantController : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -25,21 +30,28 @@ class EditMerchantController : public QObject {
   Q_PROPERTY(QString username READ username NOTIFY stateChanged)
   Q_PROPERTY(QString phone READ phone NOTIFY stateChanged)
   Q_PROPERTY(QString email READ email NOTIFY stateChanged)
-  Q_PROPERTY(QString timezone READ timezone NOTIFY stateChanged)
   Q_PROPERTY(QString fio READ fio NOTIFY formChanged)
   Q_PROPERTY(QString details READ details NOTIFY formChanged)
   Q_PROPERTY(QString fioError READ fioError NOTIFY formChanged)
   Q_PROPERTY(QString detailsError READ detailsError NOTIFY formChanged)
+  // The address and time zone, once the profile is there.
+  Q_PROPERTY(PortalAddressFields* addressFields READ addressFields NOTIFY formChanged)
 
  public:
   enum class Status { Loading, Form, Failed, Deleted };
   Q_ENUM(Status)
+  // The fields in the order they stand, for scrollTo.
+  enum Field { fioField, loginField, phoneField, emailField, countryField, currencyField, regionField, cityField,
+               timezoneField, notesField };
+  Q_ENUM(Field)
 
   static constexpr int kFullNameMax = 100;
   static constexpr int kNotesMax = 1000;
 
   struct Services {
     std::shared_ptr<MerchantBloc> bloc;
+    // The lists of the region and city fields.
+    std::shared_ptr<LocationRepository> locations;
     std::function<QCoro::Task<bool>(QString message, qreal windowWidth)> confirm;
     std::function<void()> close;
     std::function<void()> reloadCatalogue;
@@ -47,6 +59,7 @@ class EditMerchantController : public QObject {
   };
 
   explicit EditMerchantController(Services services, QObject* parent = nullptr);
+  ~EditMerchantController() override;
 
   Status status() const;
   bool busy() const { return state().kind == MerchantState::Kind::loading; }
@@ -54,12 +67,13 @@ class EditMerchantController : public QObject {
   QString username() const { return state().info ? state().info->username : QString(); }
   QString phone() const { return state().info ? state().info->phone : QString(); }
   QString email() const { return state().info ? state().info->email : QString(); }
-  QString timezone() const { return form_ ? form_->timezone.value_or(QString()) : QString(); }
   QString fio() const { return form_ ? form_->fio : QString(); }
   QString details() const { return form_ ? form_->details : QString(); }
   QString fioError() const { return fioError_; }
   QString detailsError() const { return detailsError_; }
-  const std::optional<UpdateMerchantFormData>& form() const { return form_; }
+  PortalAddressFields* addressFields() { return address_.get(); }
+  // What Save sends: the typed texts and the picked address and time zone.
+  std::optional<UpdateMerchantFormData> formData() const;
 
   Q_INVOKABLE void setFio(const QString& text);
   Q_INVOKABLE void setDetails(const QString& text);
@@ -71,6 +85,7 @@ class EditMerchantController : public QObject {
  Q_SIGNALS:
   void stateChanged();
   void formChanged();
+  void scrollTo(int field);
 
  private:
   const MerchantState& state() const { return services_.bloc->state(); }
@@ -81,6 +96,8 @@ class EditMerchantController : public QObject {
   Subscription following_;
   // Made from the first profile shown and kept while the page lives.
   std::optional<UpdateMerchantFormData> form_;
+  std::unique_ptr<LocationScope> location_;
+  std::unique_ptr<PortalAddressFields> address_;
   QString fioError_;
   QString detailsError_;
   bool closing_ = false;

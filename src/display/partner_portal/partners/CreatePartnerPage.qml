@@ -114,7 +114,7 @@ Item {
                     labelKey: "partnerPortalFormLabelPassword"
                     secret: true
                 }
-                PartnerLocationFields { form: page.form; kind: "country"; width: flow.cell }
+                PartnerLocationFields { form: page.form.addressFields; kind: "country"; width: flow.cell }
                 PartnerFormText {
                     width: flow.cell
                     objectName: "partnerField_zipCode"
@@ -125,16 +125,16 @@ Item {
                         page.form.leaveZipCode();
                     }
                 }
-                PartnerLocationFields { form: page.form; kind: "region"; width: flow.cell }
-                PartnerLocationFields { form: page.form; kind: "city"; width: flow.cell }
+                PartnerLocationFields { form: page.form.addressFields; kind: "region"; width: flow.cell }
+                PartnerLocationFields { form: page.form.addressFields; kind: "city"; width: flow.cell }
                 PartnerFormText {
                     width: flow.cell
                     objectName: "partnerField_currency"
-                    field: page.form.valute
+                    field: page.form.addressFields.valute
                     labelKey: "partnerPortalFormLabelCurrency"
                     readOnly: true
                 }
-                PartnerLocationFields { form: page.form; kind: "timezone"; width: flow.cell }
+                PartnerLocationFields { form: page.form.addressFields; kind: "timezone"; width: flow.cell }
                 PartnerFormText {
                     width: flow.width
                     objectName: "partnerField_note"

@@ -174,7 +174,7 @@ Item {
                     labelKey: "partnerPortalFormLabelPassword"
                     secret: true
                 }
-                PartnerLocationFields { form: page.form; kind: "country"; readOnly: true; width: flow.cell }
+                PartnerLocationFields { form: page.form.addressFields; kind: "country"; readOnly: true; width: flow.cell }
                 PartnerFormText {
                     width: flow.cell
                     objectName: "partnerField_zipCode"
@@ -185,16 +185,16 @@ Item {
                         page.form.leaveZipCode();
                     }
                 }
-                PartnerLocationFields { form: page.form; kind: "region"; width: flow.cell }
-                PartnerLocationFields { form: page.form; kind: "city"; width: flow.cell }
+                PartnerLocationFields { form: page.form.addressFields; kind: "region"; width: flow.cell }
+                PartnerLocationFields { form: page.form.addressFields; kind: "city"; width: flow.cell }
                 PartnerFormText {
                     width: flow.cell
                     objectName: "partnerField_currency"
-                    field: page.form.valute
+                    field: page.form.addressFields.valute
                     labelKey: "partnerPortalFormLabelCurrency"
                     readOnly: true
                 }
-                PartnerLocationFields { form: page.form; kind: "timezone"; width: flow.cell }
+                PartnerLocationFields { form: page.form.addressFields; kind: "timezone"; width: flow.cell }
                 PartnerFormText {
                     width: flow.width
                     objectName: "partnerField_note"

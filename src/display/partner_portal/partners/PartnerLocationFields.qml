@@ -4,20 +4,22 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.PartnerPortal
 
-// The list fields of a partner form: "country", "region", "city" or
-// "timezone" over the form's lists. Picking an entry stores it at once.
+// The list fields of a portal form's address: "country", "region", "city"
+// or "timezone" over the form's lists. Picking an entry stores it at once.
 Item {
     id: place
 
-    required property PartnerForm form
+    required property PortalAddressFields form
     required property string kind
     readonly property FormField field: place.kind === "country" ? place.form.country
                                      : place.kind === "region" ? place.form.region
                                      : place.kind === "city" ? place.form.city : place.form.timezone
-    readonly property string labelKey: place.kind === "country" ? "partnerPortalFormLabelCountry"
-                                     : place.kind === "region" ? "partnerPortalFormLabelState"
-                                     : place.kind === "city" ? "partnerPortalFormLabelCity"
-                                     : "partnerPortalFormLabelTimezone"
+    property string labelKey: place.kind === "country" ? "partnerPortalFormLabelCountry"
+                            : place.kind === "region" ? "partnerPortalFormLabelState"
+                            : place.kind === "city" ? "partnerPortalFormLabelCity"
+                            : "partnerPortalFormLabelTimezone"
+    // Whether the label takes its "*" (a label that has it in its text does not).
+    property bool mandatory: true
     property bool readOnly: false
 
     implicitHeight: place.kind === "timezone" ? zone.height : list.height
@@ -30,7 +32,7 @@ Item {
         width: place.width
         enabled: !place.readOnly && (place.kind === "region" ? place.form.regionEnabled
                                      : place.kind === "city" ? place.form.cityEnabled : true)
-        labelText: L10n.tr.format(place.labelKey) + "*"
+        labelText: L10n.tr.format(place.labelKey) + (place.mandatory ? "*" : "")
         names: place.kind === "country" ? place.form.countryNames
              : place.kind === "region" ? place.form.regionNames : place.form.cityNames
         selectedName: place.field.text
@@ -61,7 +63,8 @@ Item {
             objectName: "partnerField_timezone"
             width: zone.width
             field: place.form.timezone
-            labelKey: "partnerPortalFormLabelTimezone"
+            labelKey: place.labelKey
+            mandatory: place.mandatory
             enabled: true
             readOnly: true
             tapAction: () => zoneMenu.open()

@@ -11,6 +11,7 @@
 
 #include "core/bloc/bloc_base.h"
 #include "data/models/location_units.h"
+#include "display/partner_portal/portal_address_fields.h"
 #include "ui_kit/forms/form_field.h"
 
 class LocationBloc;
@@ -31,22 +32,10 @@ class PartnerForm : public QObject {
   Q_PROPERTY(FormField* email READ email CONSTANT)
   Q_PROPERTY(FormField* login READ login CONSTANT)
   Q_PROPERTY(FormField* password READ password CONSTANT)
-  Q_PROPERTY(FormField* country READ country CONSTANT)
   Q_PROPERTY(FormField* zipCode READ zipCode CONSTANT)
-  Q_PROPERTY(FormField* region READ region CONSTANT)
-  Q_PROPERTY(FormField* city READ city CONSTANT)
-  // The currency of the country, shown read only.
-  Q_PROPERTY(FormField* valute READ valute CONSTANT)
-  Q_PROPERTY(FormField* timezone READ timezone CONSTANT)
   Q_PROPERTY(FormField* note READ note CONSTANT)
-  Q_PROPERTY(QString currency READ currencySymbol NOTIFY addressChanged)
-  Q_PROPERTY(QStringList countryNames READ countryNames NOTIFY locationChanged)
-  Q_PROPERTY(QStringList regionNames READ regionNames NOTIFY locationChanged)
-  Q_PROPERTY(QStringList cityNames READ cityNames NOTIFY locationChanged)
-  Q_PROPERTY(bool regionEnabled READ regionEnabled NOTIFY locationChanged)
-  Q_PROPERTY(bool cityEnabled READ cityEnabled NOTIFY locationChanged)
-  Q_PROPERTY(QStringList timezoneLabels READ timezoneLabels NOTIFY addressChanged)
-  Q_PROPERTY(int timezoneIndex READ timezoneIndex NOTIFY addressChanged)
+  // The country, region, city, currency and time zone.
+  Q_PROPERTY(PortalAddressFields* addressFields READ addressFields CONSTANT)
 
  public:
   // The fields in the order they stand, for scrollTo.
@@ -76,26 +65,20 @@ class PartnerForm : public QObject {
   FormField* timezone() { return fields_[timezoneField]; }
   FormField* note() { return fields_[noteField]; }
 
-  const Address& address() const { return address_; }
-  const std::optional<QString>& timezoneName() const { return zone_; }
-  QString currencySymbol() const;
-  QStringList countryNames() const;
-  QStringList regionNames() const;
-  QStringList cityNames() const;
-  bool regionEnabled() const;
-  bool cityEnabled() const;
-  QStringList timezoneLabels() const;
-  int timezoneIndex() const;
+  PortalAddressFields* addressFields() { return address_; }
+  const Address& address() const { return address_->address(); }
+  const std::optional<QString>& timezoneName() const { return address_->timezoneName(); }
+  QString currencySymbol() const { return address_->currencySymbol(); }
+  QStringList countryNames() const { return address_->countryNames(); }
+  QStringList regionNames() const { return address_->regionNames(); }
+  QStringList cityNames() const { return address_->cityNames(); }
+  void pickCountry(const QString& name) { address_->pickCountry(name); }
+  void pickRegion(const QString& name) { address_->pickRegion(name); }
+  void pickCity(const QString& name) { address_->pickCity(name); }
+  void pickTimezone(int index) { address_->pickTimezone(index); }
   // The phone mask in force; empty until a country is known.
   QString phoneMask() const { return mask_; }
 
-  Q_INVOKABLE QStringList countryOptions(const QString& typed) const;
-  Q_INVOKABLE QStringList regionOptions(const QString& typed) const;
-  Q_INVOKABLE QStringList cityOptions(const QString& typed) const;
-  Q_INVOKABLE void pickCountry(const QString& name);
-  Q_INVOKABLE void pickRegion(const QString& name);
-  Q_INVOKABLE void pickCity(const QString& name);
-  Q_INVOKABLE void pickTimezone(int index);
   // The zip-code input lost the focus.
   Q_INVOKABLE void leaveZipCode();
 
@@ -104,18 +87,13 @@ class PartnerForm : public QObject {
   bool validate();
 
  signals:
-  void locationChanged();
-  void addressChanged();
   void scrollTo(int field);
 
  private:
-  void onLocation(const LocationState& state);
-  void showAddress();
   void useCountryMask(const LocationState& state);
 
   bool editing_;
-  Address address_;
-  std::optional<QString> zone_;
+  PortalAddressFields* address_;
   QString mask_;
   std::shared_ptr<LocationBloc> location_;
   std::vector<FormField*> fields_;

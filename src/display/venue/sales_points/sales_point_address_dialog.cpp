@@ -11,15 +11,6 @@ namespace {
 using MasterWizardUtils::ValidationRules;
 using MasterWizardUtils::ValidationType;
 
-template <typename Unit>
-std::optional<Unit> addressUnitNamed(const std::optional<std::vector<Unit>>& units, const QString& name) {
-  if (!units) return std::nullopt;
-  for (const Unit& unit : *units) {
-    if (unit.name == name) return unit;
-  }
-  return std::nullopt;
-}
-
 void putAddressMessage(QVariantMap& errors, const char* key, const std::optional<QString>& message) {
   if (message) errors.insert(QString::fromLatin1(key), *message);
 }
@@ -128,7 +119,7 @@ void SalesPointAddressDialog::pickRegion(const QString& name) {
   emit partsChanged();
   if (!scope_) return;
   const std::optional<RegionList> regions = scope_->bloc()->state().regions();
-  if (const std::optional<RegionUnit> region = addressUnitNamed(regions ? regions->innerUnits : std::nullopt, name))
+  if (const std::optional<RegionUnit> region = LocationFields::unitNamed(regions ? regions->innerUnits : std::nullopt, name))
     scope_->bloc()->add(LocationEvent::selectRegion(*region));
 }
 
