@@ -53,86 +53,83 @@ Item {
     // Made once the profile is there, so that the fields start from it. One
     // field a row on narrow windows, two a row on wide ones (the portal's
     // form layout).
-    Loader {
-        active: page.editor.status === EditMerchantController.Form && page.editor.addressFields !== null
-        id: form
-        anchors { left: parent.left; right: parent.right; top: line.bottom; bottom: parent.bottom; margins: 16 }
-        sourceComponent: Component {
-            Flickable {
-                id: formView
-                objectName: "editMerchantForm"
-                readonly property PortalAddressFields place: page.editor.addressFields
-                contentWidth: width
-                contentHeight: fields.implicitHeight
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                Connections {
-                    target: page.editor
-                    function onScrollTo(field) {
-                        const row = fields.children[field];
-                        if (row)
-                            formView.contentY = Math.max(0, Math.min(row.y, formView.contentHeight - formView.height));
-                    }
+    Repeater {
+        model: page.editor.status === EditMerchantController.Form && page.editor.addressFields !== null ? 1 : 0
+        delegate: Flickable {
+            id: formView
+            anchors { left: page.left; right: page.right; top: line.bottom; bottom: page.bottom; margins: 16 }
+            objectName: "editMerchantForm"
+            readonly property PortalAddressFields place: page.editor.addressFields
+            contentWidth: width
+            contentHeight: fields.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Connections {
+                target: page.editor
+                function onScrollTo(field) {
+                    const row = fields.children[field];
+                    if (row)
+                        formView.contentY = Math.max(0, Math.min(row.y, formView.contentHeight - formView.height));
                 }
-                Flow {
-                    id: fields
-                    readonly property bool wide: KitLayout.isWide(formView.Window.width)
-                    readonly property real cell: fields.wide ? (fields.width - 16) / 2 : fields.width
-                    width: formView.width
-                    spacing: fields.wide ? 16 : 0
-                    VelmarTextFormField {
-                        objectName: "editMerchantFio"
-                        width: fields.cell
-                        decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelFullNames") + "*", helperText: " "})
-                        initialValue: page.editor.fio
-                        errorText: page.editor.fioError
-                        changeAction: text => page.editor.setFio(text)
-                    }
-                    VelmarTextFormField {
-                        width: fields.cell
-                        readOnly: true
-                        decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelLogin") + "*", helperText: " "})
-                        initialValue: page.editor.username
-                    }
-                    VelmarTextFormField {
-                        width: fields.cell
-                        readOnly: true
-                        decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelPhone") + "*", helperText: " "})
-                        initialValue: page.editor.phone
-                    }
-                    VelmarTextFormField {
-                        width: fields.cell
-                        readOnly: true
-                        decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelEmail") + "*", helperText: " "})
-                        initialValue: page.editor.email
-                    }
-                    PartnerLocationFields { form: formView.place; kind: "country"; readOnly: true; width: fields.cell }
-                    PartnerFormText {
-                        width: fields.cell
-                        objectName: "partnerField_currency"
-                        field: formView.place.valute
-                        labelKey: "partnerPortalFormLabelCurrency"
-                        readOnly: true
-                    }
-                    PartnerLocationFields { form: formView.place; kind: "region"; width: fields.cell }
-                    PartnerLocationFields { form: formView.place; kind: "city"; width: fields.cell }
-                    // Its label carries its own "*".
-                    PartnerLocationFields {
-                        form: formView.place
-                        kind: "timezone"
-                        labelKey: "masterWizardCreateBusinessTimezone"
-                        mandatory: false
-                        width: fields.cell
-                    }
-                    VelmarTextFormField {
-                        objectName: "editMerchantNotes"
-                        width: fields.width
-                        maxLines: 20
-                        decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelAccountInfo"), helperText: " "})
-                        initialValue: page.editor.details
-                        errorText: page.editor.detailsError
-                        changeAction: text => page.editor.setDetails(text)
-                    }
+            }
+            Flow {
+                id: fields
+                readonly property bool wide: KitLayout.isWide(formView.Window.width)
+                readonly property real cell: fields.wide ? (fields.width - 16) / 2 : fields.width
+                width: formView.width
+                spacing: fields.wide ? 16 : 0
+                VelmarTextFormField {
+                    objectName: "editMerchantFio"
+                    width: fields.cell
+                    decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelFullNames") + "*", helperText: " "})
+                    initialValue: page.editor.fio
+                    errorText: page.editor.fioError
+                    changeAction: text => page.editor.setFio(text)
+                }
+                VelmarTextFormField {
+                    width: fields.cell
+                    readOnly: true
+                    decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelLogin") + "*", helperText: " "})
+                    initialValue: page.editor.username
+                }
+                VelmarTextFormField {
+                    width: fields.cell
+                    readOnly: true
+                    decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelPhone") + "*", helperText: " "})
+                    initialValue: page.editor.phone
+                }
+                VelmarTextFormField {
+                    width: fields.cell
+                    readOnly: true
+                    decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelEmail") + "*", helperText: " "})
+                    initialValue: page.editor.email
+                }
+                PartnerLocationFields { form: formView.place; kind: "country"; readOnly: true; width: fields.cell }
+                PartnerFormText {
+                    width: fields.cell
+                    objectName: "partnerField_currency"
+                    field: formView.place.valute
+                    labelKey: "partnerPortalFormLabelCurrency"
+                    readOnly: true
+                }
+                PartnerLocationFields { form: formView.place; kind: "region"; width: fields.cell }
+                PartnerLocationFields { form: formView.place; kind: "city"; width: fields.cell }
+                // Its label carries its own "*".
+                PartnerLocationFields {
+                    form: formView.place
+                    kind: "timezone"
+                    labelKey: "masterWizardCreateBusinessTimezone"
+                    mandatory: false
+                    width: fields.cell
+                }
+                VelmarTextFormField {
+                    objectName: "editMerchantNotes"
+                    width: fields.width
+                    maxLines: 20
+                    decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelAccountInfo"), helperText: " "})
+                    initialValue: page.editor.details
+                    errorText: page.editor.detailsError
+                    changeAction: text => page.editor.setDetails(text)
                 }
             }
         }
