@@ -27,7 +27,8 @@ Item {
 
     VelmarNameListField {
         id: list
-        objectName: "partnerField_" + place.kind
+        // Each place names only the input it shows.
+        objectName: place.kind === "timezone" ? "" : "partnerField_" + place.kind
         visible: place.kind !== "timezone"
         width: place.width
         enabled: !place.readOnly && (place.kind === "region" ? place.form.regionEnabled
@@ -60,7 +61,7 @@ Item {
         height: zoneField.height
         PartnerFormText {
             id: zoneField
-            objectName: "partnerField_timezone"
+            objectName: place.kind === "timezone" ? "partnerField_timezone" : ""
             width: zone.width
             field: place.form.timezone
             labelKey: place.labelKey
