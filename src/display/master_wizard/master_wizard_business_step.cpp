@@ -165,7 +165,8 @@ void MasterWizardBusinessStep::pickRegion(const QString& name) {
 
 void MasterWizardBusinessStep::pickCity(const QString& name) {
   const std::optional<CityList> cities = location_->state().cities();
-  const std::optional<CityUnit> city = LocationFields::unitNamed(cities ? cities->innerUnits : std::nullopt, name);
+  const std::optional<CityUnit> city =
+      LocationFields::unitNamed(cities ? cities->innerUnits : std::nullopt, name);
   if (!city) return;
   selectedCity_ = city;
   showSelection();

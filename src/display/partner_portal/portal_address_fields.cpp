@@ -14,7 +14,8 @@ namespace {
 // The message of a location field, as its list words it.
 class AddressFieldMessage : public FieldInputValidationException {
  public:
-  explicit AddressFieldMessage(QString message) : FieldInputValidationException(std::nullopt), message_(message) {}
+  explicit AddressFieldMessage(QString message)
+      : FieldInputValidationException(std::nullopt), message_(message) {}
   QString localize(const AppLocalizations&) const override { return message_; }
 
  private:
@@ -38,42 +39,51 @@ class AddressListRule : public FieldInputValidator {
   std::shared_ptr<LocationBloc> location_;
 };
 
-FormFieldSpec addressSpec(const char* key, std::shared_ptr<const FieldInputValidator> rule) {
+}  // namespace
+
+FormFieldSpec portalTextSpec(const char* key, std::shared_ptr<const FieldInputValidator> check) {
   FormFieldSpec spec;
   spec.key = QString::fromLatin1(key);
-  spec.validator = std::move(rule);
+  spec.validator = std::move(check);
   return spec;
 }
 
-}  // namespace
-
-PortalAddressFields::PortalAddressFields(bool countryPickable, Address address, std::optional<QString> timezone,
+PortalAddressFields::PortalAddressFields(bool countryPickable, Address address,
+                                         std::optional<QString> timezone,
                                          std::shared_ptr<LocationBloc> location, QObject* parent)
     : QObject(parent),
       countryPickable_(countryPickable),
       address_(address),
       zone_(std::move(timezone)),
       location_(std::move(location)) {
-  const auto listRule = [this](LocationFieldKind kind) { return std::make_shared<AddressListRule>(kind, location_); };
-  country_ = new FormField(addressSpec("country", countryPickable_ ? listRule(LocationFieldKind::country) : nullptr), this);
-  region_ = new FormField(addressSpec("region", listRule(LocationFieldKind::region)), this);
-  city_ = new FormField(addressSpec("city", listRule(LocationFieldKind::city)), this);
-  valute_ = new FormField(addressSpec("currency", nullptr), this);
-  timezone_ = new FormField(addressSpec("timezone", std::make_shared<FieldInputValidator::String::Required>()), this);
+  const auto listRule = [this](LocationFieldKind kind) {
+    return std::make_shared<AddressListRule>(kind, location_);
+  };
+  country_ = new FormField(
+      portalTextSpec("country", countryPickable_ ? listRule(LocationFieldKind::country) : nullptr), this);
+  region_ = new FormField(portalTextSpec("region", listRule(LocationFieldKind::region)), this);
+  city_ = new FormField(portalTextSpec("city", listRule(LocationFieldKind::city)), this);
+  valute_ = new FormField(portalTextSpec("currency", nullptr), this);
+  timezone_ = new FormField(
+      portalTextSpec("timezone", std::make_shared<FieldInputValidator::String::Required>()), this);
   onLocation(location_->state());
   subscription_ = location_->onState([this](const LocationState& s) { onLocation(s); });
 }
 
 PortalAddressFields::~PortalAddressFields() = default;
 
-QString PortalAddressFields::currencySymbol() const { return Currency::fromCountryId(address_.countryId).symbol; }
+QString PortalAddressFields::currencySymbol() const {
+  return Currency::fromCountryId(address_.countryId).symbol;
+}
 
 QStringList PortalAddressFields::countryNames() const {
-  return LocationFields::units(LocationFieldKind::country, location_->state(), {}).texts.value_or(QStringList());
+  return LocationFields::units(LocationFieldKind::country, location_->state(), {})
+      .texts.value_or(QStringList());
 }
 
 QStringList PortalAddressFields::regionNames() const {
-  return LocationFields::units(LocationFieldKind::region, location_->state(), {}).texts.value_or(QStringList());
+  return LocationFields::units(LocationFieldKind::region, location_->state(), {})
+      .texts.value_or(QStringList());
 }
 
 QStringList PortalAddressFields::cityNames() const {
@@ -125,7 +135,8 @@ void PortalAddressFields::pickCountry(const QString& name) {
 
 void PortalAddressFields::pickRegion(const QString& name) {
   const std::optional<RegionList> regions = location_->state().regions();
-  const std::optional<RegionUnit> picked = LocationFields::unitNamed(regions ? regions->innerUnits : std::nullopt, name);
+  const std::optional<RegionUnit> picked =
+      LocationFields::unitNamed(regions ? regions->innerUnits : std::nullopt, name);
   if (!picked) return;
   if (picked->id != address_.regionId) location_->add(LocationEvent::selectRegion(*picked));
   address_ = address_.copyWith(std::nullopt, picked->id);
@@ -134,7 +145,8 @@ void PortalAddressFields::pickRegion(const QString& name) {
 
 void PortalAddressFields::pickCity(const QString& name) {
   const std::optional<CityList> cities = location_->state().cities();
-  const std::optional<CityUnit> picked = LocationFields::unitNamed(cities ? cities->innerUnits : std::nullopt, name);
+  const std::optional<CityUnit> picked =
+      LocationFields::unitNamed(cities ? cities->innerUnits : std::nullopt, name);
   if (!picked) return;
   address_ = address_.copyWith(std::nullopt, std::nullopt, picked->id);
   showAddress(false);
@@ -155,7 +167,8 @@ void PortalAddressFields::onLocation(const LocationState& state) {
   std::optional<CountryList> countries = state.countries();
   std::optional<RegionList> regions = state.regions();
   std::optional<CityList> cities = state.cities();
-  const bool listsChanged = countries != shownCountries_ || regions != shownRegions_ || cities != shownCities_;
+  const bool listsChanged =
+      countries != shownCountries_ || regions != shownRegions_ || cities != shownCities_;
   shownCountries_ = std::move(countries);
   shownRegions_ = std::move(regions);
   shownCities_ = std::move(cities);
@@ -175,7 +188,8 @@ void PortalAddressFields::showAddress(bool listsChanged) {
   show(country_, LocationFields::units(LocationFieldKind::country, state, address_.countryId));
   show(region_, LocationFields::units(LocationFieldKind::region, state, address_.regionId));
   show(city_, LocationFields::units(LocationFieldKind::city, state, address_.cityId));
-  const QString zoneText = zone_ ? Timezone::value(*zone_, address_.countryId).value_or(QString()) : QString();
+  const QString zoneText =
+      zone_ ? Timezone::value(*zone_, address_.countryId).value_or(QString()) : QString();
   if (timezone_->text() != zoneText) timezone_->load(Json(zoneText.toStdString()));
   const QString symbol = currencySymbol();
   if (valute_->text() != symbol) valute_->load(Json(symbol.toStdString()));

@@ -11,9 +11,14 @@
 #include "core/bloc/bloc_base.h"
 #include "data/models/location_units.h"
 #include "domain/location/location_state.h"
+#include "ui_kit/forms/form_field.h"
 
-class FormField;
+class FieldInputValidator;
 class LocationBloc;
+
+// A text field of a portal form: its key and its check (none for a field
+// that is only shown).
+FormFieldSpec portalTextSpec(const char* key, std::shared_ptr<const FieldInputValidator> check);
 
 // The address of a portal profile form (a partner's, a merchant account's):
 // the country, region and city by id, picked from the names of the form's

@@ -11,8 +11,8 @@
 #include "data/sources/remote/partner_portal_remote_source.h"
 #include "data/sources/remote/remote_db.h"
 #include "display/partner_portal/merchants/edit_merchant_controller.h"
-#include "ui_kit/forms/form_field.h"
 #include "support/back_office_fixture.h"
+#include "ui_kit/forms/form_field.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ class EditMerchantControllerTest : public BackOfficeFixture {
         11, std::make_shared<MerchantRepositoryImpl>(std::make_shared<PartnerDataSourceImpl>(&RemoteDB::shared)));
     EditMerchantController::Services s;
     s.bloc = bloc;
-    s.locations =
-        std::make_shared<LocationRepositoryImpl>(std::make_shared<LocationRemoteSourceImpl>(&RemoteDB::shared));
+    s.locations = std::make_shared<LocationRepositoryImpl>(
+        std::make_shared<LocationRemoteSourceImpl>(&RemoteDB::shared));
     s.confirm = [this](QString message, qreal) -> QCoro::Task<bool> {
       asked << message;
       co_return consent;
@@ -150,7 +150,8 @@ TEST_F(EditMerchantControllerTest, TheProfilesAddressIsShownWithTheNamesOfItsLis
   EXPECT_EQ(place()->valute()->text(), QStringLiteral("$"));
   EXPECT_EQ(place()->region()->text(), QStringLiteral("New York"));
   EXPECT_EQ(place()->city()->text(), QStringLiteral("New York City"));
-  EXPECT_EQ(place()->timezone()->text(), Timezone::value(QStringLiteral("America/New_York"), 5681).value_or(QString()));
+  EXPECT_EQ(place()->timezone()->text(),
+            Timezone::value(QStringLiteral("America/New_York"), 5681).value_or(QString()));
   EXPECT_FALSE(place()->timezone()->text().isEmpty());
   // The country is the account's: the editor offers no other.
   place()->pickCountry(QStringLiteral("Kazakhstan"));
@@ -158,7 +159,8 @@ TEST_F(EditMerchantControllerTest, TheProfilesAddressIsShownWithTheNamesOfItsLis
 }
 
 TEST_F(EditMerchantControllerTest, SaveSendsTheRegionCityAndTimeZoneChosen) {
-  const int losAngeles = static_cast<int>(Timezone::availableFor(5681).indexOf(QStringLiteral("America/Los_Angeles")));
+  const int losAngeles =
+      static_cast<int>(Timezone::availableFor(5681).indexOf(QStringLiteral("America/Los_Angeles")));
   ASSERT_GE(losAngeles, 0);
   struct Case {
     const char* name;
@@ -175,7 +177,8 @@ TEST_F(EditMerchantControllerTest, SaveSendsTheRegionCityAndTimeZoneChosen) {
       {"another city of the same region", nullptr, "Buffalo", -1, 1, 101, "America/New_York"},
       // The new region's list has no such city: the field empties and the save stops there.
       {"another region without a city", "California", nullptr, -1, std::nullopt, 0, ""},
-      {"another region, its city and zone", "California", "San Francisco", losAngeles, 2, 201, "America/Los_Angeles"},
+      {"another region, its city and zone", "California", "San Francisco", losAngeles, 2, 201,
+       "America/Los_Angeles"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,7 +186,8 @@ TEST_F(EditMerchantControllerTest, SaveSendsTheRegionCityAndTimeZoneChosen) {
     const qint64 heldCity = place()->address().cityId;
     if (c.region) {
       place()->pickRegion(QString::fromUtf8(c.region));
-      ASSERT_TRUE(QTest::qWaitFor([&] { return place()->cityNames().contains(QStringLiteral("San Francisco")); }, 5'000));
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] { return place()->cityNames().contains(QStringLiteral("San Francisco")); }, 5'000));
       EXPECT_EQ(place()->city()->text(), QString());
       // The id stays until a city is picked.
       EXPECT_EQ(place()->address().cityId, heldCity);

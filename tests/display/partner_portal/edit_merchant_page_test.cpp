@@ -57,8 +57,8 @@ class EditMerchantPageTest : public BackOfficeFixture {
     deps.catalogue = std::make_shared<PartnerCatalogBloc>(container->partners, clock);
     deps.navigator = s.routing.navigator;
     deps.clock = clock;
-    deps.locations =
-        std::make_shared<LocationRepositoryImpl>(std::make_shared<LocationRemoteSourceImpl>(&RemoteDB::shared));
+    deps.locations = std::make_shared<LocationRepositoryImpl>(
+        std::make_shared<LocationRemoteSourceImpl>(&RemoteDB::shared));
     addPartnerPortalPages(s, deps);
     portal = std::make_unique<PartnerPortalController>(std::move(s));
     window = std::make_unique<ScreenWindow>(kEditMerchantScreen, portal.get(), QSize(width, 800));
@@ -70,7 +70,9 @@ class EditMerchantPageTest : public BackOfficeFixture {
         },
         5'000));
   }
-  EditMerchantController* editor() const { return qobject_cast<EditMerchantController*>(portal->pageController()); }
+  EditMerchantController* editor() const {
+    return qobject_cast<EditMerchantController*>(portal->pageController());
+  }
   qreal xOf(const char* name) const {
     QQuickItem* item = window->item(QString::fromLatin1(name));
     return item ? item->mapToScene(QPointF(0, 0)).x() : -1;
@@ -91,8 +93,9 @@ TEST_F(EditMerchantPageTest, TheTenFieldsStandOneARowWhenNarrowAndTwoWhenWide) {
   for (const Case& c : {Case{839, false}, Case{840, true}}) {
     SCOPED_TRACE(c.width);
     open(c.width);
-    for (const char* name : {"editMerchantFio", "partnerField_country", "partnerField_currency", "partnerField_region",
-                             "partnerField_city", "partnerField_timezone", "editMerchantNotes"}) {
+    for (const char* name :
+         {"editMerchantFio", "partnerField_country", "partnerField_currency", "partnerField_region",
+          "partnerField_city", "partnerField_timezone", "editMerchantNotes"}) {
       EXPECT_TRUE(window->shows(QString::fromLatin1(name))) << name;
     }
     // The city stands beside the region only on a wide window.

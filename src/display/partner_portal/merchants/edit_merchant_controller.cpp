@@ -5,9 +5,9 @@
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/validators/field_input_validator.h"
+#include "display/partner_portal/partner_portal_logging.h"
 #include "domain/location/location_scope.h"
 #include "ui_kit/forms/form_field.h"
-#include "display/partner_portal/partner_portal_logging.h"
 
 namespace {
 
@@ -47,10 +47,11 @@ void EditMerchantController::onState(const MerchantState& next) {
   if (!form_ && next.info) {
     const MerchantInfo& info = *next.info;
     form_ = UpdateMerchantFormData::of(info);
-    location_ = std::make_unique<LocationScope>(services_.locations, info.address.countryId, info.address.regionId,
-                                                info.address.cityId);
+    location_ = std::make_unique<LocationScope>(services_.locations, info.address.countryId,
+                                                info.address.regionId, info.address.cityId);
     address_ = std::make_unique<PortalAddressFields>(
-        false, info.address, info.timezone.isEmpty() ? std::nullopt : std::optional(info.timezone), location_->bloc());
+        false, info.address, info.timezone.isEmpty() ? std::nullopt : std::optional(info.timezone),
+        location_->bloc());
     Q_EMIT formChanged();
   }
   Q_EMIT stateChanged();
@@ -87,8 +88,9 @@ bool EditMerchantController::validate() {
   detailsError_ =
       merchantFieldMessage({std::make_shared<FieldInputValidator::String::Length>(kNotesMax)}, form_->details);
   Q_EMIT formChanged();
-  const std::pair<Field, FormField*> picked[] = {
-      {regionField, address_->region()}, {cityField, address_->city()}, {timezoneField, address_->timezone()}};
+  const std::pair<Field, FormField*> picked[] = {{regionField, address_->region()},
+                                                 {cityField, address_->city()},
+                                                 {timezoneField, address_->timezone()}};
   std::optional<Field> first;
   if (!fioError_.isEmpty()) first = fioField;
   for (const auto& [field, input] : picked) {

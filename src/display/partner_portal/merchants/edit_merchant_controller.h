@@ -41,8 +41,18 @@ class EditMerchantController : public QObject {
   enum class Status { Loading, Form, Failed, Deleted };
   Q_ENUM(Status)
   // The fields in the order they stand, for scrollTo.
-  enum Field { fioField, loginField, phoneField, emailField, countryField, currencyField, regionField, cityField,
-               timezoneField, notesField };
+  enum Field {
+    fioField,
+    loginField,
+    phoneField,
+    emailField,
+    countryField,
+    currencyField,
+    regionField,
+    cityField,
+    timezoneField,
+    notesField
+  };
   Q_ENUM(Field)
 
   static constexpr int kFullNameMax = 100;

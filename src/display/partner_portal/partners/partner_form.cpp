@@ -29,13 +29,6 @@ std::shared_ptr<const FieldInputValidator> requiredText(int maxLength) {
   return partnerRules({std::make_shared<String::Required>(), std::make_shared<String::Length>(maxLength)});
 }
 
-FormFieldSpec partnerText(const char* key, std::shared_ptr<const FieldInputValidator> rules) {
-  FormFieldSpec spec;
-  spec.key = QString::fromLatin1(key);
-  spec.validator = std::move(rules);
-  return spec;
-}
-
 }  // namespace
 
 PartnerForm::PartnerForm(bool editing, Address address, std::optional<QString> timezone,
@@ -55,37 +48,40 @@ PartnerForm::PartnerForm(bool editing, Address address, std::optional<QString> t
       throw FieldInputValidationException::String::MaskNotFilled(value, example);
     }
   });
-  FormFieldSpec phoneSpec = partnerText("phone", editing_ ? nullptr : phoneRule);
+  FormFieldSpec phoneSpec = portalTextSpec("phone", editing_ ? nullptr : phoneRule);
   phoneSpec.shape = [this, formatter](const QString& text) {
     if (mask_.isEmpty()) return text;
     if (formatter->mask() != mask_) formatter->updateMask(mask_);
     return formatter->format(text);
   };
-  FormFieldSpec password =
-      partnerText("password", editing_ ? partnerRules({std::make_shared<String::Length>(kMaxPasswordLength)})
-                                       : requiredText(kMaxPasswordLength));
+  FormFieldSpec password = portalTextSpec(
+      "password", editing_ ? partnerRules({std::make_shared<String::Length>(kMaxPasswordLength)})
+                           : requiredText(kMaxPasswordLength));
   // Too short a password is refused; an empty one in the editor keeps the old.
   password.minimum = kMinPasswordLength;
   const auto add = [this](FormFieldSpec spec) { fields_.push_back(new FormField(std::move(spec), this)); };
-  add(partnerText("fio", requiredText(100)));
-  add(partnerText("dba", requiredText(255)));
+  add(portalTextSpec("fio", requiredText(100)));
+  add(portalTextSpec("dba", requiredText(255)));
   add(std::move(phoneSpec));
-  add(partnerText("email", editing_ ? nullptr
-                                    : partnerRules({std::make_shared<String::Required>(),
-                                                    std::make_shared<String::Length>(50),
-                                                    std::make_shared<String::Email>()})));
-  add(partnerText("login",
-                  editing_ ? nullptr : partnerRules({std::make_shared<String::Required>(), FieldInputValidator::Common::login()})));
+  add(portalTextSpec("email", editing_ ? nullptr
+                                       : partnerRules({std::make_shared<String::Required>(),
+                                                       std::make_shared<String::Length>(50),
+                                                       std::make_shared<String::Email>()})));
+  add(portalTextSpec("login", editing_ ? nullptr
+                                       : partnerRules({std::make_shared<String::Required>(),
+                                                       FieldInputValidator::Common::login()})));
   add(std::move(password));
   fields_.push_back(address_->country());
-  add(partnerText("zipCode", partnerRules({std::make_shared<String::Required>(), FieldInputValidator::Common::zipCode()})));
+  add(portalTextSpec("zipCode", partnerRules({std::make_shared<String::Required>(),
+                                              FieldInputValidator::Common::zipCode()})));
   fields_.push_back(address_->region());
   fields_.push_back(address_->city());
   fields_.push_back(address_->valute());
   fields_.push_back(address_->timezone());
-  add(partnerText("note", partnerRules({std::make_shared<String::Length>(1000)})));
+  add(portalTextSpec("note", partnerRules({std::make_shared<String::Length>(1000)})));
   // Another country empties the phone; its mask follows once the lists are idle.
-  connect(address_, &PortalAddressFields::countryPicked, this, [this] { phone()->load(Json(std::string())); });
+  connect(address_, &PortalAddressFields::countryPicked, this,
+          [this] { phone()->load(Json(std::string())); });
   const auto followMask = [this](const LocationState& state) {
     if (!editing_ && (state.is<LocationIdle>() || (state.is<LocationLoading>() && state.countries())))
       useCountryMask(state);

@@ -119,7 +119,8 @@ void SalesPointAddressDialog::pickRegion(const QString& name) {
   emit partsChanged();
   if (!scope_) return;
   const std::optional<RegionList> regions = scope_->bloc()->state().regions();
-  if (const std::optional<RegionUnit> region = LocationFields::unitNamed(regions ? regions->innerUnits : std::nullopt, name))
+  if (const std::optional<RegionUnit> region =
+          LocationFields::unitNamed(regions ? regions->innerUnits : std::nullopt, name))
     scope_->bloc()->add(LocationEvent::selectRegion(*region));
 }
 
