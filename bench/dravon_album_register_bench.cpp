@@ -51,6 +51,7 @@ TEST_F(DravonAlbumRegisterBench, ScrollsTheGuestsAndLinesAndShowsATappedLine) {
   times.print(kStepPx);
   std::printf("rows alive at most: %d of %d\n", times.mostDelegates, rows);
   EXPECT_LT(times.mostDelegates, rows / 4);
+  EXPECT_LT(times.worst(), 16.0);
 
   QElapsedTimer tap;
   tap.start();
@@ -59,6 +60,7 @@ TEST_F(DravonAlbumRegisterBench, ScrollsTheGuestsAndLinesAndShowsATappedLine) {
   const double tapMs = double(tap.nsecsElapsed()) / 1e6;
   std::printf("line tap to the shown detail: %.2f ms (its frame %.2f ms; goal: within one frame of 16 ms)\n",
               tapMs, frame);
+  EXPECT_LT(tapMs, 16.0);
   EXPECT_EQ(controller->panel(), DravonAlbumRegisterController::Panel::ProductDetail);
   EXPECT_TRUE(window->shows(QStringLiteral("dravonDetailSlot")));
 }

@@ -39,6 +39,7 @@
 #include <QTest>
 
 #include "app/logging/log_file.h"
+#include "bare_http_server.h"
 #include "app/registry/register_local_server.h"
 #include "app/startup/guarded_zone.h"
 #include "app/startup/local_servers.h"
@@ -53,38 +54,8 @@ namespace {
 constexpr int kRequests = 3000;
 constexpr int kInFlight = 6;  // Qt's connections per host
 
-qsizetype lengthOf(const QByteArray& head) {
-  for (const QByteArray& line : head.split('\n')) {
-    if (line.toLower().startsWith("content-length:")) return line.mid(15).trimmed().toLongLong();
-  }
-  return 0;
-}
-
-// Answers every request on a connection with the same fixed bytes, in one
-// write, without the delayed-acknowledgement wait.
-class BareServer : public QTcpServer {
- public:
-  QByteArray answer;
-  virtual QByteArray reply() const { return answer; }
-
- protected:
-  void incomingConnection(qintptr descriptor) override {
-    auto* socket = new QTcpSocket(this);
-    socket->setSocketDescriptor(descriptor);
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    auto buffer = std::make_shared<QByteArray>();
-    connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer]() {
-      buffer->append(socket->readAll());
-      qsizetype end;
-      while ((end = buffer->indexOf("\r\n\r\n")) >= 0) {
-        const qsizetype length = lengthOf(buffer->left(end));
-        if (buffer->size() < end + 4 + length) return;
-        buffer->remove(0, end + 4 + length);
-        socket->write(reply());
-      }
-    });
-  }
-};
+using BareHttp::contentLength;
+using BareServer = BareHttp::Server;
 
 // Answers every table read as a hand-written server would: the same two
 // statements (the page of rows and their count) prepared on a read-only
@@ -165,7 +136,7 @@ QByteArray answerOf(quint16 port, const QByteArray& request) {
   QObject::connect(&socket, &QTcpSocket::readyRead, [&]() {
     answer += socket.readAll();
     const qsizetype end = answer.indexOf("\r\n\r\n");
-    if (end >= 0 && answer.size() >= end + 4 + lengthOf(answer.left(end))) loop.quit();
+    if (end >= 0 && answer.size() >= end + 4 + contentLength(answer.left(end))) loop.quit();
   });
   QObject::connect(&socket, &QTcpSocket::connected, [&]() { socket.write(request); });
   QTimer::singleShot(5000, &loop, &QEventLoop::quit);
@@ -210,7 +181,7 @@ Rate rate(quint16 port, const QByteArray& request) {
       qsizetype end;
       while ((end = buffer->indexOf("\r\n\r\n")) >= 0) {
         const QByteArray head = buffer->left(end);
-        const qsizetype length = lengthOf(head);
+        const qsizetype length = contentLength(head);
         if (buffer->size() < end + 4 + length) return;
         if (head.startsWith("HTTP/1.1 200")) {
           ++answered;

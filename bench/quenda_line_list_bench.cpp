@@ -123,6 +123,7 @@ TEST(QuendaLineListBench, ScrollsTheAllSeatsListAndRedrawsATap) {
   times.print(kStepPx);
   std::printf("rows alive at most: %d of %d\n", times.mostDelegates, rows);
   EXPECT_LT(times.mostDelegates, rows / 5);
+  EXPECT_LT(times.worst(), 16.0);
 
   // A tap on the last line's status button, to the redrawn list.
   const QString lastId = list.rowRecords().back().lineId;
@@ -134,5 +135,6 @@ TEST(QuendaLineListBench, ScrollsTheAllSeatsListAndRedrawsATap) {
   std::printf(
       "status tap to the redrawn list: %.2f ms (its frame %.2f ms; goal: within one frame of 16 ms)\n", tapMs,
       frame);
+  EXPECT_LT(tapMs, 16.0);
   EXPECT_EQ(list.rowRecords().back().statusText, "Fire");
 }

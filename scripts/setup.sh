@@ -38,6 +38,8 @@ packages=(
   iputils-ping
   # tests and benchmarks (libclang-rt-16-dev: the sanitizers' runtime)
   libclang-rt-16-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core
+  # the HTTP load generator the venue server's rate is measured with
+  wrk
   # the workbook tests: the simulated back office reads .xlsx with minizip's
   # unzip API, and openpyxl writes the foreign workbooks they read
   libminizip-dev python3-openpyxl

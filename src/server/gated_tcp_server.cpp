@@ -3,6 +3,7 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -51,7 +52,42 @@ void GatedTcpServer::Waiting::drop(QTcpSocket* socket) {
   if (found == tickets.constEnd()) return;
   byAge.erase(found.value());
   tickets.erase(found);
-  deadlines.erase(socket);
+  if (byAge.empty()) sweep.reset();
+}
+
+void GatedTcpServer::armSweep(const std::shared_ptr<Waiting>& waiting, qint64 ms) {
+  waiting->sweep = Clock::instance().alarm(ms, [state = std::weak_ptr<Waiting>(waiting)] {
+    if (const auto held = state.lock()) closeExpired(held);
+  });
+}
+
+void GatedTcpServer::closeExpired(const std::shared_ptr<Waiting>& waiting) {
+  waiting->rung = std::move(waiting->sweep);
+  const qint64 now = Clock::instance().nowMicros();
+  const qint64 limit = waiting->limits.requestTimeoutMs * 1000;
+  std::vector<QPointer<QTcpSocket>> expired;
+  while (!waiting->byAge.empty()) {
+    auto oldest = waiting->byAge.begin();
+    Waiting::Entry& entry = oldest->second;
+    // A clock set back leaves a deadline further off than the limit: it is
+    // counted from now instead.
+    if (entry.deadline - now > limit) entry.deadline = now + limit;
+    const qint64 left = entry.deadline - now;
+    if (left > 0 && entry.socket) {
+      armSweep(waiting, (left + 999) / 1000);
+      break;
+    }
+    if (entry.socket) {
+      waiting->tickets.remove(entry.socket.data());
+      expired.push_back(entry.socket);
+    }
+    waiting->byAge.erase(oldest);
+  }
+  // Closing reaches the connections' handlers, which may wait or drop
+  // others: the waits are in order before.
+  for (const QPointer<QTcpSocket>& socket : expired) {
+    if (socket) socket->abort();
+  }
 }
 
 void GatedTcpServer::watch(QTcpSocket* socket) {
@@ -72,28 +108,17 @@ void GatedTcpServer::wait(QTcpSocket* socket) {
   waiting.drop(socket);
   const quint64 ticket = ++waiting.nextTicket;
   waiting.tickets.insert(socket, ticket);
-  waiting.byAge.emplace(ticket, QPointer<QTcpSocket>(socket));
+  waiting.byAge.emplace(ticket, Waiting::Entry{QPointer<QTcpSocket>(socket),
+                                               Clock::instance().nowMicros() + waiting.limits.requestTimeoutMs * 1000});
 
   while (static_cast<int>(waiting.byAge.size()) > std::max(1, waiting.limits.maxWaitingConnections)) {
-    const QPointer<QTcpSocket> oldest = waiting.byAge.begin()->second;
+    const QPointer<QTcpSocket> oldest = waiting.byAge.begin()->second.socket;
     waiting.byAge.erase(waiting.byAge.begin());
     if (!oldest) continue;
     waiting.tickets.remove(oldest.data());
-    waiting.deadlines.erase(oldest.data());
     oldest->abort();
   }
-
-  const std::weak_ptr<Waiting> state = waiting_;
-  waiting.deadlines[socket] = Clock::instance().alarm(
-      waiting.limits.requestTimeoutMs, [state, guarded = QPointer<QTcpSocket>(socket), raw = socket] {
-        // Dropping the wait releases this alarm: what is still needed is
-        // taken out first.
-        const QPointer<QTcpSocket> late = guarded;
-        const auto held = state.lock();
-        if (!held) return;
-        held->drop(raw);
-        if (late) late->abort();
-      });
+  if (!waiting.sweep && !waiting.byAge.empty()) armSweep(waiting_, waiting.limits.requestTimeoutMs);
 }
 
 void GatedTcpServer::pass(QTcpSocket* socket) {

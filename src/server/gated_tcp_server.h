@@ -44,16 +44,27 @@ class GatedTcpServer : public QTcpServer {
     ListenerLimits limits;
     quint64 nextTicket = 0;
     QHash<QTcpSocket*, quint64> tickets;
-    std::map<quint64, QPointer<QTcpSocket>> byAge;
-    // The deadline of each waiting connection: a new wait replaces it, and
-    // a connection that passes, closes or goes releases it, so no timer
-    // outlives the wait it limits.
-    std::map<QTcpSocket*, std::unique_ptr<Clock::Alarm>> deadlines;
+    // Oldest wait first. Every wait has the same time limit, so this is
+    // also the order of the deadlines (in the clock's microseconds).
+    struct Entry {
+      QPointer<QTcpSocket> socket;
+      qint64 deadline = 0;
+    };
+    std::map<quint64, Entry> byAge;
+    // One alarm for the oldest deadline, not one timer per wait: a kept-alive
+    // connection waits again after every answer. It goes with the last
+    // waiting connection, so no timer outlives the waits it limits.
+    std::unique_ptr<Clock::Alarm> sweep;
+    // The alarm that rang, kept until the next one: it is still ringing
+    // while the sweep runs.
+    std::unique_ptr<Clock::Alarm> rung;
     // The open connections, in all and per peer address.
     int open = 0;
     QHash<QHostAddress, int> openByPeer;
     void drop(QTcpSocket* socket);
   };
+  static void armSweep(const std::shared_ptr<Waiting>& waiting, qint64 ms);
+  static void closeExpired(const std::shared_ptr<Waiting>& waiting);
   void watch(QTcpSocket* socket);
 
   // Shared with the connections' signals, which may outlive the listener.

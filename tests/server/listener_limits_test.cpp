@@ -207,6 +207,51 @@ TEST_F(ListenerLimitsTest, AnAnsweredHttpConnectionHasTheTimeLimitAgainForItsNex
   EXPECT_TRUE(closedByServer(peer));
 }
 
+// Connections that began to wait at different moments are each closed at
+// their own limit, never at another's; an answer moves a connection's
+// deadline behind those that waited after it.
+TEST_F(ListenerLimitsTest, ConnectionsWaitingFromDifferentMomentsAreEachClosedAtTheirOwnLimit) {
+  constexpr int kLater = 4000;
+  for (const Listener listener : {Listener::Push, Listener::Http}) {
+    SCOPED_TRACE(listener == Listener::Push ? "push" : "http");
+    QTcpSocket& first = open(listener);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting(listener) == 1; }, 5000));
+    clock->advance(kLater);
+    QTcpSocket& second = open(listener);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting(listener) == 2; }, 5000));
+    clock->advance(kLimitMs - kLater - 1);
+    EXPECT_EQ(first.state(), QAbstractSocket::ConnectedState);
+    clock->advance(1);
+    EXPECT_TRUE(closedByServer(first));
+    EXPECT_EQ(waiting(listener), 1);
+    clock->advance(kLater - 1);
+    EXPECT_EQ(second.state(), QAbstractSocket::ConnectedState);
+    clock->advance(1);
+    EXPECT_TRUE(closedByServer(second));
+    EXPECT_EQ(waiting(listener), 0);
+    sockets.clear();
+  }
+
+  QTcpSocket& answered = open(Listener::Http);
+  clock->advance(kLater);
+  QTcpSocket& silent = open(Listener::Http);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return http.waitingConnections() == 2; }, 5000));
+  clock->advance(1000);
+  answered.write("GET /unknown HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answered.bytesAvailable() > 0 || answered.waitForReadyRead(50); }, 5000));
+  EXPECT_TRUE(answered.readAll().startsWith("HTTP/1.1 404 "));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return http.waitingConnections() == 2; }, 5000));
+  // Now kLater + 1000: the silent one's limit comes first.
+  clock->advance(kLimitMs - 1000);
+  EXPECT_EQ(answered.state(), QAbstractSocket::ConnectedState);
+  EXPECT_TRUE(closedByServer(silent));
+  clock->advance(999);
+  EXPECT_EQ(answered.state(), QAbstractSocket::ConnectedState);
+  clock->advance(1);
+  EXPECT_TRUE(closedByServer(answered));
+  EXPECT_EQ(http.waitingConnections(), 0);
+}
+
 TEST_F(ListenerLimitsTest, ARequestOverALimitOrWithABadLengthIsRefusedBeforeItsBodyIsRead) {
   const QByteArray start = "POST /api/v1.9/get HTTP/1.1\r\nHost: 127.0.0.1\r\n";
   struct Case {

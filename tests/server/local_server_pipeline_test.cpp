@@ -4,10 +4,12 @@
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "app/logging/log_file.h"
 #include "app/registry/register_local_server.h"
 #include "app/startup/local_servers.h"
 #include "server/app_local_server.h"
@@ -159,6 +161,37 @@ TEST_F(LocalServerPipelineTest, WithoutASinkTheLogHasASummaryOfTheRequestsAndNoL
     EXPECT_TRUE(summary.match(message.text).hasMatch()) << message.text.toStdString();
     EXPECT_FALSE(message.text.contains(QLatin1String("secret")));
   }
+}
+
+// The terminal's own log as it starts (no sink of the server's, the
+// default levels): a burst of requests, failed ones among them, is one
+// summary later on, so a small file keeps the line written before it and
+// never rotates.
+TEST_F(LocalServerPipelineTest, ABurstOfRequestsLeavesTheLogFilesEarlierLinesInPlace) {
+  LocalServers::httpServer().setRequestLog(nullptr);
+  QLoggingCategory::setFilterRules(QString());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("logs/velmar-pos.log"));
+  // A line a request is some 70 bytes: 300 of them would fill it twice.
+  ASSERT_TRUE(LogFile::install(path, {8 * 1024, 2, 1000}));
+  qInfo("a line from before the burst");
+  int failed = 0;
+  for (int i = 0; i < 300; ++i) {
+    const bool wrong = i % 10 == 9;
+    const Answer answer = wrong ? call("POST", QStringLiteral("/api/v1.9/nothing"), "{}", {})
+                                : call("GET", QStringLiteral("/api/v1.9/getStatus?token=secret"), {}, {});
+    failed += answer.status >= 400 ? 1 : 0;
+  }
+  LogFile::uninstall();
+  EXPECT_EQ(failed, 30);
+  EXPECT_FALSE(QFile::exists(path + QStringLiteral(".1")));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray log = file.readAll();
+  EXPECT_TRUE(log.contains("a line from before the burst")) << log.left(400).toStdString();
+  EXPECT_FALSE(log.contains("getStatus")) << log.left(400).toStdString();
+  EXPECT_LT(log.size(), 1024) << log.left(400).toStdString();
 }
 
 TEST_F(LocalServerPipelineTest, TheRouteTableHoldsThirtySevenRowsAndOnlyTwoGoWithoutAToken) {

@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# The status probe's rate of the terminal running as the venue's server, as
+# scripts/run --server-and-client starts it (its own log file and log
+# levels), beside a bare listener answering the very bytes the terminal
+# answered, under wrk on loopback:
+#   bench/venue_server_rate.sh
+# The terminal and the bare listener run in turn on one core
+# (VELMAR_SERVER_CORE, 2), wrk on another (VELMAR_CLIENT_CORE, 3); three
+# rounds of wrk -t2 -c16 -d10s each, medians. The goals: the terminal at least
+# 65 % of the bare rate, and the burst leaves the log file's earlier lines
+# where they were (no rotation, its first line kept). Exits non-zero when a
+# goal is missed; skips with a message when wrk is not installed.
+# It needs the terminal's local server port 36500 free (no other venue
+# server terminal running on this machine).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${VELMAR_BUILD_DIR:-$root/build}"
+server_core="${VELMAR_SERVER_CORE:-2}"
+client_core="${VELMAR_CLIENT_CORE:-3}"
+rounds="${VELMAR_ROUNDS:-3}"
+duration="${VELMAR_DURATION:-10s}"
+bare_port="${VELMAR_BARE_PORT:-36590}"
+goal=0.65
+if ! command -v wrk >/dev/null; then
+  echo "venue_server_rate: skipped, wrk is not installed (scripts/setup.sh installs it)"
+  exit 0
+fi
+for program in "$build/src/velmar-pos" "$build/bench/bare_answer_server"; do
+  if [ ! -x "$program" ]; then
+    echo "venue_server_rate: $program is not built (scripts/build.sh)" >&2
+    exit 2
+  fi
+done
+url_path=/api/v1.9/getStatus
+
+# Answers the whole raw answer of one request to the port, head and body, on
+# standard output; fails when nothing answers.
+raw_answer() {
+  python3 - "$1" "$url_path" <<'PY'
+import socket, sys
+port, path = int(sys.argv[1]), sys.argv[2]
+with socket.create_connection(("127.0.0.1", port), timeout=5) as s:
+    s.sendall(("GET %s HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % path).encode())
+    data = b""
+    while b"\r\n\r\n" not in data:
+        chunk = s.recv(65536)
+        if not chunk:
+            sys.exit(1)
+        data += chunk
+    head, _, body = data.partition(b"\r\n\r\n")
+    length = 0
+    for line in head.split(b"\r\n"):
+        if line.lower().startswith(b"content-length:"):
+            length = int(line.split(b":", 1)[1])
+    while len(body) < length:
+        chunk = s.recv(65536)
+        if not chunk:
+            sys.exit(1)
+        body += chunk
+    sys.stdout.buffer.write(head + b"\r\n\r\n" + body[:length])
+PY
+}
+
+port_busy() {
+  python3 - "$1" <<'PY'
+import socket, sys
+s = socket.socket()
+try:
+    s.bind(("127.0.0.1", int(sys.argv[1])))
+except OSError:
+    sys.exit(0)
+sys.exit(1)
+PY
+}
+
+for port in 36500 36501 "$bare_port"; do
+  if port_busy "$port"; then
+    echo "venue_server_rate: port $port is taken (another venue server terminal?)" >&2
+    exit 2
+  fi
+done
+
+profile="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$profile"
+}
+trap cleanup EXIT
+
+# The preferences scripts/demo-become-server.py leaves a server terminal with:
+# its own local server as its venue server.
+prefs_dir="$profile/.local/share/Velmar/velmar-pos"
+mkdir -p "$prefs_dir" "$profile/.config" "$profile/Documents"
+printf '%s\n' '{"host":"127.0.0.1","port":"36500","hostDBType":"sqlite","is_server_on":"true"}' \
+  >"$prefs_dir/preferences.json"
+chmod 600 "$prefs_dir/preferences.json"
+log="$prefs_dir/logs/velmar-pos.log"
+
+HOME="$profile" XDG_DATA_HOME="$profile/.local/share" XDG_CONFIG_HOME="$profile/.config" \
+  XDG_DOCUMENTS_DIR="$profile/Documents" QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" \
+  taskset -c "$server_core" "$build/src/velmar-pos" >"$profile/terminal.out" 2>&1 &
+pids+=($!)
+answer="$profile/answer.bin"
+for _ in $(seq 1 60); do
+  if raw_answer 36500 >"$answer" 2>/dev/null; then break; fi
+  if ! kill -0 "${pids[0]}" 2>/dev/null; then
+    echo "venue_server_rate: the terminal ended before its local server answered:" >&2
+    tail -20 "$profile/terminal.out" >&2
+    exit 2
+  fi
+  sleep 1
+done
+if ! head -c 12 "$answer" | grep -q '^HTTP/1.1 200'; then
+  echo "venue_server_rate: the terminal's local server gave no status answer" >&2
+  exit 2
+fi
+# Let the start-up's own work end before the rounds.
+sleep 3
+
+taskset -c "$server_core" "$build/bench/bare_answer_server" "$bare_port" "$answer" &
+pids+=($!)
+for _ in $(seq 1 20); do
+  if raw_answer "$bare_port" >"$profile/bare.bin" 2>/dev/null; then break; fi
+  sleep 0.5
+done
+if ! cmp -s "$answer" "$profile/bare.bin"; then
+  echo "venue_server_rate: the bare listener does not answer the terminal's bytes" >&2
+  exit 2
+fi
+
+first_line="$(head -n 1 "$log")"
+lines_before="$(wc -l <"$log")"
+
+# Requests a second of one wrk run; fails on socket errors or answers that
+# are not 2xx.
+wrk_rate() {
+  local out
+  out="$(taskset -c "$client_core" wrk -t2 -c16 -d"$duration" "http://127.0.0.1:$1$url_path")"
+  if grep -q -E 'Non-2xx|Socket errors' <<<"$out"; then
+    echo "venue_server_rate: failed answers on port $1:" >&2
+    echo "$out" >&2
+    exit 1
+  fi
+  awk '/^Requests\/sec:/ { print $2 }' <<<"$out"
+}
+
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+wrk_rate "$bare_port" >/dev/null  # warm-up
+wrk_rate 36500 >/dev/null
+bare=()
+terminal=()
+for _ in $(seq 1 "$rounds"); do
+  bare+=("$(wrk_rate "$bare_port")")
+  terminal+=("$(wrk_rate 36500)")
+done
+bare_rate="$(median "${bare[@]}")"
+terminal_rate="$(median "${terminal[@]}")"
+ratio="$(awk -v t="$terminal_rate" -v b="$bare_rate" 'BEGIN { printf "%.2f", t / b }')"
+# What the burst left in the file (the minute's summary of the requests may
+# come later: one line).
+lines_after="$(wc -l <"$log")"
+log_bytes="$(wc -c <"$log")"
+
+printf '%-28s %10s %12s %8s %6s\n' "path" "bare req/s" "terminal req/s" "ratio" "goal"
+printf '%-28s %10.0f %12.0f %8s %6s  (medians of %s; bare %s; terminal %s)\n' "GET getStatus, wrk -c16" \
+  "$bare_rate" "$terminal_rate" "$ratio" "$goal" "$rounds" "${bare[*]}" "${terminal[*]}"
+echo "log file: $lines_before lines before the burst, $lines_after after, $log_bytes bytes"
+failed=0
+if awk -v r="$ratio" -v g="$goal" 'BEGIN { exit !(r < g) }'; then
+  echo "MISSED: the terminal answers at $ratio of the bare rate (goal $goal)"
+  failed=1
+fi
+if ls "$log".* >/dev/null 2>&1 || [ "$(head -n 1 "$log")" != "$first_line" ]; then
+  echo "MISSED: the burst rotated the log's earlier lines away"
+  failed=1
+fi
+exit "$failed"
