@@ -70,7 +70,7 @@ Item {
         visible: panel.catalogue.searchOpen
         anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 56; rightMargin: 56 }
         changeAction: text => panel.catalogue.search(text)
-        onVisibleChanged: if (visible) searchField.field.forceActiveFocus()
+        onVisibleChanged: if (visible) searchField.field.takeKeyboard()
     }
     Divider { id: line; anchors { left: parent.left; right: parent.right; top: bar.bottom } }
 

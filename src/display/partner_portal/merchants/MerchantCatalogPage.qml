@@ -136,6 +136,14 @@ Item {
     Row {
         id: searchRow
         visible: page.catalogue.searchOpen
+        // The bar opens empty and takes the keyboard at once, once it shows:
+        // a hidden field cannot take it.
+        onVisibleChanged: {
+            if (!visible)
+                return;
+            searchField.controller.clear();
+            searchField.field.takeKeyboard();
+        }
         anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 104; rightMargin: 56 }
         height: bar.height
         VelmarCheckbox {
@@ -157,16 +165,6 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(120, searchRow.width - x)
             changeAction: text => page.catalogue.search(text)
-        }
-    }
-    // The bar opens empty and takes the keyboard at once.
-    Connections {
-        target: page.catalogue
-        function onSearchOpenChanged() {
-            if (!page.catalogue.searchOpen)
-                return;
-            searchField.controller.clear();
-            searchField.field.forceActiveFocus();
         }
     }
     Divider { id: line; anchors { left: parent.left; right: parent.right; top: bar.bottom } }
