@@ -9,7 +9,9 @@ import Velmar.UiKit
 Item {
     id: selectable
 
-    property string text
+    // Forwarded as it stands: a long list that fills its rows anew makes no
+    // copy of each text for the script heap to collect.
+    property alias text: shown.text
     property velmarTextStyle textStyle: KitTheme.text.bodyMedium
     property color color: textStyle.color
     property int maximumLineCount: 2
@@ -27,7 +29,6 @@ Item {
         objectName: "selectableTextShown"
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
         visible: !editor.active
-        text: selectable.text
         textStyle: selectable.textStyle
         color: selectable.color
         wrapMode: Text.Wrap

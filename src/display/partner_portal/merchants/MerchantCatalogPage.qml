@@ -62,12 +62,11 @@ Item {
     // A text cell of the table: padded 16 on either side, at most two lines,
     // selectable.
     component TableCell: Item {
-        id: tableCell
-        required property string value
+        property alias value: cellText.text
         height: 52
         VelmarSelectableText {
+            id: cellText
             anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
-            text: tableCell.value
             textStyle: KitTheme.text.bodyMedium
             color: KitTheme.colors.onSurface
         }
