@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Velmar.UiKit
 
@@ -15,20 +17,21 @@ Item {
     property velmarTextStyle textStyle: KitTheme.text.bodyMedium
     property color color: textStyle.color
     property int maximumLineCount: 2
-    readonly property bool selecting: editor.active
+    // While true, the editor stands in for the shown text.
+    property bool selecting: false
 
     implicitWidth: shown.implicitWidth
     implicitHeight: shown.implicitHeight
 
     function select() {
-        editor.active = true;
+        selecting = true;
     }
 
     VelmarText {
         id: shown
         objectName: "selectableTextShown"
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-        visible: !editor.active
+        visible: !selectable.selecting
         textStyle: selectable.textStyle
         color: selectable.color
         wrapMode: Text.Wrap
@@ -37,16 +40,18 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        enabled: !editor.active
+        enabled: !selectable.selecting
         onPressAndHold: selectable.select()
         onDoubleClicked: selectable.select()
     }
-    Loader {
-        id: editor
-        anchors.fill: parent
-        active: false
-        sourceComponent: TextEdit {
+    // Made only while selecting, by a repeater of at most one: a loader
+    // cannot make a component bound to this file.
+    Repeater {
+        model: selectable.selecting ? 1 : 0
+        delegate: TextEdit {
             objectName: "selectableTextEditor"
+            width: selectable.width
+            height: selectable.height
             clip: true
             readOnly: true
             selectByMouse: true
@@ -62,7 +67,7 @@ Item {
                 selectAll();
                 forceActiveFocus();
             }
-            onActiveFocusChanged: if (!activeFocus) editor.active = false
+            onActiveFocusChanged: if (!activeFocus) selectable.selecting = false
         }
     }
 }

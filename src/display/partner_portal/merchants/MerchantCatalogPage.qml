@@ -26,7 +26,7 @@ Item {
     component MerchantMenuButton: VelmarIconButton {
         id: menuButton
         required property var merchantId
-        required property VelmarPopupMenu menu
+        required property RowMenu menu
         required property var openAction
         objectName: "merchantMenu" + merchantId
         iconCodePoint: 0xE91D
@@ -37,9 +37,11 @@ Item {
 
     // One menu for every row, so that a row of a long list makes no popup of
     // its own; Delete in the error colour.
-    VelmarPopupMenu {
-        id: rowMenu
+    component RowMenu: VelmarPopupMenu {
         property var merchantId: null
+    }
+    RowMenu {
+        id: rowMenu
         objectName: "merchantRowMenu"
         anchor: null
         followerAnchor: 1
