@@ -381,6 +381,36 @@ TEST_F(KitSmall, HighlightedTextShowsTheMatchedRuns) {
   EXPECT_EQ(findAllIn(find("empty"), "plainSpan").size(), 1);
 }
 
+// A double click selects the whole text, not the part a cut line shows, and
+// the selection goes with the keyboard.
+TEST_F(KitSmall, ASelectableTextSelectsItsWholeTextUntilTheKeyboardMovesOn) {
+  ASSERT_TRUE(load(R"qml(
+    Column {
+      VelmarSelectableText {
+        objectName: "notes"; width: 120; height: 40
+        text: "Breakfast only, closed Mondays and on every public holiday of the year"
+      }
+      TextInput { objectName: "other"; width: 120; height: 20 }
+    })qml"));
+  QQuickItem* notes = find("notes");
+  settle();
+  EXPECT_TRUE(findIn(notes, "selectableTextShown")->property("truncated").toBool());
+  EXPECT_EQ(findIn(notes, "selectableTextEditor"), nullptr);
+
+  QTest::mouseDClick(window.get(), Qt::LeftButton, {}, windowPoint(notes, {-1, -1}).toPoint());
+  settle();
+  QQuickItem* editor = findIn(notes, "selectableTextEditor");
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->hasActiveFocus());
+  EXPECT_EQ(editor->property("selectedText").toString(), notes->property("text").toString());
+  EXPECT_FALSE(shown(findIn(notes, "selectableTextShown")));
+
+  find("other")->forceActiveFocus();
+  settle();
+  EXPECT_EQ(findIn(notes, "selectableTextEditor"), nullptr);
+  EXPECT_TRUE(shown(findIn(notes, "selectableTextShown")));
+}
+
 TEST_F(KitSmall, LogoKeepsItsBoxAndPaddingShrinksTheDrawing) {
   ASSERT_TRUE(load(R"(
     Row {

@@ -70,7 +70,7 @@ Item {
         visible: panel.catalogue.searchOpen
         anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 56; rightMargin: 56 }
         changeAction: text => panel.catalogue.search(text)
-        onVisibleChanged: if (visible) searchField.field.forceActiveFocus()
+        onVisibleChanged: if (visible) searchField.field.takeKeyboard()
     }
     Divider { id: line; anchors { left: parent.left; right: parent.right; top: bar.bottom } }
 
@@ -128,31 +128,42 @@ Item {
                     color: node.active
                            ? Qt.rgba(KitTheme.colors.primary.r, KitTheme.colors.primary.g, KitTheme.colors.primary.b, 26 / 255)
                            : KitTheme.colors.surface
-                    MouseArea { anchors.fill: parent; onClicked: panel.catalogue.choosePartner(node.id) }
-                    VelmarText {
-                        anchors {
-                            left: parent.left; leftMargin: (node.depth + 1) * 16
-                            right: actions.left; verticalCenter: parent.verticalCenter
+                    // A row under a closed branch keeps only its folded frame:
+                    // a tree of thousands would otherwise hold every row's
+                    // buttons and menu alive, and each collection of the
+                    // script heap would stall the page beside the panel.
+                    Repeater {
+                        model: node.height > 0 ? 1 : 0
+                        delegate: Item {
+                            width: node.width
+                            height: node.height
+                            MouseArea { anchors.fill: parent; onClicked: panel.catalogue.choosePartner(node.id) }
+                            VelmarText {
+                                anchors {
+                                    left: parent.left; leftMargin: (node.depth + 1) * 16
+                                    right: actions.left; verticalCenter: parent.verticalCenter
+                                }
+                                text: node.username
+                                textStyle: KitTheme.text.bodyLarge
+                                color: KitTheme.colors.onSurface
+                                elide: Text.ElideRight
+                            }
+                            Row {
+                                id: actions
+                                anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
+                                VelmarIconButton {
+                                    objectName: "partnerExpand" + node.id
+                                    visible: node.hasSubpartners
+                                    iconCodePoint: node.expanded ? 0xE90A : 0xE90B
+                                    tapAction: () => panel.catalogue.togglePartner(node.id)
+                                }
+                                PartnerMenu { partnerId: node.id }
+                            }
+                            Divider {
+                                anchors { left: parent.left; right: parent.right; bottom: parent.bottom
+                                          leftMargin: (node.depth + 1) * 16 }
+                            }
                         }
-                        text: node.username
-                        textStyle: KitTheme.text.bodyLarge
-                        color: KitTheme.colors.onSurface
-                        elide: Text.ElideRight
-                    }
-                    Row {
-                        id: actions
-                        anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
-                        VelmarIconButton {
-                            objectName: "partnerExpand" + node.id
-                            visible: node.hasSubpartners
-                            iconCodePoint: node.expanded ? 0xE90A : 0xE90B
-                            tapAction: () => panel.catalogue.togglePartner(node.id)
-                        }
-                        PartnerMenu { partnerId: node.id }
-                    }
-                    Divider {
-                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom
-                                  leftMargin: (node.depth + 1) * 16 }
                     }
                 }
             }

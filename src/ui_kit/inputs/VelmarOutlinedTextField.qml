@@ -32,6 +32,11 @@ Column {
     readonly property color labelColor: KitFields.outlinedLabelColor(hasError, hasFocus, KitTheme.revision)
     property alias input: input
 
+    // Gives the keyboard to the input itself: the field's own item is not
+    // a focus scope, so its focus would leave the input without keys.
+    function takeKeyboard() {
+        input.forceActiveFocus();
+    }
     function validate() {
         const message = typeof validator === "function" ? KitFields.call(validator, controller ? controller.text : "") : null;
         errorText = message ? String(message) : "";

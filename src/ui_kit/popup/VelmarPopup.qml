@@ -32,6 +32,12 @@ Item {
         leaderRect = mapToItem(overlay.parent, 0, 0, width, height);
         overlay.open();
     }
+    // Opens under `leader` rather than under the popup's own anchor: one list
+    // serves every row of a long list, whose rows then make no popup each.
+    function openUnder(leader) {
+        leaderRect = leader.mapToItem(overlay.parent, 0, 0, leader.width, leader.height);
+        overlay.open();
+    }
     function close() {
         overlay.close();
     }

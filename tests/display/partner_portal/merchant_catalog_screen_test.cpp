@@ -147,6 +147,34 @@ TEST_F(MerchantCatalogScreenTest, ClosingTheSearchClearsTheTextAndDirectOnlyAndK
   EXPECT_FALSE(window->shows(QStringLiteral("merchantDirectOnly")));
 }
 
+// A search bar that opens gives its field the keyboard: what is typed at
+// once, without a tap on the field, is searched for.
+TEST_F(MerchantCatalogScreenTest, AnOpenedSearchBarTakesTheKeyboardAtOnce) {
+  open(1024);
+  struct Case {
+    const char* button;
+    const char* field;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"merchantSearchButton", "merchantSearchField", "north"},
+      {"catalogSearchButton", "catalogSearchField", "south"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    ASSERT_TRUE(window->tap(QString::fromLatin1(c.button)));
+    QQuickItem* field = window->item(QString::fromLatin1(c.field));
+    ASSERT_NE(field, nullptr);
+    QQuickItem* input = field->findChild<QQuickItem*>(QStringLiteral("fieldInput"));
+    ASSERT_NE(input, nullptr);
+    for (const char* key = c.typed; *key; ++key) QTest::keyClick(&window->view(), *key);
+    EXPECT_EQ(input->property("text").toString(), QString::fromLatin1(c.typed));
+  }
+  clock->advance(300);
+  ASSERT_TRUE(settledOn(2));
+  EXPECT_EQ(loginsOf(*catalogue()), (QStringList{"north.diner", "north.bakery"}));
+}
+
 TEST_F(MerchantCatalogScreenTest, ACardHighlightsTheTypedTextLiterally) {
   open(839);
   catalogue()->search(QStringLiteral("(visa*"));

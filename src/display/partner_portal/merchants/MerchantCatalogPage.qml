@@ -22,33 +22,65 @@ Item {
         color: KitTheme.colors.outlineVariant
     }
 
-    // Inline components see none of the file's ids: the page hands down its catalogue.
-    component MerchantMenu: VelmarMenu {
-        id: merchantMenu
+    // Each row's menu button: the one menu of the page opens under it.
+    component MerchantMenuButton: VelmarIconButton {
+        id: menuButton
         required property var merchantId
-        required property MerchantCatalogController catalogue
-        required property real windowWidth
+        required property RowMenu menu
+        required property var openAction
         objectName: "merchantMenu" + merchantId
-        items: [{ value: "login", text: L10n.tr.format("partnerPortalActionMenuItemLogin") },
-                { value: "profile", text: L10n.tr.format("partnerPortalActionMenuItemProfile") },
-                { value: "reassign", text: L10n.tr.format("partnerPortalActionMenuItemReassign") },
-                { value: "delete", text: L10n.tr.format("partnerPortalActionMenuItemDelete") }]
-        itemColor: active => KitTheme.theme.colorScheme.onSurface
-        selectAction: value => {
-            if (value === "login")
-                merchantMenu.catalogue.login(merchantMenu.merchantId);
-            else if (value === "profile")
-                merchantMenu.catalogue.openProfile(merchantMenu.merchantId);
-            else if (value === "reassign")
-                merchantMenu.catalogue.reassign(merchantMenu.merchantId);
-            else
-                merchantMenu.catalogue.remove(merchantMenu.merchantId, merchantMenu.windowWidth);
-        }
+        iconCodePoint: 0xE91D
+        selected: menuButton.menu.opened && menuButton.menu.merchantId === menuButton.merchantId
+        selectedOrHoveredBackground: KitTheme.colors.primary
+        tapAction: () => menuButton.openAction(menuButton.merchantId, menuButton)
     }
 
-    // Two stacked marks: the upper lit while the column sorts descending,
-    // the lower while it sorts ascending.
-    // The upper mark lit while the column sorts descending, the lower while
+    // One menu for every row, so that a row of a long list makes no popup of
+    // its own; Delete in the error colour.
+    component RowMenu: VelmarPopupMenu {
+        property var merchantId: null
+    }
+    RowMenu {
+        id: rowMenu
+        objectName: "merchantRowMenu"
+        anchor: null
+        followerAnchor: 1
+        entries: [
+            { text: L10n.tr.format("partnerPortalActionMenuItemLogin"),
+              tapAction: () => page.catalogue.login(rowMenu.merchantId) },
+            { text: L10n.tr.format("partnerPortalActionMenuItemProfile"),
+              tapAction: () => page.catalogue.openProfile(rowMenu.merchantId) },
+            { text: L10n.tr.format("partnerPortalActionMenuItemReassign"),
+              tapAction: () => page.catalogue.reassign(rowMenu.merchantId) },
+            { text: L10n.tr.format("partnerPortalActionMenuItemDelete"), textColor: KitTheme.colors.error,
+              tapAction: () => page.catalogue.remove(rowMenu.merchantId, page.Window.width) }
+        ]
+    }
+    function openRowMenu(merchantId, button) {
+        rowMenu.merchantId = merchantId;
+        rowMenu.openUnder(button);
+    }
+
+    // A text cell of the table: padded 16 on either side, at most two lines,
+    // selectable.
+    component TableCell: Item {
+        property alias value: cellText.text
+        height: 52
+        VelmarSelectableText {
+            id: cellText
+            anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
+            textStyle: KitTheme.text.bodyMedium
+            color: KitTheme.colors.onSurface
+        }
+    }
+    component CellSeparator: Rectangle {
+        y: 16
+        width: 1
+        height: 20
+        color: KitTheme.colors.outlineVariant
+    }
+
+    // Two stacked marks: the upper lit while the column sorts descending, the lower while
     // it sorts ascending.
     component SortIcon: VelmarGroupedIcon {
         id: sortIcon
@@ -105,6 +137,14 @@ Item {
     Row {
         id: searchRow
         visible: page.catalogue.searchOpen
+        // The bar opens empty and takes the keyboard at once, once it shows:
+        // a hidden field cannot take it.
+        onVisibleChanged: {
+            if (!visible)
+                return;
+            searchField.controller.clear();
+            searchField.field.takeKeyboard();
+        }
         anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 104; rightMargin: 56 }
         height: bar.height
         VelmarCheckbox {
@@ -126,16 +166,6 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(120, searchRow.width - x)
             changeAction: text => page.catalogue.search(text)
-        }
-    }
-    // The bar opens empty and takes the keyboard at once.
-    Connections {
-        target: page.catalogue
-        function onSearchOpenChanged() {
-            if (!page.catalogue.searchOpen)
-                return;
-            searchField.controller.clear();
-            searchField.field.forceActiveFocus();
         }
     }
     Divider { id: line; anchors { left: parent.left; right: parent.right; top: bar.bottom } }
@@ -209,11 +239,15 @@ Item {
             color: KitTheme.colors.outlineVariant
         }
         ListView {
+            objectName: "merchantTableRows"
             anchors { left: parent.left; right: parent.right; top: headerLine.bottom; bottom: parent.bottom }
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: page.catalogue.rows
-            delegate: Column {
+            // The rows scrolled away are kept and filled anew, so that a long
+            // scroll makes few rows and little for the script heap to collect.
+            reuseItems: true
+            delegate: Item {
                 id: record
                 required property var id
                 required property string username
@@ -221,45 +255,28 @@ Item {
                 required property string partner
                 required property string accountInfo
                 width: ListView.view.width
+                height: 53
                 Row {
-                    Repeater {
-                        model: 5
-                        delegate: Row {
-                            id: cell
-                            required property int index
-                            Item {
-                                width: table.widths[cell.index] ?? 0
-                                height: 52
-                                VelmarText {
-                                    visible: cell.index < 4
-                                    anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16
-                                              verticalCenter: parent.verticalCenter }
-                                    wrapMode: Text.Wrap
-                                    maximumLineCount: 2
-                                    elide: Text.ElideRight
-                                    textStyle: KitTheme.text.bodyMedium
-                                    color: KitTheme.colors.onSurface
-                                    text: [record.username, record.name, record.partner, record.accountInfo, ""][cell.index]
-                                }
-                                MerchantMenu {
-                                    anchors.centerIn: parent
-                                    visible: cell.index === 4
-                                    merchantId: record.id
-                                    catalogue: page.catalogue
-                                    windowWidth: page.Window.width
-                                }
-                            }
-                            Rectangle {
-                                visible: cell.index < 4
-                                width: 1
-                                height: 20
-                                anchors.verticalCenter: parent.verticalCenter
-                                color: KitTheme.colors.outlineVariant
-                            }
+                    TableCell { width: table.widths[0] ?? 0; value: record.username }
+                    CellSeparator {}
+                    TableCell { width: table.widths[1] ?? 0; value: record.name }
+                    CellSeparator {}
+                    TableCell { width: table.widths[2] ?? 0; value: record.partner }
+                    CellSeparator {}
+                    TableCell { width: table.widths[3] ?? 0; value: record.accountInfo }
+                    CellSeparator {}
+                    Item {
+                        width: table.widths[4] ?? 0
+                        height: 52
+                        MerchantMenuButton {
+                            anchors.centerIn: parent
+                            merchantId: record.id
+                            menu: rowMenu
+                            openAction: page.openRowMenu
                         }
                     }
                 }
-                Rectangle { width: parent.width; height: 1; color: KitTheme.colors.outlineVariant }
+                Divider { y: 52; width: parent.width }
             }
         }
     }
@@ -324,11 +341,11 @@ Item {
                         }
                     }
                 }
-                MerchantMenu {
+                MerchantMenuButton {
                     id: cardMenu
                     merchantId: card.id
-                    catalogue: page.catalogue
-                    windowWidth: page.Window.width
+                    menu: rowMenu
+                    openAction: page.openRowMenu
                     anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
                 }
             }
