@@ -821,19 +821,6 @@ QCoro::Task<> OrderBloc::onCustomerScreenDue(const OrderEventCustomerScreenDue&,
                   [&]() -> QCoro::Task<> { co_await sendToCustomerScreen(pending->changeRow, pending->header); });
 }
 
-void OrderBloc::copySeatGroups(SeatGroups& groups) const {
-  groups.resize(tabs.seatOrders.size());
-  auto group = groups.begin();
-  for (const auto& [index, lines] : tabs.seatOrders) {
-    auto& [label, copy] = *group++;
-    label = tabs.seatLabels.value(index);
-    // These lists become the tabs' own: without room, the next tap's line
-    // would move every line of its seat to a larger list.
-    if (copy.capacity() <= lines.size()) copy.reserve(lines.size() + lines.size() / 4 + 4);
-    copy = lines;
-  }
-}
-
 QCoro::Task<CalculateOrderModel> OrderBloc::recalculate(bool calcTax, std::optional<RTableDetail>& changeRow) {
   // The totals are worked out on a copy of the lines, which takes their
   // place once done: a read the totals wait on may let another event see
