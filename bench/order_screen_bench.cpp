@@ -50,12 +50,15 @@ class OrderScreenBenchmark : public VelmarOrderScreenTest {
  protected:
   // The terminal's own order-math checkers, counted on their way; the
   // engine's check waits for the window's frame as on the terminal. The
-  // engine's states are not copied as the fixture keeps them, and the new
-  // lines' ids grow in one width as the terminal's do, so that each sorts
-  // after the lines before it.
+  // engine's states are not copied as the fixture keeps them, nor its
+  // customer display's messages (each with every line of the order, a tap's
+  // worth of memory the terminal does not keep), and the new lines' ids
+  // grow in one width as the terminal's do, so that each sorts after the
+  // lines before it.
   void SetUp() override {
     recordMathChecks = false;
     recordStates = false;
+    screen->keep = false;
     session->issued = 100000;
     afterFrame = std::make_shared<WindowAfterFrame>([this]() -> QQuickWindow* { return window ? &window->view() : nullptr; });
     VelmarOrderScreenTest::SetUp();
@@ -395,6 +398,7 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
       "from the lines %.2f ms\n",
       recordLines, kCheckRuns, viaJsonMs, directMs);
   std::printf("the check waited for the frame after %d of %d taps\n", checkedAfterFrame, 2 * kTaps);
+  std::printf("the customer display was told the order %d times\n", screen->sent);
   std::printf("worst scroll step against the bare limit: grid %.2f, panel %.2f\n",
               grid.worst() / bareGrid.worst(), lines.worst() / bareList.worst());
   engineDone.cancel();
@@ -405,6 +409,7 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
   EXPECT_EQ(jumps.linesShown, kTaps);
   EXPECT_EQ(atEnd.linesShown, kTaps);
   EXPECT_EQ(checkedAfterFrame, 2 * kTaps);
+  EXPECT_GT(screen->sent, 0);
   const auto whole = [](const TapTimes& t) { return t.whole; };
   EXPECT_LT(median(jumps.wall, whole), 8.0);
   EXPECT_LT(median(atEnd.wall, whole), 8.0);

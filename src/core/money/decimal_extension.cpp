@@ -111,6 +111,14 @@ QString correctWithMark(double amount, std::optional<QString> secondCurrencySymb
   return text + QLatin1Char(' ') + symbol;
 }
 
+QString MarkedAmounts::operator()(double amount) {
+  // Not a number never equals itself: it would never be found again.
+  if (amount != amount) return correctWithMark(amount);
+  auto known = texts_.constFind(amount);
+  if (known == texts_.constEnd()) known = texts_.insert(amount, correctWithMark(amount));
+  return *known;
+}
+
 QString formatQuantityInt(double quantity) {
   if (std::isfinite(quantity) && quantity == std::trunc(quantity) && std::fabs(quantity) < 1e15) {
     return QString::number(static_cast<qint64>(quantity));

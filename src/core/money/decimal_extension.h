@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -31,6 +32,17 @@ QString correctWithString(double amount);
 // Money text: the rounded amount with the display digits, a negative zero
 // without its minus, joined by one space to the currency symbol.
 QString correctWithMark(double amount, std::optional<QString> secondCurrencySymbol = std::nullopt);
+
+// The money texts of one pass over a list whose amounts repeat (an order's
+// lines and their modifiers): each amount is written once. Kept for that
+// pass only, as the currency settings may change between passes.
+class MarkedAmounts {
+ public:
+  QString operator()(double amount);
+
+ private:
+  QHash<double, QString> texts_;
+};
 
 // A quantity as shown: a whole number without decimals, otherwise up to two
 // decimals, or every decimal when its shortest form has more than five.

@@ -2,7 +2,9 @@
 
 #include <QMetaProperty>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -84,38 +86,65 @@ quint64 OrderLineRowsModel::changedRoles(const OrderLineRow& before, const Order
   return bits;
 }
 
+bool OrderLineRowsModel::sameRow(const OrderLineRow& a, const OrderLineRow& b) {
+  if (a.kind != b.kind || a.lineId != b.lineId) return false;
+  // A seat's band names no line: its text is the seat.
+  return a.kind != OrderLineRowKind::SeatHeader || a.text == b.text;
+}
+
 void OrderLineRowsModel::updateRecords(std::vector<OrderLineRow> records) {
-  const int common = static_cast<int>(std::min(records.size(), records_.size()));
+  const int held = static_cast<int>(records_.size());
+  const int wanted = static_cast<int>(records.size());
+  const int common = std::min(held, wanted);
+  // The rows before and after the place where rows came or went are the
+  // same rows, matched by what they show: a line added among the others is
+  // inserted there, so the rows after it keep their delegates instead of
+  // each being told it now shows its neighbour.
+  int head = 0;
+  while (head < common && sameRow(records_[static_cast<std::size_t>(head)], records[static_cast<std::size_t>(head)]))
+    ++head;
+  int tail = 0;
+  while (tail < common - head &&
+         sameRow(records_[static_cast<std::size_t>(held - 1 - tail)], records[static_cast<std::size_t>(wanted - 1 - tail)]))
+    ++tail;
+  // Between them the rows are paired by place; the rest come or go there.
+  const int paired = std::min(held, wanted) - head - tail;
+  const int shift = wanted - held;
   // Runs of neighbouring rows changed in the same fields, announced once
-  // every row holds its new record.
+  // every row holds its new record, at the places they hold before rows
+  // come or go.
   struct Run {
     int first;
     int last;
     ChangedFields fields;
   };
   std::vector<Run> runs;
-  for (int row = 0; row < common; ++row) {
-    const auto at = static_cast<std::size_t>(row);
-    if (records_[at] == records[at]) continue;
-    const quint64 bits = changedRoles(records_[at], records[at]);
-    if (runs.empty() || runs.back().last != row - 1 || runs.back().fields.bits != bits) {
-      runs.push_back({row, row, {}});
+  const auto update = [&](int heldRow, int wantedRow) {
+    OrderLineRow& shown = records_[static_cast<std::size_t>(heldRow)];
+    OrderLineRow& next = records[static_cast<std::size_t>(wantedRow)];
+    if (shown == next) return;
+    const quint64 bits = changedRoles(shown, next);
+    if (runs.empty() || runs.back().last != heldRow - 1 || runs.back().fields.bits != bits) {
+      runs.push_back({heldRow, heldRow, {}});
       runs.back().fields.bits = bits;
     }
-    runs.back().last = row;
-    records_[at] = std::move(records[at]);
-  }
+    runs.back().last = heldRow;
+    shown = std::move(next);
+  };
+  for (int row = 0; row < head + paired; ++row) update(row, row);
+  for (int row = held - tail; row < held; ++row) update(row, row + shift);
   for (const Run& run : runs) changedRows(run.first, run.last, run.fields);
-  const int wanted = static_cast<int>(records.size());
-  const int held = static_cast<int>(records_.size());
-  if (wanted > held) {
-    beginAppend(held, wanted - 1);
-    for (int row = held; row < wanted; ++row)
-      records_.push_back(std::move(records[static_cast<std::size_t>(row)]));
-    endAppend();
-  } else if (wanted < held) {
-    beginDropTail(wanted, held - 1);
-    records_.resize(records.size());
-    endDropTail();
+  const int at = head + paired;
+  if (shift > 0) {
+    beginInsertRows(QModelIndex(), at, at + shift - 1);
+    records_.insert(records_.begin() + at, std::make_move_iterator(records.begin() + at),
+                    std::make_move_iterator(records.begin() + at + shift));
+    endInsertRows();
+    emit countChanged();
+  } else if (shift < 0) {
+    beginRemoveRows(QModelIndex(), at, at - shift - 1);
+    records_.erase(records_.begin() + at, records_.begin() + at - shift);
+    endRemoveRows();
+    emit countChanged();
   }
 }

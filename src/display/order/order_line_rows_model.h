@@ -5,12 +5,11 @@
 #include "display/order/order_screen_rows.h"
 #include "ui_kit/record_list_model.h"
 
-// The order panel's rows, replaced row by row as the list model of every
-// screen does, but each changed row names only its own changed fields. A tap
-// adds its line among the others, so every row after it changes; a change
-// named for the whole run at once would carry the new line's many changed
-// fields to every live delegate after it, and each would re-read the
-// bindings on all of them.
+// The order panel's rows. A tap adds its line among the others: the rows
+// before and after it are matched by the line (or band) they show, the new
+// row is inserted between them, and only rows whose own fields changed are
+// announced, each with those fields. Replaced by place, every row after the
+// new line would change, and each live delegate would re-read its bindings.
 class OrderLineRowsModel : public RecordListModelBase {
  public:
   explicit OrderLineRowsModel(QObject* parent = nullptr);
@@ -21,6 +20,8 @@ class OrderLineRowsModel : public RecordListModelBase {
   // The roles (one bit per field, in the record's property order) in which
   // two rows differ.
   static quint64 changedRoles(const OrderLineRow& before, const OrderLineRow& after);
+  // Whether two rows show the same line or band, whatever else changed.
+  static bool sameRow(const OrderLineRow& a, const OrderLineRow& b);
 
  protected:
   int size() const override { return static_cast<int>(records_.size()); }

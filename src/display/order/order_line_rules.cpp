@@ -141,7 +141,7 @@ QString headerName(const TOrder& line) {
   return line.name + QStringLiteral(" (") + line.note + QLatin1Char(')');
 }
 
-std::vector<ModifierChip> modifierChips(const TOrder& line) {
+std::vector<ModifierChip> modifierChips(const TOrder& line, DecimalExtension::MarkedAmounts* prices) {
   std::vector<ModifierChip> chips;
   chips.reserve(line.modifiers.size());
   for (const TOrder& modifier : line.modifiers) {
@@ -151,7 +151,7 @@ std::vector<ModifierChip> modifierChips(const TOrder& line) {
     chip.text = modifier.name;
     if (modifier.price != 0) {
       if (modifier.unit_quantity > 1) chip.text = json::doubleText(modifier.unit_quantity) + QStringLiteral("* ") + chip.text;
-      chip.price = DecimalExtension::correctWithMark(modifier.price);
+      chip.price = prices ? (*prices)(modifier.price) : DecimalExtension::correctWithMark(modifier.price);
     }
     chips.push_back(std::move(chip));
   }

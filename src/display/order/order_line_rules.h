@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/money/decimal_extension.h"
 #include "data/models/order_header.h"
 #include "data/models/order_line.h"
 #include "data/models/order_payment.h"
@@ -94,7 +95,8 @@ struct ModifierChip {
   QString text;
   QString price;
 };
-std::vector<ModifierChip> modifierChips(const TOrder& line);
+// With `prices`, the prices are written through that pass's texts.
+std::vector<ModifierChip> modifierChips(const TOrder& line, DecimalExtension::MarkedAmounts* prices = nullptr);
 
 // The chips of an expanded line: its discounts, its shown taxes and fees
 // (" -" when included in the price, " +" when added on top) and its

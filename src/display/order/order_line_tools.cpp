@@ -34,7 +34,7 @@ OrderLineTools::OrderLineTools(Services services, QObject* parent) : QObject(par
 OrderLineTools::~OrderLineTools() = default;
 
 void OrderLineTools::describe(OrderLineRow& row, const TOrder& line, DOrderType kind,
-                              const std::vector<RTableDetail>& auditRows) {
+                              const std::vector<RTableDetail>& auditRows, DecimalExtension::MarkedAmounts* prices) {
   const OrderLineRules::LineKeys keys = OrderLineRules::lineKeys(line, orderLineToolsRights(), kind);
   row.plusKey = keys.plus;
   row.removeKey = keys.remove;
@@ -50,7 +50,7 @@ void OrderLineTools::describe(OrderLineRow& row, const TOrder& line, DOrderType 
   row.weighed = line.isWeight;
   row.title = OrderLineRules::headerName(line);
   row.editMark = OrderLineRules::editMark(line, auditRows, ApplicationRights::posOrderAllowChangePriceItem.view);
-  std::vector<OrderLineRules::ModifierChip> chips = OrderLineRules::modifierChips(line);
+  std::vector<OrderLineRules::ModifierChip> chips = OrderLineRules::modifierChips(line, prices);
   row.modifierChips.reserve(static_cast<qsizetype>(chips.size()));
   row.modifierPrices.reserve(static_cast<qsizetype>(chips.size()));
   for (OrderLineRules::ModifierChip& chip : chips) {

@@ -11,6 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/money/decimal_extension.h"
 #include "data/models/order_line.h"
 #include "data/models/order_payment.h"
 #include "data/models/s_modifier.h"
@@ -62,9 +63,11 @@ class OrderLineTools : public QObject {
   explicit OrderLineTools(Services services, QObject* parent = nullptr);
   ~OrderLineTools() override;
 
-  // The keys a line row shows, from the signed-in employee's rights.
+  // The keys a line row shows, from the signed-in employee's rights; the
+  // prices through `prices` when a list of rows is made.
   static void describe(OrderLineRow& row, const TOrder& line, DOrderType kind,
-                       const std::vector<RTableDetail>& auditRows);
+                       const std::vector<RTableDetail>& auditRows,
+                       DecimalExtension::MarkedAmounts* prices = nullptr);
 
   Q_INVOKABLE void plus(const QString& lineId);
   // The remove key: a minus above one piece, else the trash; a double tap

@@ -89,13 +89,13 @@ QString orderScreenSeatHeader(const QString& label) {
   return orderScreenText(u"orderOrderScreenTableSeatTitle") + QStringLiteral(" # ") + label;
 }
 
-OrderLineRow orderScreenLineRow(const TOrder& line, bool expanded) {
+OrderLineRow orderScreenLineRow(const TOrder& line, bool expanded, DecimalExtension::MarkedAmounts& prices) {
   OrderLineRow row;
   row.kind = OrderLineRowKind::Line;
   row.text = line.name;
   row.lineId = line.id;
   row.quantity = orderScreenQuantity(line.quantity);
-  row.amount = DecimalExtension::correctWithMark(line.sumWithModifiers);
+  row.amount = prices(line.sumWithModifiers);
   row.expanded = expanded;
   row.stored = line.isDisabled;
   return row;
@@ -388,6 +388,8 @@ std::vector<OrderLineRow> OrderScreenController::lineRowsOf(const OrderLoaded& s
   QSet<QString> seen;
   const TOrder* previous = nullptr;
   bool anyExpanded = false;
+  // The lines' amounts and their modifiers' prices repeat.
+  DecimalExtension::MarkedAmounts prices;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const TOrder& line = lines[i];
     const bool shown = OrderScreenRules::lineShown(line);
@@ -410,8 +412,8 @@ std::vector<OrderLineRow> OrderScreenController::lineRowsOf(const OrderLoaded& s
                                                          {{QStringLiteral("course"), line.cooking_priority}});
       rows.push_back(course);
     }
-    OrderLineRow made = orderScreenLineRow(line, line.isWrapped || (positive == 1 && !anyExpanded));
-    OrderLineTools::describe(made, line, kind_, state.rTableDetails);
+    OrderLineRow made = orderScreenLineRow(line, line.isWrapped || (positive == 1 && !anyExpanded), prices);
+    OrderLineTools::describe(made, line, kind_, state.rTableDetails, &prices);
     made.kept = state.keptLineIds.contains(line.id);
     rows.push_back(std::move(made));
     --positive;

@@ -821,14 +821,12 @@ QCoro::Task<> OrderBloc::onCustomerScreenDue(const OrderEventCustomerScreenDue&,
                   [&]() -> QCoro::Task<> { co_await sendToCustomerScreen(pending->changeRow, pending->header); });
 }
 
-SeatGroups OrderBloc::seatGroups() const {
-  SeatGroups groups;
-  for (const auto& [index, lines] : tabs.seatOrders) groups.emplace_back(tabs.seatLabels.value(index), lines);
-  return groups;
-}
-
 QCoro::Task<CalculateOrderModel> OrderBloc::recalculate(bool calcTax, std::optional<RTableDetail>& changeRow) {
-  SeatGroups groups = seatGroups();
+  // The totals are worked out on a copy of the lines, which takes their
+  // place once done: a read the totals wait on may let another event see
+  // the lines meanwhile, and it sees them whole.
+  SeatGroups groups = std::exchange(replacedLines_, {});
+  copySeatGroups(groups);
   DOrder header = dOrder;
   OrderMath::CalcArgs args;
   args.tOrdersWithGuests = &groups;
@@ -847,7 +845,8 @@ QCoro::Task<CalculateOrderModel> OrderBloc::recalculate(bool calcTax, std::optio
 
   dOrder = std::move(header);
   auto group = groups.begin();
-  for (auto& [index, lines] : tabs.seatOrders) lines = std::move((group++)->second);
+  for (auto& [index, lines] : tabs.seatOrders) std::swap(lines, (group++)->second);
+  replacedLines_ = std::move(groups);
 
   // The check only logs what does not add up; it is posted once the state
   // of this reload is out and runs after the frame that shows it, so it

@@ -334,7 +334,12 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   };
   std::optional<CustomerScreenPending> customerScreenPending_;
   QTimer customerScreenDue_;
-  SeatGroups seatGroups() const;
+  // The tabs' lines copied into `groups`, each seat's list with room for
+  // the next line a tap adds to it.
+  void copySeatGroups(SeatGroups& groups) const;
+  // The lines the last totals replaced: the next totals copy the lines into
+  // them, reusing what they hold, rather than into new lists.
+  SeatGroups replacedLines_;
 
   // False, with the refusal emitted, when the right is missing.
   QCoro::Task<bool> mayChange(const ApplicationRightModel& right, Emit& out);

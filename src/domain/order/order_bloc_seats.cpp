@@ -320,3 +320,16 @@ QCoro::Task<> OrderBloc::onRemoveAll(const OrderEventRemoveAll& event, Emit& out
     add(std::move(load));
   });
 }
+
+void OrderBloc::copySeatGroups(SeatGroups& groups) const {
+  groups.resize(tabs.seatOrders.size());
+  auto group = groups.begin();
+  for (const auto& [index, lines] : tabs.seatOrders) {
+    auto& [label, copy] = *group++;
+    label = tabs.seatLabels.value(index);
+    // These lists become the tabs' own: without room, the next tap's line
+    // would move every line of its seat to a larger list.
+    if (copy.capacity() <= lines.size()) copy.reserve(lines.size() + lines.size() / 4 + 4);
+    copy = lines;
+  }
+}

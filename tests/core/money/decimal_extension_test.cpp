@@ -129,6 +129,22 @@ TEST_F(DecimalExtensionTest, MoneyTextWithTheCurrencySymbol) {
   EXPECT_EQ(DecimalExtension::correctWithMark(5, QStringLiteral("€")), "€ 5.00");
 }
 
+// One pass's texts equal the money texts of each amount, however often an
+// amount comes again, for zero of either sign and for a value that is no
+// number; the next pass writes with the settings it finds.
+TEST_F(DecimalExtensionTest, OnePassWritesEachAmountAsTheMoneyTextDoes) {
+  const double amounts[] = {4.5, 4.5, 0.0, -0.0, -0.001, 0.0, 12.605, 4.5, std::nan(""), std::nan(""), -4.2, 1e9};
+  DecimalExtension::MarkedAmounts pass;
+  for (const double amount : amounts) {
+    EXPECT_EQ(pass(amount), DecimalExtension::correctWithMark(amount)) << amount;
+  }
+  MoneySettings::current().currencyPosition = QStringLiteral("1");
+  MoneySettings::current().decimalDigits = 0;
+  MoneySettings::current().orderSettings = Json{{"input_decrimal_digits", "0"}};
+  DecimalExtension::MarkedAmounts next;
+  EXPECT_EQ(next(4.5), "5 $");
+}
+
 TEST_F(DecimalExtensionTest, PlainPriceTextHasExactlyTheDisplayDigits) {
   struct Case {
     double amount;

@@ -50,9 +50,14 @@ struct CustomerScreenMessage {
 class RecordingCustomerScreen : public CustomerScreenChannel {
  public:
   void send(QStringList receivers, QString status, Json details) override {
-    messages.push_back({std::move(receivers), std::move(status), std::move(details)});
+    ++sent;
+    if (keep) messages.push_back({std::move(receivers), std::move(status), std::move(details)});
   }
   std::vector<CustomerScreenMessage> messages;
+  int sent = 0;
+  // Off where only the sending matters (a benchmark): each message holds
+  // every line of the order, and the terminal's own channel keeps none.
+  bool keep = true;
 };
 
 // The order engine over the simulated back office and the terminal's real
