@@ -30,6 +30,10 @@ Item {
             clip: true
             model: panel.controller.lines
             reuseItems: true
+            // Rows made ahead out of view are moved, synced and visited by
+            // every frame that moves the list, a tap's too; reused rows come
+            // quickly enough as a scroll reaches them.
+            cacheBuffer: 0
             delegate: OrderItemRow {
                 width: lines.width
                 tools: panel.controller.lineTools
