@@ -18,6 +18,7 @@
 // (median) both ways, the line shown after every tap and every check run
 // after its frame.
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QQmlComponent>
 #include <QQuickView>
 #include <QSet>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -235,8 +237,16 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
     double engine, model, frame, whole;
     double page() const { return model - engine + frame; }
   };
+  // Where the frame after the page's handling spends its time, each part's
+  // end after that handling: the update request delivered (the platform may
+  // hold it back), the rows laid out and made (polish), the scene synced
+  // and drawn.
+  struct FrameParts {
+    double requested = -1, polished = -1, synced = -1, rendered = -1;
+  };
   struct Taps {
     std::vector<TapTimes> wall;
+    std::vector<FrameParts> parts;
     std::vector<TapTimes> cpu;
     int linesShown = 0;
   };
@@ -251,6 +261,29 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
       },
       Qt::DirectConnection);
   const int checksAfterFrameBefore = checksAfterTheirFrame;
+  FrameParts parts;
+  const auto partDone = [&](double& at) {
+    if (tap.isValid() && modelMs >= 0 && swappedMs < 0 && at < 0) at = tap.nsecsElapsed() / 1e6 - modelMs;
+  };
+  struct UpdateRequests : QObject {
+    std::function<void()> heard;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::UpdateRequest) heard();
+      return false;
+    }
+  } updateRequests;
+  updateRequests.heard = [&] { partDone(parts.requested); };
+  view.installEventFilter(&updateRequests);
+  // Polish ends as the window tells it has animated (the gui-thread loops
+  // polish first).
+  const QMetaObject::Connection partConnections[] = {
+      QObject::connect(&view, &QQuickWindow::afterAnimating, &view, [&] { partDone(parts.polished); },
+                       Qt::DirectConnection),
+      QObject::connect(&view, &QQuickWindow::afterSynchronizing, &view, [&] { partDone(parts.synced); },
+                       Qt::DirectConnection),
+      QObject::connect(&view, &QQuickWindow::afterRendering, &view, [&] { partDone(parts.rendered); },
+                       Qt::DirectConnection),
+  };
   QQuickItem* panel = window->item(QStringLiteral("orderLines"));
   // `fromTop`: the panel is scrolled back to its top before each tap, so
   // each frame jumps and lays out a screen of rows; otherwise the panel
@@ -272,6 +305,7 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
       engineMs = -1;
       modelMs = -1;
       swappedMs = -1;
+      parts = FrameParts{};
       tap.start();
       tapCpu = ScrollTimes::threadCpuMs();
       window->tap(tile);
@@ -285,6 +319,7 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
       ASSERT_GE(swappedMs, 0);
       taps.wall.push_back({engineMs, modelMs, swappedMs - modelMs, swappedMs});
       taps.cpu.push_back({engineCpu, modelCpu, swappedCpu - modelCpu, swappedCpu});
+      taps.parts.push_back(parts);
       // The frame drawn shows the new line's own row.
       const auto& rows = controller->lineRows();
       const auto added = std::find_if(rows.begin(), rows.end(), [&](const OrderLineRow& row) {
@@ -305,6 +340,8 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
   Taps atEnd;
   runTaps(false, atEnd);
   QObject::disconnect(tapSwapped);
+  for (const QMetaObject::Connection& connection : partConnections) QObject::disconnect(connection);
+  view.removeEventFilter(&updateRequests);
   pageDone.cancel();
   // The last tap's check.
   for (int i = 0; i < 20 && checksAfterTheirFrame - checksAfterFrameBefore < 2 * kTaps; ++i)
@@ -389,6 +426,17 @@ TEST_F(OrderScreenBenchmark, ThousandTilesAndTwoHundredLinesScrollAndATapRedraws
     std::printf("  the first tap: to the frame on screen %.2f ms, the page's own part %.2f ms\n",
                 taps.wall.front().whole, taps.wall.front().page());
     std::printf("  the frame showed the new line after %d of %d taps\n", taps.linesShown, kTaps);
+    const auto part = [&](double FrameParts::*field) {
+      std::vector<double> values;
+      for (const FrameParts& p : taps.parts) values.push_back(p.*field);
+      std::sort(values.begin(), values.end());
+      return values[values.size() / 2];
+    };
+    std::printf(
+        "  the frame after the page's handling, medians of each part's end: update request %.2f ms, polish "
+        "%.2f ms, sync %.2f ms, render %.2f ms\n",
+        part(&FrameParts::requested), part(&FrameParts::polished), part(&FrameParts::synced),
+        part(&FrameParts::rendered));
   };
   printRun("the panel back at its top before each (each frame jumps to the end)", jumps);
   printRun("the panel left at its end (as a user taps)", atEnd);

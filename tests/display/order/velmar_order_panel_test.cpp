@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "display/order/order_panel_actions.h"
 #include "display/order/velmar_order_screen_fixture.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
@@ -203,4 +205,31 @@ TEST_F(VelmarOrderScreenTest, TheAddSeatKeyLeadsTheTabsInLandscapeAndFollowsThem
     spinUntil([&] { return controller->seatTabRows().size() == before + 1; });
     EXPECT_EQ(controller->seatTabRows().size(), before + 1);
   }
+}
+
+// A text that watches the viewport makes every move of the panel walk and
+// redraw the rows down to it: no short text of a row, its chips or its tool
+// bar keeps the watch.
+TEST_F(VelmarOrderScreenTest, ThePanelsRowsHoldNoTextThatWatchesTheViewport) {
+  openShift();
+  open();
+  openCategory(QStringLiteral("Mains"));
+  tapTile(QStringLiteral("Cheeseburger"));
+  tapTile(QStringLiteral("Cheeseburger"));
+  spinUntil([&] { return linesOf(QStringLiteral("2008")) >= 1; });
+  QQuickItem* panel = window->item(QStringLiteral("orderLines"));
+  ASSERT_NE(panel, nullptr);
+  window->view().grabWindow();
+  QStringList watching;
+  int texts = 0;
+  const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+    if (item->inherits("QQuickText")) {
+      ++texts;
+      if (item->flags().testFlag(QQuickItem::ItemObservesViewport)) watching << item->objectName();
+    }
+    for (QQuickItem* child : item->childItems()) look(child);
+  };
+  look(panel);
+  EXPECT_GT(texts, 0);
+  EXPECT_TRUE(watching.isEmpty()) << watching.join(QLatin1Char(',')).toStdString();
 }

@@ -751,12 +751,16 @@ TEST_P(VelmarOrderScreenNewLineTest, TheNewLineOfATapComesIntoViewOnItsOwnRow) {
   ASSERT_FALSE(panel->property(storedOrder ? "atYBeginning" : "atYEnd").toBool());
 
   const std::size_t before = controller->lineRows().size();
-  QSignalSpy frames(&window->view(), &QQuickWindow::frameSwapped);
+  // The frame that shows the new line: the first one swapped once the rows
+  // hold it, which may come before the rows are read here.
+  bool lineFramed = false;
+  QObject framesHeard;
+  QObject::connect(&window->view(), &QQuickWindow::frameSwapped, &framesHeard, [&] {
+    if (controller->lineRows().size() > before) lineFramed = true;
+  });
   tapTile(QStringLiteral("Chicken curry"));
-  spinUntil([&] { return controller->lineRows().size() > before; });
-  // The frame that shows the new line.
-  frames.clear();
-  ASSERT_TRUE(frames.wait(5000));
+  spinUntil([&] { return lineFramed; });
+  ASSERT_TRUE(lineFramed);
   const auto& rows = controller->lineRows();
   const auto curry =
       std::find_if(rows.begin(), rows.end(), [](const OrderLineRow& r) { return r.text == "Chicken curry"; });

@@ -30,6 +30,10 @@ Item {
             clip: true
             model: panel.controller.lines
             reuseItems: true
+            // Rows made ahead out of view are moved, synced and visited by
+            // every frame that moves the list, a tap's too; reused rows come
+            // quickly enough as a scroll reaches them.
+            cacheBuffer: 0
             delegate: OrderItemRow {
                 width: lines.width
                 tools: panel.controller.lineTools
@@ -38,12 +42,15 @@ Item {
                 onPriceTapped: (lineId) => panel.controller.changePrice(lineId)
             }
 
-            // The row the engine asked for, -1 for the end: the list moves
-            // to it as the next frame begins, once the rows are laid out.
+            // The row the engine asked for, -1 for the end: the list lays out
+            // its rows and moves to it once the page's work is done, while the
+            // platform holds the frame back, or else as the frame begins.
             property int shownRow: -1
             property bool showPending: false
             function showRow() {
+                if (!showPending) return
                 showPending = false
+                forceLayout()
                 if (shownRow >= 0 && shownRow < count) positionViewAtIndex(shownRow, ListView.Contain)
                 else positionViewAtEnd()
             }
@@ -53,6 +60,7 @@ Item {
                     lines.shownRow = row
                     lines.showPending = true
                     lines.Window.window?.update()
+                    Qt.callLater(lines.showRow)
                 }
             }
             Connections {

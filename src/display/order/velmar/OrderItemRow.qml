@@ -53,7 +53,10 @@ Rectangle {
     // one bar and dropping another every time is dearer than keeping them.
     property bool toolsMade: false
     onExpandedChanged: if (row.expanded) row.toolsMade = true
-    Component.onCompleted: if (row.expanded) row.toolsMade = true
+    Component.onCompleted: {
+        if (row.expanded) row.toolsMade = true
+        KitTexts.quietShortTexts(row)
+    }
 
     readonly property bool line: row.kind === OrderScreenController.Line
     readonly property bool course: row.kind === OrderScreenController.Course

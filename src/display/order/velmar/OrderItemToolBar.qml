@@ -34,6 +34,7 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     // Keys that fit reach past nothing: only a bar that scrolls is clipped.
     clip: bar.contentWidth > bar.width
+    Component.onCompleted: KitTexts.quietShortTexts(bar)
 
     component ToolKey: Rectangle {
         id: key

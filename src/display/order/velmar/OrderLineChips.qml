@@ -34,6 +34,7 @@ Flickable {
                 readonly property string price: chip.index < chips.prices.length ? chips.prices[chip.index] : ""
 
                 objectName: "orderLineChip" + chip.index
+                Component.onCompleted: KitTexts.quietShortTexts(chip)
                 width: chipText.implicitWidth + (chip.price === "" ? 0 : chipPrice.implicitWidth + 4) + 20
                 height: 28
                 radius: 14
