@@ -3,23 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/router/app_router.h"
-#include "app/router/velmar_layout.h"
-#include "app/screens/shell_seams.h"
-#include "core/l10n/app_localizations.h"
-#include "data/repositories/partner_portal_merchant_repository.h"
-#include "data/repositories/partner_repository.h"
-#include "data/sources/remote/partner_portal_remote_source.h"
 #include "data/sources/remote/remote_db.h"
+#include "display/partner_portal/merchant_portal_fixture.h"
 #include "display/partner_portal/merchants/merchant_catalog_controller.h"
-#include "display/partner_portal/partner_portal_controller.h"
-#include "display/partner_portal/partner_portal_pages.h"
-#include "display/screen_window.h"
-#include "support/back_office_fixture.h"
 
 namespace {
-
-const char* kMerchantPortalScreen = "qrc:/qt/qml/Velmar/Display/PartnerPortal/PartnerPortalRootScreen.qml";
 
 QStringList loginsOf(const MerchantCatalogController& catalogue) {
   QStringList out;
@@ -28,45 +16,15 @@ QStringList loginsOf(const MerchantCatalogController& catalogue) {
 }
 
 // The signed-in partner's own page, its merchants, over the demo's tree.
-class MerchantCatalogScreenTest : public BackOfficeFixture {
+class MerchantCatalogScreenTest : public MerchantPortalFixture {
  protected:
-  void SetUp() override {
-    BackOfficeFixture::SetUp();
-    AppLocalizations::instance().load(QStringLiteral("en"));
-    setPref(QStringLiteral("authentication.partner.token"), account->issuePartnerToken());
-    auto api = std::make_shared<PartnerDataSourceImpl>(&RemoteDB::shared);
-    container = std::make_shared<PartnerPortalContainer>();
-    container->api = api;
-    container->partners = std::make_shared<PartnerRepositoryImpl>(api);
-    container->merchants = std::make_shared<MerchantRepositoryImpl>(api);
-  }
-  void TearDown() override {
-    window.reset();
-    portal.reset();
-    router.reset();
-    BackOfficeFixture::TearDown();
-  }
   void open(int width) {
-    window.reset();
-    portal.reset();
-    windowWidth = width;
-    router = std::make_unique<AppRouter>([this] { return layoutForWidth(windowWidth); });
-    ASSERT_TRUE(run(router->pushPath(QStringLiteral("/partner-portal/me/merchants"))));
-    PartnerPortalController::Services s;
-    s.routing = partnerPortalRouting(*router);
-    PartnerPortalPageDeps deps;
-    deps.container = container;
-    deps.catalogue = std::make_shared<PartnerCatalogBloc>(container->partners, clock);
-    deps.navigator = s.routing.navigator;
-    deps.clock = clock;
-    deps.reassignMerchant = [this](MerchantOwnership ownership) -> QCoro::Task<std::optional<PartnerId>> {
-      moved.push_back(ownership);
-      co_return std::nullopt;
-    };
-    addPartnerPortalPages(s, deps);
-    portal = std::make_unique<PartnerPortalController>(std::move(s));
-    window = std::make_unique<ScreenWindow>(kMerchantPortalScreen, portal.get(), QSize(width, 800));
-    ASSERT_TRUE(window->loaded());
+    openPortal(QStringLiteral("/partner-portal/me/merchants"), width, [this](PartnerPortalPageDeps& deps) {
+      deps.reassignMerchant = [this](MerchantOwnership ownership) -> QCoro::Task<std::optional<PartnerId>> {
+        moved.push_back(ownership);
+        co_return std::nullopt;
+      };
+    });
     ASSERT_TRUE(QTest::qWaitFor([&] { return catalogue() && catalogue()->rowCount() > 0; }, 5'000));
   }
   MerchantCatalogController* catalogue() const {
@@ -74,15 +32,13 @@ class MerchantCatalogScreenTest : public BackOfficeFixture {
   }
   bool settledOn(int rows) {
     return QTest::qWaitFor(
-        [&] { return catalogue()->status() == MerchantCatalogController::Status::Idle && catalogue()->rowCount() == rows; },
+        [&] {
+          return catalogue()->status() == MerchantCatalogController::Status::Idle &&
+                 catalogue()->rowCount() == rows;
+        },
         5'000);
   }
 
-  int windowWidth = 1024;
-  std::shared_ptr<PartnerPortalContainer> container;
-  std::unique_ptr<AppRouter> router;
-  std::unique_ptr<PartnerPortalController> portal;
-  std::unique_ptr<ScreenWindow> window;
   std::vector<MerchantOwnership> moved;
 };
 
@@ -116,12 +72,13 @@ TEST_F(MerchantCatalogScreenTest, TheSortIconCyclesDescendingAscendingThenTheTre
     const char* first;
   };
   const Step steps[] = {
-      {0, 0, true, "south.grill"}, {0, 0, false, "Zed.kiosk"}, {0, -1, false, "demo.bistro"},
+      {0, 0, true, "south.grill"}, {0, 0, false, "Zed.kiosk"},  {0, -1, false, "demo.bistro"},
       {0, 0, true, "south.grill"}, {2, 2, true, "south.grill"},  // another column starts descending
   };
   for (const Step& step : steps) {
     ASSERT_TRUE(window->tap(QStringLiteral("merchantSort%1").arg(step.column)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return catalogue()->status() == MerchantCatalogController::Status::Idle; }, 5'000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return catalogue()->status() == MerchantCatalogController::Status::Idle; }, 5'000));
     EXPECT_EQ(catalogue()->sortColumn(), step.sortColumn);
     EXPECT_EQ(catalogue()->sortDescending(), step.descending);
     EXPECT_EQ(loginsOf(*catalogue()).first(), QString::fromLatin1(step.first)) << step.column;
@@ -223,7 +180,9 @@ TEST_F(MerchantCatalogScreenTest, ADeleteAsksFirstAndOnlyAConsentDeletes) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return controller.rowCount() == 6 && bloc->isIdle(); }, 5'000));
   controller.remove(12, 1024);
   QTest::qWait(100);
-  EXPECT_EQ(asked, QStringList{"Are you sure you want to delete the account Ann Berg?\nThis action is irreversible!"});
+  EXPECT_EQ(
+      asked,
+      QStringList{"Are you sure you want to delete the account Ann Berg?\nThis action is irreversible!"});
   EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/partner/account/remove")).isEmpty());
   EXPECT_EQ(controller.rowCount(), 6);
 
