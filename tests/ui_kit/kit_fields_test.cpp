@@ -249,3 +249,69 @@ Column {
   EXPECT_EQ(input("second")->property("text").toString(), QStringLiteral("demo"));
   EXPECT_EQ(form->property("submitted").toString(), QStringLiteral("x"));
 }
+
+TEST_F(KitTextFormField, AMultiLineBoxGrowsWithItsLinesBetweenMinAndMaxThenScrolls) {
+  ASSERT_TRUE(load(R"(
+    VelmarTextFormField {
+      property string changed: "none"
+      width: 300; minLines: 4; maxLines: 20; autovalidateMode: 2
+      decoration: ({labelText: "Notes", helperText: " "})
+      validator: text => text.length > 12 ? "Too long" : null
+      changeAction: text => changed = text
+    })"));
+  settle();
+  QQuickItem* box = find("fieldBox");
+  QQuickItem* edit = find("fieldInput");
+  ASSERT_TRUE(box && edit);
+  auto* controller = root->property("effectiveController").value<QObject*>();
+  auto heightWith = [&](int lines) {
+    QStringList text;
+    for (int i = 0; i < lines; ++i) text << QStringLiteral("line %1").arg(i);
+    controller->setProperty("text", text.join('\n'));
+    QCoreApplication::processEvents();
+    return box->height();
+  };
+  const qreal empty = heightWith(0);
+  heightWith(3);
+  const qreal line = edit->property("contentHeight").toReal() / 3;
+  ASSERT_GT(line, 0);
+  struct Case {
+    int lines;
+    int shownLines;
+  };
+  for (const Case& c : {Case{1, 4}, Case{4, 4}, Case{5, 5}, Case{12, 12}, Case{20, 20}, Case{35, 20}}) {
+    SCOPED_TRACE(c.lines);
+    EXPECT_NEAR(heightWith(c.lines) - empty, (c.shownLines - 4) * line, 1.0);
+  }
+  // Past twenty lines the rest is reached by scrolling, not by a taller box.
+  QQuickItem* flick = edit->parentItem()->parentItem();
+  EXPECT_GT(flick->property("contentHeight").toReal(), flick->height() + line);
+
+  // A long line wraps into the box instead of running sideways.
+  heightWith(0);
+  controller->setProperty("text", QString(200, QLatin1Char('w')));
+  QCoreApplication::processEvents();
+  EXPECT_GT(edit->property("lineCount").toInt(), 1);
+  EXPECT_LE(edit->property("contentWidth").toReal(), edit->width() + 1);
+
+  // Typing: Enter starts a new line, and the change action and the check on
+  // user interaction see what was typed, as in a one-line field.
+  controller->setProperty("text", QString());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(root->property("changed").toString(), QStringLiteral("none"));
+  edit->forceActiveFocus();
+  auto type = [&](const char* text) {
+    for (const char* c = text; *c; ++c) QTest::keyClick(window.get(), *c);
+  };
+  type("ab");
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  type("cd");
+  EXPECT_EQ(textOfKitFields(root.get()), QStringLiteral("ab\ncd"));
+  EXPECT_EQ(root->property("changed").toString(), QStringLiteral("ab\ncd"));
+  EXPECT_EQ(root->property("errorText").toString(), QString());
+  EXPECT_TRUE(root->property("hasFocus").toBool());
+  type("efghijkl");
+  EXPECT_EQ(root->property("errorText").toString(), QStringLiteral("Too long"));
+  EXPECT_TRUE(shown(find("fieldMessage")));
+  EXPECT_EQ(find("fieldMessage")->property("text").toString(), QStringLiteral("Too long"));
+}

@@ -14,7 +14,11 @@ Column {
     property string initialValue
     property bool readOnly: false
     property bool obscureText: false
+    // Above one line the box wraps its text and grows from minLines to
+    // maxLines lines, then scrolls; Enter starts a new line there.
+    property int minLines: 1
     property int maxLines: 1
+    readonly property bool multiLine: minLines > 1 || maxLines > 1
     property int horizontalAlignment: TextInput.AlignLeft
     property int inputMethodHints: Qt.ImhNone
     // Returns a message or nothing.
@@ -33,13 +37,15 @@ Column {
 
     property string errorText
     readonly property bool hasError: errorText !== ""
-    readonly property bool hasFocus: input.activeFocus
+    readonly property bool hasFocus: input.activeFocus || (textArea !== null && textArea.activeFocus)
     readonly property VelmarTextController effectiveController: controller ? controller : ownController
     readonly property string text: effectiveController.text
     readonly property velmarResolvedDecoration resolved: KitFields.resolveDecoration(
         Object.assign({}, decoration, {hasPrefixIcon: prefixIcon !== null, hasSuffixIcon: suffixIcon !== null}),
         hasError, hasFocus, enabled, KitTheme.revision)
+    // The one-line editor; a multi-line field edits in `textArea` instead.
     property alias input: input
+    readonly property TextEdit textArea: areaLoader.item ? (areaLoader.item as Flickable).contentItem.children[0] as TextEdit : null
 
     function validate() {
         const message = typeof validator === "function" ? KitFields.call(validator, effectiveController.text) : null;
@@ -54,6 +60,39 @@ Column {
     property VelmarTextController _previous: null
     property int _selectionStartBefore: 0
     property int _selectionEndBefore: 0
+    property bool _showing: false
+
+    // Puts the holder's text in the editor without counting it as typing.
+    function _show(text) {
+        _put(input, text);
+        _put(textArea, text);
+    }
+    function _put(editor, text) {
+        if (!editor || editor.text === text)
+            return;
+        _showing = true;
+        editor.text = text;
+        _showing = false;
+    }
+    // What a keystroke in either editor does: shape it, keep it, check it, tell.
+    function _typed(editor) {
+        let kept = editor.text;
+        if (typeof formatter === "function") {
+            kept = KitFields.call(formatter, effectiveController.text, _selectionStartBefore, _selectionEndBefore,
+                                  editor.text);
+            if (kept !== editor.text) {
+                _showing = true;
+                editor.text = kept;
+                editor.cursorPosition = kept.length;
+                _showing = false;
+            }
+        }
+        effectiveController.text = kept;
+        if (autovalidateMode === 2)
+            validate();
+        if (typeof changeAction === "function")
+            KitFields.call(changeAction, kept);
+    }
 
     onControllerChanged: {
         // Dropping an outside holder keeps the text it held.
@@ -61,11 +100,11 @@ Column {
             ownController.text = _previous.text;
         _previous = controller;
     }
-    onEffectiveControllerChanged: input.text = effectiveController.text
+    onEffectiveControllerChanged: _show(effectiveController.text)
     Component.onCompleted: {
         _previous = controller;
         ownController.text = initialValue;
-        input.text = effectiveController.text;
+        _show(effectiveController.text);
         if (autovalidateMode === 1)
             validate();
     }
@@ -78,8 +117,7 @@ Column {
     Connections {
         target: field.effectiveController
         function onTextChanged() {
-            if (input.text !== field.effectiveController.text)
-                input.text = field.effectiveController.text;
+            field._show(field.effectiveController.text);
             if (field.autovalidateMode === 1)
                 field.validate();
         }
@@ -95,7 +133,8 @@ Column {
     Rectangle {
         objectName: "fieldBox"
         width: field.width
-        height: Math.max(24, input.contentHeight) + field.resolved.paddingTop + field.resolved.paddingBottom
+        height: (field.multiLine ? areaLoader.height : Math.max(24, input.contentHeight)) + field.resolved.paddingTop
+                + field.resolved.paddingBottom
         color: "transparent"
         radius: field.resolved.borderRadius
         border.color: field.resolved.borderColor
@@ -130,9 +169,10 @@ Column {
             }
             TextInput {
                 id: input
+                visible: !field.multiLine
                 // Tab and Shift+Tab walk the form's fields in reading order.
-                activeFocusOnTab: enabled && !readOnly
-                objectName: "fieldInput"
+                activeFocusOnTab: visible && enabled && !readOnly
+                objectName: field.multiLine ? "" : "fieldInput"
                 width: parent.width - x - suffixSlot.width
                 anchors.verticalCenter: parent.verticalCenter
                 enabled: field.enabled
@@ -150,20 +190,8 @@ Column {
                     event.accepted = false;
                 }
                 onTextEdited: {
-                    let kept = text;
-                    if (typeof field.formatter === "function") {
-                        kept = KitFields.call(field.formatter, field.effectiveController.text, field._selectionStartBefore,
-                                               field._selectionEndBefore, text);
-                        if (kept !== text) {
-                            text = kept;
-                            cursorPosition = kept.length;
-                        }
-                    }
-                    field.effectiveController.text = kept;
-                    if (field.autovalidateMode === 2)
-                        field.validate();
-                    if (typeof field.changeAction === "function")
-                        KitFields.call(field.changeAction, kept);
+                    if (!field._showing)
+                        field._typed(input);
                 }
                 onAccepted: {
                     if (typeof field.submitAction === "function")
@@ -173,15 +201,23 @@ Column {
                     enabled: typeof field.tapAction === "function"
                     onTapped: KitFields.call(field.tapAction)
                 }
-                VelmarText {
-                    objectName: "fieldHint"
-                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-                    visible: input.text === "" && input.preeditText === "" && (field.decoration.hintText || "") !== ""
-                    horizontalAlignment: field.horizontalAlignment
-                    text: field.decoration.hintText || ""
-                    textStyle: field.resolved.hintStyle
-                    elide: Text.ElideRight
+            }
+            Loader {
+                id: areaLoader
+                active: field.multiLine
+                visible: active
+                width: active ? parent.width - x - suffixSlot.width : 0
+                // Whole lines of the text's own height, from minLines to maxLines.
+                height: {
+                    const editor = field.textArea;
+                    if (!editor)
+                        return 0;
+                    // The cursor is one line high even in an empty editor, whose content measures less.
+                    const line = editor.cursorRectangle.height;
+                    const lines = Math.min(Math.max(editor.lineCount, field.minLines), Math.max(field.minLines, field.maxLines));
+                    return Math.ceil(lines * line);
                 }
+                sourceComponent: textAreaComponent
             }
             Item {
                 id: suffixSlot
@@ -196,6 +232,22 @@ Column {
                 }
             }
         }
+        VelmarText {
+            objectName: "fieldHint"
+            // Over whichever editor the field shows: centred on its one line, or on the first.
+            parent: field.multiLine && field.textArea ? field.textArea : input
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: field.multiLine ? parent.top : undefined
+            anchors.verticalCenter: field.multiLine ? undefined : parent.verticalCenter
+            visible: (field.decoration.hintText || "") !== ""
+                     && (field.multiLine ? field.textArea !== null && field.textArea.text === "" && field.textArea.preeditText === ""
+                                         : input.text === "" && input.preeditText === "")
+            horizontalAlignment: field.horizontalAlignment
+            text: field.decoration.hintText || ""
+            textStyle: field.resolved.hintStyle
+            elide: Text.ElideRight
+        }
     }
     VelmarText {
         objectName: "fieldMessage"
@@ -207,6 +259,56 @@ Column {
         textStyle: field.hasError ? field.resolved.errorStyle : field.resolved.helperStyle
     }
 
+    Component {
+        id: textAreaComponent
+        Flickable {
+            id: flick
+            contentWidth: width
+            contentHeight: area.contentHeight
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            // Keeps the line being typed in sight once the box has stopped growing.
+            function follow(r) {
+                if (r.y < contentY)
+                    contentY = r.y;
+                else if (r.y + r.height > contentY + height)
+                    contentY = r.y + r.height - height;
+            }
+            TextEdit {
+                id: area
+                objectName: "fieldInput"
+                width: flick.width
+                activeFocusOnTab: enabled && !readOnly
+                enabled: field.enabled
+                readOnly: field.readOnly
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                horizontalAlignment: field.horizontalAlignment
+                inputMethodHints: field.inputMethodHints
+                font: KitTheme.text.bodyLarge.font
+                color: KitTheme.colors.onSurface
+                selectByMouse: true
+                Component.onCompleted: field._put(area, field.effectiveController.text)
+                onCursorRectangleChanged: flick.follow(cursorRectangle)
+                // Tab leaves the box as in a one-line field rather than typing a tab.
+                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                Keys.onPressed: event => {
+                    field._selectionStartBefore = selectionStart;
+                    field._selectionEndBefore = selectionEnd;
+                    event.accepted = false;
+                }
+                onTextChanged: {
+                    if (!field._showing)
+                        field._typed(area);
+                }
+                TapHandler {
+                    enabled: typeof field.tapAction === "function"
+                    onTapped: KitFields.call(field.tapAction)
+                }
+            }
+        }
+    }
     Component {
         id: clearButton
         VelmarSuffixPrefixIcon {

@@ -125,6 +125,7 @@ Item {
                 VelmarTextFormField {
                     objectName: "editMerchantNotes"
                     width: fields.width
+                    minLines: 4
                     maxLines: 20
                     decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelAccountInfo"), helperText: " "})
                     initialValue: page.editor.details

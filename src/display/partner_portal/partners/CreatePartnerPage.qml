@@ -141,6 +141,7 @@ Item {
                     field: page.form.note
                     labelKey: "partnerPortalFormLabelNote"
                     mandatory: false
+                    minLines: 3
                     maxLines: 20
                 }
             }
