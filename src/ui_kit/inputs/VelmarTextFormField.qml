@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.UiKit
 
@@ -38,7 +37,7 @@ Column {
 
     property string errorText
     readonly property bool hasError: errorText !== ""
-    readonly property bool hasFocus: input.activeFocus || (textArea !== null && textArea.activeFocus)
+    readonly property bool hasFocus: input.activeFocus || textArea.activeFocus
     readonly property VelmarTextController effectiveController: controller ? controller : ownController
     readonly property string text: effectiveController.text
     readonly property velmarResolvedDecoration resolved: KitFields.resolveDecoration(
@@ -46,7 +45,7 @@ Column {
         hasError, hasFocus, enabled, KitTheme.revision)
     // The one-line editor; a multi-line field edits in `textArea` instead.
     property alias input: input
-    readonly property TextEdit textArea: areaLoader.item ? (areaLoader.item as Flickable).contentItem.children[0] as TextEdit : null
+    property alias textArea: area
 
     function validate() {
         const message = typeof validator === "function" ? KitFields.call(validator, effectiveController.text) : null;
@@ -134,7 +133,7 @@ Column {
     Rectangle {
         objectName: "fieldBox"
         width: field.width
-        height: (field.multiLine ? areaLoader.height : Math.max(24, input.contentHeight)) + field.resolved.paddingTop
+        height: (field.multiLine ? flick.height : Math.max(24, input.contentHeight)) + field.resolved.paddingTop
                 + field.resolved.paddingBottom
         color: "transparent"
         radius: field.resolved.borderRadius
@@ -203,22 +202,63 @@ Column {
                     onTapped: KitFields.call(field.tapAction)
                 }
             }
-            Loader {
-                id: areaLoader
-                active: field.multiLine
-                visible: active
-                width: active ? parent.width - x - suffixSlot.width : 0
+            Flickable {
+                id: flick
+                visible: field.multiLine
+                width: visible ? parent.width - x - suffixSlot.width : 0
                 // Whole lines of the text's own height, from minLines to maxLines.
                 height: {
-                    const editor = field.textArea;
-                    if (!editor)
+                    if (!field.multiLine)
                         return 0;
+                    const editor = area;
                     // The cursor is one line high even in an empty editor, whose content measures less.
                     const line = editor.cursorRectangle.height;
                     const lines = Math.min(Math.max(editor.lineCount, field.minLines), Math.max(field.minLines, field.maxLines));
                     return Math.ceil(lines * line);
                 }
-                sourceComponent: textAreaComponent
+                contentWidth: width
+                contentHeight: area.contentHeight
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                // Keeps the line being typed in sight once the box has stopped growing.
+                function follow(r) {
+                    if (r.y < contentY)
+                        contentY = r.y;
+                    else if (r.y + r.height > contentY + height)
+                        contentY = r.y + r.height - height;
+                }
+                TextEdit {
+                    id: area
+                    objectName: field.multiLine ? "fieldInput" : ""
+                    width: flick.width
+                    activeFocusOnTab: field.multiLine && enabled && !readOnly
+                    enabled: field.enabled
+                    readOnly: field.readOnly
+                    wrapMode: TextEdit.Wrap
+                    textFormat: TextEdit.PlainText
+                    horizontalAlignment: field.horizontalAlignment
+                    inputMethodHints: field.inputMethodHints
+                    font: KitTheme.text.bodyLarge.font
+                    color: KitTheme.colors.onSurface
+                    selectByMouse: true
+                    onCursorRectangleChanged: flick.follow(cursorRectangle)
+                    // Tab leaves the box as in a one-line field rather than typing a tab.
+                    Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                    Keys.onPressed: event => {
+                        field._selectionStartBefore = selectionStart;
+                        field._selectionEndBefore = selectionEnd;
+                        event.accepted = false;
+                    }
+                    onTextChanged: {
+                        if (!field._showing)
+                            field._typed(area);
+                    }
+                    TapHandler {
+                        enabled: typeof field.tapAction === "function"
+                        onTapped: KitFields.call(field.tapAction)
+                    }
+                }
             }
             Item {
                 id: suffixSlot
@@ -236,13 +276,13 @@ Column {
         VelmarText {
             objectName: "fieldHint"
             // Over whichever editor the field shows: centred on its one line, or on the first.
-            parent: field.multiLine && field.textArea ? field.textArea : input
+            parent: field.multiLine ? area : input
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: field.multiLine ? parent.top : undefined
             anchors.verticalCenter: field.multiLine ? undefined : parent.verticalCenter
             visible: (field.decoration.hintText || "") !== ""
-                     && (field.multiLine ? field.textArea !== null && field.textArea.text === "" && field.textArea.preeditText === ""
+                     && (field.multiLine ? area.text === "" && area.preeditText === ""
                                          : input.text === "" && input.preeditText === "")
             horizontalAlignment: field.horizontalAlignment
             text: field.decoration.hintText || ""
@@ -260,56 +300,6 @@ Column {
         textStyle: field.hasError ? field.resolved.errorStyle : field.resolved.helperStyle
     }
 
-    Component {
-        id: textAreaComponent
-        Flickable {
-            id: flick
-            contentWidth: width
-            contentHeight: area.contentHeight
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            // Keeps the line being typed in sight once the box has stopped growing.
-            function follow(r) {
-                if (r.y < contentY)
-                    contentY = r.y;
-                else if (r.y + r.height > contentY + height)
-                    contentY = r.y + r.height - height;
-            }
-            TextEdit {
-                id: area
-                objectName: "fieldInput"
-                width: flick.width
-                activeFocusOnTab: enabled && !readOnly
-                enabled: field.enabled
-                readOnly: field.readOnly
-                wrapMode: TextEdit.Wrap
-                textFormat: TextEdit.PlainText
-                horizontalAlignment: field.horizontalAlignment
-                inputMethodHints: field.inputMethodHints
-                font: KitTheme.text.bodyLarge.font
-                color: KitTheme.colors.onSurface
-                selectByMouse: true
-                Component.onCompleted: field._put(area, field.effectiveController.text)
-                onCursorRectangleChanged: flick.follow(cursorRectangle)
-                // Tab leaves the box as in a one-line field rather than typing a tab.
-                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-                Keys.onPressed: event => {
-                    field._selectionStartBefore = selectionStart;
-                    field._selectionEndBefore = selectionEnd;
-                    event.accepted = false;
-                }
-                onTextChanged: {
-                    if (!field._showing)
-                        field._typed(area);
-                }
-                TapHandler {
-                    enabled: typeof field.tapAction === "function"
-                    onTapped: KitFields.call(field.tapAction)
-                }
-            }
-        }
-    }
     Component {
         id: clearButton
         VelmarSuffixPrefixIcon {
