@@ -217,7 +217,7 @@ Column {
                     return Math.ceil(lines * line);
                 }
                 contentWidth: width
-                contentHeight: area.contentHeight
+                contentHeight: area.height
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
                 // Keeps the line being typed in sight once the box has stopped growing.
@@ -231,6 +231,8 @@ Column {
                     id: area
                     objectName: field.multiLine ? "fieldInput" : ""
                     width: flick.width
+                    // The whole box takes the tap that places the cursor, not only the lines written.
+                    height: Math.max(contentHeight, flick.height)
                     activeFocusOnTab: field.multiLine && enabled && !readOnly
                     enabled: field.enabled
                     readOnly: field.readOnly
