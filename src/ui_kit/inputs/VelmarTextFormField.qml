@@ -242,7 +242,6 @@ Column {
                     inputMethodHints: field.inputMethodHints
                     font: KitTheme.text.bodyLarge.font
                     color: KitTheme.colors.onSurface
-                    selectByMouse: true
                     onCursorRectangleChanged: flick.follow(cursorRectangle)
                     // Tab leaves the box as in a one-line field rather than typing a tab.
                     Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
