@@ -314,6 +314,8 @@ Item {
                         delegate: Item {
                             id: info
                             required property var modelData
+                            // A card keeps one line a value: notes of several lines read as one.
+                            readonly property string shown: String(modelData[1]).replace(/\s*\n\s*/g, " ")
                             width: infoColumn.width
                             height: Math.max(label.implicitHeight, value.implicitHeight)
                             VelmarText {
@@ -327,14 +329,14 @@ Item {
                             VelmarText {
                                 id: measure
                                 visible: false
-                                text: info.modelData[1]
+                                text: info.shown
                                 textStyle: KitTheme.text.bodyMedium
                             }
                             HighlightedText {
                                 id: value
                                 anchors.right: parent.right
                                 width: Math.min(measure.implicitWidth + 2, info.width - label.implicitWidth - 16)
-                                text: info.modelData[1]
+                                text: info.shown
                                 pattern: card.pattern
                                 textStyle: KitTheme.text.bodyMedium
                             }
