@@ -67,7 +67,11 @@ Rectangle {
 
     objectName: "orderLineRow" + row.index
     height: !row.line ? 36 : (row.expanded && more.height > 0 ? more.y + more.height : row.chipsBottom) + 8
-    color: row.kind === OrderScreenController.SeatHeader ? KitTheme.screenColors.hairline : "transparent"
+    // A line or course is filled with the screen's own colour rather than
+    // left clear: an opaque row is one rectangle to the software renderer,
+    // so a frame that moves the rows repaints whole rows instead of piecing
+    // together the region every text and mark of every row moved through.
+    color: row.kind === OrderScreenController.SeatHeader ? KitTheme.screenColors.hairline : KitTheme.colors.surface
 
     // A seat header's or a course's caption.
     Text {
