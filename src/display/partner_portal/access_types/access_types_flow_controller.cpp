@@ -4,25 +4,20 @@
 
 PartnerAccessTypesFlowController::PartnerAccessTypesFlowController(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
-  following_ = services_.catalogue->onState([this](const PartnerAccessTypesCatalogState& state) { follow(state); });
+  following_ =
+      services_.catalogue->onState([this](const PartnerAccessTypesCatalogState& state) { follow(state); });
   follow(services_.catalogue->state());
 }
 
-PartnerAccessTypesFlowController::~PartnerAccessTypesFlowController() { following_ = {}; }
+PartnerAccessTypesFlowController::~PartnerAccessTypesFlowController() {
+  following_ = {};
+}
 
 void PartnerAccessTypesFlowController::follow(const PartnerAccessTypesCatalogState& state) {
-  const auto next = static_cast<CatalogueStatus>(portalCatalogueShows(state));
-  const QString error = next == CatalogueStatus::Failed ? state.errorText : QString();
-  if (next != catalogueStatus_ || error != catalogueError_) {
-    catalogueStatus_ = next;
-    catalogueError_ = error;
-    Q_EMIT catalogueChanged();
-  }
+  const PortalCatalogueView::Changes changes = view_.follow(state);
+  if (changes.shown) Q_EMIT catalogueChanged();
   showRows();
-  if (state.kind != PartnerAccessTypesCatalogState::Kind::loading && refreshing_) {
-    refreshing_ = false;
-    Q_EMIT refreshingChanged();
-  }
+  if (changes.refreshing) Q_EMIT refreshingChanged();
 }
 
 void PartnerAccessTypesFlowController::showRows() {
@@ -30,18 +25,18 @@ void PartnerAccessTypesFlowController::showRows() {
   std::vector<PartnerAccessTypeRow> rows;
   if (state->data) {
     rows.reserve(state->data->size());
-    for (const PartnerAccessType& type : *state->data) rows.push_back({type.id, type.name, selected_ == type.id});
+    for (const PartnerAccessType& type : *state->data)
+      rows.push_back({type.id, type.name, selected_ == type.id});
   }
   types_.updateRecords(std::move(rows));
 }
 
-void PartnerAccessTypesFlowController::reload() { services_.catalogue->add(PartnerAccessTypesCatalogReload{}); }
+void PartnerAccessTypesFlowController::reload() {
+  services_.catalogue->add(PartnerAccessTypesCatalogReload{});
+}
 
 void PartnerAccessTypesFlowController::refresh() {
-  if (!refreshing_) {
-    refreshing_ = true;
-    Q_EMIT refreshingChanged();
-  }
+  if (view_.startRefresh()) Q_EMIT refreshingChanged();
   reload();
 }
 
@@ -60,6 +55,9 @@ void PartnerAccessTypesFlowController::followRoute(const PathParams& params) {
   showRows();
 }
 
-static_assert(static_cast<int>(PartnerAccessTypesFlowController::CatalogueStatus::Failed) == static_cast<int>(PortalCatalogueShows::Failed) &&
-              static_cast<int>(PartnerAccessTypesFlowController::CatalogueStatus::List) == static_cast<int>(PortalCatalogueShows::List) &&
-              static_cast<int>(PartnerAccessTypesFlowController::CatalogueStatus::Loading) == static_cast<int>(PortalCatalogueShows::Loading));
+static_assert(static_cast<int>(PartnerAccessTypesFlowController::CatalogueStatus::Failed) ==
+                  static_cast<int>(PortalCatalogueShows::Failed) &&
+              static_cast<int>(PartnerAccessTypesFlowController::CatalogueStatus::List) ==
+                  static_cast<int>(PortalCatalogueShows::List) &&
+              static_cast<int>(PartnerAccessTypesFlowController::CatalogueStatus::Loading) ==
+                  static_cast<int>(PortalCatalogueShows::Loading));

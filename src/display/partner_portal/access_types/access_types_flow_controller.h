@@ -10,6 +10,7 @@
 
 #include "display/partner_portal/access_types/access_type_rows.h"
 #include "display/partner_portal/partner_portal_hosting.h"
+#include "display/partner_portal/portal_section_catalogue.h"
 #include "domain/partner_portal/partner_access_types_catalog_bloc.h"
 #include "ui_kit/record_list_model.h"
 
@@ -42,10 +43,10 @@ class PartnerAccessTypesFlowController : public QObject, public PartnerPortalRou
   explicit PartnerAccessTypesFlowController(Services services, QObject* parent = nullptr);
   ~PartnerAccessTypesFlowController() override;
 
-  CatalogueStatus catalogueStatus() const { return catalogueStatus_; }
-  QString catalogueError() const { return catalogueError_; }
+  CatalogueStatus catalogueStatus() const { return static_cast<CatalogueStatus>(view_.shows); }
+  QString catalogueError() const { return view_.error; }
   QAbstractItemModel* types() { return &types_; }
-  bool refreshing() const { return refreshing_; }
+  bool refreshing() const { return view_.refreshing; }
   std::optional<qint64> selected() const { return selected_; }
 
   // Every catalogue list that shows itself reloads once; so do the pages
@@ -70,8 +71,6 @@ class PartnerAccessTypesFlowController : public QObject, public PartnerPortalRou
   Services services_;
   Subscription following_;
   RecordListModel<PartnerAccessTypeRow> types_;
-  CatalogueStatus catalogueStatus_ = CatalogueStatus::Empty;
-  QString catalogueError_;
-  bool refreshing_ = false;
+  PortalCatalogueView view_;
   std::optional<qint64> selected_;
 };

@@ -6,7 +6,8 @@
 
 PartnerEmployeesFlowController::PartnerEmployeesFlowController(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
-  following_ = services_.catalogue->onState([this](const PartnerEmployeeCatalogState& state) { follow(state); });
+  following_ =
+      services_.catalogue->onState([this](const PartnerEmployeeCatalogState& state) { follow(state); });
   follow(services_.catalogue->state());
 }
 
@@ -16,18 +17,10 @@ PartnerEmployeesFlowController::~PartnerEmployeesFlowController() {
 }
 
 void PartnerEmployeesFlowController::follow(const PartnerEmployeeCatalogState& state) {
-  const auto next = static_cast<CatalogueStatus>(portalCatalogueShows(state));
-  const QString error = next == CatalogueStatus::Failed ? state.errorText : QString();
-  if (next != catalogueStatus_ || error != catalogueError_) {
-    catalogueStatus_ = next;
-    catalogueError_ = error;
-    Q_EMIT catalogueChanged();
-  }
+  const PortalCatalogueView::Changes changes = view_.follow(state);
+  if (changes.shown) Q_EMIT catalogueChanged();
   showRows();
-  if (state.kind != PartnerEmployeeCatalogState::Kind::loading && refreshing_) {
-    refreshing_ = false;
-    Q_EMIT refreshingChanged();
-  }
+  if (changes.refreshing) Q_EMIT refreshingChanged();
 }
 
 void PartnerEmployeesFlowController::showRows() {
@@ -41,13 +34,12 @@ void PartnerEmployeesFlowController::showRows() {
   rows_.updateRecords(std::move(rows));
 }
 
-void PartnerEmployeesFlowController::reload() { services_.catalogue->add(PartnerEmployeeCatalogReload{}); }
+void PartnerEmployeesFlowController::reload() {
+  services_.catalogue->add(PartnerEmployeeCatalogReload{});
+}
 
 void PartnerEmployeesFlowController::refresh() {
-  if (!refreshing_) {
-    refreshing_ = true;
-    Q_EMIT refreshingChanged();
-  }
+  if (view_.startRefresh()) Q_EMIT refreshingChanged();
   reload();
 }
 
@@ -76,6 +68,9 @@ void PartnerEmployeesFlowController::followRoute(const PathParams& params) {
   showRows();
 }
 
-static_assert(static_cast<int>(PartnerEmployeesFlowController::CatalogueStatus::Failed) == static_cast<int>(PortalCatalogueShows::Failed) &&
-              static_cast<int>(PartnerEmployeesFlowController::CatalogueStatus::List) == static_cast<int>(PortalCatalogueShows::List) &&
-              static_cast<int>(PartnerEmployeesFlowController::CatalogueStatus::Loading) == static_cast<int>(PortalCatalogueShows::Loading));
+static_assert(static_cast<int>(PartnerEmployeesFlowController::CatalogueStatus::Failed) ==
+                  static_cast<int>(PortalCatalogueShows::Failed) &&
+              static_cast<int>(PartnerEmployeesFlowController::CatalogueStatus::List) ==
+                  static_cast<int>(PortalCatalogueShows::List) &&
+              static_cast<int>(PartnerEmployeesFlowController::CatalogueStatus::Loading) ==
+                  static_cast<int>(PortalCatalogueShows::Loading));

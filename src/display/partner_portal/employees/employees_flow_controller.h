@@ -12,6 +12,7 @@
 
 #include "display/partner_portal/employees/employee_rows.h"
 #include "display/partner_portal/partner_portal_hosting.h"
+#include "display/partner_portal/portal_section_catalogue.h"
 #include "domain/partner_portal/partner_employee_blocs.h"
 #include "ui_kit/record_list_model.h"
 
@@ -44,10 +45,10 @@ class PartnerEmployeesFlowController : public QObject, public PartnerPortalRoute
   explicit PartnerEmployeesFlowController(Services services, QObject* parent = nullptr);
   ~PartnerEmployeesFlowController() override;
 
-  CatalogueStatus catalogueStatus() const { return catalogueStatus_; }
-  QString catalogueError() const { return catalogueError_; }
+  CatalogueStatus catalogueStatus() const { return static_cast<CatalogueStatus>(view_.shows); }
+  QString catalogueError() const { return view_.error; }
   QAbstractItemModel* employees() { return &rows_; }
-  bool refreshing() const { return refreshing_; }
+  bool refreshing() const { return view_.refreshing; }
   std::optional<qint64> selected() const { return selected_; }
   PartnerEmployeeCatalogBloc& catalogue() { return *services_.catalogue; }
 
@@ -74,9 +75,7 @@ class PartnerEmployeesFlowController : public QObject, public PartnerPortalRoute
   Services services_;
   Subscription following_;
   RecordListModel<PartnerEmployeeRow> rows_;
-  CatalogueStatus catalogueStatus_ = CatalogueStatus::Empty;
-  QString catalogueError_;
-  bool refreshing_ = false;
+  PortalCatalogueView view_;
   std::optional<qint64> selected_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
