@@ -42,17 +42,19 @@ Item {
                 onPriceTapped: (lineId) => panel.controller.changePrice(lineId)
             }
 
-            // The row the engine asked for, -1 for the end: the list lays out
-            // its rows and moves to it once the page's work is done, while the
-            // platform holds the frame back, or else as the frame begins.
+            // The row the engine asked for, -1 for the end: once the page's
+            // work is done the list lays out its rows, moves to it and draws
+            // the frame at once rather than when the platform lets the frame
+            // it holds back come; or, should a frame begin first, as it does.
             property int shownRow: -1
             property bool showPending: false
-            function showRow() {
+            function showRow(drawNow) {
                 if (!showPending) return
                 showPending = false
                 forceLayout()
                 if (shownRow >= 0 && shownRow < count) positionViewAtIndex(shownRow, ListView.Contain)
                 else positionViewAtEnd()
+                if (drawNow) KitWindowFrames.drawNow(lines.Window.window)
             }
             Connections {
                 target: panel.controller
@@ -60,13 +62,13 @@ Item {
                     lines.shownRow = row
                     lines.showPending = true
                     lines.Window.window?.update()
-                    Qt.callLater(lines.showRow)
+                    Qt.callLater(lines.showRow, true)
                 }
             }
             Connections {
                 target: lines.Window.window
                 enabled: lines.showPending
-                function onAfterAnimating() { lines.showRow() }
+                function onAfterAnimating() { lines.showRow(false) }
             }
         }
         Text {
