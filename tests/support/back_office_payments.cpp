@@ -135,11 +135,14 @@ void BackOfficePayments::seedDemo(BackOfficeAccount& account, const QDateTime& n
     const char* employee;
     const char* table;
     int daysAgo;
+    // Closed a few minutes after its last payment below.
+    int closeHour;
   };
-  const Order orders[] = {{"880000000001", "101", "1", "101", 0}, {"880000000002", "102", "2", "102", 0},
-                          {"880000000003", "103", "1", "103", 1}, {"880000000004", "104", "3", "101", 1},
-                          {"880000000005", "105", "2", "102", 2}, {"880000000006", "106", "1", "104", 3},
-                          {"880000000007", "107", "3", "101", 5}};
+  const Order orders[] = {
+      {"880000000001", "101", "1", "101", 0, 11}, {"880000000002", "102", "2", "102", 0, 13},
+      {"880000000003", "103", "1", "103", 1, 19}, {"880000000004", "104", "3", "101", 1, 21},
+      {"880000000005", "105", "2", "102", 2, 12}, {"880000000006", "106", "1", "104", 3, 18},
+      {"880000000007", "107", "3", "101", 5, 14}};
   Json headers = Json::array();
   for (const Order& o : orders) {
     headers.push_back({{"id", o.id},
@@ -151,6 +154,7 @@ void BackOfficePayments::seedDemo(BackOfficeAccount& account, const QDateTime& n
                        {"wpid", "1"},
                        {"creationdt", at(o.daysAgo, 12, 0)},
                        {"closed", "1"},
+                       {"dtclose", at(o.daysAgo, o.closeHour, 5)},
                        {"mark_deleted", "0"},
                        {"dtedit", at(o.daysAgo, 12, 0)}});
   }
@@ -252,6 +256,7 @@ void BackOfficePayments::seedDemoExtras(BackOfficeAccount& account, const QDateT
                                                            {"wpid", "1"},
                                                            {"creationdt", at(0, 9, 0)},
                                                            {"closed", "1"},
+                                                           {"dtclose", at(0, 9, 35)},
                                                            {"mark_deleted", "0"},
                                                            {"dtedit", at(0, 9, 0)}}}));
   account.putRows(QStringLiteral("t_order_price_type"),
@@ -329,6 +334,7 @@ void BackOfficePayments::seedDemoShifts(BackOfficeAccount& account, const QDateT
                                                            {"subtotal", "16.00"},
                                                            {"creationdt", at(0, 7, 30)},
                                                            {"closed", "1"},
+                                                           {"dtclose", at(0, 7, 35)},
                                                            {"mark_deleted", "0"},
                                                            {"dtedit", at(0, 7, 30)}}}));
   account.putRows(

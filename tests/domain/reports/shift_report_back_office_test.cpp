@@ -16,8 +16,8 @@ class ShiftReportBackOfficeTest : public OrdersBackOfficeTest {};
 TEST_F(ShiftReportBackOfficeTest, EveryPageOfTheTimeCardsIsReadSoNoShiftLosesItsClockOut) {
   BackOfficePayments::seedDemoShifts(*account, clock->now());
   account->setDefaultPageSize(2);
-  GetRemoteTransactions cards(
-      std::make_shared<DBRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>()));
+  GetRemoteTransactions cards(std::make_shared<DBRepositoryImpl>(std::make_shared<DBLocalSourceImpl>(),
+                                                                 std::make_shared<DBRemoteSourceImpl>()));
   const std::vector<DURVTransaction> firstPage = run(cards.handle());
   EXPECT_EQ(firstPage.size(), 2u);
   const std::vector<DURVTransaction> all = run(cards.handleAllPages());
@@ -33,6 +33,27 @@ TEST_F(ShiftReportBackOfficeTest, EveryPageOfTheTimeCardsIsReadSoNoShiftLosesIts
   for (const WorkShift& s : shifts) open += s.open() ? 1 : 0;
   // Mei's morning shift only: every other clock-in found its clock-out.
   EXPECT_EQ(open, 1);
+}
+
+// The reports count an order by when it closed: a demo order closed with no
+// close time would leave its waiter's report empty (as the simulated back
+// office seeds the demo).
+TEST_F(ShiftReportBackOfficeTest, EveryClosedDemoOrderClosedAfterItsLastPayment) {
+  BackOfficePayments::seedDemo(*account, clock->now());
+  BackOfficePayments::seedDemoExtras(*account, clock->now());
+  BackOfficePayments::seedDemoShifts(*account, clock->now());
+  int closed = 0;
+  for (const Json& order : account->rows(QStringLiteral("d_order"), QStringLiteral("closed = '1'"))) {
+    ++closed;
+    const std::string id = order.value("id", "");
+    const std::string closedAt = order.value("dtclose", "");
+    ASSERT_FALSE(closedAt.empty()) << id;
+    const Json payments = account->rows(QStringLiteral("t_order_price_type"),
+                                        QStringLiteral("orderid = '%1'").arg(QString::fromStdString(id)));
+    EXPECT_FALSE(payments.empty()) << id;
+    for (const Json& payment : payments) EXPECT_GE(closedAt, payment.value("dt", "")) << id;
+  }
+  EXPECT_GE(closed, 9);
 }
 
 }  // namespace
