@@ -353,3 +353,74 @@ TEST_F(KitNameListField, HandsBackEditsAndPicksAndAnExactNameLeftBehind) {
     EXPECT_EQ(field->property("errorText").toString(), "Region not found");
   }
 }
+
+TEST_F(KitNameListField, ATapOpensTheListAndAPickSetsTheText) {
+  ASSERT_TRUE(load(R"(
+    Column {
+      property var picks: []
+      property string held
+      VelmarNameListField {
+        objectName: "names"; width: 300
+        names: ["Almaty", "Astana", "Shymkent"]
+        selectedName: held
+        optionsBuilder: text => names.filter(n => n.toLowerCase().includes(text.trim().toLowerCase()))
+        pickAction: name => { picks.push(name); held = name }
+      }
+      VelmarTextFormField { objectName: "elsewhere"; width: 300 }
+    })"));
+  QQuickItem* names = find("names");
+  QQuickItem* input = findIn(names, "fieldInput");
+  auto* list = names->property("list").value<QQuickItem*>();
+  // The list as the user sees it: each entry's text, the marked one in brackets.
+  const auto shownEntries = [&] {
+    QStringList texts;
+    if (!shown(list)) return texts;
+    for (QQuickItem* option : findAllIn(list, "autoCompleteOption")) {
+      const QString text = option->property("text").toString();
+      texts << (option->property("selected").toBool() ? "[" + text + "]" : text);
+    }
+    return texts;
+  };
+  const auto tapInput = [&] {
+    tap(input);
+    settle();
+  };
+
+  struct Case {
+    const char* held;
+    QStringList expected;
+    int pick;
+  };
+  const Case cases[] = {
+      {"", {"[Almaty]", "Astana", "Shymkent"}, 2},
+      // A chosen entry: every entry, so that another can be chosen, the held one marked.
+      {"Astana", {"Almaty", "[Astana]", "Shymkent"}, 0},
+      {"m", {"[Almaty]", "Shymkent"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    findIn(find("elsewhere"), "fieldInput")->forceActiveFocus();
+    root->setProperty("held", QString::fromLatin1(c.held));
+    root->setProperty("picks", QStringList{});
+    ASSERT_EQ(input->property("text").toString(), c.held);
+
+    tapInput();
+    EXPECT_TRUE(input->hasActiveFocus());
+    ASSERT_EQ(shownEntries(), c.expected);
+
+    const QString picked = QString(c.expected[c.pick]).remove('[').remove(']');
+    tap(findAllIn(list, "autoCompleteOption")[c.pick]);
+    EXPECT_EQ(input->property("text").toString(), picked);
+    EXPECT_EQ(root->property("picks").toStringList().first(), picked);
+    EXPECT_TRUE(shownEntries().isEmpty());
+
+    // Tapped again while still focused, the field now naming the pick.
+    input->forceActiveFocus();
+    tapInput();
+    QStringList all{"Almaty", "Astana", "Shymkent"};
+    for (QString& name : all) {
+      if (name == picked) name = "[" + name + "]";
+    }
+    EXPECT_EQ(shownEntries(), all);
+  }
+}
