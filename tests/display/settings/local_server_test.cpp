@@ -1,6 +1,11 @@
+#include <QChildEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -66,6 +71,31 @@ class StatusListener {
  private:
   QTcpServer server_;
   QByteArray received_;
+};
+
+// Every reply a network access manager of this thread reports finished,
+// caught through the manager's children: the status probe keeps its
+// manager to itself.
+class FinishedReplyWatch : public QObject {
+ public:
+  FinishedReplyWatch() { QCoreApplication::instance()->installEventFilter(this); }
+  ~FinishedReplyWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+  std::vector<QPointer<QNetworkReply>> replies;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* manager = qobject_cast<QNetworkAccessManager*>(watched);
+    if (event->type() == QEvent::ChildAdded && manager && !managers_.contains(manager)) {
+      managers_ << manager;
+      QObject::connect(manager, &QNetworkAccessManager::finished, this,
+                       [this](QNetworkReply* reply) { replies.emplace_back(reply); });
+    }
+    return false;
+  }
+
+ private:
+  QList<QPointer<QNetworkAccessManager>> managers_;
 };
 
 template <typename T>
@@ -252,6 +282,46 @@ TEST(LocalServerNetworkTest, OnlyAnIPv4OrAnHttpsHostIsTakenAndOnlyAKnownDatabase
                              {R"(["dbtype"])", std::nullopt},
                              {"<html>", std::nullopt}};
   for (const BodyCase& c : bodies) EXPECT_EQ(LocalServerNetwork::databaseType(c.body), c.type) << c.body;
+}
+
+// The caller of the status probe resumes inside the reply's finished
+// signal, and Qt still writes to an aborted reply after that signal: the
+// reply has to outlive the caller's resumption and go once the loop runs.
+TEST(LocalServerNetworkTest, AStatusReplyOutlivesItsFinishedSignalWhateverTheOutcome) {
+  StatusListener listener("127.0.0.5");
+  ASSERT_TRUE(listener.listening());
+  const QString served = QStringLiteral("http://127.0.0.5:%1/api/v1.9/getStatus").arg(listener.port());
+  struct Case {
+    const char* name;
+    QString url;
+    bool silent;
+    bool answers;
+  };
+  const Case cases[] = {{"an answer", served, false, true},
+                        {"no answer until the time-out aborts it", served, true, false},
+                        {"a refused connection",
+                         QStringLiteral("http://127.0.0.6:%1/api/v1.9/getStatus").arg(listener.port()), false,
+                         false}};
+  for (const Case& c : cases) {
+    listener.silent = c.silent;
+    FinishedReplyWatch watch;
+    bool threw = false;
+    QByteArray body;
+    bool aliveOnResume = false;
+    run([&]() -> QCoro::Task<> {
+      try {
+        body = co_await LocalServerNetwork::fetchStatus(c.url, 300);
+      } catch (const std::exception&) {
+        threw = true;
+      }
+      aliveOnResume = watch.replies.size() == 1 && !watch.replies.front().isNull();
+    }());
+    EXPECT_TRUE(aliveOnResume) << c.name;
+    EXPECT_EQ(threw, !c.answers) << c.name;
+    EXPECT_EQ(body, c.answers ? listener.body : QByteArray()) << c.name;
+    ASSERT_EQ(watch.replies.size(), 1u) << c.name;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.replies.front().isNull(); }, 5000)) << c.name;
+  }
 }
 
 TEST_F(ClientBlocTest, ASearchFromALoopbackAddressProbesEveryHostOfItsNetworkOnceAndFindsTheListener) {
