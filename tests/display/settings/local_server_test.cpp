@@ -1,12 +1,12 @@
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QQuickItem>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -295,13 +295,14 @@ TEST(LocalServerNetworkTest, AStatusReplyOutlivesItsFinishedSignalWhateverTheOut
     const char* name;
     QString url;
     bool silent;
+    int timeoutMs;  // generous where the time-out is not what ends the reply
     bool answers;
   };
-  const Case cases[] = {{"an answer", served, false, true},
-                        {"no answer until the time-out aborts it", served, true, false},
-                        {"a refused connection",
-                         QStringLiteral("http://127.0.0.6:%1/api/v1.9/getStatus").arg(listener.port()), false,
-                         false}};
+  const Case cases[] = {
+      {"an answer", served, false, 10000, true},
+      {"no answer until the time-out aborts it", served, true, 300, false},
+      {"a refused connection", QStringLiteral("http://127.0.0.6:%1/api/v1.9/getStatus").arg(listener.port()),
+       false, 10000, false}};
   for (const Case& c : cases) {
     listener.silent = c.silent;
     FinishedReplyWatch watch;
@@ -310,7 +311,7 @@ TEST(LocalServerNetworkTest, AStatusReplyOutlivesItsFinishedSignalWhateverTheOut
     bool aliveOnResume = false;
     run([&]() -> QCoro::Task<> {
       try {
-        body = co_await LocalServerNetwork::fetchStatus(c.url, 300);
+        body = co_await LocalServerNetwork::fetchStatus(c.url, c.timeoutMs);
       } catch (const std::exception&) {
         threw = true;
       }

@@ -145,8 +145,8 @@ QCoro::Task<QByteArray> fetchStatus(QString url, int timeoutMs) {
   request.setTransferTimeout(timeoutMs);
   // Deleted later: this resumes inside the reply's finished signal, and an
   // aborted reply (the time-out) is still written to once that returns.
-  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(co_await network->get(request),
-                                                                 [](QNetworkReply* done) { done->deleteLater(); });
+  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
+      co_await network->get(request), [](QNetworkReply* done) { done->deleteLater(); });
   if (reply->error() != QNetworkReply::NoError) throw std::runtime_error(reply->errorString().toStdString());
   co_return reply->readAll();
 }
