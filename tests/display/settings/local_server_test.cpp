@@ -326,20 +326,22 @@ TEST(LocalServerNetworkTest, AStatusReplyOutlivesItsFinishedSignalWhateverTheOut
 }
 
 TEST_F(ClientBlocTest, ASearchFromALoopbackAddressProbesEveryHostOfItsNetworkOnceAndFindsTheListener) {
-  StatusListener listener("127.0.0.5");
+  // A loopback network of its own: other programs on this machine listen on
+  // 127.0.0.1, at times on the very port the listener got.
+  StatusListener listener("127.0.77.5");
   ASSERT_TRUE(listener.listening());
   port = listener.port();
   make();
   interfaces = {{QStringLiteral("lo"), {QStringLiteral("127.0.0.1")}, true},
-                {QStringLiteral("tun0"), {QStringLiteral("127.0.0.23")}, false}};
+                {QStringLiteral("tun0"), {QStringLiteral("127.0.77.23")}, false}};
   sendUntil(SearchServer{}, kSearched);
   ASSERT_EQ(statesOf<ServerSearched>(states).size(), 1u);
-  EXPECT_EQ(statesOf<ServerSearched>(states).front().servers, QStringList{QStringLiteral("127.0.0.5")});
+  EXPECT_EQ(statesOf<ServerSearched>(states).front().servers, QStringList{QStringLiteral("127.0.77.5")});
   const std::set<QString> distinct(probed.begin(), probed.end());
   EXPECT_EQ(probed.size(), 255u);
   EXPECT_EQ(distinct.size(), 255u);
-  EXPECT_TRUE(distinct.count(QStringLiteral("127.0.0.1")) && distinct.count(QStringLiteral("127.0.0.255")));
-  EXPECT_FALSE(distinct.count(QStringLiteral("127.0.0.0")) || distinct.count(QStringLiteral("127.0.0.256")));
+  EXPECT_TRUE(distinct.count(QStringLiteral("127.0.77.1")) && distinct.count(QStringLiteral("127.0.77.255")));
+  EXPECT_FALSE(distinct.count(QStringLiteral("127.0.77.0")) || distinct.count(QStringLiteral("127.0.77.256")));
   EXPECT_GT(mostInFlight, 1);
   EXPECT_LE(mostInFlight, 128);  // one attempt per group
 
@@ -555,7 +557,7 @@ TEST_F(ClientScreenTest, EveryChangeOfTheRoleAsksTheServerSettingsPinOnceTheDevi
 }
 
 TEST_F(ClientScreenTest, TheScreenShowsTheStoredHostReplacesTheFoundListAndTellsEachOutcome) {
-  StatusListener listener("127.0.0.5");
+  StatusListener listener("127.0.77.5");
   port = listener.port();
   make();
   const auto controller = page();
@@ -568,7 +570,7 @@ TEST_F(ClientScreenTest, TheScreenShowsTheStoredHostReplacesTheFoundListAndTells
   EXPECT_TRUE(controller->connectActive());
   EXPECT_FALSE(controller->disconnectActive());
 
-  interfaces = {{QStringLiteral("tun0"), {QStringLiteral("127.0.0.23")}, false}};
+  interfaces = {{QStringLiteral("tun0"), {QStringLiteral("127.0.77.23")}, false}};
   for (int search = 0; search < 2; ++search) {
     controller->search();
     EXPECT_TRUE(controller->searching());
@@ -576,22 +578,22 @@ TEST_F(ClientScreenTest, TheScreenShowsTheStoredHostReplacesTheFoundListAndTells
     ASSERT_EQ(controller->serverRows().size(), 1u) << search;
   }
   controller->chooseServer(0);
-  EXPECT_EQ(controller->host(), QStringLiteral("127.0.0.5"));
+  EXPECT_EQ(controller->host(), QStringLiteral("127.0.77.5"));
 
   holds = false;
   controller->connectServer();
   ASSERT_TRUE(QTest::qWaitFor([&] { return signIns == 1; }, 5000));
   ASSERT_FALSE(snacks.empty());
   EXPECT_EQ(snacks.back().first, AppLocalizations::instance().format(
-                                     u"serverClientSettingsSuccessfulConnection", {{QStringLiteral("address"), QStringLiteral("127.0.0.5")}}));
-  EXPECT_EQ(snacks.back().first, QStringLiteral("Connected to 127.0.0.5"));
+                                     u"serverClientSettingsSuccessfulConnection", {{QStringLiteral("address"), QStringLiteral("127.0.77.5")}}));
+  EXPECT_EQ(snacks.back().first, QStringLiteral("Connected to 127.0.77.5"));
 
   snacks.clear();
   listener.body = "{}";
   controller->connectServer();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !snacks.empty(); }, 5000));
   EXPECT_EQ(snacks.back(), std::make_pair(AppLocalizations::instance().format(u"localServerConnectFailed",
-                                                                              {{QStringLiteral("address"), QStringLiteral("127.0.0.5")}}),
+                                                                              {{QStringLiteral("address"), QStringLiteral("127.0.77.5")}}),
                                           Snack::refusal));
 
   snacks.clear();
