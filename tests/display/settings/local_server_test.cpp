@@ -1,7 +1,12 @@
+#include <QChildEvent>
+#include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QQuickItem>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -66,6 +71,31 @@ class StatusListener {
  private:
   QTcpServer server_;
   QByteArray received_;
+};
+
+// Every reply a network access manager of this thread reports finished,
+// caught through the manager's children: the status probe keeps its
+// manager to itself.
+class FinishedReplyWatch : public QObject {
+ public:
+  FinishedReplyWatch() { QCoreApplication::instance()->installEventFilter(this); }
+  ~FinishedReplyWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+  std::vector<QPointer<QNetworkReply>> replies;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* manager = qobject_cast<QNetworkAccessManager*>(watched);
+    if (event->type() == QEvent::ChildAdded && manager && !managers_.contains(manager)) {
+      managers_ << manager;
+      QObject::connect(manager, &QNetworkAccessManager::finished, this,
+                       [this](QNetworkReply* reply) { replies.emplace_back(reply); });
+    }
+    return false;
+  }
+
+ private:
+  QList<QPointer<QNetworkAccessManager>> managers_;
 };
 
 template <typename T>
@@ -254,21 +284,64 @@ TEST(LocalServerNetworkTest, OnlyAnIPv4OrAnHttpsHostIsTakenAndOnlyAKnownDatabase
   for (const BodyCase& c : bodies) EXPECT_EQ(LocalServerNetwork::databaseType(c.body), c.type) << c.body;
 }
 
-TEST_F(ClientBlocTest, ASearchFromALoopbackAddressProbesEveryHostOfItsNetworkOnceAndFindsTheListener) {
+// The caller of the status probe resumes inside the reply's finished
+// signal, and Qt still writes to an aborted reply after that signal: the
+// reply has to outlive the caller's resumption and go once the loop runs.
+TEST(LocalServerNetworkTest, AStatusReplyOutlivesItsFinishedSignalWhateverTheOutcome) {
   StatusListener listener("127.0.0.5");
+  ASSERT_TRUE(listener.listening());
+  const QString served = QStringLiteral("http://127.0.0.5:%1/api/v1.9/getStatus").arg(listener.port());
+  struct Case {
+    const char* name;
+    QString url;
+    bool silent;
+    int timeoutMs;  // generous where the time-out is not what ends the reply
+    bool answers;
+  };
+  const Case cases[] = {
+      {"an answer", served, false, 10000, true},
+      {"no answer until the time-out aborts it", served, true, 300, false},
+      {"a refused connection", QStringLiteral("http://127.0.0.6:%1/api/v1.9/getStatus").arg(listener.port()),
+       false, 10000, false}};
+  for (const Case& c : cases) {
+    listener.silent = c.silent;
+    FinishedReplyWatch watch;
+    bool threw = false;
+    QByteArray body;
+    bool aliveOnResume = false;
+    run([&]() -> QCoro::Task<> {
+      try {
+        body = co_await LocalServerNetwork::fetchStatus(c.url, c.timeoutMs);
+      } catch (const std::exception&) {
+        threw = true;
+      }
+      aliveOnResume = watch.replies.size() == 1 && !watch.replies.front().isNull();
+    }());
+    EXPECT_TRUE(aliveOnResume) << c.name;
+    EXPECT_EQ(threw, !c.answers) << c.name;
+    EXPECT_EQ(body, c.answers ? listener.body : QByteArray()) << c.name;
+    ASSERT_EQ(watch.replies.size(), 1u) << c.name;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.replies.front().isNull(); }, 5000)) << c.name;
+  }
+}
+
+TEST_F(ClientBlocTest, ASearchFromALoopbackAddressProbesEveryHostOfItsNetworkOnceAndFindsTheListener) {
+  // A loopback network of its own: other programs on this machine listen on
+  // 127.0.0.1, at times on the very port the listener got.
+  StatusListener listener("127.0.77.5");
   ASSERT_TRUE(listener.listening());
   port = listener.port();
   make();
   interfaces = {{QStringLiteral("lo"), {QStringLiteral("127.0.0.1")}, true},
-                {QStringLiteral("tun0"), {QStringLiteral("127.0.0.23")}, false}};
+                {QStringLiteral("tun0"), {QStringLiteral("127.0.77.23")}, false}};
   sendUntil(SearchServer{}, kSearched);
   ASSERT_EQ(statesOf<ServerSearched>(states).size(), 1u);
-  EXPECT_EQ(statesOf<ServerSearched>(states).front().servers, QStringList{QStringLiteral("127.0.0.5")});
+  EXPECT_EQ(statesOf<ServerSearched>(states).front().servers, QStringList{QStringLiteral("127.0.77.5")});
   const std::set<QString> distinct(probed.begin(), probed.end());
   EXPECT_EQ(probed.size(), 255u);
   EXPECT_EQ(distinct.size(), 255u);
-  EXPECT_TRUE(distinct.count(QStringLiteral("127.0.0.1")) && distinct.count(QStringLiteral("127.0.0.255")));
-  EXPECT_FALSE(distinct.count(QStringLiteral("127.0.0.0")) || distinct.count(QStringLiteral("127.0.0.256")));
+  EXPECT_TRUE(distinct.count(QStringLiteral("127.0.77.1")) && distinct.count(QStringLiteral("127.0.77.255")));
+  EXPECT_FALSE(distinct.count(QStringLiteral("127.0.77.0")) || distinct.count(QStringLiteral("127.0.77.256")));
   EXPECT_GT(mostInFlight, 1);
   EXPECT_LE(mostInFlight, 128);  // one attempt per group
 
@@ -484,7 +557,7 @@ TEST_F(ClientScreenTest, EveryChangeOfTheRoleAsksTheServerSettingsPinOnceTheDevi
 }
 
 TEST_F(ClientScreenTest, TheScreenShowsTheStoredHostReplacesTheFoundListAndTellsEachOutcome) {
-  StatusListener listener("127.0.0.5");
+  StatusListener listener("127.0.77.5");
   port = listener.port();
   make();
   const auto controller = page();
@@ -497,7 +570,7 @@ TEST_F(ClientScreenTest, TheScreenShowsTheStoredHostReplacesTheFoundListAndTells
   EXPECT_TRUE(controller->connectActive());
   EXPECT_FALSE(controller->disconnectActive());
 
-  interfaces = {{QStringLiteral("tun0"), {QStringLiteral("127.0.0.23")}, false}};
+  interfaces = {{QStringLiteral("tun0"), {QStringLiteral("127.0.77.23")}, false}};
   for (int search = 0; search < 2; ++search) {
     controller->search();
     EXPECT_TRUE(controller->searching());
@@ -505,22 +578,22 @@ TEST_F(ClientScreenTest, TheScreenShowsTheStoredHostReplacesTheFoundListAndTells
     ASSERT_EQ(controller->serverRows().size(), 1u) << search;
   }
   controller->chooseServer(0);
-  EXPECT_EQ(controller->host(), QStringLiteral("127.0.0.5"));
+  EXPECT_EQ(controller->host(), QStringLiteral("127.0.77.5"));
 
   holds = false;
   controller->connectServer();
   ASSERT_TRUE(QTest::qWaitFor([&] { return signIns == 1; }, 5000));
   ASSERT_FALSE(snacks.empty());
   EXPECT_EQ(snacks.back().first, AppLocalizations::instance().format(
-                                     u"serverClientSettingsSuccessfulConnection", {{QStringLiteral("address"), QStringLiteral("127.0.0.5")}}));
-  EXPECT_EQ(snacks.back().first, QStringLiteral("Connected to 127.0.0.5"));
+                                     u"serverClientSettingsSuccessfulConnection", {{QStringLiteral("address"), QStringLiteral("127.0.77.5")}}));
+  EXPECT_EQ(snacks.back().first, QStringLiteral("Connected to 127.0.77.5"));
 
   snacks.clear();
   listener.body = "{}";
   controller->connectServer();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !snacks.empty(); }, 5000));
   EXPECT_EQ(snacks.back(), std::make_pair(AppLocalizations::instance().format(u"localServerConnectFailed",
-                                                                              {{QStringLiteral("address"), QStringLiteral("127.0.0.5")}}),
+                                                                              {{QStringLiteral("address"), QStringLiteral("127.0.77.5")}}),
                                           Snack::refusal));
 
   snacks.clear();

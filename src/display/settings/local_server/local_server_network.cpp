@@ -143,7 +143,10 @@ QCoro::Task<QByteArray> fetchStatus(QString url, int timeoutMs) {
   static QNetworkAccessManager* network = new QNetworkAccessManager();
   QNetworkRequest request{QUrl(url)};
   request.setTransferTimeout(timeoutMs);
-  std::unique_ptr<QNetworkReply> reply(co_await network->get(request));
+  // Deleted later: this resumes inside the reply's finished signal, and an
+  // aborted reply (the time-out) is still written to once that returns.
+  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
+      co_await network->get(request), [](QNetworkReply* done) { done->deleteLater(); });
   if (reply->error() != QNetworkReply::NoError) throw std::runtime_error(reply->errorString().toStdString());
   co_return reply->readAll();
 }
