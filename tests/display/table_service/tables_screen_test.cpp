@@ -1201,7 +1201,9 @@ namespace {
 // WCAG 2's contrast ratio of two opaque colours.
 double tileTextContrast(const QColor& a, const QColor& b) {
   const auto luminance = [](const QColor& c) {
-    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const auto linear = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
   };
   const double la = luminance(a);
@@ -1216,14 +1218,23 @@ double tileTextContrast(const QColor& a, const QColor& b) {
 // text must read against what is drawn behind it, on the light Velmar page
 // and on the Vantor page, dark whatever the brightness.
 TEST_F(TablesScreenTest, TheTextsOfATileWithoutAPlanReadAgainstWhatIsDrawnBehindThem) {
-  // The waiter holds 201; a colleague holds 203; 202 is free.
-  AddOrderArgs colleague;
-  colleague.dOrder = newHeader(QStringLiteral("7003"));
-  colleague.dOrder.objectid = QStringLiteral("203");
-  colleague.dOrder.employeeid = QStringLiteral("2");
-  colleague.dOrder.idout = QStringLiteral("7003");
-  colleague.tOrders.push_back(newLine(QStringLiteral("70031"), QStringLiteral("7003")));
-  ASSERT_FALSE(run(sl<CreateRemoteOrder>()->handle(colleague)).isFailure());
+  // The waiter holds 201 with a line to send and 202 with all sent (a fill
+  // that lets the page through); a colleague holds 203; 204 is free.
+  const auto storeHeld = [&](const char* id, const char* table, const char* employee, int printed) {
+    AddOrderArgs order;
+    order.dOrder = newHeader(QLatin1String(id));
+    order.dOrder.objectid = QLatin1String(table);
+    order.dOrder.employeeid = QLatin1String(employee);
+    order.dOrder.idout = QLatin1String(id);
+    TOrder line = newLine(QLatin1String(id) + QStringLiteral("1"), QLatin1String(id));
+    line.printed = printed;
+    order.tOrders.push_back(line);
+    ASSERT_FALSE(run(sl<CreateRemoteOrder>()->handle(order)).isFailure());
+  };
+  storeHeld("7002", "202", "1", 1);
+  storeHeld("7003", "203", "2", 0);
+  account->putRows(QStringLiteral("s_objects"), Json::array({table("204", "A4", "1")}));
+  run(sl<SyncTable>()->handle(QStringLiteral("s_objects")));
   signInWaiter();
 
   struct Case {
@@ -1234,9 +1245,12 @@ TEST_F(TablesScreenTest, TheTextsOfATileWithoutAPlanReadAgainstWhatIsDrawnBehind
                         {AppInterface::velmarpos, false},
                         {AppInterface::tovel, true},
                         {AppInterface::tovel, false}};
-  const bool lightBefore = KitTheme::instance().light();
+  // A failed case leaves the later suites the brightness they expect.
+  const auto restoreBrightness =
+      qScopeGuard([light = KitTheme::instance().light()] { KitTheme::instance().setLight(light); });
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "edition " << static_cast<int>(c.edition) << (c.light ? " light" : " dark"));
+    SCOPED_TRACE(testing::Message() << "edition " << static_cast<int>(c.edition)
+                                    << (c.light ? " light" : " dark"));
     appearance.shown = c.edition;
     KitTheme::instance().setLight(c.light);
     const auto controller = open();
@@ -1252,7 +1266,8 @@ TEST_F(TablesScreenTest, TheTextsOfATileWithoutAPlanReadAgainstWhatIsDrawnBehind
       return frame.pixelColor(scene.toPoint());
     };
     QSet<QRgb> strips;
-    for (const QString& id : {QStringLiteral("201"), QStringLiteral("202"), QStringLiteral("203")}) {
+    for (const QString& id :
+         {QStringLiteral("201"), QStringLiteral("202"), QStringLiteral("203"), QStringLiteral("204")}) {
       SCOPED_TRACE(id.toStdString());
       QQuickItem* tile = window.item(QStringLiteral("tablesTile%1").arg(indexOf(*controller, id)));
       ASSERT_NE(tile, nullptr);
@@ -1269,11 +1284,11 @@ TEST_F(TablesScreenTest, TheTextsOfATileWithoutAPlanReadAgainstWhatIsDrawnBehind
         // The name and the waiter are centred: their rows' left ends are bare.
         const QColor behind = onStrip ? stripFace : drawnAt(text, QPointF(6, text->height() / 2));
         const QColor ink = text->property("color").value<QColor>();
-        EXPECT_GE(tileTextContrast(ink, behind), 4.5) << ink.name().toStdString() << " on " << behind.name().toStdString();
+        EXPECT_GE(tileTextContrast(ink, behind), 4.5)
+            << ink.name().toStdString() << " on " << behind.name().toStdString();
       }
     }
-    // A free table, the waiter's and a colleague's each have their own strip.
-    EXPECT_EQ(strips.size(), 3);
+    // Each kind of table has a strip of its own.
+    EXPECT_EQ(strips.size(), 4);
   }
-  KitTheme::instance().setLight(lightBefore);
 }
