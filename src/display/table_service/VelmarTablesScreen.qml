@@ -252,6 +252,7 @@ Rectangle {
                 delegate: VelmarTablesTile {
                     width: grid.cellWidth - 16
                     height: grid.cellHeight - 16
+                    darkPage: screen.vantor
                     onTapped: (index) => screen.controller.tapTable(index)
                     onLongPressed: (index) => screen.controller.showInfo(index)
                 }

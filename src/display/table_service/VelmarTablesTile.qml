@@ -20,6 +20,17 @@ Item {
     required property bool groupFlag
     required property color groupColour
 
+    // The tile has no face of its own: its name and waiter lie on the page,
+    // which the Vantor page draws dark whatever the brightness.
+    property bool darkPage: false
+    readonly property color pageInk: tile.darkPage ? KitTheme.screenColors.onDarkGround : KitTheme.colors.onSurface
+    readonly property color page: tile.darkPage ? KitTheme.screenColors.darkGround : KitTheme.colors.surface
+    // A fill may let the page through, so the strip's text reads against
+    // the fill as it comes out over the page.
+    readonly property color stripFace: tile.hasFill ? Qt.tint(tile.page, tile.fillColour) : tile.page
+    readonly property color stripInk: !tile.hasFill ? tile.pageInk
+        : tile.stripFace.hslLightness < 0.4 ? KitTheme.screenColors.onDarkGround : KitTheme.screenColors.darkGround
+
     signal tapped(int index)
     signal longPressed(int index)
 
@@ -46,7 +57,7 @@ Item {
                 elide: Text.ElideRight
                 font.pixelSize: 20
                 font.weight: Font.DemiBold
-                color: KitTheme.colors.onSurface
+                color: tile.pageInk
             }
             Text {
                 objectName: "tileEmployee"
@@ -57,7 +68,7 @@ Item {
                 elide: Text.ElideRight
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
-                color: KitTheme.colors.onSurface
+                color: tile.pageInk
             }
         }
 
@@ -73,6 +84,7 @@ Item {
                 spacing: 6
 
                 Text {
+                    objectName: "tileRoom"
                     anchors.verticalCenter: parent.verticalCenter
                     width: (parent.width - 12) / 3
                     text: tile.roomName
@@ -80,7 +92,7 @@ Item {
                     elide: Text.ElideRight
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
-                    color: KitTheme.colors.onSurface
+                    color: tile.stripInk
                 }
                 Text {
                     objectName: "tileGuests"
@@ -92,7 +104,7 @@ Item {
                     elide: Text.ElideRight
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
-                    color: KitTheme.colors.onSurface
+                    color: tile.stripInk
                 }
                 Text {
                     objectName: "tileTime"
@@ -104,7 +116,7 @@ Item {
                     elide: Text.ElideRight
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
-                    color: KitTheme.colors.onSurface
+                    color: tile.stripInk
                 }
             }
         }

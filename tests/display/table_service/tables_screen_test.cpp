@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "display/checkout/checkout_recorders.h"
@@ -13,6 +14,7 @@
 #include "display/window_dialog_host.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/rights/application_rights.h"
+#include "ui_kit/kit_theme.h"
 #include "ui_kit/theme/role_palette.h"
 #include "ui_kit/ui_appearance.h"
 
@@ -1191,5 +1193,102 @@ TEST_F(TablesScreenTest, AGroupedTableOfTheVelmarRoomViewShowsItsGroupFlag) {
       EXPECT_EQ(flag->property("tint").value<QColor>(), row.groupColour);
       EXPECT_EQ(flag->width(), 20);
     }
+  }
+}
+
+namespace {
+
+// WCAG 2's contrast ratio of two opaque colours.
+double tileTextContrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto linear = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+// The tiles of a room without a plan have no face of their own: their texts
+// lie on the page or on the strip's fill, which lets the page through. Each
+// text must read against what is drawn behind it, on the light Velmar page
+// and on the Vantor page, dark whatever the brightness.
+TEST_F(TablesScreenTest, TheTextsOfATileWithoutAPlanReadAgainstWhatIsDrawnBehindThem) {
+  // The waiter holds 201 with a line to send and 202 with all sent (a fill
+  // that lets the page through); a colleague holds 203; 204 is free.
+  const auto storeHeld = [&](const char* id, const char* table, const char* employee, int printed) {
+    AddOrderArgs order;
+    order.dOrder = newHeader(QLatin1String(id));
+    order.dOrder.objectid = QLatin1String(table);
+    order.dOrder.employeeid = QLatin1String(employee);
+    order.dOrder.idout = QLatin1String(id);
+    TOrder line = newLine(QLatin1String(id) + QStringLiteral("1"), QLatin1String(id));
+    line.printed = printed;
+    order.tOrders.push_back(line);
+    ASSERT_FALSE(run(sl<CreateRemoteOrder>()->handle(order)).isFailure());
+  };
+  storeHeld("7002", "202", "1", 1);
+  storeHeld("7003", "203", "2", 0);
+  account->putRows(QStringLiteral("s_objects"), Json::array({table("204", "A4", "1")}));
+  run(sl<SyncTable>()->handle(QStringLiteral("s_objects")));
+  signInWaiter();
+
+  struct Case {
+    AppInterface edition;
+    bool light;
+  };
+  const Case cases[] = {{AppInterface::velmarpos, true},
+                        {AppInterface::velmarpos, false},
+                        {AppInterface::tovel, true},
+                        {AppInterface::tovel, false}};
+  // A failed case leaves the later suites the brightness they expect.
+  const auto restoreBrightness =
+      qScopeGuard([light = KitTheme::instance().light()] { KitTheme::instance().setLight(light); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "edition " << static_cast<int>(c.edition)
+                                    << (c.light ? " light" : " dark"));
+    appearance.shown = c.edition;
+    KitTheme::instance().setLight(c.light);
+    const auto controller = open();
+    ASSERT_FALSE(controller->roomHasPlan());
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(),
+                        QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(window.shows("tablesGrid"));
+    const QImage frame = window.view().grabWindow();
+    // The colour drawn at `at` of `item`, a spot its text leaves bare.
+    const auto drawnAt = [&](QQuickItem* item, QPointF at) {
+      const QPointF scene = item->mapToScene(at) * frame.devicePixelRatio();
+      return frame.pixelColor(scene.toPoint());
+    };
+    QSet<QRgb> strips;
+    for (const QString& id :
+         {QStringLiteral("201"), QStringLiteral("202"), QStringLiteral("203"), QStringLiteral("204")}) {
+      SCOPED_TRACE(id.toStdString());
+      QQuickItem* tile = window.item(QStringLiteral("tablesTile%1").arg(indexOf(*controller, id)));
+      ASSERT_NE(tile, nullptr);
+      QQuickItem* strip = tablesScreenChild(tile, "tileStrip");
+      ASSERT_NE(strip, nullptr);
+      const QColor stripFace = drawnAt(strip, QPointF(5, strip->height() / 2));
+      strips.insert(stripFace.rgb());
+      for (const char* name : {"tileName", "tileEmployee", "tileRoom", "tileGuests", "tileTime"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* text = tablesScreenChild(tile, QLatin1String(name));
+        ASSERT_NE(text, nullptr);
+        if (text->property("text").toString().isEmpty()) continue;
+        const bool onStrip = text->parentItem()->parentItem() == strip;
+        // The name and the waiter are centred: their rows' left ends are bare.
+        const QColor behind = onStrip ? stripFace : drawnAt(text, QPointF(6, text->height() / 2));
+        const QColor ink = text->property("color").value<QColor>();
+        EXPECT_GE(tileTextContrast(ink, behind), 4.5)
+            << ink.name().toStdString() << " on " << behind.name().toStdString();
+      }
+    }
+    // Each kind of table has a strip of its own.
+    EXPECT_EQ(strips.size(), 4);
   }
 }
