@@ -11,6 +11,7 @@
 #include "data/repositories/partner_repository.h"
 #include "data/sources/remote/partner_portal_remote_source.h"
 #include "data/sources/remote/remote_db.h"
+#include "display/partner_portal/portal_drawer_buttons.h"
 #include "display/partner_portal/access_types/access_type_editor_controller.h"
 #include "display/partner_portal/access_types/access_types_flow_controller.h"
 #include "display/partner_portal/access_types/access_types_screens.h"
@@ -143,6 +144,7 @@ TEST_F(PartnerAccessTypesScreenTest, FromEightHundredFortyTheListStaysBesideTheO
     ASSERT_TRUE(settleTo(QStringLiteral("PartnerAccessTypesCatalogRoute")));
     EXPECT_EQ(selectedRow(), -1);
     EXPECT_TRUE(window->shows(QStringLiteral("accessTypesList")));
+    EXPECT_EQ(shownDrawerButtons(*window), "accessTypesDrawerButton");
     EXPECT_TRUE(window->loaded());
   }
 }

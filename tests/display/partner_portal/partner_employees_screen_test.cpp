@@ -12,6 +12,7 @@
 #include "data/repositories/partner_repository.h"
 #include "data/sources/remote/partner_portal_remote_source.h"
 #include "data/sources/remote/remote_db.h"
+#include "display/partner_portal/portal_drawer_buttons.h"
 #include "display/partner_portal/employees/employee_page_controller.h"
 #include "display/partner_portal/employees/employees_flow_controller.h"
 #include "display/partner_portal/employees/employees_screens.h"
@@ -182,6 +183,7 @@ TEST_F(PartnerEmployeesScreenTest, FromEightHundredFortyTheListStaysBesideTheOpe
     ASSERT_TRUE(settleTo(QStringLiteral("PartnerEmployeesCatalogRoute")));
     EXPECT_EQ(selectedRow(), -1);
     EXPECT_TRUE(window->shows(QStringLiteral("employeesList")));
+    EXPECT_EQ(shownDrawerButtons(*window), "employeesDrawerButton");
   }
 }
 
