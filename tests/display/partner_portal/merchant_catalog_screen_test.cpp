@@ -5,8 +5,8 @@
 
 #include "data/sources/remote/remote_db.h"
 #include "display/partner_portal/merchant_portal_fixture.h"
-#include "display/partner_portal/portal_drawer_buttons.h"
 #include "display/partner_portal/merchants/merchant_catalog_controller.h"
+#include "display/partner_portal/portal_drawer_buttons.h"
 
 namespace {
 

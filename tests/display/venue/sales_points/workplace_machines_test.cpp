@@ -205,14 +205,17 @@ class WorkplaceScreensTest : public WorkplaceMachinesTest {
     list->close();
     WorkplaceMachinesTest::TearDown();
   }
-  std::unique_ptr<WorkplacesTabController> openTab(const QString& salesPointId) {
+  WorkplacesTabServices tabServices() {
     WorkplacesTabServices s;
     s.list = list;
     s.editor = editor;
     s.navigator = &navigator;
     s.accessPin = pin;
     s.clock = clock;
-    auto tab = std::make_unique<WorkplacesTabController>(std::move(s), salesPointId);
+    return s;
+  }
+  std::unique_ptr<WorkplacesTabController> openTab(const QString& salesPointId) {
+    auto tab = std::make_unique<WorkplacesTabController>(tabServices(), salesPointId);
     spinUntil([&] { return list->isIdle(); });
     return tab;
   }
@@ -236,7 +239,6 @@ class WorkplaceScreensTest : public WorkplaceMachinesTest {
     return saved;
   }
 
-  std::shared_ptr<WorkplacesDashboardBloc> list;
   // The sales point editor of the id with its "Workplaces" tab over this
   // fixture's machines, read.
   std::unique_ptr<SalesPointEditorController> openSalesPoint(const QString& id) {
@@ -246,19 +248,14 @@ class WorkplaceScreensTest : public WorkplaceMachinesTest {
     s.accessPin = pin;
     s.ownSalesPointId = [] { return QStringLiteral("1"); };
     s.workplacesTab = [this](const QString& salesPointId) {
-      WorkplacesTabServices tab;
-      tab.list = list;
-      tab.editor = editor;
-      tab.navigator = &navigator;
-      tab.accessPin = pin;
-      tab.clock = clock;
-      return std::make_unique<WorkplacesTabController>(std::move(tab), salesPointId);
+      return std::make_unique<WorkplacesTabController>(tabServices(), salesPointId);
     };
     auto page = std::make_unique<SalesPointEditorController>(std::move(s), id);
     spinUntil([&] { return page->status() != SalesPointEditorController::Status::Loading; });
     return page;
   }
 
+  std::shared_ptr<WorkplacesDashboardBloc> list;
   RecordingCheckoutNavigator navigator;
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
   QStringList snacks;
