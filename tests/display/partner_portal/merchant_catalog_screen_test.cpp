@@ -6,6 +6,7 @@
 #include "data/sources/remote/remote_db.h"
 #include "display/partner_portal/merchant_portal_fixture.h"
 #include "display/partner_portal/merchants/merchant_catalog_controller.h"
+#include "display/partner_portal/portal_drawer_buttons.h"
 
 namespace {
 
@@ -46,13 +47,19 @@ TEST_F(MerchantCatalogScreenTest, ANarrowWindowShowsCardsAndAWiderOneTheTable) {
   struct Case {
     int width;
     bool table;
+    // Beside the catalogue its drawer button is the one; over it, on a
+    // narrow window, the page goes back to it instead.
+    std::string drawerButtons;
   };
-  for (const Case& c : {Case{839, false}, Case{840, true}}) {
+  for (const Case& c : {Case{839, false, ""}, Case{840, true, "catalogDrawerButton"},
+                        Case{1280, true, "catalogDrawerButton"}}) {
     SCOPED_TRACE(c.width);
     open(c.width);
     EXPECT_TRUE(window->shows(QStringLiteral("merchantCatalogPage")));
     EXPECT_EQ(window->shows(QStringLiteral("merchantTable")), c.table);
     EXPECT_EQ(window->shows(QStringLiteral("merchantCards")), !c.table);
+    EXPECT_EQ(shownDrawerButtons(*window), c.drawerButtons);
+    EXPECT_EQ(window->shows(QStringLiteral("portalPageBack")), !c.table);
   }
   // Account 180 wide, the options 48, the three others sharing the rest; no
   // sort icon on the notes.

@@ -17,6 +17,7 @@
 #include "display/partner_portal/access_types/create_access_type_controller.h"
 #include "display/partner_portal/partner_portal_controller.h"
 #include "display/partner_portal/partner_portal_pages.h"
+#include "display/partner_portal/portal_drawer_buttons.h"
 #include "display/screen_window.h"
 #include "support/back_office_fixture.h"
 
@@ -143,6 +144,7 @@ TEST_F(PartnerAccessTypesScreenTest, FromEightHundredFortyTheListStaysBesideTheO
     ASSERT_TRUE(settleTo(QStringLiteral("PartnerAccessTypesCatalogRoute")));
     EXPECT_EQ(selectedRow(), -1);
     EXPECT_TRUE(window->shows(QStringLiteral("accessTypesList")));
+    EXPECT_EQ(shownDrawerButtons(*window), "accessTypesDrawerButton");
     EXPECT_TRUE(window->loaded());
   }
 }

@@ -18,6 +18,7 @@
 #include "display/partner_portal/employees/invite_employee_controller.h"
 #include "display/partner_portal/partner_portal_controller.h"
 #include "display/partner_portal/partner_portal_pages.h"
+#include "display/partner_portal/portal_drawer_buttons.h"
 #include "display/screen_window.h"
 #include "support/back_office_fixture.h"
 
@@ -182,6 +183,7 @@ TEST_F(PartnerEmployeesScreenTest, FromEightHundredFortyTheListStaysBesideTheOpe
     ASSERT_TRUE(settleTo(QStringLiteral("PartnerEmployeesCatalogRoute")));
     EXPECT_EQ(selectedRow(), -1);
     EXPECT_TRUE(window->shows(QStringLiteral("employeesList")));
+    EXPECT_EQ(shownDrawerButtons(*window), "employeesDrawerButton");
   }
 }
 

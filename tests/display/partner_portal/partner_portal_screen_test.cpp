@@ -17,6 +17,7 @@
 #include "display/partner_portal/partner_portal_controller.h"
 #include "display/partner_portal/partner_portal_pages.h"
 #include "display/partner_portal/partner_portal_screens.h"
+#include "display/partner_portal/portal_drawer_buttons.h"
 #include "display/screen_window.h"
 #include "domain/navigation/partner_portal_routes.h"
 #include "support/back_office_fixture.h"
@@ -128,6 +129,8 @@ TEST_F(PartnerPortalScreenTest, AWideWindowShowsTheCatalogueBesideTheOwnPageAndA
     EXPECT_EQ(controller->section(), PartnerPortalController::Section::Partners);
     EXPECT_EQ(controller->pageRoute(), c.page);
     EXPECT_EQ(window->shows(QStringLiteral("portalPanel")), c.panelShown);
+    // Beside the catalogue the own page shows no drawer button of its own.
+    EXPECT_EQ(shownDrawerButtons(*window), "catalogDrawerButton");
     if (c.panelShown) EXPECT_EQ(item("portalPanel")->width(), 321);
     EXPECT_EQ(window->shows(QStringLiteral("partnerPagePane")), c.panelShown);
     EXPECT_TRUE(window->shows(QStringLiteral("catalogMe")));
@@ -218,14 +221,14 @@ TEST_F(PartnerPortalScreenTest, TheDrawerOpensTheSectionsRoutes) {
   EXPECT_EQ(router->routerFullParams().value("partnerId"), "me");
   EXPECT_TRUE(window->shows(QStringLiteral("portalPanel")));
 
-  ASSERT_TRUE(window->tap(QStringLiteral("portalDrawerButton")));
+  ASSERT_TRUE(window->tap(QStringLiteral("catalogDrawerButton")));
   ASSERT_TRUE(window->tap(QStringLiteral("portalDrawerEntry4")));
   EXPECT_EQ(controller->section(), PartnerPortalController::Section::Knowledge);
   EXPECT_TRUE(window->shows(QStringLiteral("knowledgeUnavailable")));
   ASSERT_TRUE(window->tap(QStringLiteral("knowledgeBack")));
   EXPECT_EQ(controller->section(), PartnerPortalController::Section::Partners);
 
-  ASSERT_TRUE(window->tap(QStringLiteral("portalDrawerButton")));
+  ASSERT_TRUE(window->tap(QStringLiteral("catalogDrawerButton")));
   ASSERT_TRUE(window->tap(QStringLiteral("portalLogOut")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return signOuts == 1; }, 2'000));
 }

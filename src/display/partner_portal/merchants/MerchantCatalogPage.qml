@@ -103,7 +103,10 @@ Item {
         leading: Row {
             VelmarIconButton {
                 objectName: "portalDrawerButton"
-                visible: page.wide || page.portal.section !== PartnerPortalController.Partners
+                // Beside the section's panel the panel's own drawer button is
+                // the one; a narrow window's page over the catalogue goes back.
+                visible: page.wide ? page.portal.panelScreen === ""
+                                   : page.portal.section !== PartnerPortalController.Partners
                 iconCodePoint: 0xE900
                 tapAction: () => page.portal.openDrawer()
             }

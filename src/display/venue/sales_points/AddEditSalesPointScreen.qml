@@ -14,7 +14,9 @@ Rectangle {
 
     required property SalesPointEditorController controller
 
-    property int tab: 0
+    // The controller keeps the tab, so a closing child editor brings the
+    // user back to the tab they left.
+    readonly property int tab: screen.controller.tab
     readonly property FormModel form: screen.controller.form
 
     color: KitTheme.colors.surface
@@ -79,7 +81,7 @@ Rectangle {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: screen.tab = tabItem.index
+                    onClicked: screen.controller.tab = tabItem.index
                 }
             }
         }

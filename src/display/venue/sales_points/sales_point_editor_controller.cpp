@@ -153,6 +153,12 @@ SalesPointEditorController::~SalesPointEditorController() {
   bloc_->close();
 }
 
+void SalesPointEditorController::setTab(int tab) {
+  if (tab < 0 || tab > 2 || tab == tab_) return;
+  tab_ = tab;
+  emit tabChanged();
+}
+
 SalesPointEditorController::Status SalesPointEditorController::status() const {
   const AddEditSalesPointState& state = bloc_->state();
   if (state.status == AddEditSalesPointStatus::error) return Status::Failed;

@@ -70,6 +70,7 @@ class SalesPointEditorController : public QObject {
   Q_PROPERTY(QString logoRefusal READ logoRefusal NOTIFY logoChanged)
   Q_PROPERTY(WorkplacesTabController* workplaces READ workplaces CONSTANT)
   Q_PROPERTY(RoomsTabController* rooms READ rooms CONSTANT)
+  Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
 
  public:
   enum class Status { Loading, Form, Failed };
@@ -102,6 +103,12 @@ class SalesPointEditorController : public QObject {
   QString logoRefusal() const { return logoRefusal_; }
   WorkplacesTabController* workplaces() const { return workplaces_.get(); }
   RoomsTabController* rooms() const { return rooms_.get(); }
+  // The tab shown: 0 "General", 1 "Workplaces", 2 "Rooms and tables". Kept
+  // here, not in the screen, because the screen is built anew when a
+  // workplace, room or table editor above it closes; the user comes back to
+  // the tab they left.
+  int tab() const { return tab_; }
+  void setTab(int tab);
   const AddEditSalesPointBloc& machine() const { return *bloc_; }
   SalesPointAddressParts addressParts() const;
 
@@ -131,6 +138,7 @@ class SalesPointEditorController : public QObject {
   void addressChanged();
   void canSaveChanged();
   void logoChanged();
+  void tabChanged();
 
  private:
   QCoro::Task<RowWriteOutcome> saveRow(Json row);
@@ -157,4 +165,5 @@ class SalesPointEditorController : public QObject {
   QString logoRefusal_;
   std::unique_ptr<WorkplacesTabController> workplaces_;
   std::unique_ptr<RoomsTabController> rooms_;
+  int tab_ = 0;
 };

@@ -190,6 +190,9 @@ TEST_F(WorkplaceMachinesTest, AFailedWriteIsLoggedWithThePasswordMasked) {
 
 namespace {
 
+constexpr const char* kPointEditorScreenFile =
+    "qrc:/qt/qml/Velmar/Display/Venue/sales_points/AddEditSalesPointScreen.qml";
+
 // The Workplaces tab and the workplace editor over the run's two machines,
 // with a recording access PIN and navigator.
 class WorkplaceScreensTest : public WorkplaceMachinesTest {
@@ -202,14 +205,17 @@ class WorkplaceScreensTest : public WorkplaceMachinesTest {
     list->close();
     WorkplaceMachinesTest::TearDown();
   }
-  std::unique_ptr<WorkplacesTabController> openTab(const QString& salesPointId) {
+  WorkplacesTabServices tabServices() {
     WorkplacesTabServices s;
     s.list = list;
     s.editor = editor;
     s.navigator = &navigator;
     s.accessPin = pin;
     s.clock = clock;
-    auto tab = std::make_unique<WorkplacesTabController>(std::move(s), salesPointId);
+    return s;
+  }
+  std::unique_ptr<WorkplacesTabController> openTab(const QString& salesPointId) {
+    auto tab = std::make_unique<WorkplacesTabController>(tabServices(), salesPointId);
     spinUntil([&] { return list->isIdle(); });
     return tab;
   }
@@ -231,6 +237,22 @@ class WorkplaceScreensTest : public WorkplaceMachinesTest {
     const bool saved = run(page.form()->saveNow());
     settle();
     return saved;
+  }
+
+  // The sales point editor of the id with its "Workplaces" tab over this
+  // fixture's machines, read.
+  std::unique_ptr<SalesPointEditorController> openSalesPoint(const QString& id) {
+    SalesPointEditorServices s;
+    s.repository = points;
+    s.navigator = &navigator;
+    s.accessPin = pin;
+    s.ownSalesPointId = [] { return QStringLiteral("1"); };
+    s.workplacesTab = [this](const QString& salesPointId) {
+      return std::make_unique<WorkplacesTabController>(tabServices(), salesPointId);
+    };
+    auto page = std::make_unique<SalesPointEditorController>(std::move(s), id);
+    spinUntil([&] { return page->status() != SalesPointEditorController::Status::Loading; });
+    return page;
   }
 
   std::shared_ptr<WorkplacesDashboardBloc> list;
@@ -367,24 +389,9 @@ TEST_F(WorkplaceScreensTest, TheTabAndTheEditorLoadNarrowAndWide) {
 // The road from the sales point editor: its "Workplaces" tab shows the
 // point's workplaces and a tap on "Add Workplace +" opens the editor's route.
 TEST_F(WorkplaceScreensTest, TheSalesPointEditorsWorkplacesTabReachesTheEditor) {
-  SalesPointEditorServices s;
-  s.repository = points;
-  s.navigator = &navigator;
-  s.accessPin = pin;
-  s.ownSalesPointId = [] { return QStringLiteral("1"); };
-  s.workplacesTab = [this](const QString& salesPointId) {
-    WorkplacesTabServices tab;
-    tab.list = list;
-    tab.editor = editor;
-    tab.navigator = &navigator;
-    tab.accessPin = pin;
-    tab.clock = clock;
-    return std::make_unique<WorkplacesTabController>(std::move(tab), salesPointId);
-  };
-  SalesPointEditorController page(std::move(s), QStringLiteral("1"));
-  spinUntil([&] { return page.status() != SalesPointEditorController::Status::Loading; });
-  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Venue/sales_points/AddEditSalesPointScreen.qml", &page,
-                      QSize(1280, 800));
+  std::unique_ptr<SalesPointEditorController> editorPage = openSalesPoint(QStringLiteral("1"));
+  SalesPointEditorController& page = *editorPage;
+  ScreenWindow window(kPointEditorScreenFile, &page, QSize(1280, 800));
   ASSERT_TRUE(window.loaded());
   EXPECT_FALSE(window.item(QStringLiteral("salesPointWorkplaces"))->isVisible());
   window.tapItem(window.item(QStringLiteral("salesPointTab1")));
@@ -398,4 +405,34 @@ TEST_F(WorkplaceScreensTest, TheSalesPointEditorsWorkplacesTabReachesTheEditor) 
   ASSERT_NE(opened, nullptr);
   EXPECT_EQ(opened->sAutomatedPointId, std::optional<QString>(QStringLiteral("1")));
   EXPECT_TRUE(window.loaded());
+}
+
+// The shell builds a page's screen anew over its kept controller when the
+// page above it closes: the sales point editor comes back on the
+// "Workplaces" tab the workplace editor was opened from, and a tab chosen
+// after that is the one a later return shows.
+TEST_F(WorkplaceScreensTest, TheSalesPointEditorComesBackOnTheTabLeftWhenTheWorkplaceEditorCloses) {
+  std::unique_ptr<SalesPointEditorController> page = openSalesPoint(QStringLiteral("1"));
+  auto window = std::make_unique<ScreenWindow>(kPointEditorScreenFile, page.get(), QSize(1280, 800));
+  ASSERT_TRUE(window->loaded());
+  window->tapItem(window->item(QStringLiteral("salesPointTab1")));
+  spinUntil([&] { return window->item(QStringLiteral("workplaceRow1")) != nullptr; });
+  window->tapItem(window->item(QStringLiteral("workplaceRow1")));
+  spinUntil([&] { return !navigator.calls.isEmpty(); });
+  ASSERT_EQ(navigator.calls, QStringList{"push AddEditWorkplaceRoute"});
+
+  const auto rebuild = [&] {
+    window.reset();
+    window = std::make_unique<ScreenWindow>(kPointEditorScreenFile, page.get(), QSize(1280, 800));
+    return window->loaded();
+  };
+  ASSERT_TRUE(rebuild());
+  EXPECT_TRUE(window->shows(QStringLiteral("salesPointWorkplaces")));
+  EXPECT_FALSE(window->shows(QStringLiteral("salesPointGeneral")));
+  EXPECT_FALSE(window->shows(QStringLiteral("salesPointDelete")));
+
+  window->tapItem(window->item(QStringLiteral("salesPointTab0")));
+  ASSERT_TRUE(rebuild());
+  EXPECT_TRUE(window->shows(QStringLiteral("salesPointGeneral")));
+  EXPECT_FALSE(window->shows(QStringLiteral("salesPointWorkplaces")));
 }
