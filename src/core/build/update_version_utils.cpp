@@ -62,7 +62,10 @@ QCoro::Task<std::optional<QString>> UpdateVersionUtils::init() {
   request.setTransferTimeout(kTimeoutMs);
   request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
 
-  std::unique_ptr<QNetworkReply> reply(co_await network_->post(request, QByteArray()));
+  // Deleted later: this resumes inside the reply's finished signal, and Qt
+  // still uses the reply once that returns (an aborted one is written to).
+  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
+      co_await network_->post(request, QByteArray()), [](QNetworkReply* done) { done->deleteLater(); });
   QString failure;
   std::optional<QString> result;
   if (reply->error() != QNetworkReply::NoError) {

@@ -33,11 +33,16 @@ std::optional<QUrl> bridgeUrl(const QString& ip, const QString& port, const QStr
 
 // The answer body as JSON; none when the bridge gave no answer in time.
 QCoro::Task<std::optional<Json>> post(QUrl url, QByteArray body, int timeoutMs) {
-  QNetworkAccessManager manager;
+  // The manager and its reply go once the event loop is back: this resumes
+  // inside the reply's finished signal, and Qt still uses both once that
+  // returns (a reply aborted by the time-out is written to).
+  const auto later = [](QObject* done) { done->deleteLater(); };
+  std::unique_ptr<QNetworkAccessManager, decltype(later)> manager(new QNetworkAccessManager(), later);
   QNetworkRequest request(url);
   request.setTransferTimeout(timeoutMs);
-  if (!body.isEmpty()) request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-  std::unique_ptr<QNetworkReply> reply(manager.post(request, body));
+  if (!body.isEmpty())
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+  std::unique_ptr<QNetworkReply, decltype(later)> reply(manager->post(request, body), later);
   co_await qCoro(reply.get()).waitForFinished();
   if (reply->error() != QNetworkReply::NoError) co_return std::nullopt;
   const QByteArray answer = reply->readAll();

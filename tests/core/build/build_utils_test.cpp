@@ -1,8 +1,11 @@
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include "core/build/build_utils.h"
 #include "core/build/update_version_utils.h"
 #include "core/storage/preference_store.h"
+#include "support/finished_reply_watch.h"
 #include "support/simulated_back_office.h"
 #include "support/temp_profile.h"
 
@@ -115,6 +118,33 @@ TEST_F(UpdateVersionTest, CarriesNoBackOfficeTokenAndFailsQuietly) {
   UpdateVersionUtils unconfigured;
   EXPECT_EQ(run(unconfigured.init()), std::nullopt);
   EXPECT_TRUE(service.requests().isEmpty());
+}
+
+// The check resumes inside its reply's finished signal, and Qt still uses
+// the reply once that returns: the reply goes only when the loop runs again.
+TEST_F(UpdateVersionTest, TheReplyOutlivesTheResumedCheckWhateverItsAnswer) {
+  struct Case {
+    const char* name;
+    int status;
+  };
+  for (const Case& c : {Case{"an answer", 200}, Case{"a failure", 500}}) {
+    SCOPED_TRACE(c.name);
+    service.on("/apk/check-apk-version.php", [&](const RecordedRequest&) {
+      return ScriptedReply::ofJson(Json{{"buildDate", "2024-06-10 15:03"}}, c.status);
+    });
+    UpdateVersionUtils updates{QUrl(service.baseUrl())};
+    FinishedReplyWatch watch;
+    bool aliveOnResume = false;
+    std::optional<QString> found;
+    run([&]() -> QCoro::Task<> {
+      found = co_await updates.init();
+      aliveOnResume = watch.replies.size() == 1 && watch.allAlive();
+    }());
+    EXPECT_TRUE(aliveOnResume);
+    EXPECT_EQ(found.has_value(), c.status == 200);
+    ASSERT_EQ(watch.replies.size(), 1u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watch.replies.front().isNull(); }, 5000));
+  }
 }
 
 }  // namespace

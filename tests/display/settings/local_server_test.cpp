@@ -28,6 +28,7 @@
 #include "data/db/shared_db.h"
 #include "display/settings/local_server/client_bloc.h"
 #include "display/settings/local_server/local_server_controllers.h"
+#include "support/finished_reply_watch.h"
 #include "display/settings/local_server/server_bloc.h"
 #include "domain/usecases/sync/delete_local_data.h"
 #include "general_settings_fixture.h"
@@ -71,31 +72,6 @@ class StatusListener {
  private:
   QTcpServer server_;
   QByteArray received_;
-};
-
-// Every reply a network access manager of this thread reports finished,
-// caught through the manager's children: the status probe keeps its
-// manager to itself.
-class FinishedReplyWatch : public QObject {
- public:
-  FinishedReplyWatch() { QCoreApplication::instance()->installEventFilter(this); }
-  ~FinishedReplyWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-  std::vector<QPointer<QNetworkReply>> replies;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* manager = qobject_cast<QNetworkAccessManager*>(watched);
-    if (event->type() == QEvent::ChildAdded && manager && !managers_.contains(manager)) {
-      managers_ << manager;
-      QObject::connect(manager, &QNetworkAccessManager::finished, this,
-                       [this](QNetworkReply* reply) { replies.emplace_back(reply); });
-    }
-    return false;
-  }
-
- private:
-  QList<QPointer<QNetworkAccessManager>> managers_;
 };
 
 template <typename T>
