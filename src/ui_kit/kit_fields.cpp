@@ -76,6 +76,10 @@ QRectF KitFields::popupPlace(const QRectF& leader, double width, double height, 
                                enforceLeaderWidth);
 }
 
+double KitFields::popupHeight(const QRectF& leader, double height, double overlayHeight) const {
+  return PopupPlacement::heightBeside(leader, height, overlayHeight);
+}
+
 QString KitFields::formatMoney(const QString& oldText, int selectionStart, int selectionEnd, const QString& newText,
                                bool fixedDecimals, const QVariant& max) const {
   std::optional<double> limit;

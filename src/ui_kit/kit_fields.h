@@ -40,6 +40,8 @@ class KitFields : public QObject {
   // Follower anchor 0 top centre, 1 top right, 2 top left.
   Q_INVOKABLE QRectF popupPlace(const QRectF& leader, double width, double height, double overlayWidth,
                                 double overlayHeight, int followerAnchor, bool enforceLeaderWidth) const;
+  // The height an anchored list of `height` keeps so that it fits on one side of `leader`.
+  Q_INVOKABLE double popupHeight(const QRectF& leader, double height, double overlayHeight) const;
 
   // The text an amount field keeps after an edit; `max` may be undefined.
   Q_INVOKABLE QString formatMoney(const QString& oldText, int selectionStart, int selectionEnd,

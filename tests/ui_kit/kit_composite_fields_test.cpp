@@ -424,3 +424,70 @@ TEST_F(KitNameListField, ATapOpensTheListAndAPickSetsTheText) {
     EXPECT_EQ(shownEntries(), all);
   }
 }
+
+TEST_F(KitNameListField, TheListStaysInsideTheWindowWhereverTheFieldSits) {
+  ASSERT_TRUE(load(R"(
+    Item {
+      property real fieldY
+      VelmarNameListField {
+        objectName: "names"; width: 300; y: fieldY
+        names: ["Almaty", "Astana", "Shymkent", "Taraz", "Turkistan"]
+        optionsBuilder: text => names.filter(n => n.toLowerCase().includes(text.trim().toLowerCase()))
+      }
+      VelmarTextFormField { objectName: "elsewhere"; width: 300; x: 400 }
+    })"));
+  QQuickItem* names = find("names");
+  QQuickItem* input = findIn(names, "fieldInput");
+  QQuickItem* field = findIn(names, "autoCompleteInput");
+  auto* list = names->property("list").value<QQuickItem*>();
+  const double wanted = 5 * 56;
+
+  struct Case {
+    const char* name;
+    int windowHeight;
+    double fieldY;
+    bool below;
+    bool shortened;
+  };
+  const Case cases[] = {
+      {"near the top: under the field", 600, 20, true, false},
+      {"near the bottom: above the field", 600, 500, false, false},
+      {"a tight window: the side with more room, cut to it", 300, 130, false, true},
+      {"a tight window, more room under: under, cut to it", 300, 10, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    findIn(find("elsewhere"), "fieldInput")->forceActiveFocus();
+    window->resize(800, c.windowHeight);
+    root->setProperty("fieldY", c.fieldY);
+    settle();
+    tap(input);
+    settle();
+    ASSERT_TRUE(shown(list));
+
+    const QRectF shownList(list->mapToScene(QPointF(0, 0)), QSizeF(list->width(), list->height()));
+    const QRectF shownField(field->mapToScene(QPointF(0, 0)), QSizeF(field->width(), field->height()));
+    EXPECT_TRUE(QRectF(0, 0, 800, c.windowHeight).contains(shownList))
+        << shownList.y() << " " << shownList.height();
+    EXPECT_GT(shownList.height(), 0);
+    if (c.below)
+      EXPECT_GE(shownList.top(), shownField.bottom());
+    else
+      EXPECT_LE(shownList.bottom(), shownField.top());
+    EXPECT_EQ(shownList.height() < wanted, c.shortened) << shownList.height();
+
+    // The last entry is reached, by scrolling where the list is cut.
+    const QList<QQuickItem*> options = findAllIn(list, "autoCompleteOption");
+    ASSERT_FALSE(options.isEmpty());
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    settle();
+    QQuickItem* last = nullptr;
+    for (QQuickItem* option : findAllIn(list, "autoCompleteOption")) {
+      if (option->property("index").toInt() == 4) last = option;
+    }
+    ASSERT_NE(last, nullptr);
+    tap(last);
+    EXPECT_EQ(input->property("text").toString(), "Turkistan");
+    names->property("effectiveController").value<QObject*>()->setProperty("text", QString());
+  }
+}

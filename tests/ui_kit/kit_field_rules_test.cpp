@@ -53,6 +53,32 @@ TEST(PopupPlacementTest, ForcedWidthOpensStraightUnderTheAnchorWhereverItSits) {
   }
 }
 
+TEST(PopupPlacementTest, AListTooTallForOneSideKeepsTheRoomOfTheSideWithMore) {
+  struct Case {
+    const char* name;
+    QRectF leader;
+    double wanted;
+    double expected;
+  };
+  const std::vector<Case> cases = {
+      {"fits under: whole", {0, 100, 200, 40}, 300, 300},
+      {"fits only above: whole", {0, 400, 200, 40}, 300, 300},
+      {"more room above: cut to it", {0, 300, 200, 40}, 500, 300},
+      {"more room under: cut to it", {0, 200, 200, 40}, 500, 360},
+      {"equal room: under, cut to it", {0, 280, 200, 40}, 500, 280},
+      {"leader past the bottom: above", {0, 580, 200, 40}, 700, 580},
+  };
+  for (const Case& c : cases) {
+    const double height = PopupPlacement::heightBeside(c.leader, c.wanted, 600);
+    EXPECT_EQ(height, c.expected) << c.name;
+    // Placed with that height, the list fits the window and leaves the leader uncovered.
+    const QRectF placed =
+        PopupPlacement::place(c.leader, {200, height}, {800, 600}, FollowerAnchor::topLeft, true);
+    EXPECT_TRUE(QRectF(0, 0, 800, 600).contains(placed)) << c.name;
+    EXPECT_TRUE(placed.top() >= c.leader.bottom() || placed.bottom() <= c.leader.top()) << c.name;
+  }
+}
+
 class DecorationTest : public ::testing::Test {
  protected:
   const VelmarThemeData theme = VelmarTheme::themeData();

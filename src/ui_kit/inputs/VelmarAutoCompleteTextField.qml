@@ -102,9 +102,22 @@ Item {
         id: popup
         objectName: "autoCompleteOptions"
         visible: input.hasFocus && complete.hasOptions
-        y: input.height
+        // The input's place in the window, taken as the list opens. A field
+        // low in the window would push the list past its edge, out of reach:
+        // the list goes under the input when it fits, otherwise to the side
+        // with more room, and no taller than that room (it scrolls).
+        property rect leaderRect
+        readonly property real wantedHeight:
+            Math.min(complete.optionsMaxHeight, complete.options.length * KitFields.menuItemHeight(0))
+        readonly property rect placed: {
+            const windowHeight = complete.Window.height;
+            const fitted = KitFields.popupHeight(leaderRect, wantedHeight, windowHeight);
+            return KitFields.popupPlace(leaderRect, width, fitted, complete.Window.width, windowHeight, 2, true);
+        }
+        onAboutToShow: leaderRect = input.mapToItem(null, 0, 0, input.width, input.height)
+        y: input.y + placed.y - leaderRect.y
         width: complete.listWidth > 0 ? complete.listWidth : complete.width
-        height: Math.min(complete.optionsMaxHeight, complete.options.length * KitFields.menuItemHeight(0))
+        height: placed.height
         padding: 0
         closePolicy: T.Popup.NoAutoClose
         contentItem: optionScope

@@ -1,5 +1,7 @@
 #include "ui_kit/popup/popup_placement.h"
 
+#include <algorithm>
+
 namespace PopupPlacement {
 
 namespace {
@@ -44,6 +46,13 @@ QRectF place(const QRectF& leader, QSizeF follower, QSizeF overlay, FollowerAnch
                        : fit(desiredX, follower.width(), leader.x(), leader.width(), overlay.width());
   const double y = fit(desiredY, follower.height(), leader.y(), leader.height(), overlay.height());
   return {QPointF(x, y), follower};
+}
+
+double heightBeside(const QRectF& leader, double wanted, double overlayHeight) {
+  const double below = std::max(0.0, overlayHeight - leader.bottom());
+  if (wanted <= below) return wanted;
+  const double above = std::max(0.0, leader.top());
+  return std::min(wanted, std::max(above, below));
 }
 
 }  // namespace PopupPlacement

@@ -16,4 +16,10 @@ enum class FollowerAnchor { topCenter, topRight, topLeft };
 QRectF place(const QRectF& leader, QSizeF follower, QSizeF overlay, FollowerAnchor anchor,
              bool enforceLeaderWidth);
 
+// How tall a list of `wanted` height can be beside `leader` in an overlay
+// `overlayHeight` high: all of it when it fits under the leader, otherwise no
+// taller than the room on the side with more of it, so that `place` then puts
+// it on that side whole.
+double heightBeside(const QRectF& leader, double wanted, double overlayHeight);
+
 }  // namespace PopupPlacement
