@@ -278,6 +278,53 @@ TEST_F(EditorPageTest, ErrorsShowOnTheirFieldsOnlyAfterASaveWasTried) {
   EXPECT_FALSE(shown(namedIn(fieldItem("price"), "formFieldRequired")));
 }
 
+// The banner asking to check the marked fields follows the marks: it stays
+// while one is left and goes with the last; a refusal from the server is no
+// mark and stays while the operator edits.
+TEST_F(EditorPageTest, TheCheckBannerGoesWithTheLastMarkedField) {
+  std::vector<FormFieldSpec> specs = dishFields();
+  specs[1].kind = FormField::Kind::Text;
+  specs[1].key = QStringLiteral("code");
+  specs[1].required = true;
+  specs[1].minimum.reset();
+  open(kLandscape, Json::object(), std::move(specs));
+  const auto banner = [this] {
+    return window->shows(QStringLiteral("editorError")) ? window->text(QStringLiteral("editorErrorText"))
+                                                        : QString();
+  };
+  const QString check = QStringLiteral("Check the marked fields");
+
+  window->tap(QStringLiteral("editorSave"));
+  settle();
+  EXPECT_EQ(banner(), check) << "both fields empty";
+  type("name", QStringLiteral("Soup"));
+  EXPECT_EQ(shownError("code"), "This field is required");
+  EXPECT_EQ(banner(), check) << "one field still marked";
+  type("code", QStringLiteral("S1"));
+  EXPECT_EQ(banner(), "") << "no field marked";
+
+  QQuickItem* code = namedIn(fieldItem("code"), "fieldInput");
+  window->tap(code);
+  QTest::keyClick(&window->view(), Qt::Key_Backspace);
+  QTest::keyClick(&window->view(), Qt::Key_Backspace);
+  EXPECT_EQ(shownError("code"), "This field is required");
+  window->tap(QStringLiteral("editorSave"));
+  settle();
+  EXPECT_TRUE(saved.empty());
+  EXPECT_EQ(banner(), check) << "the next failed save";
+
+  type("code", QStringLiteral("S2"));
+  EXPECT_EQ(banner(), "");
+  answer = RowWriteOutcome::refused(QStringLiteral("Server is busy"));
+  window->tap(QStringLiteral("editorSave"));
+  clock->advance(50);
+  settle();
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(banner(), "Server is busy");
+  type("name", QStringLiteral("s"));
+  EXPECT_EQ(banner(), "Server is busy") << "an edit does not answer the server";
+}
+
 TEST_F(EditorPageTest, ARefusalShowsOnTheFieldItNamesElseInTheBanner) {
   const struct {
     const char* name;

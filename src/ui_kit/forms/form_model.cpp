@@ -11,7 +11,7 @@
 FormModel::FormModel(std::vector<FormFieldSpec> specs, QObject* parent) : QObject(parent) {
   for (FormFieldSpec& spec : specs) {
     auto* field = new FormField(std::move(spec), this);
-    connect(field, &FormField::changed, this, &FormModel::changed);
+    connect(field, &FormField::changed, this, &FormModel::fieldChanged);
     fields_ << field;
   }
 }
@@ -53,6 +53,7 @@ bool FormModel::creating() const {
 void FormModel::load(Json row) {
   loaded_ = row.is_object() ? std::move(row) : Json::object();
   error_.clear();
+  fieldsMarked_ = false;
   const QSignalBlocker quiet(this);
   for (FormField* field : fields_) {
     const auto column = loaded_.find(json::utf8(field->key()));
@@ -94,6 +95,7 @@ QCoro::Task<bool> FormModel::saveNow() {
   for (FormField* field : fields_) field->touch();
   if (!valid()) {
     error_ = AppLocalizations::instance().format(u"formsCheckTheFields", {});
+    fieldsMarked_ = true;
     emit changed();
     co_return false;
   }
@@ -120,6 +122,7 @@ QCoro::Task<bool> FormModel::removeNow() {
 QCoro::Task<std::optional<RowWriteOutcome>> FormModel::write(
     std::function<QCoro::Task<RowWriteOutcome>()> work, QStringView fallbackKey) {
   error_.clear();
+  fieldsMarked_ = false;
   setSaving(true);
   const QPointer<FormModel> self(this);
   RowWriteOutcome outcome;
@@ -162,6 +165,17 @@ void FormModel::showRefusal(const RowWriteOutcome& outcome, QStringView fallback
     error_.clear();
   } else {
     error_ = text;
+  }
+  emit changed();
+}
+
+void FormModel::fieldChanged() {
+  // A field the operator mended no longer needs the banner asking for it;
+  // a refusal from the server stays until the next save.
+  if (fieldsMarked_ && std::all_of(fields_.begin(), fields_.end(),
+                                   [](const FormField* f) { return f->shownError().isEmpty(); })) {
+    fieldsMarked_ = false;
+    error_.clear();
   }
   emit changed();
 }

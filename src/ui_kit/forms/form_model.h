@@ -86,11 +86,14 @@ class FormModel : public QObject {
                                                     QStringView fallbackKey);
   void showRefusal(const RowWriteOutcome& outcome, QStringView fallbackKey);
   void setSaving(bool saving);
+  void fieldChanged();
 
   QList<FormField*> fields_;
   Json loaded_ = Json::object();
   Saver saver_;
   Remover remover_;
   QString error_;
+  // error_ asks to check the marked fields: it goes once none is marked.
+  bool fieldsMarked_ = false;
   bool saving_ = false;
 };
