@@ -1,13 +1,38 @@
+#include <algorithm>
+#include <cmath>
+
 #include <QColor>
 #include <QTest>
 
 #include "core/l10n/app_localizations.h"
 #include "kit_qml_fixture.h"
 #include "ui_kit/frames/frame_rules.h"
+#include "ui_kit/kit_theme.h"
+#include "ui_kit/ui_appearance.h"
 
 namespace {
 
 QColor colorOfKitFrames(QObject* o, const char* property = "color") { return o->property(property).value<QColor>(); }
+
+double luminanceOfKitFrames(const QColor& c) {
+  const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrastOfKitFrames(const QColor& a, const QColor& b) {
+  const double x = luminanceOfKitFrames(a);
+  const double y = luminanceOfKitFrames(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+class EditionLookOfKitFrames : public UiAppearance {
+ public:
+  AppInterface shown = AppInterface::velmarpos;
+  bool light = true;
+  AppInterface edition() const override { return shown; }
+  bool lightBrightness() const override { return light; }
+  bool loaded() const override { return true; }
+};
 
 }  // namespace
 
@@ -203,4 +228,32 @@ TEST_F(KitFrames, YorvFrameIsAHalfByAFifthWhiteBox) {
   EXPECT_EQ(box->width(), 400);
   EXPECT_EQ(box->height(), 120);
   EXPECT_EQ(findIn(content, "yorvTitle")->property("text").toString(), QStringLiteral("Add note"));
+}
+
+// Every edition's root theme paints the standard page's bar; its title reads
+// on that bar in either brightness (the Dravon bar is dark, its surface text
+// black).
+TEST_F(KitFrames, ScaffoldTitleReadsOnItsBarInEveryEditionAndBrightness) {
+  ASSERT_TRUE(load(R"(CustomScaffold { width: 300; height: 400; title: "Orders" })"));
+  EditionLookOfKitFrames look;
+  const struct {
+    AppInterface edition;
+    bool light;
+  } cases[] = {
+      {AppInterface::velmarpos, true}, {AppInterface::velmarpos, false}, {AppInterface::quenda, true},
+      {AppInterface::tovel, false},    {AppInterface::yorv, true},       {AppInterface::yorv, false},
+  };
+  for (const auto& c : cases) {
+    look.shown = c.edition;
+    look.light = c.light;
+    KitTheme::instance().follow(&look);
+    const QColor title = colorOfKitFrames(find("scaffoldTitle"));
+    const QColor bar = colorOfKitFrames(find("builtAppBar"));
+    EXPECT_GE(contrastOfKitFrames(title, bar), 4.5)
+        << static_cast<int>(c.edition) << " light " << c.light << " " << title.name().toStdString() << " on "
+        << bar.name().toStdString();
+  }
+  // The kit's theme is the process's: the next test finds it light again.
+  KitTheme::instance().follow(nullptr);
+  KitTheme::instance().setLight(true);
 }

@@ -70,8 +70,10 @@ Rectangle {
                     width: Math.min(implicitWidth, parent.width - 160)
                     text: scaffold.title
                     font.pixelSize: 20
+                    // The bar's own foreground: an edition's bar may be dark
+                    // where its surface text is black.
                     color: scaffold.titleColor !== undefined ? scaffold.titleColor
-                                                             : KitTheme.appTheme.colorScheme.onSurface
+                                                             : KitTheme.appTheme.appBarForeground
                     horizontalAlignment: Text.AlignHCenter
                 }
                 Loader {
