@@ -61,6 +61,7 @@ Row {
                - (action.visible ? action.width + box.spacing : 0)
         controller: typed
         readOnly: box.field.readOnly
+        obscureText: box.field.secret
         tapAction: box.field.readOnly ? () => box.field.act() : null
         decoration: ({hintText: box.field.hintKey !== "" ? L10n.tr.format(box.field.hintKey) : ""})
         errorText: box.field.error

@@ -63,6 +63,7 @@ class FormField : public QObject {
   Q_PROPERTY(bool dirty READ dirty NOTIFY changed)
   Q_PROPERTY(bool visible READ visible NOTIFY changed)
   Q_PROPERTY(bool readOnly READ readOnly CONSTANT)
+  Q_PROPERTY(bool secret READ secret CONSTANT)
   Q_PROPERTY(int actionIcon READ actionIcon CONSTANT)
 
  public:
@@ -92,6 +93,8 @@ class FormField : public QObject {
     // The box takes no typing; a tap on it asks for the field's action (a
     // colour chosen in its dialog).
     bool readOnly = false;
+    // A password or PIN: its box shows dots for what is typed.
+    bool secret = false;
     // A button at the box's end asking for the field's action (a scanner):
     // the kit's icon code point, 0 for none.
     int actionIcon = 0;
@@ -125,6 +128,7 @@ class FormField : public QObject {
   bool dirty() const;
   bool visible() const { return visible_; }
   bool readOnly() const { return spec_.readOnly; }
+  bool secret() const { return spec_.secret; }
   int actionIcon() const { return spec_.actionIcon; }
   // The operator asked for what the editor does for this field.
   Q_INVOKABLE void act() { emit actionAsked(); }

@@ -83,6 +83,7 @@ std::vector<FormFieldSpec> EmployeeEditorController::fields(bool existing, const
     if (existing && typed == kStoredPin) return typed;
     return digitsOnly(typed);
   };
+  pin.secret = true;
   specs.push_back(std::move(pin));
   FormFieldSpec phone = employeeField("phone", "reportsContentPhoneNumber", [mask](const QString& text) {
     static const QRegularExpression letter(QStringLiteral("[a-zA-ZЁёА-я]"));

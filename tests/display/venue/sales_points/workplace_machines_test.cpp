@@ -2,11 +2,10 @@
 
 #include <QQuickItem>
 
-#include "data/db/dio_client.h"
-#include "data/sources/remote/remote_db.h"
-#include "domain/navigation/venue_routes.h"
 #include "../../checkout/checkout_recorders.h"
 #include "../../screen_window.h"
+#include "data/db/dio_client.h"
+#include "data/sources/remote/remote_db.h"
 #include "display/venue/sales_points/sales_point_editor_controller.h"
 #include "display/venue/sales_points/workplaces/workplace_blocs.h"
 #include "display/venue/sales_points/workplaces/workplace_editor_controller.h"
@@ -16,6 +15,10 @@
 #include "sales_points_fixture.h"
 
 namespace {
+
+// TextInput.echoMode as QML names them.
+constexpr int QQuickTextInputNormal = 0;
+constexpr int QQuickTextInputPassword = 2;
 
 // The workplace machines over the demo venue: Register 1 (1, login
 // "register1") and Bar (2, login "bar") of Demo Bistro (1); Main Bar (2)
@@ -383,6 +386,14 @@ TEST_F(WorkplaceScreensTest, TheTabAndTheEditorLoadNarrowAndWide) {
     ASSERT_TRUE(editorWindow.loaded());
     EXPECT_EQ(editorWindow.item(QStringLiteral("editorTitle"))->property("text").toString(), QStringLiteral("Bar"));
     EXPECT_TRUE(editorWindow.loaded());
+    // Title and login show what is typed; the password shows dots.
+    std::vector<int> echoModes;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+      if (item->inherits("QQuickTextInput")) echoModes.push_back(item->property("echoMode").toInt());
+      for (QQuickItem* child : item->childItems()) collect(child);
+    };
+    collect(editorWindow.view().rootObject());
+    EXPECT_EQ(echoModes, (std::vector<int>{QQuickTextInputNormal, QQuickTextInputNormal, QQuickTextInputPassword}));
   }
 }
 

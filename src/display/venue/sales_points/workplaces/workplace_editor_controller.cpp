@@ -47,6 +47,7 @@ std::vector<FormFieldSpec> WorkplaceEditorController::fields() {
     QString shaped = typed;
     return shaped.remove(QLatin1Char('*'));
   };
+  password.secret = true;
   specs.push_back(std::move(password));
   return specs;
 }
