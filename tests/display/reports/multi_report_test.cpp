@@ -393,6 +393,9 @@ TEST_F(MultiReportTest, TheShiftReportDialogShowsTheFirstShiftsReportOrNoData) {
     EXPECT_EQ(window.item(QStringLiteral("shiftReportNoData"))->isVisible(),
               c.status == ShiftReportDialog::Status::NoData)
         << c.name;
+    // The box holds the report itself, not only the dimmed frame around it.
+    EXPECT_EQ(window.shows(QStringLiteral("shiftReportSheet")), c.status == ShiftReportDialog::Status::Shown)
+        << c.name;
     if (c.status != ShiftReportDialog::Status::Shown) {
       EXPECT_FALSE(dialog->report()) << c.name;
       EXPECT_TRUE(asked.empty()) << c.name;
@@ -409,6 +412,7 @@ TEST_F(MultiReportTest, TheShiftReportDialogShowsTheFirstShiftsReportOrNoData) {
     EXPECT_TRUE(report->showControls());
     EXPECT_TRUE(report->showCloseButton());
     EXPECT_TRUE(report->actionLabels().isEmpty());
+    EXPECT_TRUE(window.shows(QStringLiteral("multiReportControls")));
     QQuickItem* box = window.item(QStringLiteral("shiftReportBox"));
     ASSERT_TRUE(box);
     EXPECT_DOUBLE_EQ(box->width(), 1000);

@@ -49,22 +49,30 @@ Rectangle {
         }
     }
 
-    Loader {
+    // A repeater, not a loader: this Qt's Loader refuses the file's bound
+    // components, which left the dialog a bare scrim.
+    Item {
         objectName: "shiftReportBox"
         anchors.centerIn: parent
         width: frame.width / 1.2
         height: frame.height / 1.3
-        active: frame.dialog.status === ShiftReportDialog.Shown && frame.dialog.report !== null
-        sourceComponent: Rectangle {
-            radius: 12
-            clip: true
-            color: KitTheme.screenColors.paper
 
-            MouseArea { anchors.fill: parent }
+        Repeater {
+            model: frame.dialog.status === ShiftReportDialog.Shown && frame.dialog.report !== null ? 1 : 0
+            delegate: Rectangle {
+                objectName: "shiftReportSheet"
+                width: parent ? parent.width : 0
+                height: parent ? parent.height : 0
+                radius: 12
+                clip: true
+                color: KitTheme.screenColors.paper
 
-            MultiReport {
-                anchors { fill: parent; margins: 4 }
-                controller: frame.dialog.report
+                MouseArea { anchors.fill: parent }
+
+                MultiReport {
+                    anchors { fill: parent; margins: 4 }
+                    controller: frame.dialog.report
+                }
             }
         }
     }
