@@ -149,6 +149,14 @@ double KitTheme::listTileMinHeight(bool hasSubtitle) const {
   return VelmarSelectionStyle::listTileMinHeight(hasSubtitle);
 }
 
+bool KitTheme::darkFace(const QColor& face) const {
+  return face.lightnessF() < 0.4;
+}
+
+QColor KitTheme::inkOnDarkGround(const QColor& face) const {
+  return darkFace(face) ? screenColors_.onDarkGround : screenColors_.darkGround;
+}
+
 QColor KitTheme::listTileBackground(bool selected, int) const {
   return VelmarSelectionStyle::listTileBackground(selected, theme_);
 }

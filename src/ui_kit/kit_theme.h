@@ -95,6 +95,12 @@ class KitTheme : public QObject {
   Q_INVOKABLE int nextCheckboxValue(int value, bool tristate) const;
   Q_INVOKABLE double listTileMinHeight(bool hasSubtitle) const;
   Q_INVOKABLE QColor listTileBackground(bool selected, int revision = 0) const;
+  // The text colour for a face drawn on the dark ground (a plan's object,
+  // a table's strip): the ground's text colour on a dark face, the ground's
+  // own colour on a light one.
+  Q_INVOKABLE QColor inkOnDarkGround(const QColor& face) const;
+  // Whether such a face counts as dark (then the ground's text reads on it).
+  Q_INVOKABLE bool darkFace(const QColor& face) const;
   Q_INVOKABLE double appBarHeight(int size) const;
   Q_INVOKABLE VelmarTextStyle appBarTitleStyle(int size, int revision = 0) const;
   // 0 the given view, 1 menu, 2 back, 3 none.

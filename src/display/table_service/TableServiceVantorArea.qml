@@ -42,8 +42,8 @@ Item {
                 // colour opposite to its object's body, and a dark object (a
                 // barrier) is outlined in the ground's text colour so that it
                 // shows at all.
-                readonly property bool darkBody: decor.bodyFill.hslLightness < 0.4
-                labelColour: decor.darkBody ? KitTheme.screenColors.onDarkGround : KitTheme.screenColors.darkGround
+                readonly property bool darkBody: KitTheme.darkFace(decor.bodyFill)
+                labelColour: KitTheme.inkOnDarkGround(decor.bodyFill)
                 outlineColour: decor.darkBody ? KitTheme.screenColors.onDarkGround : decor.bodyOutline
                 labelSize: 20
             }

@@ -28,8 +28,7 @@ Item {
     // A fill may let the page through, so the strip's text reads against
     // the fill as it comes out over the page.
     readonly property color stripFace: tile.hasFill ? Qt.tint(tile.page, tile.fillColour) : tile.page
-    readonly property color stripInk: !tile.hasFill ? tile.pageInk
-        : tile.stripFace.hslLightness < 0.4 ? KitTheme.screenColors.onDarkGround : KitTheme.screenColors.darkGround
+    readonly property color stripInk: tile.hasFill ? KitTheme.inkOnDarkGround(tile.stripFace) : tile.pageInk
 
     signal tapped(int index)
     signal longPressed(int index)
