@@ -8,6 +8,7 @@
 
 #include <qcoro/qcoronetworkreply.h>
 
+#include "core/async/later_deleted.h"
 #include "core/clock.h"
 #include "core/json/json.h"
 #include "core/storage/preference_store.h"
@@ -106,11 +107,9 @@ QCoro::Task<bool> CrashReportClient::captureMessage(QString message, QString rel
   const QString auth =
       QStringLiteral("Sentry sentry_version=7, sentry_client=velmar-pos/1.0, sentry_key=") + publicKey_;
   request.setRawHeader(QByteArrayLiteral("X-Sentry-Auth"), auth.toUtf8());
-  // Deleted later: the reply is still in the middle of its finished signal
-  // when this resumes.
-  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
-      co_await network_->post(request, envelope(eventId, dsn_, message, release)),
-      [](QNetworkReply* finished) { finished->deleteLater(); });
+  // The reply is still in the middle of its finished signal when this resumes.
+  const LaterDeleted<QNetworkReply> reply(
+      co_await network_->post(request, envelope(eventId, dsn_, message, release)));
   const bool accepted = reply->error() == QNetworkReply::NoError;
   if (!accepted) qWarning().noquote() << "crash report not sent:" << reply->errorString();
   co_return accepted;

@@ -7,6 +7,7 @@
 
 #include <qcoro/qcoronetworkreply.h>
 
+#include "core/async/later_deleted.h"
 #include "core/build/build_utils.h"
 #include "core/errors/exception_utils.h"
 #include "core/json/json.h"
@@ -62,10 +63,9 @@ QCoro::Task<std::optional<QString>> UpdateVersionUtils::init() {
   request.setTransferTimeout(kTimeoutMs);
   request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
 
-  // Deleted later: this resumes inside the reply's finished signal, and Qt
-  // still uses the reply once that returns (an aborted one is written to).
-  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
-      co_await network_->post(request, QByteArray()), [](QNetworkReply* done) { done->deleteLater(); });
+  // This resumes inside the reply's finished signal, and Qt still uses the
+  // reply once that returns (an aborted one is written to).
+  const LaterDeleted<QNetworkReply> reply(co_await network_->post(request, QByteArray()));
   QString failure;
   std::optional<QString> result;
   if (reply->error() != QNetworkReply::NoError) {

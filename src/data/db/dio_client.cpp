@@ -16,6 +16,7 @@
 
 #include <QCoroNetworkReply>
 
+#include "core/async/later_deleted.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
 #include "core/errors/exception_utils.h"
@@ -501,7 +502,7 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
   }
   deadline.reset();
   inFlight->done = true;
-  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply, [](QNetworkReply* r) { r->deleteLater(); });
+  const LaterDeleted<QNetworkReply> owned(reply);
 
   DioResponse response;
   response.path = path;
@@ -572,7 +573,7 @@ QCoro::Task<> DioClient::download(QString url, QString filePath) {
     file->cancelWriting();
     throw RequestCancelledException(url);
   }
-  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply, [](QNetworkReply* r) { r->deleteLater(); });
+  const LaterDeleted<QNetworkReply> owned(reply);
   file->write(reply->readAll());
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (status == 0) {

@@ -8,6 +8,7 @@
 
 #include <qcoro/qcoronetworkreply.h>
 
+#include "core/async/later_deleted.h"
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
 
@@ -36,13 +37,12 @@ QCoro::Task<std::optional<Json>> post(QUrl url, QByteArray body, int timeoutMs) 
   // The manager and its reply go once the event loop is back: this resumes
   // inside the reply's finished signal, and Qt still uses both once that
   // returns (a reply aborted by the time-out is written to).
-  const auto later = [](QObject* done) { done->deleteLater(); };
-  std::unique_ptr<QNetworkAccessManager, decltype(later)> manager(new QNetworkAccessManager(), later);
+  const LaterDeleted<QNetworkAccessManager> manager(new QNetworkAccessManager());
   QNetworkRequest request(url);
   request.setTransferTimeout(timeoutMs);
   if (!body.isEmpty())
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-  std::unique_ptr<QNetworkReply, decltype(later)> reply(manager->post(request, body), later);
+  const LaterDeleted<QNetworkReply> reply(manager->post(request, body));
   co_await qCoro(reply.get()).waitForFinished();
   if (reply->error() != QNetworkReply::NoError) co_return std::nullopt;
   const QByteArray answer = reply->readAll();

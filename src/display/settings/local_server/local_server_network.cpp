@@ -17,6 +17,7 @@
 #include <qcoro/qcoronetworkreply.h>
 #include <qcoro/qcorosignal.h>
 
+#include "core/async/later_deleted.h"
 #include "core/json/json.h"
 
 namespace LocalServerNetwork {
@@ -143,10 +144,9 @@ QCoro::Task<QByteArray> fetchStatus(QString url, int timeoutMs) {
   static QNetworkAccessManager* network = new QNetworkAccessManager();
   QNetworkRequest request{QUrl(url)};
   request.setTransferTimeout(timeoutMs);
-  // Deleted later: this resumes inside the reply's finished signal, and an
-  // aborted reply (the time-out) is still written to once that returns.
-  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
-      co_await network->get(request), [](QNetworkReply* done) { done->deleteLater(); });
+  // This resumes inside the reply's finished signal, and an aborted reply
+  // (the time-out) is still written to once that returns.
+  const LaterDeleted<QNetworkReply> reply(co_await network->get(request));
   if (reply->error() != QNetworkReply::NoError) throw std::runtime_error(reply->errorString().toStdString());
   co_return reply->readAll();
 }
