@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/money/decimal_extension.h"
+
 namespace OrderIds {
 
 bool isDecimalInteger(const QString& text) {
@@ -49,6 +51,15 @@ QString idOrZero(const QString& id) { return OrderIds::isDecimalInteger(id) ? id
 double course(const QString& priority) { return json::toDouble(priority, 0); }
 
 }  // namespace
+
+double AOrder::cashDiscountGiven() const {
+  double given = 0;
+  for (const TOrderDiscounts& row : tOrderDiscounts) {
+    if (row.discount_id != QLatin1String("-1") || row.mark_deleted == QLatin1String("1")) continue;
+    given = DecimalExtension::correct(given + row.discount_amount);
+  }
+  return given;
+}
 
 AOrder AOrder::empty(const DOrder& header) {
   AOrder a;

@@ -21,6 +21,10 @@ struct AOrder {
 
   static AOrder empty(const DOrder& header);
 
+  // The cash discounts the order's payments took: its live order-level
+  // discount rows of discount "-1", reversals counted against them.
+  double cashDiscountGiven() const;
+
   // Kitchen-ticket order: course (`cooking_priority` as a number), then seat
   // label as text, then id as a decimal integer of any length. Sorts in place.
   static std::vector<TOrder>& sortListByPriorityAndLabelAndId(std::vector<TOrder>& lines);

@@ -70,6 +70,12 @@ struct DOrder {
   // the cash discount, so that a recalculation replaces it instead of adding
   // it again. A copy keeps it, as it keeps `discountamount`.
   double cashDiscountApplied = 0;
+  // The cash discounts that payments already took, which a stored order
+  // holds in `discountamount` beside its own discounts (its rows of
+  // discount "-1"). Set by whoever calculates a stored order with its
+  // discount rows at hand (`AOrder::cashDiscountGiven`); the order
+  // discount's percent is never worked out on them. A copy keeps it.
+  double cashDiscountGiven = 0;
   QString cashDiscountSumTitle = QStringLiteral("Cash Discount");
   // The lines' own discounts (not the order discount's share), as the last
   // totals calculation took them off.

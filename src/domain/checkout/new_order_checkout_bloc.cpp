@@ -254,6 +254,7 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
       CheckoutRows::live(order.rTableDetails, CheckoutRows::kAutoGratuityChange);
   std::vector<TOrder> lines =
       SeatTabs::inTabOrder(NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders));
+  order.dOrder.cashDiscountGiven = order.cashDiscountGiven();
   OrderMath::CalcArgs first;
   first.tOrders = &lines;
   first.calcCashDiscount = true;
@@ -271,6 +272,7 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
                                    cashDiscountGiven, otherPaid);
 
   DOrder cashHeader = DOrder::fromJson(DOrder(order.dOrder).toJson());
+  cashHeader.cashDiscountGiven = order.dOrder.cashDiscountGiven;
   std::vector<TOrder> cashLines =
       SeatTabs::inTabOrder(NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders));
   OrderMath::CalcArgs second;

@@ -1,6 +1,7 @@
 #include "domain/checkout/split_checks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "core/json/json.h"
@@ -87,6 +88,12 @@ void spreadFixedGratuity(SplitChecks& checks, const std::optional<RTableDetail>&
 }
 
 void spreadRoundingDifference(SplitChecks& checks, double cash, double card, int filled) {
+  // Only what rounding leaves is handed out: a larger difference comes from
+  // what the payments took (a check paid by card gives no cash discount),
+  // and a check's figures stay as they were made.
+  const double residue = 0.01 * std::max(filled, 1) + 1e-9;
+  if (std::abs(cash) > residue) cash = 0;
+  if (std::abs(card) > residue) card = 0;
   if (cash == 0 && card == 0) return;
   if (filled > 0 && (cash / filled > 0.01 || card / filled > 0.01)) {
     auto spread = [&](double& left, const std::function<void(SplitCheck&, double)>& apply) {

@@ -428,6 +428,7 @@ QCoro::Task<bool> OrderBloc::loadStored(const OrderEventLoaded& event, Emit& out
     co_return true;
   }
   AOrder stored = std::move(*read.order);
+  stored.dOrder.cashDiscountGiven = stored.cashDiscountGiven();
 
   if (stored.dOrder.closed == QStringLiteral("1")) {
     std::vector<TOrder> lines = NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(stored.tOrders);

@@ -123,6 +123,7 @@ QCoro::Task<> OrderBloc::onDOrderDiscountAdded(const EventDOrderDiscountAdded& e
             co_return;
           }
           dOrder.discountamount = event.value;
+          dOrder.cashDiscountGiven = 0;
         }
         std::optional<RTableDetail> changeRow = OrderRows::autoGratuityChange(rTableDetails);
         co_await recalculate(true, changeRow);
@@ -185,6 +186,7 @@ QCoro::Task<> OrderBloc::onDOrderDiscountRemoved(const EventDOrderDiscountRemove
                               co_return;
                             dOrder.discountpercent = 0;
                             dOrder.discountamount = 0;
+                            dOrder.cashDiscountGiven = 0;
                             for (TOrderDiscounts& row : tOrderDiscounts) {
                               if (row.t_order_id != kOrderBlocDiscountsLive) continue;
                               row.mark_deleted = kOrderBlocDiscountsDeleted;

@@ -31,8 +31,11 @@ OrderFigures of(const DOrder& header, const std::map<QString, double>& taxes,
   OrderFigures f;
   f.subtotal = header.subtotal;
   f.lineDiscounts = header.lineDiscountSum;
-  f.discount = header.discountsum;
-  f.orderDiscount = DecimalExtension::correct(header.discountsum - header.lineDiscountSum);
+  // The cash discounts a header holds among its discounts are shown as the
+  // cash discount, once, not as part of the order's own discount.
+  const double cashTaken = DecimalExtension::correct(header.cashDiscountGiven + header.cashDiscountApplied);
+  f.discount = DecimalExtension::correct(header.discountsum - cashTaken);
+  f.orderDiscount = DecimalExtension::correct(f.discount - header.lineDiscountSum);
   f.taxes = figuresLabelled(taxes, &f.includedTax, &f.addedTax);
   double includedFees = 0;
   double addedFees = 0;

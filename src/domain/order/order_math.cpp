@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -90,6 +91,14 @@ class OrderMath::Run {
   void lineSums(const std::vector<SUnitMeasurement>& units);
   // `priceFactor`: what the menu's prices were raised by for card.
   void cashDiscount(const std::optional<CBaseConfig>& row, double priceFactor);
+  // The fixed order discount of the order's own: `discountamount` less the
+  // cash discounts it holds. The percent discount is worked out after it,
+  // never after a cash discount.
+  double ownDiscountAmount() const {
+    const double cash = h_.cashDiscountApplied + h_.cashDiscountGiven;
+    // A header whose discount was set anew no longer holds the cash part.
+    return cash == 0 ? h_.discountamount : std::max(0.0, h_.discountamount - cash);
+  }
   void spread();
   std::pair<double, double> discountParts(TOrder& x, bool isLast, TOrder* line);
   void giveRemainder(TOrder& x, double own, double& share, TOrder* line);
@@ -184,7 +193,12 @@ void OrderMath::Run::cashDiscount(const std::optional<CBaseConfig>& row, double 
   if (!(percent > 0) && std::isfinite(priceFactor) && priceFactor > 1) percent = (1 - 1 / priceFactor) * 100;
   if (!row && !(percent > 0)) return;
   h_.cashDiscountPercent = percent;
-  const double c = r((h_.subtotal - L_) * percent / 100);
+  // Cash takes its discount off what the card price asks once the lines'
+  // and the order's own discounts are taken off, so that the cash total is
+  // the card total less the cash discount on every screen and paper.
+  const double own = ownDiscountAmount();
+  const double orderDiscount = r(own + (h_.subtotal - own - L_) * h_.discountpercent / 100);
+  const double c = r((h_.subtotal - L_ - orderDiscount) * percent / 100);
   h_.cashDiscountSum = c;
   double a = c;
   // An order without amounts has no cash discount. The order's own subtotal
@@ -203,6 +217,10 @@ void OrderMath::Run::cashDiscount(const std::optional<CBaseConfig>& row, double 
       h_.cashDiscountSum = a;
     }
   }
+  if (h_.subtotal != 0 && args_.cashDiscountTaken) {
+    a = r(*args_.cashDiscountTaken);
+    h_.cashDiscountSum = a;
+  }
   if (!args_.applyCashDiscount) return;
   const double applied = r(a - args_.cashDiscountPaid.value_or(0));
   h_.discountamount = r(h_.discountamount - h_.cashDiscountApplied + applied);
@@ -217,7 +235,7 @@ std::pair<double, double> OrderMath::Run::discountParts(TOrder& x, bool isLast, 
   const double base = h_.subtotal - L_;
   if (h_.subtotal != 0 && base != 0 && x.sum - own > 0 && !removed) {
     const double orderDiscount =
-        (h_.subtotal - h_.discountamount - L_) * h_.discountpercent / 100 + h_.discountamount;
+        (h_.subtotal - ownDiscountAmount() - L_) * h_.discountpercent / 100 + h_.discountamount;
     share = r(orderDiscount / base * (x.sum - own));
   }
   if (R_ < own + share) {
@@ -267,7 +285,7 @@ void OrderMath::Run::giveRemainder(TOrder& x, double own, double& share, TOrder*
 
 void OrderMath::Run::spread() {
   const double orderDiscount =
-      r(h_.discountamount + (h_.subtotal - h_.discountamount - L_) * h_.discountpercent / 100);
+      r(h_.discountamount + (h_.subtotal - ownDiscountAmount() - L_) * h_.discountpercent / 100);
   R_ = r(orderDiscount + L_);
   for (auto* group : groups_) {
     for (TOrder& line : *group) {
@@ -542,7 +560,7 @@ QCoro::Task<CalculateOrderModel> OrderMath::Run::calculate() {
   spread();
 
   CalculateOrderModel model;
-  const double percentPart = (h_.subtotal - h_.discountamount - L_) * h_.discountpercent / 100;
+  const double percentPart = (h_.subtotal - ownDiscountAmount() - L_) * h_.discountpercent / 100;
   h_.discountsum = r(r(h_.discountamount + percentPart) + L_);
   h_.lineDiscountSum = L_;
   model.orderDiscountPercentSum = r(percentPart);

@@ -49,6 +49,9 @@ struct OrderCalcArgs {
   std::optional<double> totalCashSum = std::nullopt;
   std::optional<double> totalDiscount = std::nullopt;
   std::optional<double> seatCashDiscount = std::nullopt;
+  // The cash discount this cash payment takes, when a split check fixed it:
+  // it wins over the share worked out from the amounts above.
+  std::optional<double> cashDiscountTaken = std::nullopt;
   std::optional<double> tips = std::nullopt;
   // The live "change_autogratuity_tax" audit row, whose value is
   // {"isPercent": "true"|"false", "value": text}.

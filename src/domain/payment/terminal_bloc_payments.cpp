@@ -99,6 +99,7 @@ QCoro::Task<> TerminalBloc::cardPayment(TerminalPaymentCard event, Emit& out) {
     throw std::runtime_error("The invoice has already been paid, payment is not possible");
   }
 
+  order.dOrder.cashDiscountGiven = order.cashDiscountGiven();
   OrderCalcArgs args;
   args.tOrders = &nested;
   args.calcTax = !liveDetail(order, "tax_exempt");
@@ -280,6 +281,7 @@ QCoro::Task<> TerminalBloc::cashPayment(TerminalPaymentCash event, Emit& out) {
 
   DOrder header = DOrder::copy(order.dOrder);
   header.taxesandfeesid = order.dOrder.taxesandfeesid;
+  header.cashDiscountGiven = order.cashDiscountGiven();
   std::vector<TOrder> lines = NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders);
   OrderCalcArgs args;
   args.tOrders = &lines;
@@ -287,7 +289,15 @@ QCoro::Task<> TerminalBloc::cashPayment(TerminalPaymentCash event, Emit& out) {
   args.calcCashDiscount = true;
   args.applyCashDiscount = true;
   args.cashFromClient = event.amount;
-  if (event.splitCheck && event.splitCheck->priceDifference != 0) args.seatCashDiscount = checkOpen;
+  if (event.splitCheck && event.splitCheck->priceDifference != 0) {
+    args.seatCashDiscount = checkOpen;
+    // A check's cash discount was fixed when the check was made: paying
+    // what the check still owes in cash takes what is left of it, a part
+    // its share, whatever was paid on the other checks.
+    const double owed = round(event.splitCheck->cashTotal);
+    args.cashDiscountTaken =
+        owed <= 0 || round(event.amount) >= owed ? checkOpen : round(event.amount / owed * checkOpen);
+  }
   args.allCashFromClient = cashTotal;
   args.totalDiscount = round(granted + otherShare);
   args.totalCashSum = round(event.totalCashSum.value_or(0) - otherTotal);
@@ -315,6 +325,8 @@ QCoro::Task<> TerminalBloc::cashPayment(TerminalPaymentCash event, Emit& out) {
     row.discount_id = cash.id;
     discounts.push_back(cash);
   }
+  // The order handed on holds what is stored, the new cash discount row too.
+  order.tOrderDiscounts = discounts;
   if (model.paymentFeeCashShare != 0) {
     const QString feeType = order.dOrder.taxesandfeesid.value_or(QString());
     double earlier = 0;

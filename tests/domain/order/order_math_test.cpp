@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/money/decimal_extension.h"
+
 #include <QFile>
 
 #include <vector>
@@ -137,11 +139,12 @@ TEST_F(OrderMathTest, RunningTwiceGivesTheSameFiguresWithTheCashDiscountApplied)
   const OrderCalcArgs args{.calcCashDiscount = true, .applyCashDiscount = true};
 
   const CalculateOrderModel first = calc(header, lines, args);
-  EXPECT_DOUBLE_EQ(header.cashDiscountSum, 1.65);  // 3 % of 55.00
-  EXPECT_DOUBLE_EQ(header.discountamount, 2.65);
+  // 3 % of what the order's own discounts leave: 55.00 - 1.00 - 2.70.
+  EXPECT_DOUBLE_EQ(header.cashDiscountSum, 1.54);
+  EXPECT_DOUBLE_EQ(header.discountamount, 2.54);
   const std::vector<TOrder> afterFirst = lines;
   const CalculateOrderModel second = calc(header, lines, args);
-  EXPECT_DOUBLE_EQ(header.discountamount, 2.65);
+  EXPECT_DOUBLE_EQ(header.discountamount, 2.54);
   EXPECT_DOUBLE_EQ(second.dOrder.totalsum, first.dOrder.totalsum);
   EXPECT_DOUBLE_EQ(second.dOrder.discountsum, first.dOrder.discountsum);
   EXPECT_DOUBLE_EQ(second.dOrder.servicesum, first.dOrder.servicesum);
@@ -152,6 +155,47 @@ TEST_F(OrderMathTest, RunningTwiceGivesTheSameFiguresWithTheCashDiscountApplied)
     EXPECT_DOUBLE_EQ(lines[i].servicesum, afterFirst[i].servicesum);
   }
   EXPECT_DOUBLE_EQ(lineDiscounts(lines), header.discountsum);
+}
+
+// The cash price takes the cash discount off what the card price asks once
+// the lines' and the order's own discounts are off, so that the cash total
+// is the card total less the cash discount shown beside it, and the order
+// discount is never worked out on a price the cash discount lowered.
+TEST_F(OrderMathTest, TheCashDiscountComesOffTheDiscountedCardPrice) {
+  struct Case {
+    const char* name;
+    double fixed;
+    double percent;
+    double lineDiscountPercent;
+    double card;
+    double cashDiscount;
+  };
+  const std::vector<Case> cases = {
+      // 43.46 of lines, 10 % off the order: 39.11 by card, 3.5 % of it off for cash.
+      {"a percent order discount", 0, 10, 0, 39.11, 1.37},
+      {"a fixed order discount", 5, 0, 0, 38.46, 1.35},
+      {"both, and a line discount", 2, 10, 20, 32.84, 1.15},
+      {"no discount", 0, 0, 0, 43.46, 1.52},
+  };
+  setting("cash_discount_percent", "3.5");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<TOrder> lines = {line("a", 24.84), line("b", 7.76, 1.5), line("c", 3.10), line("d", 3.88)};
+    lines[0].discountpercent = c.lineDiscountPercent;
+    DOrder card;
+    card.totalsum = 1;  // calculated before
+    card.discountamount = c.fixed;
+    card.discountpercent = c.percent;
+    DOrder cash = card;
+    std::vector<TOrder> cashLines = lines;
+    calc(card, lines, {.calcCashDiscount = true});
+    EXPECT_DOUBLE_EQ(card.totalsum, c.card);
+    EXPECT_DOUBLE_EQ(card.cashDiscountSum, c.cashDiscount);
+    calc(cash, cashLines, {.calcCashDiscount = true, .applyCashDiscount = true});
+    EXPECT_DOUBLE_EQ(cash.totalsum, DecimalExtension::correct(c.card - c.cashDiscount));
+    EXPECT_DOUBLE_EQ(DecimalExtension::correct(card.discountsum + c.cashDiscount), cash.discountsum)
+        << "the cash price's discounts are the card price's and the cash discount";
+  }
 }
 
 TEST_F(OrderMathTest, CashDiscountSharesOfNoCashAreZero) {

@@ -193,37 +193,49 @@ struct FiscalCall {
   double amount;
 };
 
-// The terminal payment flow over the simulated back office and the real
-// local database; the card terminal is the virtual one or a scripted
-// gateway device, the documents, sockets and report screens are recorded.
-class TerminalBlocTest : public OrdersBackOfficeTest {
- protected:
-  void SetUp() override {
-    OrdersBackOfficeTest::SetUp();
-    AppLocalizations::instance().load(QStringLiteral("en"));
-    openLocalDb();
-    createLocalSchema();
-    ServiceRegistry::instance().resetForTests();
-    registerServices();
-    CreateRemoteOrder::resetForTests();
-    for (const char* table : {"s_nds_type", "t_tax_relations", "c_base_config", "s_payment_devices"}) {
-      run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table)));
-    }
-    providers->sources[AppTerminalTypeProvider::netevia] = [this](TerminalData& data) {
-      return std::make_unique<ScriptedSource>(data, script, AppTerminalTypeProvider::netevia);
-    };
-    providers->sources[AppTerminalTypeProvider::kaspi] = [this](TerminalData& data) {
-      return std::make_unique<ScriptedSource>(data, script, AppTerminalTypeProvider::kaspi);
-    };
-    makeBloc();
-  }
+// A setting row in the local database (the row's id is its key).
+inline void localSetting(const char* key, const QString& value, const QString& apId, const QString& wpId) {
+  run(LocalDB::instance().insertManyBatch(QStringLiteral("c_base_config"),
+                                          {Json{{"id", key},
+                                                {"key_name", key},
+                                                {"key_value", json::utf8(value)},
+                                                {"ap_id", json::utf8(apId)},
+                                                {"wp_id", json::utf8(wpId)},
+                                                {"dtedit", "2026-01-01 10:00:00"},
+                                                {"input_type", "text"},
+                                                {"name", key},
+                                                {"mark_deleted", "0"}}}));
+}
 
-  void TearDown() override {
-    subscription.cancel();
-    bloc.reset();
-    ServiceRegistry::instance().resetForTests();
-    CreateRemoteOrder::resetForTests();
-    OrdersBackOfficeTest::TearDown();
+// A tax (kind "0") or fee (kind "1") type in the local database, added to
+// the prices or included in them.
+inline void localTaxType(const char* id, const char* name, double value, const char* kind,
+                         const char* included = "0") {
+  run(LocalDB::instance().insertManyBatch(QStringLiteral("s_nds_type"),
+                                          {Json{{"id", id},
+                                                {"name", name},
+                                                {"value", json::utf8(json::doubleText(value))},
+                                                {"type", kind},
+                                                {"included", included},
+                                                {"is_default", "0"},
+                                                {"guid", ""},
+                                                {"extra", ""},
+                                                {"mark_deleted", "0"},
+                                                {"dtedit", "2026-01-01 10:00:00"}}}));
+}
+
+// What the terminal payment flow is built with in a test: the card
+// terminal is the virtual one or a scripted gateway device, the documents,
+// sockets and report screens are recorded. Services are read from the
+// registry, which the test fills first.
+struct TerminalPeers {
+  // The gateway providers answer through `script`.
+  void scriptProviders() {
+    for (const AppTerminalTypeProvider provider : {AppTerminalTypeProvider::netevia, AppTerminalTypeProvider::kaspi}) {
+      providers->sources[provider] = [this, provider](TerminalData& data) {
+        return std::make_unique<ScriptedSource>(data, script, provider);
+      };
+    }
   }
 
   TerminalBloc::Services services() {
@@ -266,6 +278,49 @@ class TerminalBlocTest : public OrdersBackOfficeTest {
     return s;
   }
 
+  std::shared_ptr<RecordingTerminalSession> session = std::make_shared<RecordingTerminalSession>();
+  std::shared_ptr<TerminalProviders> providers = std::make_shared<TerminalProviders>();
+  std::shared_ptr<ScriptedTerminal> script = std::make_shared<ScriptedTerminal>();
+  std::shared_ptr<RecordingPrinting> printing = std::make_shared<RecordingPrinting>();
+  std::shared_ptr<RecordingOrderOut> orderOut = std::make_shared<RecordingOrderOut>();
+  std::shared_ptr<RecordingSocket> socket = std::make_shared<RecordingSocket>();
+  std::shared_ptr<RecordingReports> reports = std::make_shared<RecordingReports>();
+  std::shared_ptr<RecordingAudit> audit = std::make_shared<RecordingAudit>();
+  std::shared_ptr<InstantClock> pauses = std::make_shared<InstantClock>();
+  std::vector<FiscalCall> fiscalCalls;
+  // The cash register's refusal text, when it refuses every operation.
+  std::optional<QString> fiscalRefusal;
+  // The access-PIN check the bloc asks; a test installs its dialog.
+  AccessPinUtils accessPin;
+};
+
+// The terminal payment flow over the simulated back office and the real
+// local database.
+class TerminalBlocTest : public OrdersBackOfficeTest, public TerminalPeers {
+ protected:
+  void SetUp() override {
+    OrdersBackOfficeTest::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    openLocalDb();
+    createLocalSchema();
+    ServiceRegistry::instance().resetForTests();
+    registerServices();
+    CreateRemoteOrder::resetForTests();
+    for (const char* table : {"s_nds_type", "t_tax_relations", "c_base_config", "s_payment_devices"}) {
+      run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table)));
+    }
+    scriptProviders();
+    makeBloc();
+  }
+
+  void TearDown() override {
+    subscription.cancel();
+    bloc.reset();
+    ServiceRegistry::instance().resetForTests();
+    CreateRemoteOrder::resetForTests();
+    OrdersBackOfficeTest::TearDown();
+  }
+
   void makeBloc() { makeBloc(services()); }
   void makeBloc(TerminalBloc::Services s) {
     subscription.cancel();
@@ -275,31 +330,10 @@ class TerminalBlocTest : public OrdersBackOfficeTest {
   }
 
   // A setting of this sales point and workplace in the local database.
-  void setting(const char* key, const QString& value) {
-    run(LocalDB::instance().insertManyBatch(QStringLiteral("c_base_config"),
-                                            {Json{{"id", key},
-                                                  {"key_name", key},
-                                                  {"key_value", json::utf8(value)},
-                                                  {"ap_id", json::utf8(pref("apid"))},
-                                                  {"wp_id", json::utf8(pref("wpid"))},
-                                                  {"dtedit", "2026-01-01 10:00:00"},
-                                                  {"input_type", "text"},
-                                                  {"name", key},
-                                                  {"mark_deleted", "0"}}}));
-  }
+  void setting(const char* key, const QString& value) { localSetting(key, value, pref("apid"), pref("wpid")); }
 
   void taxType(const char* id, const char* name, double value, const char* kind) {
-    run(LocalDB::instance().insertManyBatch(QStringLiteral("s_nds_type"),
-                                            {Json{{"id", id},
-                                                  {"name", name},
-                                                  {"value", json::utf8(json::doubleText(value))},
-                                                  {"type", kind},
-                                                  {"included", "0"},
-                                                  {"is_default", "0"},
-                                                  {"guid", ""},
-                                                  {"extra", ""},
-                                                  {"mark_deleted", "0"},
-                                                  {"dtedit", "2026-01-01 10:00:00"}}}));
+    localTaxType(id, name, value, kind);
   }
 
   static SPaymentDevice device(const QString& id, AppTerminalTypeProvider provider, const QString& name) {
@@ -409,20 +443,6 @@ class TerminalBlocTest : public OrdersBackOfficeTest {
     return rows;
   }
 
-  std::shared_ptr<RecordingTerminalSession> session = std::make_shared<RecordingTerminalSession>();
-  std::shared_ptr<TerminalProviders> providers = std::make_shared<TerminalProviders>();
-  std::shared_ptr<ScriptedTerminal> script = std::make_shared<ScriptedTerminal>();
-  std::shared_ptr<RecordingPrinting> printing = std::make_shared<RecordingPrinting>();
-  std::shared_ptr<RecordingOrderOut> orderOut = std::make_shared<RecordingOrderOut>();
-  std::shared_ptr<RecordingSocket> socket = std::make_shared<RecordingSocket>();
-  std::shared_ptr<RecordingReports> reports = std::make_shared<RecordingReports>();
-  std::shared_ptr<RecordingAudit> audit = std::make_shared<RecordingAudit>();
-  std::shared_ptr<InstantClock> pauses = std::make_shared<InstantClock>();
-  std::vector<FiscalCall> fiscalCalls;
-  // The cash register's refusal text, when it refuses every operation.
-  std::optional<QString> fiscalRefusal;
-  // The access-PIN check the bloc asks; a test installs its dialog.
-  AccessPinUtils accessPin;
   std::unique_ptr<TerminalBloc> bloc;
   Subscription subscription;
   std::vector<TerminalState> states;

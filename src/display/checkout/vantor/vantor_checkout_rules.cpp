@@ -211,7 +211,9 @@ Section sectionOf(const NewOrderCheckoutState& state, int digits) {
     s.discount = own.discount;
   } else {
     s.charges = sectionCharges(state, *header);
-    s.discount = header->discountsum;
+    // The cash discounts payments took are shown as the cash discount, not
+    // as part of the order's discount.
+    s.discount = vantorMoney(header->discountsum - header->cashDiscountGiven - header->cashDiscountApplied, digits);
   }
   s.cashDiscount = std::max(0.0, vantorMoney(figures.total - figures.cashTotal, digits));
   s.total = figures.cashTotal;

@@ -109,6 +109,7 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
       break;
     }
   }
+  header.cashDiscountGiven = order.cashDiscountGiven();
   OrderCalcArgs totalsArgs;
   totalsArgs.tOrders = &order.tOrders;
   totalsArgs.autogratuityDetails = autogratuity;
@@ -196,14 +197,18 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   if (kind == Kind::seat) {
     DOrder seatHeader = DOrder::copy(header);
     seatHeader.discountamount = r(header.discountamount - discountRowsSum);
+    seatHeader.cashDiscountGiven = 0;
     OrderCalcArgs seatArgs;
     seatArgs.autogratuityDetails = autogratuity;
     const std::vector<CheckFigures> all =
         co_await SplitShares::seatChecks(*orderMath, seatHeader, order.tOrders, checks, seatArgs);
     if (checkNumber >= 1 && checkNumber <= static_cast<int>(all.size())) checkFigures = all[checkNumber - 1];
   } else if (kind == Kind::split) {
+    // Equal checks share the order's own figures, before any cash discount
+    // a payment took.
     DOrder shared = DOrder::copy(header);
     shared.discountsum = r(header.discountsum - discountRowsSum);
+    shared.totalsum = r(header.totalsum + discountRowsSum);
     checkFigures =
         SplitShares::equalCheck(shared, totals.includedTaxes, totals.includedFees, checkNumber, checks);
   }
@@ -215,23 +220,36 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   const double tip = kind == Kind::wholeOrder ? allTips : hasPayment ? payment->tip_amount.value_or(0) : 0;
   const bool pricesDiffer = split && r(split->payment) != r(split->cashPayment);
   const bool cashRules = cashDiscount > 0 || fee != 0;
+  // The cash discount this payment took: its own discount row. A paper
+  // prints a cash discount only where a payment took it, and only once.
+  double ownCash = 0;
+  if (hasPayment && payment->discount_id) {
+    for (const TOrderDiscounts& d : order.tOrderDiscounts) {
+      if (d.id == *payment->discount_id && d.discount_id == QLatin1String("-1") && d.mark_deleted == QLatin1String("0"))
+        ownCash = r(ownCash + d.discount_amount);
+    }
+  }
   double total = orderTotal, cardTotal = 0, cashTotalShown = 0, change = 0, discount = 0, cashDiscountShown = 0;
-  double paid = 0, remaining = 0, tipBase = 0;
+  double paid = 0, remaining = 0, tipBase = 0, checkBase = 0;
   if (kind == Kind::wholeOrder) {
-    cardTotal = cashRules ? orderTotal : 0;
+    cardTotal = cashRules ? r(orderTotal + discountRowsSum) : 0;
     cashTotalShown = cashDiscount > 0 ? cashTotal : fee != 0 ? cashTotal - fee + feeCashShare : 0;
     change = cashRules ? r(allTendered - cashTotal) : r(allTendered - allPaid);
-    discount = header.discountsum;
-    cashDiscountShown = cashDiscount;
+    // The order's own discounts; the cash discounts its payments took are
+    // their own line. A guest check shows what paying cash would save.
+    discount = r(header.discountsum - discountRowsSum);
+    cashDiscountShown = discountRowsSum != 0 ? discountRowsSum : hasPayment ? 0 : cashDiscount;
     paid = allPaid;
     remaining = total - allPaid - feeCashShare;
     tipBase = hasPayment ? paymentSum : orderTotal;
+    checkBase = total;
   } else {
-    const double checkTotal = split->payment + split->partially;
-    const bool seatWithCashDiscount = kind == Kind::seat && cashDiscount > 0;
-    total = seatWithCashDiscount ? 0 : checkTotal;
-    cardTotal = seatWithCashDiscount ? 0 : pricesDiffer ? checkTotal : 0;
-    cashTotalShown = seatWithCashDiscount ? 0 : pricesDiffer ? split->cashPayment + split->partially : 0;
+    // A check's figures are its share of the order's, fixed when the check
+    // was made; what its payments took in cash discount comes off them.
+    const double figuresTotal = checkFigures ? checkFigures->total : r(split->payment + split->partially);
+    total = r(figuresTotal - ownCash);
+    cardTotal = pricesDiffer ? figuresTotal : 0;
+    cashTotalShown = pricesDiffer ? r(split->cashPayment + split->partially) : 0;
     double checkTendered = tendered;
     if (kind == Kind::seat) {
       checkTendered = 0;
@@ -240,15 +258,13 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
         if (label && label->currentNumber == split->currentNumber) checkTendered += p.sum_client.value_or(0);
       }
     }
-    const double allOrCheck = kind == Kind::seat ? checkTendered : allTendered;
-    change = cashTotalShown > 0 ? r(allOrCheck - cashTotalShown) : r(checkTendered - split->payment);
-    // The cash discounts given are the checks' own; the other discounts are shared.
-    discount = r(checkDiscountRows + (checkFigures ? checkFigures->discount
-                                                   : shareOfCheck(r(header.discountsum - discountRowsSum))));
-    paid = paymentSum + split->partially;
-    // The check's total is net of its share of the order's discounts already.
-    remaining = r(split->remaining + paymentDiscountFee - paymentSum - checkDiscountRows);
-    tipBase = hasPayment ? paymentSum : checkTotal;
+    change = r(checkTendered - total);
+    discount = checkFigures ? checkFigures->discount : shareOfCheck(r(header.discountsum - discountRowsSum));
+    cashDiscountShown = ownCash;
+    paid = r(paymentSum + split->partially);
+    remaining = std::max(0.0, r(figuresTotal + paymentDiscountFee - checkDiscountRows - paid));
+    tipBase = hasPayment ? paymentSum : total;
+    checkBase = figuresTotal;
   }
   if (hasPayment) change = r(payment->sum_client.value_or(0) - paymentSum);
 
@@ -301,7 +317,7 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   // The order's subtotal is the engine's; a check's is what its total leaves
   // once its discount is given back and its added taxes and fees taken off,
   // so that the paper adds up as printed.
-  const double checkBase = kind == Kind::seat && fee != 0 ? checkAmount : total;
+  if (kind == Kind::seat && fee != 0) checkBase = checkAmount;
   const double subtotal =
       kind == Kind::wholeOrder ? header.subtotal : r(checkBase + discount - serviceShown - added);
 
@@ -389,6 +405,14 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   // check's lists the payment it is printed for.
   std::vector<TOrderPriceType> paymentRows;
   if (kind == Kind::wholeOrder && !isBill && listsOrderPayments) paymentRows = order.tOrderPriceTypes;
+  if (kind != Kind::wholeOrder && !isBill) {
+    // Every payment the check took, the one printed for among them.
+    for (const TOrderPriceType& p : order.tOrderPriceTypes) {
+      const std::optional<SplitLabel> label = SplitCheck::encodeLabel(p.label);
+      if (label && label->currentNumber == split->currentNumber && (!hasPayment || p.id != payment->id))
+        paymentRows.push_back(p);
+    }
+  }
   if (hasPayment && (kind != Kind::wholeOrder || !paymentListed)) paymentRows.push_back(*payment);
   Json paymentItem = Json::array();
   for (const TOrderPriceType& row : paymentRows) {
@@ -430,7 +454,9 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   c["showDiscountSum"] = discount > 0;
   // Printed as what it takes off, so that the column adds up to the total.
   c["discountSum"] = json::utf8(QStringLiteral("-") + moneyPaymentReceiptData(discount));
-  c["cashDiscountSum"] = json::utf8(printerPrice(cashDiscountShown));
+  // Printed as what it takes off, as the discount is.
+  c["cashDiscountSum"] =
+      json::utf8(cashDiscountShown > 0 ? QStringLiteral("-") + printerPrice(cashDiscountShown) : QString());
   c["showCashDiscount"] = cashDiscountShown > 0;
   c["serviceSum"] = json::utf8(printerPrice(serviceShown));
   c["showTaxExempt"] = std::any_of(order.rTableDetails.begin(), order.rTableDetails.end(), [](const RTableDetail& d) {
