@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpSocket>
 #include <QTest>
 
 #include "app/registry/configure_dependencies.h"
@@ -69,6 +70,43 @@ LocalServerFixture::Answer LocalServerFixture::call(const QByteArray& method, co
   answer.body = reply->readAll();
   for (const auto& pair : reply->rawHeaderPairs()) answer.headers.append(pair);
   reply->deleteLater();
+  return answer;
+}
+
+LocalServerFixture::Answer LocalServerFixture::callFrom(const QString& source, const QByteArray& method,
+                                                        const QString& path, const QByteArray& body,
+                                                        const QByteArray& authorization) {
+  QTcpSocket socket;
+  Answer answer;
+  if (!socket.bind(QHostAddress(source))) return answer;
+  socket.connectToHost(QHostAddress::LocalHost, httpPort());
+  QByteArray request = method + ' ' + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+  if (!authorization.isEmpty()) request += "Authorization: " + authorization + "\r\n";
+  request += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+  socket.write(request);
+  QByteArray received;
+  QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll(); });
+  // The reply is whole once the server has sent as much as it announced.
+  const auto whole = [&] {
+    const qsizetype end = received.indexOf("\r\n\r\n");
+    if (end < 0) return socket.state() == QAbstractSocket::UnconnectedState;
+    for (const QByteArray& line : received.left(end).split('\n')) {
+      if (line.toLower().startsWith("content-length:"))
+        return received.size() - end - 4 >= line.mid(15).trimmed().toLongLong();
+    }
+    return socket.state() == QAbstractSocket::UnconnectedState;
+  };
+  if (!QTest::qWaitFor(whole, 10'000)) return answer;
+  received += socket.readAll();
+  const qsizetype end = received.indexOf("\r\n\r\n");
+  if (end < 0) return answer;
+  const QList<QByteArray> lines = received.left(end).split('\n');
+  answer.status = lines.front().split(' ').value(1).toInt();
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const qsizetype colon = lines[i].indexOf(':');
+    if (colon > 0) answer.headers.append({lines[i].left(colon).trimmed(), lines[i].mid(colon + 1).trimmed()});
+  }
+  answer.body = received.mid(end + 4);
   return answer;
 }
 

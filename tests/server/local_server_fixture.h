@@ -32,6 +32,10 @@ class LocalServerFixture : public RegisteredTerminal {
   // A request to the local server; `authorization` is the whole header,
   // none when empty.
   Answer call(const QByteArray& method, const QString& path, const QByteArray& body, const QByteArray& authorization);
+  // The same from another loopback address ("127.0.0.9"), as another
+  // device of the venue would call.
+  Answer callFrom(const QString& source, const QByteArray& method, const QString& path, const QByteArray& body,
+                  const QByteArray& authorization);
   // With the signed-in waiter's token.
   Answer send(const QByteArray& method, const QString& path, const Json& body);
   Answer post(const QString& path, const Json& body) { return send("POST", path, body); }

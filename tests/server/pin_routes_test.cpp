@@ -14,6 +14,7 @@
 #include "server/local_server_fixture.h"
 #include "server/socket_server.h"
 #include "server/token/pin_sign_ins.h"
+#include "server/token/sign_in_throttle.h"
 
 namespace {
 
@@ -406,6 +407,42 @@ TEST_F(PinRoutesTest, AWorkplacesSignInNoticePassesOnlyForAnEmployeeItSignedIn) 
     EXPECT_EQ(passes(step.notice), step.passes);
   }
   LocalServers::pushServer().setMessageHandler(nullptr);
+}
+
+// Another device guesses PINs with the Bar's token: the brake holds the
+// token everywhere but at the till it was issued to, whose staff still sign
+// in, and whose own guesses are braked after a small allowance.
+TEST_F(PinRoutesTest, ATillsStaffStillSignInWhileAnotherDeviceGuessesWithItsToken) {
+  const QString till = signIn("bar.cafe", "77");
+  ASSERT_FALSE(till.isEmpty());
+  const QByteArray bearerOfTill = "Bearer " + till.toUtf8();
+  const auto checkFrom = [&](const char* source, const char* pin) {
+    const QByteArray body = json::dump(Json{{"pin", pin}}).toUtf8();
+    return json::text(
+        callFrom(QLatin1String(source), "POST", QStringLiteral("/api/v1.9/employeeByPin"), body, bearerOfTill).json(),
+        "match");
+  };
+  for (int i = 0; i < 10; ++i) checkFrom("127.0.0.9", "0000");
+  struct Step {
+    const char* name;
+    const char* source;
+    const char* pin;
+    const char* match;
+  };
+  const Step steps[] = {
+      {"the guessing device", "127.0.0.9", "1234", "wait"},
+      {"yet another device with the token", "127.0.0.10", "1234", "wait"},
+      {"the till itself", "127.0.0.1", "1234", "one"},
+      {"the till's own mistake", "127.0.0.1", "0000", "none"},
+      {"the till again", "127.0.0.1", "55", "one"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    EXPECT_EQ(checkFrom(step.source, step.pin), QLatin1String(step.match));
+  }
+  for (int i = 1; i < SignInThrottle::kFreeFailures; ++i) EXPECT_EQ(checkFrom("127.0.0.1", "0000"), "none") << i;
+  EXPECT_EQ(checkFrom("127.0.0.1", "0000"), "none");
+  EXPECT_EQ(checkFrom("127.0.0.1", "1234"), "wait");
 }
 
 }  // namespace

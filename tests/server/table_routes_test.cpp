@@ -305,6 +305,37 @@ TEST_F(TableRoutesTest, AnUpdateChangesEveryRowTogetherOrNone) {
   EXPECT_EQ(nextMessage(*listener)["status"], "deleted");
 }
 
+// The version an update names is read as a time: one that is no time is
+// refused, and an older one in another spelling is stale all the same. A
+// new row's version is the server's own time, whatever the client names.
+TEST_F(TableRoutesTest, AnUpdatesVersionIsComparedAsATimeAndACreateStampsItsOwn) {
+  Json held = client(QStringLiteral("1"), "Anna");
+  held["dtedit"] = "2025-03-02 09:00:00";
+  insert(QStringLiteral("s_clients"), Json::array({held}));
+  clock->setNow(QDateTime(QDate(2025, 3, 2), QTime(9, 30, 0)));
+  struct Case {
+    const char* name;
+    const char* readAt;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no time", "zzz", "Bad Request s_clients 1: the change time the row was read at is no time"},
+      {"older, spelt with a T", "2025-03-02T08:59:59", "Bad Request s_clients 1 changed since it was read"},
+      {"the version held", "2025-03-02 09:00:00", "success"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Json row{{"id", "1"}, {"name", c.name}, {"dtedit", c.readAt}};
+    EXPECT_EQ(put(QStringLiteral("/update"), body("s_clients", row)).json()["message"], c.message);
+  }
+  EXPECT_EQ(json::text(clientRow("1"), "name"), QStringLiteral("the version held"));
+
+  Json far = client(QStringLiteral("2"));
+  far["dtedit"] = "9999-12-31 00:00:00";
+  ASSERT_EQ(post(QStringLiteral("/create"), body("s_clients", Json::array({far}))).json()["message"], "success");
+  EXPECT_EQ(json::text(clientRow("2"), "dtedit"), QStringLiteral("2025-03-02 09:30:00"));
+}
+
 TEST_F(TableRoutesTest, OverlappingCreatesEachAnnounceOnlyTheirOwnRows) {
   auto listener = connectPushClient();
   QNetworkAccessManager network;

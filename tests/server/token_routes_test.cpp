@@ -17,6 +17,7 @@
 #include "server/local_server_fixture.h"
 #include "server/local_server_tokens.h"
 #include "server/token/local_server_token_maker.h"
+#include "server/token/sign_in_throttle.h"
 
 namespace {
 
@@ -383,6 +384,66 @@ TEST_F(TokenRoutesTest, APullThatChangesAPinEndsItsTokenAndBringsNone) {
   EXPECT_EQ(storedToken("s_employee", "8"), shared);
   // The new PIN signs in.
   EXPECT_TRUE(login(QStringLiteral("waiter.cafe"), Json("4321")).json().contains("token"));
+}
+
+// Another device of the venue, holding a waiter's token, guesses the Bar's
+// password from ever new addresses: the brake holds after a few guesses,
+// and not even the right password retires the token the Bar's own register
+// holds.
+TEST_F(TokenRoutesTest, WorkplacePasswordGuessesAreBrakedAndNoneRetiresTheRegistersToken) {
+  const QString registerToken = json::text(login(QStringLiteral("bar.cafe"), Json("77")).json(), "token");
+  ASSERT_FALSE(registerToken.isEmpty());
+  const auto guess = [this](int n, const char* password) {
+    const QString source = QStringLiteral("127.0.0.%1").arg(2 + n % 100);
+    const QByteArray body = json::dump(Json{{"id", "3"}, {"password", password}}).toUtf8();
+    return json::text(callFrom(source, "POST", QStringLiteral("/api/v1.9/getWorkplaceToken"), body, bearer()).json(),
+                      "message");
+  };
+  int checked = 0;
+  for (int i = 0; i < 120; ++i) {
+    const QString message = guess(i, i == 100 ? "77" : "0000");
+    ASSERT_FALSE(message.isEmpty()) << i;
+    if (message.endsWith(QLatin1String("no right to sign in the workplace"))) ++checked;
+  }
+  EXPECT_EQ(checked, SignInThrottle::kFreeFailures + 1);
+  EXPECT_EQ(storedToken("t_workplace", "3"), registerToken);
+
+  // Once the wait has run out, the right password still opens no workplace
+  // whose till is signed in.
+  clock->advance(SignInThrottle::kLongestWaitMs);
+  EXPECT_EQ(guess(0, "77"), QStringLiteral("Bad Request the workplace is signed in on another terminal"));
+  EXPECT_EQ(storedToken("t_workplace", "3"), registerToken);
+  token = registerToken;
+  EXPECT_EQ(post(QStringLiteral("/getSyncListByDate"), Json::object()).body, "[]");
+}
+
+// A device that guesses on a login from elsewhere brakes that login for
+// everyone but the address it last signed in from, which keeps a small
+// allowance of its own.
+TEST_F(TokenRoutesTest, AGuessingDeviceLeavesALoginsOwnTerminalItsAllowance) {
+  ASSERT_TRUE(login(QStringLiteral("waiter.cafe"), Json("1234")).json().contains("token"));
+  const QByteArray wrong = R"({"login":"waiter.cafe","password":"0000"})";
+  const QByteArray right = R"({"login":"waiter.cafe","password":"1234"})";
+  const QString path = QStringLiteral("/api/v1.9/getToken");
+  for (int i = 0; i < 12; ++i) callFrom(QStringLiteral("127.0.0.%1").arg(20 + i), "POST", path, wrong, {});
+  struct Step {
+    const char* name;
+    const char* source;
+    const QByteArray& body;
+    bool signsIn;
+  };
+  const Step steps[] = {
+      {"another address", "127.0.0.40", right, false},
+      {"the login's own terminal", "127.0.0.1", right, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    EXPECT_EQ(callFrom(QLatin1String(step.source), "POST", path, step.body, {}).json().contains("token"),
+              step.signsIn);
+  }
+  // The allowance is small: its own guesses brake it after the free ones.
+  for (int i = 0; i <= SignInThrottle::kFreeFailures; ++i) login(QStringLiteral("waiter.cafe"), Json("0000"));
+  EXPECT_FALSE(login(QStringLiteral("waiter.cafe"), Json("1234")).json().contains("token"));
 }
 
 }  // namespace

@@ -147,6 +147,11 @@ QCoro::Task<> AuthPinBloc::syncOnline(bool firstLaunch, bool kiosk, Emit& emitte
   if (!self || !emitter.isActive()) co_return
   if (sync.migrateSchema) co_await sync.migrateSchema();
   AUTH_PIN_SYNC_ALIVE();
+  // The rows made here go up before any pull replaces a table: a row that
+  // this terminal acknowledged (a client's, when it serves the venue) is on
+  // the back office before the back office's copy of the table comes down.
+  if (sync.pushLocalRows) co_await sync.pushLocalRows();
+  AUTH_PIN_SYNC_ALIVE();
   if (sync.pullTables) co_await sync.pullTables(firstLaunch);
   AUTH_PIN_SYNC_ALIVE();
   // The kiosk goes on without the loading state: its first full pull is
@@ -154,6 +159,7 @@ QCoro::Task<> AuthPinBloc::syncOnline(bool firstLaunch, bool kiosk, Emit& emitte
   if (kiosk && firstLaunch) co_await services_.write(QStringLiteral("first_launch"), QStringLiteral("false"));
   AUTH_PIN_SYNC_ALIVE();
   add(AuthPinApplyAppThemeEvent{});
+  // And what was made during the pull.
   if (sync.pushLocalRows) co_await sync.pushLocalRows();
   AUTH_PIN_SYNC_ALIVE();
   if (sync.checkReferences) co_await sync.checkReferences();
@@ -312,6 +318,8 @@ QCoro::Task<> AuthPinBloc::onFullSynced(const EventFullSynced&, Emit& emitter) {
     if (!online) {
       if (sync.warn) sync.warn(authPinSyncText(u"authPinErrorNoConnection"));
     } else {
+      if (sync.pushLocalRows) co_await sync.pushLocalRows();
+      if (!self || !emitter.isActive()) co_return;
       if (sync.pullTables) co_await sync.pullTables(true);
       if (!self || !emitter.isActive()) co_return;
       if (sync.pushLocalRows) co_await sync.pushLocalRows();

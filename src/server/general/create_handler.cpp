@@ -1,5 +1,7 @@
 #include "server/general/create_handler.h"
 
+#include "core/clock.h"
+
 #include <QDebug>
 
 #include <stdexcept>
@@ -91,11 +93,16 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
   if (rows.empty()) co_return badResponse(BadResponseType::badRequest);
 
   const bool upload = CoreServerFunctions::isUploadTable(table);
+  // A new row's version is the time this server stored it: a client's clock
+  // (or a far future it names) never decides which later change is stale.
+  const bool stamped = columns.contains(QStringLiteral("dtedit"));
+  const std::string now = json::utf8(Clock::instance().nowText());
   for (Row& row : rows) {
     if (!row.is_object() || !row.contains("id")) {
       throw LocalException(table + QStringLiteral(". id is invalid"), QStringLiteral("transaction"));
     }
     if (upload) row["idlink"] = "0";
+    if (stamped) row["dtedit"] = now;
     if (hasIdout) row["idout"] = nullptr;  // numbered inside the transaction
     // Readers (the order engine's totals among them) ask `mark_deleted = 0`,
     // which a missing mark never meets: a new row is live, as the back

@@ -16,6 +16,21 @@
 #include "server/core/write_rights.h"
 #include "server/order/closed_orders.h"
 
+namespace {
+
+// A change time as the clients and the back office write it ("2026-01-15
+// 08:00:00", with or without a "T" and fractions); none for anything else.
+std::optional<QDateTime> updateChangeTimeOf(const QString& text) {
+  QString iso = text.trimmed();
+  if (iso.size() > 10 && iso.at(10) == QLatin1Char(' ')) iso[10] = QLatin1Char('T');
+  QDateTime at = QDateTime::fromString(iso, Qt::ISODateWithMs);
+  if (!at.isValid()) at = QDateTime::fromString(iso, Qt::ISODate);
+  if (!at.isValid()) return std::nullopt;
+  return at;
+}
+
+}  // namespace
+
 QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& services,
                                                     LocalServerRequest request) {
   CoreServerFunctions::requireBody(request.body);
@@ -56,8 +71,16 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
     }
     SecretColumns::dropNullSecrets(table, row);
     const Json sentVersion = row.value("dtedit", Json());
-    readAt.push_back(sentVersion.is_string() ? json::qs(sentVersion.get<std::string>()).trimmed()
-                                             : QString());
+    const QString version = sentVersion.is_string() ? json::qs(sentVersion.get<std::string>()).trimmed()
+                                                    : QString();
+    // The version the row was read at decides whether the change may be
+    // made: one that reads as no time cannot, and is refused.
+    if (stamped && !version.isEmpty() && !updateChangeTimeOf(version)) {
+      co_return badResponse(BadResponseType::badRequest,
+                            table + QStringLiteral(" ") + json::textForm(row["id"]) +
+                                QStringLiteral(": the change time the row was read at is no time"));
+    }
+    readAt.push_back(version);
     if (upload) row["idlink"] = "-1";
     if (stamped) row["dtedit"] = json::utf8(now);
     ServerWrites::checkRow(table, row, columns);
@@ -78,8 +101,10 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
         if (stamped && !readAt[i].isEmpty()) {
           const Rows held = txn.rawQuery(
               QStringLiteral("SELECT dtedit FROM ") + quotedTable + QStringLiteral(" WHERE id = ?"), args);
-          const QString stored = held.empty() ? QString() : json::text(held.front(), "dtedit");
-          if (!stored.isEmpty() && stored != QLatin1String("null") && readAt[i] < stored) {
+          const std::optional<QDateTime> stored =
+              held.empty() ? std::nullopt : updateChangeTimeOf(json::text(held.front(), "dtedit"));
+          const std::optional<QDateTime> read = updateChangeTimeOf(readAt[i]);
+          if (stored && read && *read < *stored) {
             notice.seal.refused = BadResponseError{BadResponseType::badRequest,
                                                    table + QStringLiteral(" ") + json::textForm(row["id"]) +
                                                        QStringLiteral(" changed since it was read")};

@@ -50,7 +50,8 @@ std::optional<Row> sameName(const Rows& rows, const char* column, const QString&
   return std::nullopt;
 }
 
-QCoro::Task<QString> storeToken(const LocalServerServices& services, QString table, QString kind, Json id) {
+QCoro::Task<QString> storeToken(const LocalServerServices& services, QString table, QString kind, Json id,
+                                QString address) {
   const QString token = co_await LocalServerTokenMaker::make(
       services, LocalServerTokenMaker::payloadFor(kind, json::textForm(id)));
   Json values = Json::array();
@@ -59,6 +60,11 @@ QCoro::Task<QString> storeToken(const LocalServerServices& services, QString tab
   co_await services.db().rawUpdate(
       QStringLiteral("UPDATE ") + table + QStringLiteral(" SET cookie_key = ? WHERE id = ?"), values);
   co_await LocalServerTokens::noteIssued(table, json::textForm(id));
+  if (services.signInThrottle) {
+    const QString holder = (kind == QLatin1String("employee") ? QStringLiteral("e:") : QStringLiteral("w:")) +
+                           json::textForm(id);
+    services.signInThrottle->settle(holder, address);
+  }
   co_return token;
 }
 
@@ -89,7 +95,8 @@ QCoro::Task<bool> namesSomeone(LocalDB& db, QString name) {
 }  // namespace
 
 QCoro::Task<std::optional<QString>> AuthHandler::getResponse(const LocalServerServices& services,
-                                                             QString name, QString password) {
+                                                             QString name, QString password,
+                                                             QString address) {
   const std::optional<QString> accid =
       services.preference ? services.preference(QStringLiteral("accid")) : std::nullopt;
   const QString encoded = PinEncoding::encodePin(password);
@@ -104,7 +111,7 @@ QCoro::Task<std::optional<QString>> AuthHandler::getResponse(const LocalServerSe
       QStringLiteral("SELECT id, name FROM s_employee WHERE password=? AND isuser") + live, args(encoded));
   if (const std::optional<Row> employee = sameName(employees, "name", wanted)) {
     const QString token = co_await storeToken(services, QStringLiteral("s_employee"),
-                                              QStringLiteral("employee"), (*employee)["id"]);
+                                              QStringLiteral("employee"), (*employee)["id"], address);
     co_return replyText(token, accid, QStringLiteral("null"), QStringLiteral("null"),
                         bare((*employee)["id"]));
   }
@@ -115,7 +122,7 @@ QCoro::Task<std::optional<QString>> AuthHandler::getResponse(const LocalServerSe
   const std::optional<Row> workplace = sameName(workplaces, "login", wanted);
   if (!workplace) co_return std::nullopt;
   const QString token = co_await storeToken(services, QStringLiteral("t_workplace"),
-                                            QStringLiteral("workplace"), (*workplace)["id"]);
+                                            QStringLiteral("workplace"), (*workplace)["id"], address);
   co_return replyText(token, accid, bare((*workplace)["apid"]), bare((*workplace)["id"]),
                       QStringLiteral("\"0\""));
 }
@@ -147,7 +154,7 @@ QCoro::Task<LocalServerReply> AuthHandler::login(const LocalServerServices& serv
   std::optional<QString> reply;
   const bool ofThisAccount = sameAccount(login.mid(dot + 1), services.pref(QStringLiteral("login")));
   if (ofThisAccount) {
-    reply = co_await getResponse(services, login.left(dot), json::qs(password.get<std::string>()));
+    reply = co_await getResponse(services, login.left(dot), json::qs(password.get<std::string>()), address);
   }
   if (!reply) {
     const bool known = ofThisAccount && co_await namesSomeone(services.db(), login.left(dot));
@@ -155,6 +162,7 @@ QCoro::Task<LocalServerReply> AuthHandler::login(const LocalServerServices& serv
     co_return badResponse(BadResponseType::incorrectLogin);
   }
   throttle.succeeded(address, login);
+  throttle.settle(SignInThrottle::signIn(address, login).target, address);
   LocalServerReply answer;
   answer.body = reply->toUtf8();
   co_return answer;

@@ -19,7 +19,8 @@ struct LocalServerServices;
 class AuthHandler {
  public:
   static QCoro::Task<LocalServerReply> login(const LocalServerServices& services, LocalServerRequest request);
-  // The reply text, or none when nothing matched.
+  // The reply text, or none when nothing matched. The row whose token is
+  // issued makes `address` its home for the brake.
   static QCoro::Task<std::optional<QString>> getResponse(const LocalServerServices& services, QString name,
-                                                         QString password);
+                                                         QString password, QString address = QString());
 };

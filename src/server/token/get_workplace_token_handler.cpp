@@ -11,6 +11,7 @@
 #include "server/core/write_rights.h"
 #include "server/local_server_tokens.h"
 #include "server/token/local_server_token_maker.h"
+#include "server/token/sign_in_throttle.h"
 
 namespace {
 
@@ -19,24 +20,46 @@ bool sameSecret(const QByteArray& a, const QByteArray& b) {
          CRYPTO_memcmp(a.constData(), b.constData(), static_cast<size_t>(a.size())) == 0;
 }
 
-// A new token of a workplace retires the one its terminal holds: only that
-// terminal itself, someone who may change the settings, or one who knows the
-// workplace's password may ask for it.
-QCoro::Task<bool> mayIssueFor(const LocalServerServices& services, const LocalServerRequest& request,
-                              const Json& body, const Row& workplace) {
+enum class WorkplaceIssue { issue, refused, braked, held };
+
+// The terminal's own token (the workplace renewing it) or an employee who
+// may change the settings (a terminal being made this workplace) replaces
+// the one the workplace holds. The workplace's password, from anyone else,
+// goes through the brake, and rotates no token: it opens a workplace that no
+// terminal holds, never one whose till is signed in.
+QCoro::Task<WorkplaceIssue> mayIssueFor(const LocalServerServices& services, const LocalServerRequest& request,
+                                        const Json& body, const Row& workplace) {
   LocalDB& db = services.db();
   const QString caller = request.bearerToken();
   const QString id = json::text(workplace, "id");
-  if (co_await LocalServerTokens::workplaceOf(db, caller) == id) co_return true;
+  const QString callerWorkplace = co_await LocalServerTokens::workplaceOf(db, caller);
+  if (callerWorkplace == id) co_return WorkplaceIssue::issue;
   const QString employee = co_await LocalServerTokens::employeeOf(db, caller);
-  if (co_await WriteRights::employeeHolds(employee, &ApplicationRights::posInterfaceSettings)) co_return true;
+  if (co_await WriteRights::employeeHolds(employee, &ApplicationRights::posInterfaceSettings))
+    co_return WorkplaceIssue::issue;
   const Json password = body.value("password", Json());
   const Json stored = workplace.value("password", Json());
   if (!password.is_string() || !stored.is_string() || password.get_ref<const std::string&>().empty())
-    co_return false;
+    co_return WorkplaceIssue::refused;
+  SignInThrottle& throttle = services.throttle();
+  SignInThrottle::Check check;
+  check.kind = QStringLiteral("workplace");
+  check.address = SignInThrottle::addressOf(request.peer);
+  check.holder = !employee.isEmpty()       ? QStringLiteral("e:") + employee
+                 : !callerWorkplace.isEmpty() ? QStringLiteral("w:") + callerWorkplace
+                                              : QString();
+  check.target = QStringLiteral("w:") + id;
+  check.knownTarget = true;
+  if (!throttle.allows(check)) co_return WorkplaceIssue::braked;
   // Stored as the sign-in stores it.
   const QString encoded = PinEncoding::encodePin(json::qs(password.get<std::string>()));
-  co_return sameSecret(encoded.toUtf8(), QByteArray::fromStdString(stored.get<std::string>()));
+  if (!sameSecret(encoded.toUtf8(), QByteArray::fromStdString(stored.get<std::string>()))) {
+    throttle.failed(check);
+    co_return WorkplaceIssue::refused;
+  }
+  throttle.succeeded(check);
+  if (co_await LocalServerTokens::isTokenSaved(db, json::text(workplace, "cookie_key"))) co_return WorkplaceIssue::held;
+  co_return WorkplaceIssue::issue;
 }
 
 }  // namespace
@@ -51,8 +74,18 @@ QCoro::Task<LocalServerReply> GetWorkplaceTokenHandler::handle(const LocalServer
       QStringLiteral("SELECT * FROM t_workplace where id=? AND (NOT mark_deleted)"), args);
   if (id.is_null() || rows.empty()) co_return badResponse(BadResponseType::idIsInvalid);
   const Row& row = rows.front();
-  if (!co_await mayIssueFor(services, request, body, row))
-    co_return badResponse(BadResponseType::badRequest, QStringLiteral("no right to sign in the workplace"));
+  switch (co_await mayIssueFor(services, request, body, row)) {
+    case WorkplaceIssue::issue:
+      break;
+    case WorkplaceIssue::refused:
+      co_return badResponse(BadResponseType::badRequest, QStringLiteral("no right to sign in the workplace"));
+    case WorkplaceIssue::braked:
+      co_return badResponse(BadResponseType::badRequest,
+                            QStringLiteral("too many wrong passwords, try again later"));
+    case WorkplaceIssue::held:
+      co_return badResponse(BadResponseType::badRequest,
+                            QStringLiteral("the workplace is signed in on another terminal"));
+  }
   const QString token = co_await LocalServerTokenMaker::make(
       services, LocalServerTokenMaker::payloadFor(QStringLiteral("workplace"), json::text(row, "id")));
   Json update = Json::array();
@@ -61,6 +94,7 @@ QCoro::Task<LocalServerReply> GetWorkplaceTokenHandler::handle(const LocalServer
   co_await services.db().rawUpdate(QStringLiteral("UPDATE t_workplace SET cookie_key = ? WHERE id = ?"),
                                    update);
   co_await LocalServerTokens::noteIssued(QStringLiteral("t_workplace"), json::text(row, "id"));
+  services.throttle().settle(QStringLiteral("w:") + json::text(row, "id"), SignInThrottle::addressOf(request.peer));
 
   Json reply = Json::object();
   reply["token"] = json::utf8(token);

@@ -16,20 +16,8 @@ qint64 throttleNowMs() {
   return Clock::instance().nowMicros() / 1'000;
 }
 
-QString throttleAddressKey(const QString& address) {
-  return QStringLiteral("a:") + address;
-}
-
-QString throttleLoginKey(const QString& login) {
-  return QStringLiteral("l:") + login.toUpper();
-}
-
-QString throttlePinAddressKey(const QString& address) {
-  return QStringLiteral("pa:") + address;
-}
-
-QString throttlePinHolderKey(const QString& holder) {
-  return QStringLiteral("ph:") + holder;
+QString counterKey(const QString& kind, const char* role, const QString& name) {
+  return kind + QLatin1Char('|') + QLatin1String(role) + QLatin1Char('|') + name;
 }
 
 }  // namespace
@@ -39,13 +27,29 @@ bool SignInThrottle::open(const QString& key, qint64 nowMs) const {
   return found == entries_.constEnd() || found->blockedUntilMs <= nowMs;
 }
 
-bool SignInThrottle::allows(const QString& address, const QString& login) const {
-  const qint64 now = throttleNowMs();
-  return open(counted(throttleAddressKey(address)), now) && open(counted(throttleLoginKey(login)), now);
+bool SignInThrottle::atHome(const Check& check, const QString& party) const {
+  const auto home = homes_.constFind(party);
+  return home != homes_.constEnd() && *home == check.address;
 }
 
-void SignInThrottle::count(const QString& key, qint64 nowMs) {
+bool SignInThrottle::partyOpen(const Check& check, const QString& party, bool kept, qint64 nowMs) const {
+  if (party.isEmpty()) return true;
+  if (open(counted(counterKey(check.kind, "p", party), kept), nowMs)) return true;
+  return atHome(check, party) && open(counterKey(check.kind, "home", party), nowMs);
+}
+
+bool SignInThrottle::allows(const Check& check) const {
+  const qint64 now = throttleNowMs();
+  return open(counted(counterKey(check.kind, "a", check.address)), now) &&
+         partyOpen(check, check.holder, true, now) && partyOpen(check, check.target, check.knownTarget, now);
+}
+
+void SignInThrottle::count(const QString& key, qint64 nowMs, bool kept, bool forgiving) {
   Entry& entry = entries_[key];
+  if (key != kOverflowKey) {
+    entry.kept = entry.kept || kept;
+    entry.forgiving = forgiving;
+  }
   if (entry.failures > 0 && nowMs - entry.lastFailureMs > kThrottleRestMs)
     entry = Entry{0, 0, 0, entry.kept, entry.forgiving};
   if (entry.forgiving && entry.failures > 0) {
@@ -58,6 +62,15 @@ void SignInThrottle::count(const QString& key, qint64 nowMs) {
   const int doublings = std::min(entry.failures - kFreeFailures - 1, 20);
   const qint64 wait = std::min(kFirstWaitMs << doublings, kLongestWaitMs);
   entry.blockedUntilMs = nowMs + wait;
+}
+
+// A home's failures count on its own counter as well as the party's: the
+// party's counter brakes everyone, the home's only the home.
+void SignInThrottle::countParty(const Check& check, const QString& party, bool kept, qint64 nowMs) {
+  if (party.isEmpty()) return;
+  makeRoom(nowMs);
+  count(counted(counterKey(check.kind, "p", party), kept), nowMs, kept, check.forgiving);
+  if (atHome(check, party)) count(counterKey(check.kind, "home", party), nowMs, true, check.forgiving);
 }
 
 // A counter past its free failures holds until it has rested: a flood of
@@ -92,41 +105,36 @@ QString SignInThrottle::counted(const QString& key, bool kept) const {
   return kOverflowKey;
 }
 
-void SignInThrottle::failed(const QString& address, const QString& login, bool known) {
+void SignInThrottle::failed(const Check& check) {
   const qint64 now = throttleNowMs();
   makeRoom(now);
-  count(counted(throttleAddressKey(address)), now);
-  makeRoom(now);
-  const QString key = counted(throttleLoginKey(login), known);
-  count(key, now);
-  if (known) entries_[key].kept = true;
+  count(counted(counterKey(check.kind, "a", check.address)), now, false, check.forgiving);
+  countParty(check, check.holder, true, now);
+  countParty(check, check.target, check.knownTarget, now);
 }
 
-void SignInThrottle::succeeded(const QString& address, const QString& login) {
-  entries_.remove(throttleAddressKey(address));
-  entries_.remove(throttleLoginKey(login));
+void SignInThrottle::succeeded(const Check& check) {
+  if (check.forgiving) return;
+  entries_.remove(counterKey(check.kind, "a", check.address));
+  if (check.target.isEmpty()) return;
+  entries_.remove(counterKey(check.kind, "p", check.target));
+  entries_.remove(counterKey(check.kind, "home", check.target));
 }
 
-bool SignInThrottle::allowsPin(const QString& address, const QString& holder) const {
-  const qint64 now = throttleNowMs();
-  return open(counted(throttlePinAddressKey(address)), now) &&
-         open(counted(throttlePinHolderKey(holder), true), now);
+// Homes are as many as the parties that were issued a token: the staff and
+// the workplaces.
+void SignInThrottle::settle(const QString& party, const QString& address) {
+  if (party.isEmpty()) return;
+  if (homes_.size() >= kMaxEntries && !homes_.contains(party)) homes_.clear();
+  homes_.insert(party, address);
 }
 
-// The holders are as many as the staff and workplaces: their counters are
-// kept like those of known logins.
-void SignInThrottle::pinFailed(const QString& address, const QString& holder) {
-  const qint64 now = throttleNowMs();
-  makeRoom(now);
-  const QString addressKey = counted(throttlePinAddressKey(address));
-  entries_[addressKey].forgiving = addressKey != kOverflowKey;
-  count(addressKey, now);
-  makeRoom(now);
-  const QString holderKey = counted(throttlePinHolderKey(holder), true);
-  Entry& entry = entries_[holderKey];
-  entry.kept = true;
-  entry.forgiving = true;
-  count(holderKey, now);
+SignInThrottle::Check SignInThrottle::signIn(const QString& address, const QString& login, bool known) {
+  return Check{QStringLiteral("login"), address, QString(), login.toUpper(), known, false};
+}
+
+SignInThrottle::Check SignInThrottle::pin(const QString& address, const QString& holder) {
+  return Check{QStringLiteral("pin"), address, holder, QString(), false, true};
 }
 
 QString SignInThrottle::addressOf(const QHostAddress& peer) {

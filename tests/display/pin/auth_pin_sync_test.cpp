@@ -167,6 +167,45 @@ TEST_F(AuthPinSyncTest, TheFirstSynchronisationEmptiesThePullsAndRecordsTheBuild
   EXPECT_EQ(restarts, 2);
 }
 
+// A client made on this terminal and not uploaded yet, and another made
+// while the first start's full pull runs (as a venue server acknowledges a
+// client terminal's row at that moment): the pull that replaces the table
+// keeps both, and each reaches the back office once.
+TEST_F(AuthPinSyncTest, RowsMadeBeforeAndDuringTheFirstFullPullAreKeptAndUploadedOnce) {
+  setPref(QStringLiteral("first_launch"), QStringLiteral("true"));
+  const QString made = QStringLiteral("INSERT INTO s_clients (id, name, idlink, mark_deleted) VALUES (?, ?, '0', '0')");
+  sql(made, {QStringLiteral("c-before"), QStringLiteral("Before")});
+  bool planted = false;
+  server.on("/api/v1.9/get", [&](const RecordedRequest& r) {
+    if (!planted && r.json().value("table", "") == "z_rights") {
+      planted = true;
+      sql(made, {QStringLiteral("c-during"), QStringLiteral("During")});
+    }
+    return *account->handle(r);
+  });
+  makeSyncing();
+  syncOnline();
+  ASSERT_TRUE(planted);
+
+  int uploads[2] = {0, 0};
+  for (const RecordedRequest& request : server.requestsTo("/api/v1.9/create")) {
+    const Json body = request.json();
+    if (body.value("table", "") != "s_clients") continue;
+    const Json data = body.value("data", Json::array());
+    for (const Json& row : data.is_array() ? data : Json::array({data})) {
+      if (row.value("id", "") == "c-before") ++uploads[0];
+      if (row.value("id", "") == "c-during") ++uploads[1];
+    }
+  }
+  for (const char* id : {"c-before", "c-during"}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(localCount("s_clients", QStringLiteral("id='%1'").arg(QLatin1String(id)).toUtf8().constData()), 1);
+  }
+  EXPECT_EQ(uploads[0], 1);
+  EXPECT_EQ(uploads[1], 1);
+  EXPECT_EQ(localCount("s_clients", "idlink='0' OR idlink='-1'"), 0);
+}
+
 TEST_F(AuthPinSyncTest, AVersionSettingThatDiffersIsUpdatedAndAnEqualOneLeftAlone) {
   setPref(QStringLiteral("first_launch"), QStringLiteral("true"));
   // The back office's rows: the first synchronisation empties the local table.

@@ -93,10 +93,18 @@ QCoro::Task<> apply(LocalTransaction& txn, QStringList statements, QString versi
   co_return;
 }
 
+// The rows this terminal made or changed and has not uploaded yet outlive
+// the replace, over the back office's copy of the same key: a client's row
+// the server acknowledged during the pull is uploaded by the next push.
 QCoro::Task<> replaceRows(LocalTransaction& txn, QString table, const RowBatch& rows,
-                          const std::vector<bool>& stored) {
+                          const std::vector<bool>& stored, bool marksUploads) {
+  const Rows unsentRows =
+      marksUploads ? txn.rawQuery(QStringLiteral("SELECT * FROM ") + table +
+                                  QStringLiteral(" WHERE idlink = '0' OR idlink = '-1'"))
+                   : Rows();
   co_await txn.deleteAllRows(table);
   co_await txn.insertBatchInSlices(table, rows, stored, BatchInto::emptiedTable);
+  for (const Row& row : unsentRows) txn.insert(table, row, ConflictAlgorithm::replace);
 }
 
 QCoro::Task<> markEach(LocalTransaction& txn, QString table, Rows rows) {
@@ -194,8 +202,10 @@ QCoro::Task<> SyncLocalSource::replaceTable(QString table, RowBatch rows) {
   const QSet<QString> columns = co_await db_.getTableColumns(table);
   auto kept = std::make_shared<const RowBatch>(std::move(rows));
   auto stored = std::make_shared<const std::vector<bool>>(kept->keysAmong(columns));
-  std::function<QCoro::Task<>(LocalTransaction&)> action = [table, kept, stored](LocalTransaction& txn) {
-    return replaceRows(txn, table, *kept, *stored);
+  const bool marksUploads = columns.contains(QStringLiteral("idlink"));
+  std::function<QCoro::Task<>(LocalTransaction&)> action = [table, kept, stored,
+                                                            marksUploads](LocalTransaction& txn) {
+    return replaceRows(txn, table, *kept, *stored, marksUploads);
   };
   co_await db_.transaction<void>(std::move(action));
 }
