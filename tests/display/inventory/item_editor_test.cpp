@@ -216,6 +216,39 @@ TEST_F(ItemEditorScreenTest, EveryEditCountsAsAChangeForTheLeaveQuestionButThePr
   EXPECT_FALSE(form().dirty());
 }
 
+TEST_F(ItemEditorScreenTest, WhatNoVenueCanSellIsRefusedOnItsFieldAndNothingIsStored) {
+  ApplicationRights::sItems.edit = true;
+  struct Case {
+    const char* name;
+    const char* key;
+    const char* typed;
+    QString message;
+  };
+  const Case cases[] = {
+      {"a negative price", "price", "-5", "At least 0"},
+      {"a price in words", "price", "abc", "Enter a number"},
+      {"a negative cost", "cost_price", "-0.5", "At least 0"},
+      {"the barcode of another live item", "mainShtrih", " 46000002025 ",
+       "Another item already has the barcode 46000002025"},
+      {"the name of another item", "name", "cola", "\u201ccola\u201d is already used"},
+  };
+  open("2013");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form().revert();
+    field(c.key).setText(QString::fromUtf8(c.typed));
+    EXPECT_FALSE(run(form().saveNow()));
+    EXPECT_EQ(field(c.key).error(), c.message);
+    EXPECT_TRUE(writes().empty());
+    EXPECT_TRUE(pin->asked.isEmpty()) << "nothing to ask a PIN for";
+  }
+  form().revert();
+  field("mainShtrih").setText("46000002013");
+  field("name").setText("Chicken curry");
+  EXPECT_TRUE(field("mainShtrih").error().isEmpty()) << "a barcode no other item carries";
+  EXPECT_TRUE(field("name").error().isEmpty()) << "its own name";
+}
+
 TEST_F(ItemEditorScreenTest, WithoutTheFlagOrAPinNothingIsWrittenAndThePageStays) {
   struct Case {
     const char* name;
