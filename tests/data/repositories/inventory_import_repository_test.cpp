@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "core/l10n/app_localizations.h"
 #include "data/models/exchange/import_candidates_validator.h"
 #include "data/models/exchange/import_failures.h"
 #include "data/models/exchange/inventory_exchange_codec.h"
@@ -147,6 +148,7 @@ TEST_F(InventoryImport, AParseFailsOnTheFileOrTheSheetsTitles) {
 // The cells hold what the editors would refuse: each is refused with its
 // sheet, line and column and the editors' own message, and nothing is written.
 TEST_F(InventoryImport, AValueNoEditorTakesIsRefusedWithItsSheetLineAndColumn) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
   struct Case {
     const char* name;
     QString sheet;
