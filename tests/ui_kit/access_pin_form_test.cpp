@@ -206,6 +206,26 @@ TEST_F(AccessPinFormView, TypesMaskedOnPointerDownAndSubmitsThroughItsKey) {
   EXPECT_FALSE(find("pin_log_in")->property("active").toBool());
 }
 
+// A venue with a keyboard or a wedge reader types its PIN on the pad.
+TEST_F(AccessPinFormView, KeyboardDigitsTypeOnThePadAndReturnSubmits) {
+  ASSERT_TRUE(load(R"(AccessPinForm { cancellable: true; property string got; property int cancels
+                                      onSubmitted: pin => got = pin; onCancelled: cancels++ })"));
+  root->forceActiveFocus();
+  settle();
+  for (char key : std::string("40x7")) QTest::keyClick(window.get(), key);
+  QTest::keyClick(window.get(), Qt::Key_Backspace);
+  QTest::keyClick(window.get(), Qt::Key_1);
+  tap(find("pin_icon"));
+  settle();
+  EXPECT_EQ(find("accessPinText")->property("text").toString(), QStringLiteral("401")) << "a letter is no digit";
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  settle();
+  EXPECT_EQ(root->property("got").toString(), QStringLiteral("401"));
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  settle();
+  EXPECT_EQ(root->property("cancels").toInt(), 1);
+}
+
 TEST_F(AccessPinFormView, ShowsTheOwnersFailureOnlyWithShowErrors) {
   ASSERT_TRUE(load(R"(AccessPinForm { failure: "Access restricted for this employee." })"));
   EXPECT_FALSE(shown(find("custom_snack_bar_error_alert")));

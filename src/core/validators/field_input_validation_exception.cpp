@@ -8,6 +8,9 @@ namespace {
 QString formOf(const char* kind, const QString& input) {
   return QString::fromLatin1(kind) + QStringLiteral("(input: ") + input + QLatin1Char(')');
 }
+
+// A bound as a venue reads it: "0", "100", "0.5".
+QString boundText(double bound) { return QString::number(bound, 'g', 15); }
 }  // namespace
 
 FieldInputValidationException::FieldInputValidationException(std::optional<QString> input)
@@ -87,4 +90,48 @@ QString EmailFieldInputValidationException::localize(const AppLocalizations& l10
 
 QString EmailFieldInputValidationException::toString() const {
   return formOf("EmailFieldInputValidationException", inputText());
+}
+
+DuplicateFieldInputValidationException::DuplicateFieldInputValidationException(std::optional<QString> input,
+                                                                               QString messageKey)
+    : FieldInputValidationException(std::move(input)), messageKey_(std::move(messageKey)) {}
+
+QString DuplicateFieldInputValidationException::localize(const AppLocalizations& l10n) const {
+  return l10n.format(messageKey_, QVariantMap{{QStringLiteral("value"), inputText().trimmed()}});
+}
+
+QString DuplicateFieldInputValidationException::toString() const {
+  return formOf("DuplicateFieldInputValidationException", inputText());
+}
+
+QString NumberFieldInputValidationException::NotANumber::localize(const AppLocalizations& l10n) const {
+  return l10n.text(u"formsNotANumber");
+}
+
+QString NumberFieldInputValidationException::NotANumber::toString() const {
+  return formOf("NumberFieldInputValidationException$NotANumber", inputText());
+}
+
+NumberFieldInputValidationException::TooSmall::TooSmall(std::optional<QString> input, double minimum)
+    : NumberFieldInputValidationException(std::move(input)), minimum_(minimum) {}
+
+QString NumberFieldInputValidationException::TooSmall::localize(const AppLocalizations& l10n) const {
+  return l10n.format(u"formsAtLeast", QVariantMap{{QStringLiteral("min"), boundText(minimum_)}});
+}
+
+QString NumberFieldInputValidationException::TooSmall::toString() const {
+  return QStringLiteral("NumberFieldInputValidationException$TooSmall(minimum: ") + boundText(minimum_) +
+         QStringLiteral(", input: ") + inputText() + QLatin1Char(')');
+}
+
+NumberFieldInputValidationException::TooLarge::TooLarge(std::optional<QString> input, double maximum)
+    : NumberFieldInputValidationException(std::move(input)), maximum_(maximum) {}
+
+QString NumberFieldInputValidationException::TooLarge::localize(const AppLocalizations& l10n) const {
+  return l10n.format(u"formsAtMost", QVariantMap{{QStringLiteral("max"), boundText(maximum_)}});
+}
+
+QString NumberFieldInputValidationException::TooLarge::toString() const {
+  return QStringLiteral("NumberFieldInputValidationException$TooLarge(maximum: ") + boundText(maximum_) +
+         QStringLiteral(", input: ") + inputText() + QLatin1Char(')');
 }

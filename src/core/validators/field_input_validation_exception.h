@@ -105,3 +105,53 @@ class EmailFieldInputValidationException : public FieldInputValidationException 
   QString localize(const AppLocalizations& l10n) const override;
   QString toString() const override;
 };
+
+// A name another row already holds, or a barcode another live item carries.
+class DuplicateFieldInputValidationException : public FieldInputValidationException {
+ public:
+  DuplicateFieldInputValidationException(std::optional<QString> input, QString messageKey);
+  QString localize(const AppLocalizations& l10n) const override;
+  QString toString() const override;
+
+ private:
+  QString messageKey_;
+};
+
+class NumberFieldInputValidationException : public FieldInputValidationException {
+ public:
+  class NotANumber;
+  class TooSmall;
+  class TooLarge;
+
+ protected:
+  using FieldInputValidationException::FieldInputValidationException;
+};
+
+class NumberFieldInputValidationException::NotANumber : public NumberFieldInputValidationException {
+ public:
+  using NumberFieldInputValidationException::NumberFieldInputValidationException;
+  QString localize(const AppLocalizations& l10n) const override;
+  QString toString() const override;
+};
+
+class NumberFieldInputValidationException::TooSmall : public NumberFieldInputValidationException {
+ public:
+  TooSmall(std::optional<QString> input, double minimum);
+  double minimum() const { return minimum_; }
+  QString localize(const AppLocalizations& l10n) const override;
+  QString toString() const override;
+
+ private:
+  double minimum_;
+};
+
+class NumberFieldInputValidationException::TooLarge : public NumberFieldInputValidationException {
+ public:
+  TooLarge(std::optional<QString> input, double maximum);
+  double maximum() const { return maximum_; }
+  QString localize(const AppLocalizations& l10n) const override;
+  QString toString() const override;
+
+ private:
+  double maximum_;
+};

@@ -1,5 +1,7 @@
 #include "core/validators/field_input_validator.h"
 
+#include <cmath>
+
 #include "core/formats/mask_input_formatter.h"
 #include "core/l10n/app_localizations.h"
 #include "core/validators/field_input_validation_exception.h"
@@ -47,6 +49,15 @@ bool isLocalPart(QStringView local) {
 }
 
 }  // namespace
+
+std::optional<QString> FieldInputValidator::refusal(const Value& value, const AppLocalizations& l10n) const {
+  try {
+    validate(value);
+  } catch (const FieldInputValidationException& e) {
+    return e.localize(l10n);
+  }
+  return std::nullopt;
+}
 
 FieldInputValidator::String::Required::Required(std::optional<QString> message)
     : message_(std::move(message)) {}
@@ -112,6 +123,59 @@ void FieldInputValidator::String::Mask::validate(const Value& value) const {
   if (formatter_->isFill()) return;
   throw FieldInputValidationException::String::MaskNotFilled(
       value, exampleInput_ ? formatter_->applied(*exampleInput_) : formatter_->mask());
+}
+
+FieldInputValidator::String::Title::Title(std::optional<QString> message) : message_(std::move(message)) {}
+
+void FieldInputValidator::String::Title::validate(const Value& value) const {
+  if (!value || value->trimmed().isEmpty()) throw RequiredStringFieldInputValidationException(value, message_);
+}
+
+FieldInputValidator::String::Unique::Unique(QStringList taken, QString messageKey)
+    : taken_(std::move(taken)), messageKey_(std::move(messageKey)) {}
+
+bool FieldInputValidator::String::Unique::same(const QString& a, const QString& b) {
+  return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+void FieldInputValidator::String::Unique::validate(const Value& value) const {
+  if (!value || value->trimmed().isEmpty()) return;
+  for (const QString& other : taken_) {
+    if (same(other, *value)) throw DuplicateFieldInputValidationException(value, messageKey_);
+  }
+}
+
+FieldInputValidator::Number::Range::Range(std::optional<double> minimum, std::optional<double> maximum)
+    : minimum_(minimum), maximum_(maximum) {}
+
+std::optional<double> FieldInputValidator::Number::Range::read(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+  const QString trimmed = text.trimmed();
+  if (!pattern.match(trimmed).hasMatch()) return std::nullopt;
+  QString plain = trimmed;
+  plain.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double number = plain.toDouble(&ok);
+  if (!ok || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+void FieldInputValidator::Number::Range::validate(const Value& value) const {
+  if (!value || value->trimmed().isEmpty()) return;
+  const std::optional<double> number = read(*value);
+  if (!number) throw NumberFieldInputValidationException::NotANumber(value);
+  if (minimum_ && *number < *minimum_) throw NumberFieldInputValidationException::TooSmall(value, *minimum_);
+  if (maximum_ && *number > *maximum_) throw NumberFieldInputValidationException::TooLarge(value, *maximum_);
+}
+
+std::shared_ptr<const FieldInputValidator::Number::Range> FieldInputValidator::Number::Range::price() {
+  static const auto rule = std::make_shared<const Range>(0.0, std::nullopt);
+  return rule;
+}
+
+std::shared_ptr<const FieldInputValidator::Number::Range> FieldInputValidator::Number::Range::percent() {
+  static const auto rule = std::make_shared<const Range>(0.0, 100.0);
+  return rule;
 }
 
 SequentialInputValidator::SequentialInputValidator(FieldInputValidators validators)

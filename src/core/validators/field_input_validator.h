@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
@@ -20,8 +21,12 @@ class FieldInputValidator {
 
   virtual ~FieldInputValidator() = default;
   virtual void validate(const Value& value) const = 0;
+  // The message of what is wrong with `value`, none when it passes: for a
+  // write that checks a rule before it stores (an import's cell, a save).
+  std::optional<QString> refusal(const Value& value, const AppLocalizations& l10n) const;
 
   struct String;
+  struct Number;
   struct Common;
 };
 
@@ -33,6 +38,8 @@ struct FieldInputValidator::String {
   class Email;
   class Regex;
   class Mask;
+  class Title;
+  class Unique;
 };
 
 // Present and not empty (a single space passes).
@@ -91,6 +98,58 @@ class FieldInputValidator::String::Mask : public FieldInputValidator {
  private:
   std::shared_ptr<const MaskInputFormatter> formatter_;
   std::optional<QString> exampleInput_;
+};
+
+// A name or title a venue reads: blanks alone are as empty as nothing.
+// `message` is the editor's own text for it, else the generic one.
+class FieldInputValidator::String::Title : public FieldInputValidator {
+ public:
+  explicit Title(std::optional<QString> message = std::nullopt);
+  void validate(const Value& value) const override;
+
+ private:
+  std::optional<QString> message_;
+};
+
+// Absent, empty, or not among what other rows already hold. Two alike are
+// compared as a venue reads them: without the blanks at the ends and
+// without letter case ("Terrace" and "terrace " are one name). `messageKey`
+// names the refusal's text ("formsNameTaken", "formsBarcodeTaken").
+class FieldInputValidator::String::Unique : public FieldInputValidator {
+ public:
+  Unique(QStringList taken, QString messageKey = QStringLiteral("formsNameTaken"));
+  void validate(const Value& value) const override;
+  static bool same(const QString& a, const QString& b);
+
+ private:
+  QStringList taken_;
+  QString messageKey_;
+};
+
+struct FieldInputValidator::Number {
+  class Range;
+};
+
+// Absent, empty, or a number ("1.5", "1,5", "-2") within its bounds. Every
+// number a form or an import takes reads through read(), so a text that is
+// no number is refused the same way everywhere.
+class FieldInputValidator::Number::Range : public FieldInputValidator {
+ public:
+  Range(std::optional<double> minimum, std::optional<double> maximum);
+  void validate(const Value& value) const override;
+
+  // A money amount that is a price: a venue never sells below nothing.
+  static std::shared_ptr<const Range> price();
+  // A percent of a tip, a tax or a fee.
+  static std::shared_ptr<const Range> percent();
+  static std::optional<double> read(const QString& text);
+
+  const std::optional<double>& minimum() const { return minimum_; }
+  const std::optional<double>& maximum() const { return maximum_; }
+
+ private:
+  std::optional<double> minimum_;
+  std::optional<double> maximum_;
 };
 
 // Runs its validators in order; the first failure stops the rest.

@@ -177,6 +177,8 @@ QCoro::Task<> InventoryImportRepositoryImpl::parseFile(ExchangeFile file, ParseS
   }
   if (!missing.isEmpty()) throw InventoryImportException::InvalidFormat::InvalidColumns(missing);
   if (!duplicates.isEmpty()) throw InventoryImportException::InventoryDuplicates(duplicates);
+  if (const QList<ImportRefusedValue> refused = ImportValueChecks::refusals(sheets); !refused.isEmpty())
+    throw InventoryImportException::InvalidValues(refused);
 
   using Kind = ExchangeContentKind;
   auto itemsRead = parts_.itemCodec->decode(sheets.sheet(ExchangeContentKinds::sheetName(Kind::items)));

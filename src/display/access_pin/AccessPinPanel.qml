@@ -12,6 +12,9 @@ Rectangle {
 
     color: KitTheme.screenColors.scrim
     visible: frame.dialog.open
+    // The pad takes the keyboard while it shows, whatever had it before.
+    onVisibleChanged: if (visible) form.forceActiveFocus()
+    Component.onCompleted: if (visible) form.forceActiveFocus()
 
     MouseArea {
         anchors.fill: parent

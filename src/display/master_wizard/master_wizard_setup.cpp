@@ -249,6 +249,9 @@ QCoro::Task<> WizardSetup::tipsTaxAndItem() {
       tip.id = OldUtils::getUniqueID();
       tip.name = presets[i].first;
       tip.percent = presets[i].second;
+      // As the Tips editor writes a preset: live, in the order shown.
+      tip.markDeleted = QStringLiteral("0");
+      tip.sortnumber = QString::number(i + 1);
       co_await s_.tips->handle(std::move(tip));
       p_->tipStepsDone = i + 2;
       stopIfInactive();

@@ -382,6 +382,9 @@ void registerSalesPointScreens(ScreenRoutes& routes, ScreenPorts& ports,
       kTableEditorScreen, RecordRule::fromPath, {}, [&ports](const AddEditTablesRouteArgs& args) {
         TableEditorServices s;
         s.bloc = ports.machine<AddEditTableBloc>();
+        s.otherNames = [rooms = ports.machine<AddEditRoomBloc>()](QString roomId, QString tableId) {
+          return rooms->otherTableNames(std::move(roomId), std::move(tableId));
+        };
         s.navigator = &ports.navigator();
         s.accessPin = venueAccessPin(ports);
         s.dialogs = ports.dialogHostLookup();

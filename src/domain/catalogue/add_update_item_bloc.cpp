@@ -271,6 +271,19 @@ QCoro::Task<> AddUpdateItemBloc::onLoad(const AddItemDefaultDataLoadEvent& event
     const std::vector<SNDSType> ndsTypes = liveTypes(co_await s.taxes->getAllNDSTypes());
     const std::vector<SPrinter> printers = co_await s.printers->handle();
     std::vector<SItem> categories = co_await s.items->getAllCatalogItems();
+    QStringList otherBarcodes;
+    QStringList otherNames;
+    const std::vector<SItem> allItems = co_await s.items->getItems();
+    for (const SItem& row : allItems) {
+      // The modifiers' mirror items carry their modifier's name, not an item's.
+      if (row.isgroup == QLatin1String("1") || row.mark_deleted != QLatin1String("0") ||
+          row.product_type == QLatin1String("7") || (item && row.id == item->id))
+        continue;
+      for (const QString& code : QStringList{row.mainShtrih} + row.shtrih) {
+        if (!code.trimmed().isEmpty() && code != QLatin1String("null")) otherBarcodes << code.trimmed();
+      }
+      otherNames << row.name;
+    }
     std::erase_if(categories, [](const SItem& row) {
       return row.isgroup != QLatin1String("1") || row.mark_deleted != QLatin1String("0");
     });
@@ -278,6 +291,8 @@ QCoro::Task<> AddUpdateItemBloc::onLoad(const AddItemDefaultDataLoadEvent& event
     if (!emitter.isActive()) co_return;
     AddUpdateItemState next = emitter.state().with(item ? AddUpdateItemStatus::updateLoaded : AddUpdateItemStatus::addLoaded);
     next.categories = std::move(categories);
+    next.otherBarcodes = std::move(otherBarcodes);
+    next.otherNames = std::move(otherNames);
     next.ndsTypes = ndsTypes;
     next.itemPrinters.clear();
     if (!item) {

@@ -57,6 +57,10 @@ struct AddUpdateItemState {
   std::optional<SStopList> stockData;
   std::vector<TTax> tTaxes;               // the item's own t_tax rows
   std::vector<SItem> categories;          // live catalogue groups
+  // What other live items hold, which this one may not take again: a scan
+  // reaches one item, and a list or a workbook tells items by their name.
+  QStringList otherBarcodes;
+  QStringList otherNames;
   QStringList defaultTaxesIds;            // types that apply without a link of the item's own
   std::optional<SModifier> modifierGroup; // the group of the last refresh
   QString itemId;                         // saved, or failed after the item itself was stored

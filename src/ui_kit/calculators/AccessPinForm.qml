@@ -31,6 +31,8 @@ Column {
 
     width: 300
     spacing: 16
+    // A keyboard or a wedge reader types on the pad as its keys do.
+    Keys.onPressed: event => { event.accepted = pinRules.typed(event.key, event.text) }
 
     AccessPinFormState {
         id: pinRules

@@ -84,6 +84,24 @@ void AccessPinFormState::longPress(const QString& key) {
   if (key == QLatin1String("backspace") && hasInput_) setText(QString());
 }
 
+bool AccessPinFormState::typed(int key, const QString& text) {
+  QString pad;
+  if (text.size() == 1 && text.front() >= QLatin1Char('0') && text.front() <= QLatin1Char('9')) {
+    pad = text;
+  } else if (key == Qt::Key_Backspace) {
+    pad = QStringLiteral("backspace");
+  } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    pad = QStringLiteral("submit");
+  } else if (key == Qt::Key_Escape) {
+    pad = QStringLiteral("cancel");
+  } else {
+    return false;
+  }
+  if (!cells().contains(pad) || disabledKeys().contains(pad)) return true;
+  act(pad);
+  return true;
+}
+
 void AccessPinFormState::toggleMasked() {
   masked_ = !masked_;
   emit textChanged();

@@ -70,6 +70,10 @@ class AccessPinFormState : public QObject {
   // A long press: only the backspace key has one, which empties the field.
   Q_INVOKABLE void longPress(const QString& key);
   Q_INVOKABLE void toggleMasked();
+  // A key of a keyboard or a wedge reader (Qt's key code and its text): a
+  // digit types as its key does, Backspace, Return or Enter and Escape act
+  // as backspace, submit and cancel. True when it was the pad's.
+  Q_INVOKABLE bool typed(int key, const QString& text);
 
  signals:
   void textChanged();

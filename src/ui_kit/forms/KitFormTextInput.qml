@@ -70,6 +70,7 @@ Row {
             case FormField.Number:
             case FormField.Money:
             case FormField.Quantity:
+            case FormField.Percent:
                 return Qt.ImhFormattedNumbersOnly;
             case FormField.Date:
                 return Qt.ImhDate | Qt.ImhPreferNumbers;

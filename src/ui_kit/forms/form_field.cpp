@@ -23,7 +23,7 @@ QString formText(QStringView key, const QVariantMap& args = {}) {
 
 bool isNumberKind(FormField::Kind kind) {
   return kind == FormField::Kind::Number || kind == FormField::Kind::Money ||
-         kind == FormField::Kind::Quantity;
+         kind == FormField::Kind::Quantity || kind == FormField::Kind::Percent;
 }
 
 bool isChoiceKind(FormField::Kind kind) {
@@ -111,23 +111,27 @@ int FormField::choiceIndex() const {
   return -1;
 }
 
-std::optional<double> FormField::number() const {
-  static const QRegularExpression pattern(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-  const QString trimmed = text_.trimmed();
-  if (!pattern.match(trimmed).hasMatch()) return std::nullopt;
-  QString plain = trimmed;
-  plain.replace(QLatin1Char(','), QLatin1Char('.'));
-  bool ok = false;
-  const double value = plain.toDouble(&ok);
-  if (!ok || !std::isfinite(value)) return std::nullopt;
-  return value;
+std::optional<double> FormField::number() const { return FieldInputValidator::Number::Range::read(text_); }
+
+std::optional<double> FormField::lowest() const {
+  if (spec_.minimum) return spec_.minimum;
+  if (spec_.kind == Kind::Money) return FieldInputValidator::Number::Range::price()->minimum();
+  if (spec_.kind == Kind::Percent) return FieldInputValidator::Number::Range::percent()->minimum();
+  return std::nullopt;
+}
+
+std::optional<double> FormField::highest() const {
+  if (spec_.maximum) return spec_.maximum;
+  if (spec_.kind == Kind::Percent) return FieldInputValidator::Number::Range::percent()->maximum();
+  return std::nullopt;
 }
 
 QVariant FormField::value() const {
   switch (spec_.kind) {
     case Kind::Number:
     case Kind::Money:
-    case Kind::Quantity: {
+    case Kind::Quantity:
+    case Kind::Percent: {
       const std::optional<double> parsed = number();
       return parsed ? QVariant(*parsed) : QVariant();
     }
@@ -262,7 +266,8 @@ Json FormField::column() const {
   switch (spec_.kind) {
     case Kind::Number:
     case Kind::Money:
-    case Kind::Quantity: {
+    case Kind::Quantity:
+    case Kind::Percent: {
       const std::optional<double> parsed = number();
       if (!parsed) return text_.trimmed().isEmpty() ? Json() : Json(json::utf8(text_));
       if (loaded_.is_string()) return json::utf8(numberText(*parsed));
@@ -322,17 +327,10 @@ void FormField::check() {
   }
   if (isNumberKind(spec_.kind)) {
     if (trimmed.isEmpty()) return;
-    const std::optional<double> parsed = number();
-    if (!parsed) {
-      checkError_ = formText(u"formsNotANumber");
-      return;
-    }
-    if (spec_.minimum && *parsed < *spec_.minimum) {
-      checkError_ = formText(u"formsAtLeast", {{QStringLiteral("min"), numberText(*spec_.minimum)}});
-      return;
-    }
-    if (spec_.maximum && *parsed > *spec_.maximum) {
-      checkError_ = formText(u"formsAtMost", {{QStringLiteral("max"), numberText(*spec_.maximum)}});
+    try {
+      FieldInputValidator::Number::Range(lowest(), highest()).validate(text_);
+    } catch (const FieldInputValidationException& e) {
+      checkError_ = e.localize(AppLocalizations::instance());
       return;
     }
   } else if (spec_.kind == Kind::Text && !trimmed.isEmpty()) {

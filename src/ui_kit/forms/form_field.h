@@ -67,7 +67,9 @@ class FormField : public QObject {
   Q_PROPERTY(int actionIcon READ actionIcon CONSTANT)
 
  public:
-  enum class Kind { Text, Number, Money, Quantity, Choice, MultiChoice, Flag, Date, Time, Colour, Picture };
+  // Money is a price: never below nothing unless its field sets a lower
+  // bound; a percent stays within 0-100 unless its field sets others.
+  enum class Kind { Text, Number, Money, Quantity, Choice, MultiChoice, Flag, Date, Time, Colour, Picture, Percent };
   Q_ENUM(Kind)
 
   // What a field is, as an editor's field table declares it. `key` is the
@@ -109,10 +111,10 @@ class FormField : public QObject {
   QString labelKey() const { return spec_.labelKey; }
   QString hintKey() const { return spec_.hintKey; }
   bool required() const { return spec_.required; }
-  bool hasMinimum() const { return spec_.minimum.has_value(); }
-  bool hasMaximum() const { return spec_.maximum.has_value(); }
-  double minimum() const { return spec_.minimum.value_or(0); }
-  double maximum() const { return spec_.maximum.value_or(0); }
+  bool hasMinimum() const { return lowest().has_value(); }
+  bool hasMaximum() const { return highest().has_value(); }
+  double minimum() const { return lowest().value_or(0); }
+  double maximum() const { return highest().value_or(0); }
   QAbstractItemModel* choices() { return &choices_; }
   QString text() const { return text_; }
   bool checked() const { return checked_; }
@@ -169,6 +171,9 @@ class FormField : public QObject {
   void check();
   void showChoices();
   std::optional<double> number() const;
+  // The bounds in force: the field's own, else its kind's.
+  std::optional<double> lowest() const;
+  std::optional<double> highest() const;
 
   Spec spec_;
   RecordListModel<FormChoice> choices_;

@@ -101,6 +101,49 @@ TEST_F(FieldInputValidatorTest, MessagesFollowTheTableInForce) {
   EXPECT_EQ(validate(QStringLiteral("1234567890")), QStringLiteral("Max length is 9 symbols"));
 }
 
+// The rules a venue's values keep, whichever editor or import asks them.
+TEST_F(FieldInputValidatorTest, ValuesAVenueCanUseAndTheirRefusals) {
+  const auto price = V::Number::Range::price();
+  const auto percent = V::Number::Range::percent();
+  const auto title = std::make_shared<V::String::Title>();
+  const auto rooms = std::make_shared<V::String::Unique>(QStringList{"Terrace", "Hall"});
+  const auto barcodes =
+      std::make_shared<V::String::Unique>(QStringList{"4006381333931"}, QStringLiteral("formsBarcodeTaken"));
+  const QString notANumber = QStringLiteral("Enter a number");
+  const std::vector<Case> cases = {
+      {"price of nothing", {price}, QStringLiteral("0"), std::nullopt},
+      {"price with a comma", {price}, QStringLiteral("4,50"), std::nullopt},
+      {"negative price", {price}, QStringLiteral("-5"), QStringLiteral("At least 0")},
+      {"a hair below nothing", {price}, QStringLiteral("-0.01"), QStringLiteral("At least 0")},
+      {"price in words", {price}, QStringLiteral("abc"), notANumber},
+      {"price with a currency", {price}, QStringLiteral("$5"), notANumber},
+      {"two separators", {price}, QStringLiteral("1.2.3"), notANumber},
+      {"an empty price is the required rule's to refuse", {price}, QString(), std::nullopt},
+      {"a whole tip", {percent}, QStringLiteral("100"), std::nullopt},
+      {"no tip", {percent}, QStringLiteral("0"), std::nullopt},
+      {"a tip over the whole", {percent}, QStringLiteral("150"), QStringLiteral("At most 100")},
+      {"a tip just over", {percent}, QStringLiteral("100.01"), QStringLiteral("At most 100")},
+      {"a negative percent", {percent}, QStringLiteral("-1"), QStringLiteral("At least 0")},
+      {"a title", {title}, QStringLiteral("Bar"), std::nullopt},
+      {"a title of blanks", {title}, QStringLiteral("   "), QStringLiteral("This field is required")},
+      {"no title", {title}, std::nullopt, QStringLiteral("This field is required")},
+      {"a new room", {rooms}, QStringLiteral("Garden"), std::nullopt},
+      {"a second terrace", {rooms}, QStringLiteral("Terrace"), QStringLiteral("\u201cTerrace\u201d is already used")},
+      {"the same name told otherwise", {rooms}, QStringLiteral(" hall "), QStringLiteral("\u201chall\u201d is already used")},
+      {"a name that only begins alike", {rooms}, QStringLiteral("Hallway"), std::nullopt},
+      {"a barcode another item carries",
+       {barcodes},
+       QStringLiteral("4006381333931"),
+       QStringLiteral("Another item already has the barcode 4006381333931")},
+      {"no barcode", {barcodes}, QString(), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(check(c.validators, c.input), c.message) << c.name;
+    if (c.validators.size() == 1)
+      EXPECT_EQ(c.validators.front()->refusal(c.input, AppLocalizations::instance()), c.message) << c.name;
+  }
+}
+
 class CountingValidator : public FieldInputValidator {
  public:
   explicit CountingValidator(int* runs) : runs_(runs) {}

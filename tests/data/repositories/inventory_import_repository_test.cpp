@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "core/l10n/app_localizations.h"
 #include "data/models/exchange/import_candidates_validator.h"
 #include "data/models/exchange/import_failures.h"
 #include "data/models/exchange/inventory_exchange_codec.h"
@@ -142,6 +143,54 @@ TEST_F(InventoryImport, AParseFailsOnTheFileOrTheSheetsTitles) {
     EXPECT_EQ(invalid.missingColumns()[0].first, ExchangeContentKind::items);
     EXPECT_EQ(invalid.missingColumns()[1].first, ExchangeContentKind::taxRates);
   }
+}
+
+// The cells hold what the editors would refuse: each is refused with its
+// sheet, line and column and the editors' own message, and nothing is written.
+TEST_F(InventoryImport, AValueNoEditorTakesIsRefusedWithItsSheetLineAndColumn) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  struct Case {
+    const char* name;
+    QString sheet;
+    int row;
+    int column;
+    const char* typed;
+    ImportRefusedValue refusal;
+  };
+  const Case cases[] = {
+      {"a price in words", Workbook::kItemsSheet, 1, 3, "abc", {"Items", 2, "Price", "abc", "Enter a number"}},
+      {"a negative price", Workbook::kItemsSheet, 2, 3, "-5", {"Items", 3, "Price", "-5", "At least 0"}},
+      {"a negative cost", Workbook::kItemsSheet, 1, 7, "-1.00", {"Items", 2, "Cost", "-1.00", "At least 0"}},
+      {"a modifier priced in words", Workbook::kModifiersSheet, 1, 3, "free",
+       {"Modifier Groups", 2, "Price", "free", "Enter a number"}},
+      {"a rate over the whole", Workbook::kTaxRatesSheet, 1, 1, "150%", {"Tax Rates", 2, "Tax Rate", "150%", "At most 100"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExcelSheets sheets = workbook();
+    ExcelSheet rows = sheets.sheet(c.sheet);
+    rows[c.row][c.column] = ExcelCell(QString::fromUtf8(c.typed));
+    sheets.insert(c.sheet, rows);
+    try {
+      parse(picked(sheets));
+      ADD_FAILURE() << "the value was taken";
+    } catch (const InventoryImportException::InvalidValues& refused) {
+      ASSERT_EQ(refused.values().size(), 1);
+      EXPECT_EQ(refused.values()[0], c.refusal) << refused.values()[0].toString().toStdString();
+      EXPECT_EQ(refused.localize(), QStringLiteral("%1, line %2, %3: %4")
+                                        .arg(c.refusal.sheet)
+                                        .arg(c.refusal.line)
+                                        .arg(c.refusal.column, c.refusal.message));
+    }
+    EXPECT_TRUE(writes().isEmpty());
+  }
+  // An open price goes out as -1 beside "Variable" and comes back as such.
+  ExcelSheets open = workbook();
+  ExcelSheet items = open.sheet(Workbook::kItemsSheet);
+  items[1][3] = ExcelCell(QStringLiteral("-1.00"));
+  items[1][4] = ExcelCell(QStringLiteral("Variable"));
+  open.insert(Workbook::kItemsSheet, items);
+  EXPECT_TRUE(parse(picked(open)).second.has_value());
 }
 
 TEST_F(InventoryImport, KindsGoInOrderAndAnInterruptedImportContinuesWithWhatIsLeft) {

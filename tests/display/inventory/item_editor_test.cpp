@@ -216,6 +216,39 @@ TEST_F(ItemEditorScreenTest, EveryEditCountsAsAChangeForTheLeaveQuestionButThePr
   EXPECT_FALSE(form().dirty());
 }
 
+TEST_F(ItemEditorScreenTest, WhatNoVenueCanSellIsRefusedOnItsFieldAndNothingIsStored) {
+  ApplicationRights::sItems.edit = true;
+  struct Case {
+    const char* name;
+    const char* key;
+    const char* typed;
+    QString message;
+  };
+  const Case cases[] = {
+      {"a negative price", "price", "-5", "At least 0"},
+      {"a price in words", "price", "abc", "Enter a number"},
+      {"a negative cost", "cost_price", "-0.5", "At least 0"},
+      {"the barcode of another live item", "mainShtrih", " 46000002025 ",
+       "Another item already has the barcode 46000002025"},
+      {"the name of another item", "name", "cola", "\u201ccola\u201d is already used"},
+  };
+  open("2013");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form().revert();
+    field(c.key).setText(QString::fromUtf8(c.typed));
+    EXPECT_FALSE(run(form().saveNow()));
+    EXPECT_EQ(field(c.key).error(), c.message);
+    EXPECT_TRUE(writes().empty());
+    EXPECT_TRUE(pin->asked.isEmpty()) << "nothing to ask a PIN for";
+  }
+  form().revert();
+  field("mainShtrih").setText("46000002013");
+  field("name").setText("Chicken curry");
+  EXPECT_TRUE(field("mainShtrih").error().isEmpty()) << "a barcode no other item carries";
+  EXPECT_TRUE(field("name").error().isEmpty()) << "its own name";
+}
+
 TEST_F(ItemEditorScreenTest, WithoutTheFlagOrAPinNothingIsWrittenAndThePageStays) {
   struct Case {
     const char* name;
@@ -233,7 +266,8 @@ TEST_F(ItemEditorScreenTest, WithoutTheFlagOrAPinNothingIsWrittenAndThePageStays
     pin->grant = c.granted;
     ApplicationRights::sItems.add = c.held;
     open(std::nullopt);
-    field("name").setText("Masala chai");
+    // A name of its own each time: the first case stores its item.
+    field("name").setText(QStringLiteral("Masala chai (%1)").arg(QString::fromLatin1(c.name)));
     ASSERT_TRUE(run(form().saveNow()) == c.writes);
     EXPECT_EQ(pin->asked.isEmpty(), c.held);
     EXPECT_EQ(!writes().empty(), c.writes);
@@ -451,14 +485,16 @@ TEST_F(ItemEditorScreenTest, ARefusedPictureUploadFailsTheSaveAndASecondSaveStor
   struct Case {
     const char* what;
     std::optional<const char*> itemId;  // none: a new item
+    // The edited item keeps its new name: the new one takes another.
+    const char* name;
   };
-  const Case cases[] = {{"edited item", "2013"}, {"new item", std::nullopt}};
+  const Case cases[] = {{"edited item", "2013", "Garden curry"}, {"new item", std::nullopt, "Garden korma"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     navigator.pops = 0;
     snacks.clear();
     open(c.itemId);
-    field("name").setText("Garden curry");
+    field("name").setText(QString::fromLatin1(c.name));
     field("stock_quantity").setText("5");
     controller->pickPicture(QUrl::fromLocalFile(png));
     ASSERT_EQ(controller->imageEntries().size(), 1u);
@@ -468,7 +504,7 @@ TEST_F(ItemEditorScreenTest, ARefusedPictureUploadFailsTheSaveAndASecondSaveStor
     EXPECT_EQ(form().error(), notUploaded);
     EXPECT_TRUE(snacks.isEmpty()) << snacks.join(", ").toStdString();
     EXPECT_EQ(navigator.pops, 0);
-    EXPECT_EQ(field("name").text(), "Garden curry");
+    EXPECT_EQ(field("name").text(), QString::fromLatin1(c.name));
     ASSERT_EQ(controller->imageEntries().size(), 1u);
     EXPECT_NE(std::get_if<QByteArray>(&controller->imageEntries()[0]), nullptr) << "the file waits for the next save";
     EXPECT_TRUE(controller->hasChanges());

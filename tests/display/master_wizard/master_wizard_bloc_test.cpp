@@ -357,8 +357,15 @@ TEST_F(MasterWizardTest, TheSetUpRegistersSignsInAndCreatesTheFirstRecords) {
             PinEncoding::encodePin(kPin).toStdString());
 
   QStringList tipNames;
-  for (const Json& tip : createdRows(QStringLiteral("s_tips"))) tipNames << json::textForm(tip["name"]);
+  QStringList tipPlaces;
+  for (const Json& tip : createdRows(QStringLiteral("s_tips"))) {
+    tipNames << json::textForm(tip["name"]);
+    tipPlaces << json::textForm(tip["sortnumber"]);
+    // The Tips list and the receipts read live presets only.
+    EXPECT_EQ(json::textForm(tip["mark_deleted"]), QStringLiteral("0"));
+  }
   EXPECT_EQ(tipNames, (QStringList{"15.0 %", "18.0 %", "20.0 %", "No tips", "Custom tips"}));
+  EXPECT_EQ(tipPlaces, (QStringList{"1", "2", "3", "4", "5"}));
   const Json settings = account->rows(QStringLiteral("c_base_config"),
                                       QStringLiteral("ap_id = '%1'").arg(json::textForm(point["id"])));
   QStringList written;

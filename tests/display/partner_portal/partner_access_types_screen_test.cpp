@@ -232,6 +232,27 @@ TEST_F(PartnerAccessTypesScreenTest, ACopyStartsAsTheSourceWithCopyInItsNameAndR
   ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->types()->rowCount() == 4; }, 5'000));
 }
 
+// A title of blanks names no access type: the save is refused under the
+// name, on the new page and on an open type alike, and nothing is sent.
+TEST_F(PartnerAccessTypesScreenTest, ABlankTitleIsRefusedUnderTheNameAndNothingIsSent) {
+  open(1024);
+  ASSERT_TRUE(window->tap(QStringLiteral("accessTypesAdd")));
+  ASSERT_TRUE(settleTo(QStringLiteral("PartnerCreateAccessTypeRoute")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return creationReady(); }, 5'000));
+  for (const char* typed : {"", "   "}) {
+    SCOPED_TRACE(typed);
+    creation()->form()->setName(QString::fromLatin1(typed));
+    takeSent();
+    creation()->save();
+    QTest::qWait(50);
+    EXPECT_TRUE(takeSent().isEmpty());
+    EXPECT_EQ(creation()->form()->nameError(), QStringLiteral("This field is required"));
+    EXPECT_EQ(controller->pageRoute(), QStringLiteral("PartnerCreateAccessTypeRoute"));
+  }
+  creation()->form()->setName(QStringLiteral("Night shift"));
+  EXPECT_TRUE(creation()->form()->nameError().isEmpty()) << "mended as typed";
+}
+
 TEST_F(PartnerAccessTypesScreenTest, CreatingStartsBlankSendsItsStepsInOrderAndIsRefusedWhileOpen) {
   open(1024);
   ASSERT_TRUE(window->tap(QStringLiteral("accessTypesAdd")));

@@ -239,12 +239,15 @@ TEST_F(TipPresetsTest, FieldsThatDoNotReadAreRefusedUnderTheirFieldAndNothingIsA
     const char* percent;
     bool nameRefused;
     bool percentRefused;
+    QString percentMessage = AppLocalizations::instance().text(u"percentValidation");
   };
   const std::vector<Case> cases = {
       {"Lunch", ".", false, true},
       {"Lunch", "", false, true},
       {"   ", "10", true, false},
       {"", "", true, true},
+      {"Huge", "150", false, true, QStringLiteral("At most 100")},
+      {"Whole", "100.5", false, true, QStringLiteral("At most 100")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + "/" + c.percent);
@@ -253,8 +256,7 @@ TEST_F(TipPresetsTest, FieldsThatDoNotReadAreRefusedUnderTheirFieldAndNothingIsA
     page->setPercent(QString::fromLatin1(c.percent));
     run(page->saveNow());
     EXPECT_EQ(page->nameError().isEmpty(), !c.nameRefused);
-    EXPECT_EQ(page->percentError(),
-              c.percentRefused ? AppLocalizations::instance().text(u"percentValidation") : QString());
+    EXPECT_EQ(page->percentError(), c.percentRefused ? c.percentMessage : QString());
   }
   EXPECT_TRUE(accessPin->asked.isEmpty());
   EXPECT_TRUE(server.requests().isEmpty());

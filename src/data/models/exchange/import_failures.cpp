@@ -34,6 +34,11 @@ QString ImportMissingValue::toString() const {
          QLatin1Char(')');
 }
 
+QString ImportRefusedValue::toString() const {
+  return QStringLiteral("ImportRefusedValue(sheet: ") + sheet + QStringLiteral(", line: ") + QString::number(line) +
+         QStringLiteral(", column: ") + column + QStringLiteral(", value: ") + value + QLatin1Char(')');
+}
+
 QString SheetValidationException::MissingColumns::toString() const {
   return QStringLiteral("SheetValidationException$MissingColumns(names: {") + names_.join(QStringLiteral(", ")) +
          QStringLiteral("})");
@@ -56,6 +61,23 @@ QString UnsupportedFile::ToLargeFile::localize() const {
 QString UnsupportedFile::ToLargeFile::toString() const {
   return QStringLiteral("InventoryImportException$ToLargeFile(fileSize: ") + fileSize_.toString() +
          QStringLiteral(", maxSize: ") + maxSize_.toString() + QLatin1Char(')');
+}
+
+QString InvalidValues::localize() const {
+  QStringList lines;
+  for (const ImportRefusedValue& value : values_) {
+    lines << AppLocalizations::instance().format(u"inventoryImportRefusedValue",
+                                                 {{QStringLiteral("sheet"), value.sheet},
+                                                  {QStringLiteral("line"), value.line},
+                                                  {QStringLiteral("column"), value.column},
+                                                  {QStringLiteral("message"), value.message}});
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString InvalidValues::toString() const {
+  return QStringLiteral("InventoryImportException$InvalidValues(values: ") + failureListText(values_) +
+         QLatin1Char(')');
 }
 
 QString UnknownCategoryItem::localize() const {

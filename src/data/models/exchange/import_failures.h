@@ -21,6 +21,19 @@ struct ExcelDuplicateDescription {
   bool operator==(const ExcelDuplicateDescription&) const = default;
 };
 
+// A cell whose value no venue can use: a price that is no number or below
+// nothing, a rate beyond 0-100. `line` is the sheet's own line (the title
+// row is 1); `message` says what is wrong, in the language of the check.
+struct ImportRefusedValue {
+  QString sheet;
+  int line = 0;
+  QString column;
+  QString value;
+  QString message;
+  QString toString() const;
+  bool operator==(const ImportRefusedValue&) const = default;
+};
+
 // A name that one sheet uses and the sheet that should define it lacks.
 struct ImportMissingValue {
   QString foundInSheet;    // "Items" or "Categories"
@@ -163,6 +176,19 @@ class InventoryDuplicates : public BaseInventoryImportException {
 
  private:
   Found duplicates_;
+};
+
+// Cells that hold what the catalogue must not store; nothing is written.
+class InvalidValues : public BaseInventoryImportException {
+ public:
+  explicit InvalidValues(QList<ImportRefusedValue> values) : values_(std::move(values)) {}
+  const QList<ImportRefusedValue>& values() const { return values_; }
+  QString localize() const override;
+  QString toString() const override;
+  QString typeName() const override { return QStringLiteral("InventoryImportException$InvalidValues"); }
+
+ private:
+  QList<ImportRefusedValue> values_;
 };
 
 // A category lists an item that the catalogue does not hold when the

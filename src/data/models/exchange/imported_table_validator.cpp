@@ -2,6 +2,11 @@
 
 #include <QHash>
 
+#include <functional>
+#include <memory>
+
+#include "core/l10n/app_localizations.h"
+#include "core/validators/field_input_validator.h"
 #include "data/models/exchange/inventory_workbook.h"
 
 ImportedTableValidator::ColumnDuplicateDisorder::ColumnDuplicateDisorder(QStringList expectedColumns,
@@ -76,3 +81,77 @@ const Check& taxRates() {
 }
 
 }  // namespace ImportSheetChecks
+
+namespace ImportValueChecks {
+
+namespace {
+
+using Range = FieldInputValidator::Number::Range;
+
+struct ColumnRule {
+  QString title;
+  std::shared_ptr<const Range> rule;
+  // A rate may carry its "%" sign.
+  bool percentSign = false;
+  // A value the rule would refuse and the row's other cells make good.
+  std::function<bool(const QString& text, const ExcelRow& row, const ExcelRow& header)> allowed;
+};
+
+// An open price is written as -1 beside the price type "Variable".
+bool openPrice(const QString& text, const ExcelRow& row, const ExcelRow& header) {
+  const std::optional<double> price = FieldInputValidator::Number::Range::read(text);
+  if (!price || *price != -1) return false;
+  for (qsizetype i = 0; i < header.size() && i < row.size(); ++i) {
+    if (header.at(i).toText() == QLatin1String("Price Type")) return row.at(i).toText() == QLatin1String("Variable");
+  }
+  return false;
+}
+
+void checkSheet(const QString& name, const ExcelSheet& rows, const QList<ColumnRule>& rules,
+                QList<ImportRefusedValue>& found) {
+  if (rows.isEmpty()) return;
+  const ExcelRow& header = rows.first();
+  for (const ColumnRule& column : rules) {
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < header.size(); ++i) {
+      if (header.at(i).toText() == column.title) {
+        at = i;
+        break;
+      }
+    }
+    if (at < 0) continue;
+    for (qsizetype index = 1; index < rows.size(); ++index) {
+      const ExcelRow& row = rows.at(index);
+      if (at >= row.size()) continue;
+      QString text = row.at(at).toText();
+      if (column.percentSign) text.remove(QLatin1Char('%'));
+      const std::optional<QString> refusal = column.rule->refusal(text, AppLocalizations::instance());
+      if (refusal && !(column.allowed && column.allowed(text, row, header)))
+        found.append({name, static_cast<int>(index) + 1, column.title, row.at(at).toText(), *refusal});
+    }
+  }
+}
+
+}  // namespace
+
+QList<ImportRefusedValue> refusals(const ExcelSheets& sheets) {
+  using namespace InventoryWorkbook;
+  static const auto count = std::make_shared<const Range>(0.0, std::nullopt);
+  static const auto number = std::make_shared<const Range>(std::nullopt, std::nullopt);
+  QList<ImportRefusedValue> found;
+  checkSheet(kItemsSheet, sheets.sheet(kItemsSheet),
+             {{QStringLiteral("Price"), Range::price(), false, openPrice},
+              {QStringLiteral("Cost"), Range::price()},
+              {QStringLiteral("Quantity"), number}},
+             found);
+  checkSheet(kModifiersSheet, sheets.sheet(kModifiersSheet),
+             {{QStringLiteral("Price"), Range::price()},
+              {QStringLiteral("Required Quantity"), count},
+              {QStringLiteral("Max Quantity"), count}},
+             found);
+  checkSheet(kTaxRatesSheet, sheets.sheet(kTaxRatesSheet), {{QStringLiteral("Tax Rate"), Range::percent(), true}},
+             found);
+  return found;
+}
+
+}  // namespace ImportValueChecks

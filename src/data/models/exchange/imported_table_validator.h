@@ -41,3 +41,11 @@ const ImportedTableValidator::ColumnDuplicateDisorder& modifiers();
 const ImportedTableValidator::ColumnDuplicateDisorder& categories();
 const ImportedTableValidator::ColumnDuplicateDisorder& taxRates();
 }  // namespace ImportSheetChecks
+
+// The values of the sheets' cells, checked by the same rules as the
+// editors' fields before anything is written: prices and costs numbers not
+// below nothing, rates within 0-100, counts numbers. A column the sheet
+// lacks is the title check's to report; an empty cell passes.
+namespace ImportValueChecks {
+QList<ImportRefusedValue> refusals(const ExcelSheets& sheets);
+}  // namespace ImportValueChecks

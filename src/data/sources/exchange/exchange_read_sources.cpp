@@ -275,8 +275,12 @@ QCoro::Task<QList<InventoryExchangeModel::TaxRate>> ReadTaxDataSource::Local::fe
 }
 
 QCoro::Task<QHash<QString, QString>> ReadTaxDataSource::Local::getByNames(QStringList names) const {
-  co_return co_await namesToIds(QStringLiteral("SELECT id, name FROM s_nds_type WHERE mark_deleted = 0 AND name IN ("),
-                                std::move(names));
+  // A fee is no tax rate: a Tax Rates row of a fee's name is a new tax and
+  // leaves the fee's percent and default as they are, as the export reads.
+  co_return co_await namesToIds(
+      QStringLiteral("SELECT nds.id, nds.name FROM s_nds_type nds WHERE nds.mark_deleted = 0 AND ") + kIsTax +
+          QStringLiteral(" AND nds.name IN ("),
+      std::move(names));
 }
 
 QCoro::Task<QSet<std::pair<QString, QString>>> ReadTaxDataSource::Local::findLinkedPairs(

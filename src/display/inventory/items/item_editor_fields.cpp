@@ -86,7 +86,9 @@ std::vector<FormFieldSpec> fields(const AddUpdateItemState& state, const std::ve
   std::vector<FormFieldSpec> table;
   FormFieldSpec name = spec("name", FormField::Kind::Text, "inventoryItemName");
   name.required = true;
-  name.validator = std::make_shared<FieldInputValidator::String::Required>(tr.text(u"reportsContentPleaseEnterName"));
+  name.validator = std::make_shared<SequentialInputValidator>(FieldInputValidators{
+      std::make_shared<FieldInputValidator::String::Title>(tr.text(u"reportsContentPleaseEnterName")),
+      std::make_shared<FieldInputValidator::String::Unique>(state.otherNames)});
   table.push_back(std::move(name));
   FormFieldSpec category = spec("parentid", FormField::Kind::Choice, "reportsContentCategory");
   category.hintKey = QStringLiteral("itemsSelectCategory");
@@ -112,6 +114,8 @@ std::vector<FormFieldSpec> fields(const AddUpdateItemState& state, const std::ve
   table.push_back(std::move(unit));
   FormFieldSpec barcode = spec("mainShtrih", FormField::Kind::Text, "reportsContentBarcode");
   barcode.actionIcon = kScannerIcon;
+  barcode.validator =
+      std::make_shared<FieldInputValidator::String::Unique>(state.otherBarcodes, QStringLiteral("formsBarcodeTaken"));
   table.push_back(std::move(barcode));
   table.push_back(spec("description", FormField::Kind::Text, "reportsContentDescription"));
   table.push_back(spec("stock_quantity", FormField::Kind::Text, "inventoryItemStock"));

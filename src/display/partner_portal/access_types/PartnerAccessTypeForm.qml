@@ -69,6 +69,7 @@ Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
             decoration: ({ labelText: L10n.tr.format("partnerPortalAccessTypeNameLabel"), hintText: "" })
             controller: nameText
+            errorText: page.form ? page.form.nameError : ""
             changeAction: text => {
                 if (page.form)
                     page.form.name = text;

@@ -60,7 +60,7 @@ void PartnerAccessTypeEditorController::follow(const PartnerAccessTypeState& sta
 }
 
 void PartnerAccessTypeEditorController::save() {
-  if (!form_ || status_ != Status::Form) return;
+  if (!form_ || status_ != Status::Form || !form_->acceptName()) return;
   PartnerAccessTypeFormResult result = form_->submit();
   bloc_->send(PartnerAccessTypeUpdate{std::move(result.name), std::move(result.groups)});
 }

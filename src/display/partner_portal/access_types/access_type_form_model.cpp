@@ -1,5 +1,8 @@
 #include "display/partner_portal/access_types/access_type_form_model.h"
 
+#include "core/l10n/app_localizations.h"
+#include "core/validators/field_input_validator.h"
+
 namespace {
 
 // The kit checkbox's values: 0 off, 1 on, 2 mixed.
@@ -27,6 +30,19 @@ void PartnerAccessTypeFormModel::setName(const QString& name) {
   if (name == name_) return;
   name_ = name;
   Q_EMIT nameChanged();
+}
+
+QString PartnerAccessTypeFormModel::nameError() const {
+  if (!nameChecked_) return QString();
+  return FieldInputValidator::String::Title(AppLocalizations::instance().text(u"formsFieldRequired"))
+      .refusal(name_, AppLocalizations::instance())
+      .value_or(QString());
+}
+
+bool PartnerAccessTypeFormModel::acceptName() {
+  nameChecked_ = true;
+  Q_EMIT nameChanged();
+  return nameError().isEmpty();
 }
 
 std::vector<PartnerAccessFormRow> PartnerAccessTypeFormModel::rowsOf(int index) const {

@@ -27,6 +27,8 @@ class PartnerAccessTypeFormModel : public QObject {
   QML_UNCREATABLE("Made by the access-type pages")
   Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
   Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
+  // Shown once a save was asked: a title of blanks names no access type.
+  Q_PROPERTY(QString nameError READ nameError NOTIFY nameChanged)
 
  public:
   PartnerAccessTypeFormModel(std::optional<QString> initialName, PartnerAccessGroups groups,
@@ -43,6 +45,9 @@ class PartnerAccessTypeFormModel : public QObject {
   Q_INVOKABLE void tapAccess(int group, int access);
   // The tree as it stands (its groups shared, not copied) and the name.
   PartnerAccessTypeFormResult submit() const { return {groups_, name_}; }
+  QString nameError() const;
+  // Shows the name's error from now on; true when there is none to send.
+  bool acceptName();
 
  Q_SIGNALS:
   void nameChanged();
@@ -52,6 +57,7 @@ class PartnerAccessTypeFormModel : public QObject {
   std::vector<PartnerAccessFormRow> rowsOf(int index) const;
 
   QString name_;
+  bool nameChecked_ = false;
   PartnerAccessGroups groups_;
   std::vector<int> firstRow_;  // of each group
   RecordListModel<PartnerAccessFormRow> rows_;

@@ -65,7 +65,7 @@ void PartnerCreateAccessTypeController::follow(const PartnerCreateAccessTypeStat
 }
 
 void PartnerCreateAccessTypeController::save() {
-  if (!form_ || status_ != Status::Form) return;
+  if (!form_ || status_ != Status::Form || !form_->acceptName()) return;
   PartnerAccessTypeFormResult result = form_->submit();
   bloc_->send(PartnerCreateAccessTypeCreate{std::move(result.name), std::move(result.groups)});
 }

@@ -6,6 +6,7 @@
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
+#include "core/validators/field_input_validator.h"
 #include "display/venue/venue_logging.h"
 #include "domain/rights/access_pin_port.h"
 #include "display/venue/venue_questions.h"
@@ -50,6 +51,18 @@ AccessTypesController::~AccessTypesController() {
 }
 
 QString AccessTypesController::requiredText() { return AppLocalizations::instance().text(u"requiredField"); }
+
+QString AccessTypesController::nameError() const {
+  if (!nameTouched_) return QString();
+  if (name_.isEmpty()) return requiredText();
+  // A name stored before the rule was is not refused until it is changed.
+  if (!rolesBloc_ || (role_ && !isNew_ && name_.trimmed() == role_->name)) return QString();
+  QStringList others;
+  for (const SRole& role : rolesBloc_->state().roles) {
+    if (!role_ || isNew_ || role.id != role_->id) others << role.name;
+  }
+  return FieldInputValidator::String::Unique(others).refusal(name_, AppLocalizations::instance()).value_or(QString());
+}
 
 void AccessTypesController::start() {
   wide_ = s_.wide && s_.wide();
@@ -266,7 +279,7 @@ QCoro::Task<> AccessTypesController::saveNow() {
   nameTouched_ = true;
   emit nameChanged();
   // The check reads the text as typed; the name is stored trimmed.
-  if (name_.isEmpty() || !role_ || !rightsBloc_) co_return;
+  if (!nameError().isEmpty() || !role_ || !rightsBloc_) co_return;
   QPointer<AccessTypesController> self(this);
   std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
   AccessPinOptions options;

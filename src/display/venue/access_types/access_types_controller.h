@@ -114,7 +114,9 @@ class AccessTypesController : public QObject {
   bool hasRole() const { return role_.has_value(); }
   bool isNew() const { return isNew_; }
   QString name() const { return name_; }
-  QString nameError() const { return nameTouched_ && name_.isEmpty() ? requiredText() : QString(); }
+  // Empty as typed, or the name of another role: two alike cannot be told
+  // apart on the employee's choice of role.
+  QString nameError() const;
   QAbstractItemModel* lines() { return &lines_; }
   const std::vector<AccessTypeLine>& lineRows() const { return lines_.records(); }
   const std::vector<AccessTypeRoleRow>& roleRows() const { return roles_.records(); }

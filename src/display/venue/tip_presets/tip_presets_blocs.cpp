@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
+#include "core/validators/field_input_validator.h"
 #include "core/l10n/app_localizations.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/sync/sync_table.h"
@@ -18,11 +19,12 @@ AddEditTipState tipEditAt(AddEditTipStatus status) {
   return state;
 }
 
-// A percent as typed: "15", "15.5", ".5"; "." and "" do not read.
+// A percent as typed: "15", "15.5", ".5"; "." and "" do not read, and
+// none beyond 0-100 is taken.
 bool readPercent(const QString& text, double& percent) {
   bool ok = false;
   percent = text.trimmed().toDouble(&ok);
-  return ok && percent >= 0;
+  return ok && !FieldInputValidator::Number::Range::percent()->refusal(text, AppLocalizations::instance());
 }
 
 QString tipRefusedText() {

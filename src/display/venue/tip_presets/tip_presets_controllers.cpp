@@ -6,6 +6,7 @@
 #include "core/async/guarded.h"
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
+#include "core/validators/field_input_validator.h"
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/venue_routes.h"
@@ -142,7 +143,9 @@ QString TipEditorController::percentError() const {
   bool ok = false;
   percent_.trimmed().toDouble(&ok);
   // "." passes the filter but is no number.
-  return ok ? QString() : AppLocalizations::instance().text(u"percentValidation");
+  if (!ok) return AppLocalizations::instance().text(u"percentValidation");
+  // A tip over the whole order is no tip a guest is offered.
+  return FieldInputValidator::Number::Range::percent()->refusal(percent_, AppLocalizations::instance()).value_or(QString());
 }
 
 QString TipEditorController::percentFiltered(const QString& text) {

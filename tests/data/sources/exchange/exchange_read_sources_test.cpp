@@ -128,6 +128,10 @@ TEST_F(ExchangeReadSources, GroupsEachWithTheirModifiersAndTaxesWithoutFees) {
   Seed::insert("s_nds_type", {{"id", "t4"}, {"name", "Untyped"}, {"value", "7.5"}, {"mark_deleted", "0"}});
   EXPECT_EQ(texts(run(taxes.fetchAllTaxes())),
             QStringList({TaxRate{"VAT", 20, true}.toString(), TaxRate{"Untyped", 7.5, false}.toString()}));
+  // A Tax Rates row named like a fee finds no rate to update: the fee keeps
+  // its percent and default.
+  EXPECT_EQ(run(taxes.getByNames({"VAT", "Service", "Untyped"})),
+            (QHash<QString, QString>{{"VAT", "t1"}, {"Untyped", "t4"}}));
 }
 
 // A workbook of tens of thousands of names: more values than one SQLite

@@ -296,6 +296,59 @@ TEST_F(RoomScreensTest, TheRoomPageChecksTheTrimmedTitleAndAsksEachWritesFlag) {
   EXPECT_EQ(snacks, QStringList{"Room added"});
 }
 
+// Two rooms alike would share one tab on the floor plan, two tables alike
+// one name on it: a name another live room of the sales point, or another
+// live table of the room, holds is refused on the name field before any PIN
+// is asked, and nothing is sent.
+TEST_F(RoomScreensTest, ANameAnotherRoomOrTableHoldsIsRefusedOnItsFieldAndNothingIsSent) {
+  struct Case {
+    const char* name;
+    std::optional<SLocation> room;
+    const char* typed;
+    bool refused;
+  };
+  const Case rooms[] = {
+      {"a new room named like the terrace", std::nullopt, "terrace ", true},
+      {"the terrace renamed like the hall", terrace(), "Main Hall", true},
+      {"a new room of a new name", std::nullopt, "Garden", false},
+  };
+  for (const Case& c : rooms) {
+    SCOPED_TRACE(c.name);
+    server.clearRequests();
+    pin->asked.clear();
+    std::unique_ptr<RoomEditorController> page = openRoom(c.room, QStringLiteral("1"));
+    FormField* name = page->form()->field(QStringLiteral("name"));
+    name->setText(QString::fromUtf8(c.typed));
+    EXPECT_EQ(run(page->form()->saveNow()), !c.refused);
+    settle();
+    EXPECT_EQ(name->error().isEmpty(), !c.refused) << name->error().toStdString();
+    if (c.refused) {
+      EXPECT_EQ(name->error(), QStringLiteral("\u201c%1\u201d is already used").arg(QString::fromUtf8(c.typed).trimmed()));
+      EXPECT_TRUE(pin->asked.isEmpty());
+      EXPECT_TRUE(sent("create", "s_location").empty());
+      EXPECT_TRUE(sent("update", "s_location").empty());
+      EXPECT_EQ(name->text(), QString::fromUtf8(c.typed)) << "the form keeps what was typed";
+    }
+  }
+
+  TableEditorServices s;
+  s.bloc = tables;
+  s.navigator = &navigator;
+  s.accessPin = pin;
+  s.otherNames = [this](QString roomId, QString tableId) {
+    return editor->otherTableNames(std::move(roomId), std::move(tableId));
+  };
+  server.clearRequests();
+  pin->asked.clear();
+  TableEditorController table(std::move(s), std::nullopt, QStringLiteral("1"));
+  table.form()->field(QStringLiteral("name"))->setText(QStringLiteral("t1"));
+  table.form()->field(QStringLiteral("capacity"))->setText(QStringLiteral("2"));
+  EXPECT_FALSE(run(table.form()->saveNow()));
+  EXPECT_EQ(table.form()->field(QStringLiteral("name"))->error(), QStringLiteral("\u201ct1\u201d is already used"));
+  EXPECT_TRUE(pin->asked.isEmpty());
+  EXPECT_TRUE(sent("create", "s_objects").empty());
+}
+
 // Deleting a room asks "s_automated_point" with its delete flag; refused,
 // nothing is sent.
 TEST_F(RoomScreensTest, DeletingARoomAsksTheDeleteFlagOfItsOwnRight) {

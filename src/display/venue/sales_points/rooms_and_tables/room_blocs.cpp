@@ -70,6 +70,25 @@ AddEditRoomBloc::AddEditRoomBloc(Services services, QObject* parent)
   on<AddEditRoomDisposeEvent>(&AddEditRoomBloc::onDispose);
 }
 
+QCoro::Task<QStringList> AddEditRoomBloc::otherRoomNames(QString salesPointId, QString roomId) {
+  const std::vector<SLocation> rooms = co_await s_.locations->getLocalLocationsWithTablesCount(
+      QStringLiteral("sl.mark_deleted = 0 AND sl.pointid = ?"), Json::array({json::utf8(salesPointId)}));
+  QStringList names;
+  for (const SLocation& room : rooms) {
+    if (room.id != roomId) names << room.name;
+  }
+  co_return names;
+}
+
+QCoro::Task<QStringList> AddEditRoomBloc::otherTableNames(QString roomId, QString tableId) {
+  const std::vector<SObject> tables = co_await s_.objects->getTablesByLocationId(roomId);
+  QStringList names;
+  for (const SObject& table : tables) {
+    if (table.id != tableId) names << table.name;
+  }
+  co_return names;
+}
+
 void AddEditRoomBloc::log(const QString& roomId, const QString& text) {
   if (!s_.reasons) return;
   OrderReasonCreateRTableDetail request;

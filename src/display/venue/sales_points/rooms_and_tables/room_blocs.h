@@ -104,6 +104,12 @@ class AddEditRoomBloc : public Bloc<AddEditRoomEvent, AddEditRoomState> {
   explicit AddEditRoomBloc(Services services, QObject* parent = nullptr);
   QString name() const override { return QStringLiteral("AddEditRoomBloc"); }
 
+  // The names a room or a table may not take again: those of the other live
+  // rooms of the sales point, of the other live tables of the room. Two
+  // rooms alike would share one tab on the floor plan.
+  QCoro::Task<QStringList> otherRoomNames(QString salesPointId, QString roomId);
+  QCoro::Task<QStringList> otherTableNames(QString roomId, QString tableId);
+
  private:
   QCoro::Task<> onFetch(const AddEditRoomFetchTablesEvent& event, Emit& emitter);
   QCoro::Task<> onCreate(const AddEditRoomCreateEvent& event, Emit& emitter);

@@ -156,6 +156,12 @@ QCoro::Task<RowWriteOutcome> RoomEditorController::saveRow(Json row) {
   // An unchanged room sends nothing.
   if (room_ && name == room_->name) co_return RowWriteOutcome::storedAs(row);
   if (!room_ && salesPointId_.isEmpty()) co_return RowWriteOutcome::refused(roomEditorText(u"venueSomethingWentWrong"));
+  const QString pointId = room_ && !room_->pointid.isEmpty() ? room_->pointid : salesPointId_;
+  const QStringList taken = co_await bloc->otherRoomNames(pointId, room_ ? room_->id : QString());
+  if (!self) co_return RowWriteOutcome::refused(QString());
+  if (const std::optional<QString> refusal =
+          FieldInputValidator::String::Unique(taken).refusal(name, AppLocalizations::instance()))
+    co_return RowWriteOutcome::refused(*refusal, QStringLiteral("name"));
   const bool creating = !room_;
   if (!co_await salesPointAccessGranted(s_.accessPin, creating ? RightFlag::add : RightFlag::edit))
     co_return RowWriteOutcome::refused(roomEditorText(u"venueAccessRefused"));

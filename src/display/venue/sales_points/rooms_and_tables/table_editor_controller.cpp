@@ -96,6 +96,14 @@ QCoro::Task<RowWriteOutcome> TableEditorController::saveRow(Json row) {
   // An unchanged table sends nothing.
   if (table_ && name == table_->name && seats == table_->capacity) co_return RowWriteOutcome::storedAs(row);
   if (!table_ && roomId_.isEmpty()) co_return RowWriteOutcome::refused(tableEditorText(u"venueSomethingWentWrong"));
+  if (s_.otherNames && (!table_ || name != table_->name)) {
+    const QString room = table_ && !table_->locationid.isEmpty() ? table_->locationid : roomId_;
+    const QStringList taken = co_await s_.otherNames(room, table_ ? table_->id : QString());
+    if (!self) co_return RowWriteOutcome::refused(QString());
+    if (const std::optional<QString> refusal =
+            FieldInputValidator::String::Unique(taken).refusal(name, AppLocalizations::instance()))
+      co_return RowWriteOutcome::refused(*refusal, QStringLiteral("name"));
+  }
   if (!co_await salesPointAccessGranted(s_.accessPin, table_ ? RightFlag::edit : RightFlag::add))
     co_return RowWriteOutcome::refused(tableEditorText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -24,6 +25,9 @@ struct TableEditorServices {
   std::shared_ptr<AccessPinPort> accessPin;
   KitDialogHostLookup dialogs;
   std::function<void(const QString& text)> snack;
+  // The names of the room's other live tables (room, this table's id); none
+  // checks nothing.
+  std::function<QCoro::Task<QStringList>(QString roomId, QString tableId)> otherNames;
 };
 
 // The table page ("/add-edit-table"): the table's name and its number of
