@@ -156,7 +156,10 @@ void VantorCheckoutController::refresh() {
   if (next != Status::Loaded) return;
   figures_ = VantorCheckoutRules::figuresOf(shown_, digits());
   section_ = VantorCheckoutRules::sectionOf(shown_, digits());
-  if (restarted) startPad();
+  const bool paidSince = paidShown_ && *paidShown_ != figures_.paid;
+  paidShown_ = figures_.paid;
+  if (restarted || paidSince) startPad();
+  if (paidSince && !figures_.fullyPaid) tendered_.clear();
   rebuildSplits();
   rebuildLists();
   askQuickCash();

@@ -246,6 +246,9 @@ class VantorCheckoutController : public BlocController {
   Status status_ = Status::Loading;
   bool mobile_ = false;
   QString tendered_;
+  // What the check had been paid when it was last shown: a payment since
+  // then leaves nothing of its amount in the field for the next one.
+  std::optional<double> paidShown_;
   QString tip_;
   int activeField_ = 1;
   bool firstTendered_ = true;

@@ -92,9 +92,9 @@ std::vector<VelmarDetailRow> detailRows(const NewOrderCheckoutState& state, cons
       rows.push_back(
           velmarFigure(velmarDetailsText(u"reportsContentItems") + QStringLiteral(" %"), sums.itemsPercentDiscountSum));
     }
-    if (header.discountamount > 0) {
-      rows.push_back(velmarFigure(order + QLatin1Char(' ') + currency, header.discountamount));
-    }
+    // The cash discounts the order's payments took are not its own discount.
+    const double ownAmount = DecimalExtension::correct(header.discountamount - header.cashDiscountGiven);
+    if (ownAmount > 0) rows.push_back(velmarFigure(order + QLatin1Char(' ') + currency, ownAmount));
     if (header.discountpercent > 0) {
       rows.push_back(velmarFigure(order + QLatin1Char(' ') + json::doubleText(header.discountpercent) +
                                       QStringLiteral(" %"),
@@ -122,7 +122,9 @@ std::vector<VelmarDetailRow> detailRows(const NewOrderCheckoutState& state, cons
     if (tip > 0) rows.push_back(velmarFigure(velmarDetailsText(u"orderOrderCheckoutScreenTips"), tip));
   }
   const double fee = header.feeSum.value_or(0);
-  const double cashDiscount = header.cashDiscountSum;
+  // A check of a split has its own cash discount, fixed when it was made.
+  const double cashDiscount =
+      check ? (header.cashDiscountSum > 0 ? check->priceDifference : 0) : header.cashDiscountSum;
   if (fee > 0) rows.push_back(velmarFigure(QStringLiteral("SVC"), fee));
   if (cashDiscount > 0) {
     rows.push_back(velmarFigure(velmarDetailsText(u"orderOrderCheckoutScreenAmountCashDiscount"), cashDiscount));

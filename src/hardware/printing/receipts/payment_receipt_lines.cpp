@@ -177,7 +177,9 @@ Json PaymentReceiptData::itemsToJson(std::vector<TOrder> lines) const {
         QString discountTitle = l10n.text(u"printingPaymentReceiptDiscountTitle") + QLatin1Char(' ') + discount.comment;
         if (discount.discount_percent > 0)
           discountTitle += QLatin1Char(' ') + receiptRateText(discount.discount_percent);
-        add(discountTitle, moneyPaymentReceiptLines(discount.discount_amount));
+        // Printed as what it takes off the line, as the order's discount is.
+        const QString amount = moneyPaymentReceiptLines(discount.discount_amount);
+        add(discountTitle, discount.discount_amount > 0 ? QStringLiteral("-") + amount : amount);
         break;
       }
     }

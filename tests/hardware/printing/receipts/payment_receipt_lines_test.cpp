@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return std::vector<TOrder>{a, line("2", "10", 1, 10)};
                   },
                   grouped(), std::nullopt,
-                  ItemRows{{"Item10", "$ 10.00"}, {"Discount Happy 10%", "$ 1.00"}, {"Item10", "$ 10.00"}}},
+                  ItemRows{{"Item10", "$ 10.00"}, {"Discount Happy 10%", "-$ 1.00"}, {"Item10", "$ 10.00"}}},
         LinesCase{"complimentOnAFreeLine",
                   [] { return std::vector<TOrder>{line("1", "10", 1, 0), line("2", "11", 1, 3)}; }, {}, std::nullopt,
                   ItemRows{{"Item10", "$ 0.00"}, {"Compliment", "Birthday"}, {"Item11", "$ 3.00"}},
