@@ -261,7 +261,7 @@ TEST_F(ReportMapsTest, DailyReportKeepsWhatIsWorthPrinting) {
   EXPECT_EQ(content["payemnt_methods"][0], (Json{{"name", "Card"}, {"value", "$ 5.00"}}));
   EXPECT_TRUE(content["payemnt_methods_sum"].empty());
   EXPECT_TRUE(content["sales_summary_data"].empty());
-  const std::string name = json::utf8(tr("reportsContentEmployeeName"));
+  const std::string name = json::utf8(tr("reportsContentName"));
   EXPECT_EQ(content["employee_summary0"][name], "Ann");
   EXPECT_EQ(content["employee_summary1"][name], "Bob");
   EXPECT_FALSE(content.contains("employee_summary2"));
@@ -270,7 +270,8 @@ TEST_F(ReportMapsTest, DailyReportKeepsWhatIsWorthPrinting) {
   EXPECT_LT(employees.indexOf("&forRow({content.employee_summary0})"),
             employees.indexOf("&forRow({content.employee_summary1})"));
   const QStringList lines = render(employees, data.toJson(environment()));
-  EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^") + tr("reportsContentEmployeeName"))).size(), 2);
+  EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^") + tr("reportsContentName") + QStringLiteral(" "))).size(),
+            2);
   EXPECT_FALSE(DailyReportData{}.toJson(environment())["content"].contains("employee_summary0"));
 }
 
