@@ -31,7 +31,9 @@ QCoro::Task<ReportEnvironment> currentEnvironment() {
   if (!time.isEmpty()) env.timePattern = time;
   if (!AppLocalizations::instance().language().isEmpty())
     env.locale = AppLocalizations::instance().language();
-  env.version = sl<OldPlatformInfo>()->version();
+  // The build's own version: the package's is empty where no installer set it.
+  env.version = BuildUtils::buildVersion();
+  if (env.version.isEmpty()) env.version = sl<OldPlatformInfo>()->version();
   env.buildDate = BuildUtils::buildDate();
   env.venueId = SharedDB::instance().read(QStringLiteral("apid")).value_or(QString());
   const QString workplaceId = SharedDB::instance().read(QStringLiteral("wpid")).value_or(QString());

@@ -139,9 +139,10 @@ QCoro::Task<> RTableRecordWriter::write(OrderReasonCreateRTableDetail request, Q
     row["key_name"] = json::utf8(RTableDetailTypes::keyName(request.type));
     row["key_value"] = json::utf8(keyValueText);
     if (request.type == RTableDetailType::changeAutogratuity) row["mark_deleted"] = "0";
-    // A batch close is a period's end: the batch report and the open batch
-    // cut the device's payments at its time, which the server fills in.
-    if (request.type == RTableDetailType::closeBatch) row["dtcreate"] = "now()";
+    // Every row is stamped by the server when it is made: the log of
+    // operations lists the rows of a period by it, and a batch close is a
+    // period's end that the batch report and the open batch cut at.
+    row["dtcreate"] = "now()";
     co_await d_.repository->createRemote(std::move(row), kRTable);
     // The row it replaces changes only once the new one is stored, so that a
     // refused creation never leaves the order without either.

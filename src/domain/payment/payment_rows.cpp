@@ -11,6 +11,9 @@ TOrderPriceType PaymentRows::saleRow(const QString& orderId, const SaleRowArgs& 
   row.id = sale.id;
   row.operation_type = PriceTypeOperation::sale;
   row.pricetypeid = sale.pricetypeid;
+  // A payment reverses no other row; the back office writes its own so, and
+  // the reports tell payments from refunds by it.
+  row.parentid = QStringLiteral("0");
   row.orderid = orderId;
   row.sum = sale.amount;
   row.sum_client = DecimalExtension::correctTo(sale.amount + sale.change, digits);
@@ -55,7 +58,11 @@ void PaymentRows::takeFiscal(AOrder& order, TOrderPriceType& row, const FiscalRe
 std::optional<QString> PaymentRows::cardBrand(const std::optional<Json>& data) {
   if (!data || !data->is_object()) return std::nullopt;
   try {
-    return PaymentDataSaleInfo::fromJson(*data).brand;
+    // A terminal that names no card leaves the column empty, as the back
+    // office does, rather than an empty name the reports would list.
+    std::optional<QString> brand = PaymentDataSaleInfo::fromJson(*data).brand;
+    if (brand && brand->trimmed().isEmpty()) return std::nullopt;
+    return brand;
   } catch (const std::invalid_argument&) {
     return std::nullopt;
   }

@@ -1,6 +1,7 @@
 #include "domain/reports/daily_report_models.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "core/l10n/app_localizations.h"
@@ -124,7 +125,7 @@ EmployeeSummaryModel EmployeeSummaryModel::fromJson(const Json& row, const Json&
 
 Json EmployeeSummaryModel::toPrinterJson() const {
   Json map = Json::object();
-  map[json::utf8(label("reportsContentEmployeeName"))] = json::utf8(fio);
+  map[json::utf8(label("reportsContentName"))] = json::utf8(fio);
   countEntry(map, "reportsContentOrderCount", orderCount);
   money(map, "reportsContentTotalNetSales", netSales);
   money(map, "reportsContentAvgCheck", averageCheck);
@@ -203,8 +204,10 @@ VoidsDiscountsModel VoidsDiscountsModel::fromJson(const Json& row) {
   VoidsDiscountsModel model;
   model.refundCount = ReportRow::count(row, "refund_quantity");
   model.refundSum = ReportRow::number(row, "refund_sum");
-  model.removedItems = ReportRow::count(row, "remove_quantity");
-  model.removedItemsAmount = ReportRow::number(row, "remove_sum");
+  // A removal is stored as a counter-line of negative quantity and amount;
+  // the report counts what was removed.
+  model.removedItems = std::abs(ReportRow::count(row, "remove_quantity"));
+  model.removedItemsAmount = std::fabs(ReportRow::number(row, "remove_sum"));
   model.discountCount = ReportRow::count(row, "discount_quantity");
   model.discountAmount = ReportRow::number(row, "discount_sum");
   model.cashDiscountCount = ReportRow::count(row, "cash_discount_quantity");

@@ -26,16 +26,18 @@ QString dualPricingId(const QString& id) {
   return id.isEmpty() || id == QLatin1String("null") ? QStringLiteral("NULL") : SqlValue::id(id);
 }
 
-// Each order of the period paid with `type` once, beside its lines, tax
-// percentages and tax amounts summed apart and its payments of that type.
+// Each order of the period paid with `type` once, beside its lines (a
+// void's negative quantity takes its units back), the percentages and
+// amounts of its live tax rows (a withdrawn row is no tax) summed apart, and
+// its payments of that type.
 QString dualPricingOrders(const DualPricingQueryArgs& a, const QString& type) {
   return QStringLiteral(
              "SELECT pay.pricetypeid AS pricetypeid, pay.paid AS paid, pay.tips AS tips, "
-             "COALESCE((SELECT SUM(t.price) FROM t_order t WHERE t.orderid = d.id), 0) AS lines, "
-             "COALESCE((SELECT SUM(tax.tax_percent) FROM t_order_tax tax WHERE tax.d_order_id = d.id), 0) "
-             "AS taxpercent, "
-             "COALESCE((SELECT SUM(tax.tax_amount) FROM t_order_tax tax WHERE tax.d_order_id = d.id), 0) "
-             "AS taxamount "
+             "COALESCE((SELECT SUM(t.price * t.quantity) FROM t_order t WHERE t.orderid = d.id), 0) AS lines, "
+             "COALESCE((SELECT SUM(tax.tax_percent) FROM t_order_tax tax WHERE tax.d_order_id = d.id "
+             "AND tax.mark_deleted = 0), 0) AS taxpercent, "
+             "COALESCE((SELECT SUM(tax.tax_amount) FROM t_order_tax tax WHERE tax.d_order_id = d.id "
+             "AND tax.mark_deleted = 0), 0) AS taxamount "
              "FROM d_order d INNER JOIN (SELECT p.orderid AS orderid, p.pricetypeid AS pricetypeid, "
              "COALESCE(SUM(p.sum), 0) AS paid, COALESCE(SUM(p.tip_amount), 0) AS tips "
              "FROM t_order_price_type p WHERE p.pricetypeid = %1 GROUP BY p.orderid, p.pricetypeid) pay "

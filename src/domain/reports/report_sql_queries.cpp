@@ -34,14 +34,18 @@ std::optional<QDateTime> openingOf(const QString& text) {
 
 // The last batch close of the payment row's device, or the start of time.
 QString lastCloseOf(const QString& payment, const QString& alias) {
+  // Only a close cuts the window: other audit rows carry their time too and
+  // may hang on a row whose id is the same text as a device's.
   return QStringLiteral("COALESCE((SELECT MAX(%2.dtcreate) FROM r_table_details %2 WHERE %2.table_row_id = "
-                        "%1.payment_device_id), '1900-01-01')")
+                        "%1.payment_device_id AND %2.key_name = 'close_batch'), '1900-01-01')")
       .arg(payment, alias);
 }
 
-// The taxes of each order from its live tax rows.
+// The taxes of each order from its live tax rows: all of them, and those
+// charged on top of the prices (an included tax is in the net already).
 const QString kOrderTaxes = QStringLiteral(
-    "LEFT JOIN (SELECT tot.d_order_id, SUM(tot.tax_amount) AS taxSum FROM t_order_tax tot "
+    "LEFT JOIN (SELECT tot.d_order_id, SUM(tot.tax_amount) AS taxSum, "
+    "SUM(CASE WHEN tot.included = 1 THEN 0 ELSE tot.tax_amount END) AS addedTaxSum FROM t_order_tax tot "
     "WHERE tot.mark_deleted = 0 GROUP BY tot.d_order_id) taxAmount ON taxAmount.d_order_id = d.id ");
 
 QString taxOrFeeQuery(const QString& clause, const char* kind, const char* column, int type) {
@@ -85,21 +89,31 @@ QCoro::Task<CommonReportsClauseModel> CommonReportSQLQueries::getCommonQueryClau
 }
 
 QString CommonReportSQLQueries::getRemoteShiftSumQuery(const std::optional<QString>& deviceId) {
-  // A payment counts from its own device's last close; so does the row that
-  // pairs it with its refund.
+  // A payment counts from its own device's last close, and so does each row
+  // that reverses it. A payment reversed in full within that window drops out
+  // with its reversals; a partial refund stays beside its payment, so the
+  // totals are what the batch settles, as the batch report adds them up.
+  const QString reversedInFull =
+      QStringLiteral(
+          "SELECT fp.id AS fid FROM t_order_price_type fp "
+          "JOIN (SELECT rb.parentid AS pid, SUM(rb.sum + IFNULL(rb.tip_amount, 0)) AS back "
+          "FROM t_order_price_type rb WHERE rb.parentid != 0 AND rb.dt >= %1 GROUP BY rb.parentid) backs "
+          "ON backs.pid = fp.id "
+          "WHERE fp.dt >= %2 AND ABS(fp.sum + IFNULL(fp.tip_amount, 0) + backs.back) < 0.005")
+          .arg(lastCloseOf(QStringLiteral("rb"), QStringLiteral("rbc")),
+               lastCloseOf(QStringLiteral("fp"), QStringLiteral("fpc")));
   QString text = QStringLiteral(
                      "SELECT COUNT(t_order_price_type.id) AS count, SUM(t_order_price_type.sum) AS sum, "
                      "SUM(t_order_price_type.tip_amount) AS tips, "
                      "SUM(t_order_price_type.sum + t_order_price_type.tip_amount) AS total, "
                      "t_order_price_type.payment_device_id AS payment_device_id "
                      "FROM t_order_price_type "
-                     "LEFT JOIN (SELECT p.id, p.parentid FROM t_order_price_type p WHERE p.dt >= %1) p_parent "
-                     "ON (p_parent.id = t_order_price_type.parentid OR p_parent.parentid = t_order_price_type.id) "
+                     "LEFT JOIN (%1) own_pair ON own_pair.fid = t_order_price_type.id "
+                     "LEFT JOIN (%1) parent_pair ON parent_pair.fid = t_order_price_type.parentid "
                      "LEFT JOIN s_payment_devices ON s_payment_devices.id = t_order_price_type.payment_device_id "
-                     "WHERE t_order_price_type.dt >= %2 AND p_parent.id IS NULL "
+                     "WHERE t_order_price_type.dt >= %2 AND own_pair.fid IS NULL AND parent_pair.fid IS NULL "
                      "AND s_payment_devices.type_provider != 'noDevice' ")
-                     .arg(lastCloseOf(QStringLiteral("p"), QStringLiteral("rc")),
-                          lastCloseOf(QStringLiteral("t_order_price_type"), QStringLiteral("rt")));
+                     .arg(reversedInFull, lastCloseOf(QStringLiteral("t_order_price_type"), QStringLiteral("rt")));
   if (deviceId) return text + QStringLiteral("AND t_order_price_type.payment_device_id = ") + SqlValue::id(*deviceId);
   return text + QStringLiteral("GROUP BY t_order_price_type.payment_device_id");
 }
@@ -133,7 +147,7 @@ QString CommonReportSQLQueries::getPymentDetailsReportQuery(const QString& claus
   const QString join = isTotalSumQuery ? QStringLiteral("ON 1 = 1 ") : QStringLiteral("ON refunds.pricetype = stp.id ");
   return head + QStringLiteral("SUM(tp.sum) AS total_sum, SUM(tp.tip_amount) AS total_tips_sum, ") + refundColumns +
          QStringLiteral("FROM s_types_of_payment stp "
-                        "LEFT JOIN t_order_price_type tp ON tp.pricetypeid = stp.id AND tp.parentid = 0 "
+                        "LEFT JOIN t_order_price_type tp ON tp.pricetypeid = stp.id AND (tp.parentid IS NULL OR tp.parentid = 0) "
                         "LEFT JOIN d_order d ON tp.orderid = d.id LEFT JOIN (") +
          refunds.arg(clause) + QStringLiteral(") refunds ") + join + QStringLiteral("WHERE d.closed = 1 AND ") +
          clause + (isTotalSumQuery ? QString() : QStringLiteral(" GROUP BY stp.id"));
@@ -144,7 +158,7 @@ QString CommonReportSQLQueries::getEmployeesReport(const QString& clause) {
              "SELECT e.id AS employeeid, e.fio AS fio, IFNULL(COUNT(d.id), 0) AS count_orders, "
              "IFNULL(SUM(d.subtotal), 0) - IFNULL(SUM(d.discountsum), 0) AS net_sales_sum, "
              "IFNULL(SUM(d.totalsum) * 1.0 / COUNT(d.id), 0) AS avg_check, "
-             "IFNULL(SUM(d.subtotal), 0) - IFNULL(SUM(d.discountsum), 0) + IFNULL(SUM(taxAmount.taxSum), 0) "
+             "IFNULL(SUM(d.subtotal), 0) - IFNULL(SUM(d.discountsum), 0) + IFNULL(SUM(taxAmount.addedTaxSum), 0) "
              "AS gross_sum, "
              "IFNULL(SUM(tips.tip_amount), 0) AS tips_sum, IFNULL(SUM(d.servicesum), 0) AS gratuity_sum, "
              "IFNULL(SUM(d.guestcount), 0) AS guest_count "
@@ -188,10 +202,13 @@ QString CommonReportSQLQueries::getCardTypeReportQuery(const QString& clause,
                                                       const std::optional<QString>& cardTypeId) {
   checked(clause);
   const QString type = cardTypeId && !cardTypeId->isEmpty() ? SqlValue::id(*cardTypeId) : QStringLiteral("null");
-  return QStringLiteral("SELECT COALESCE(topt.type_card, 'No card type') AS type_card_name, SUM(topt.sum) AS "
-                        "type_card_sum FROM t_order_price_type topt LEFT JOIN d_order d ON d.id = topt.orderid "
-                        "WHERE topt.pricetypeid = ") +
-         type + QStringLiteral(" AND d.closed = 1 AND ") + clause + QStringLiteral(" GROUP BY topt.type_card");
+  // A card the terminal could not name is stored as an empty text by some
+  // terminals and as NULL by others: both are the one unnamed card type.
+  return QStringLiteral("SELECT COALESCE(NULLIF(topt.type_card, ''), 'No card type') AS type_card_name, "
+                        "SUM(topt.sum) AS type_card_sum FROM t_order_price_type topt "
+                        "LEFT JOIN d_order d ON d.id = topt.orderid WHERE topt.pricetypeid = ") +
+         type + QStringLiteral(" AND d.closed = 1 AND ") + clause +
+         QStringLiteral(" GROUP BY COALESCE(NULLIF(topt.type_card, ''), 'No card type')");
 }
 
 QString CommonReportSQLQueries::getAuditSummaryQuery(const QString& clause,
@@ -243,8 +260,15 @@ QString CommonReportSQLQueries::getVoidsAndDicountsReportQuery(const QString& cl
              "LEFT JOIN (SELECT rl.orderid, SUM(rl.quantity) AS remove_quantity, SUM(rl.salesum) AS remove_sum "
              "FROM t_order rl WHERE rl.refuse_id != 0 AND rl.parentid = 0 GROUP BY rl.orderid) rem "
              "ON rem.orderid = d.id "
-             "LEFT JOIN (SELECT dd.id, 1 AS discount_quantity, dd.discountsum AS discount_sum FROM d_order dd "
-             "WHERE dd.discountsum + 0 != 0) discounts ON discounts.id = d.id "
+             // The order's discount sum holds the cash discount it was paid
+             // with, which has a line of its own.
+             "LEFT JOIN (SELECT dd.id, 1 AS discount_quantity, "
+             "dd.discountsum - COALESCE(own_cash.cash_sum, 0) AS discount_sum FROM d_order dd "
+             "LEFT JOIN (SELECT oc.d_order_id, SUM(oc.discount_amount) AS cash_sum FROM t_order_discount oc "
+             "WHERE oc.discount_id = -1 AND oc.mark_deleted = 0 GROUP BY oc.d_order_id) own_cash "
+             "ON own_cash.d_order_id = dd.id "
+             "WHERE ROUND(dd.discountsum - COALESCE(own_cash.cash_sum, 0), 2) != 0) discounts "
+             "ON discounts.id = d.id "
              "LEFT JOIN (SELECT cs.d_order_id, COUNT(cs.id) AS cash_discount_quantity, "
              "SUM(cs.discount_amount) AS cash_discount_sum FROM t_order_discount cs WHERE cs.discount_id = -1 "
              "AND cs.discount_amount + 0 > 0 AND cs.mark_deleted = 0 GROUP BY cs.d_order_id) cash_discounts "
@@ -265,13 +289,13 @@ QString CommonReportSQLQueries::getTaxesFeesReportQuery(const QString& clause) {
 QString CommonReportSQLQueries::getSalesTotalSumAndNetQuery(const QString& clause) {
   return QStringLiteral(
              "SELECT IFNULL(SUM(d.subtotal), 0) - IFNULL(SUM(d.discountsum), 0) AS total_net, "
-             "IFNULL(SUM(d.subtotal), 0) - IFNULL(SUM(d.discountsum), 0) + IFNULL(SUM(taxAmount.taxSum), 0) "
+             "IFNULL(SUM(d.subtotal), 0) - IFNULL(SUM(d.discountsum), 0) + IFNULL(SUM(taxAmount.addedTaxSum), 0) "
              "AS gross_sum, IFNULL(SUM(taxAmount.taxSum), 0) AS tax_sum, IFNULL(SUM(tips.tips), 0) AS tips_sum, "
              "IFNULL(SUM(tips_refund.refund_sum), 0) AS refund_sum, "
              "IFNULL(SUM(tips_refund.refund_tips), 0) AS tips_refund_sum "
              "FROM d_order d "
              "LEFT JOIN (SELECT tpp.orderid, ROUND(SUM(tpp.tip_amount), 2) AS tips FROM t_order_price_type tpp "
-             "WHERE tpp.parentid = 0 GROUP BY tpp.orderid) tips ON tips.orderid = d.id "
+             "WHERE (tpp.parentid IS NULL OR tpp.parentid = 0) GROUP BY tpp.orderid) tips ON tips.orderid = d.id "
              "LEFT JOIN (SELECT tpr.orderid, ROUND(SUM(tpr.sum), 2) AS refund_sum, "
              "ROUND(SUM(tpr.tip_amount), 2) AS refund_tips FROM t_order_price_type tpr WHERE tpr.parentid != 0 "
              "GROUP BY tpr.orderid) tips_refund ON tips_refund.orderid = d.id ") +

@@ -4,9 +4,11 @@
 
 namespace {
 
-// Each line's live taxes and fees.
+// Each line's live taxes and fees; a tax included in the price is part of
+// the line's own sum already, so the gross adds only the taxes on top.
 const QString kLineTaxes = QStringLiteral(
     "LEFT JOIN (SELECT t_order_tax.t_order_id, SUM(t_order_tax.tax_amount) AS tax_amount, "
+    "SUM(CASE WHEN t_order_tax.included = 1 THEN 0 ELSE t_order_tax.tax_amount END) AS added_tax_amount, "
     "SUM(t_order_tax.fee_amount) AS fee_amount FROM t_order_tax WHERE t_order_tax.mark_deleted=0 "
     "GROUP BY t_order_tax.t_order_id) ot ON ot.t_order_id = t.id ");
 
@@ -14,8 +16,8 @@ const QString kLineTaxes = QStringLiteral(
 QString productSalesSums(const std::function<QString(const char*)>& sum) {
   const QString net = sum("t.salesum"), tax = sum("ot.tax_amount"), fee = sum("ot.fee_amount");
   return sum("t.quantity") + QStringLiteral(" AS total_quantity, ") + net + QStringLiteral(" AS total_net, ") + tax +
-         QStringLiteral(" AS tax_sum, ") + fee + QStringLiteral(" AS fee_sum, ") + net + QStringLiteral(" + ") + tax +
-         QStringLiteral(" + ") + fee + QStringLiteral(" AS total_sum");
+         QStringLiteral(" AS tax_sum, ") + fee + QStringLiteral(" AS fee_sum, ") + net + QStringLiteral(" + ") +
+         sum("ot.added_tax_amount") + QStringLiteral(" + ") + fee + QStringLiteral(" AS total_sum");
 }
 
 QString coalescedSum(const char* column) {

@@ -281,5 +281,16 @@ QCoro::Task<WaiterReportResponse> WaiterReportRepository::getWaiterReport(std::o
                                 s.orderSettings ? s.orderSettings() : Json());
   r.textTemplate = s.textTemplate ? co_await s.textTemplate() : QString();
   if (s.employees) r.employees = co_await s.employees();
+  // A waiter without closed orders has no row of figures; the report still
+  // names whose it is.
+  const QString reportedId = employeeId ? *employeeId : s.signedInEmployeeId();
+  if (r.employeeSummary && r.employeeSummary->fio.isEmpty()) {
+    for (const SEmployee& e : r.employees) {
+      if (e.id != reportedId) continue;
+      r.employeeSummary->employeeid = e.id;
+      r.employeeSummary->fio = e.fio;
+      break;
+    }
+  }
   co_return r;
 }

@@ -81,7 +81,7 @@ QString paymentRestriction(const PaymentSearch& search) {
 // The payments that stand for themselves.
 QString basePayments(const PaymentSearch& search) {
   return QStringLiteral("SELECT id AS id_price_type FROM ") + search.paymentSource +
-         QStringLiteral(" WHERE parentid = 0") + paymentRestriction(search) +
+         QStringLiteral(" WHERE (parentid IS NULL OR parentid = 0)") + paymentRestriction(search) +
          headerRestriction(search, "orderid");
 }
 

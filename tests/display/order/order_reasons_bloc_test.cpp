@@ -113,7 +113,8 @@ TEST_F(OrderReasonsBlocTest, AMovedLineIsPostedAsItsRowAndTheTableIsPulledBack) 
   EXPECT_FALSE(id.isEmpty());
   EXPECT_EQ(json::dump(rows[0]),
             QStringLiteral(R"({"id":"%1","table_name":"t_order","table_row_id":"L1","key_name":"move_item",)"
-                           R"("key_value":"{\"reason\":\"Move item\",\"employee_id\":\"E7\",\"wp_id\":\"1\"}"})")
+                           R"("key_value":"{\"reason\":\"Move item\",\"employee_id\":\"E7\",\"wp_id\":\"1\"}",)"
+                           R"x("dtcreate":"now()"})x")
                 .arg(id));
   EXPECT_EQ(writes(), (QStringList{"create", "pull"}));
   const Rows local = run(LocalDB::instance().rawQuery("SELECT id FROM r_table_details WHERE table_row_id = 'L1'"));

@@ -29,8 +29,11 @@ TEST(VoidReportLayoutTest, TheBuiltInTemplateAtItsWidthSplitsItsRowsAndCentresTh
       GeneratorText(VoidReportLayout::kWidth, QStringLiteral("$")).templateToList(TemplateText::voidReportText(), data.toJson());
   ASSERT_GE(lines.size(), 9);
   EXPECT_EQ(lines[0].trimmed(), QStringLiteral("Voids and Discounts"));
-  const std::vector<ReportPreviewRow> rows = VoidReportLayout::entriesOf(lines);
+  const std::vector<ReportPreviewRow> rows = VoidReportLayout::entriesOf(lines, QStringLiteral("03/02/2026 10:15 AM"));
   ASSERT_EQ(rows.size(), static_cast<size_t>(lines.size()));
+  // The printer's time stamp reads as the time the preview was built.
+  EXPECT_EQ(rows.back().whole.trimmed(), QStringLiteral("03/02/2026 10:15 AM"));
+  for (const ReportPreviewRow& row : rows) EXPECT_FALSE(row.whole.contains(QLatin1Char('#'))) << row.whole.toStdString();
   EXPECT_FALSE(rows[0].split);
   EXPECT_FALSE(rows[1].split);  // the company's name
   std::map<QString, QString> figures;
@@ -50,7 +53,7 @@ TEST(VoidReportLayoutTest, TheBuiltInTemplateAtItsWidthSplitsItsRowsAndCentresTh
   };
   for (const Case& c : {Case{"Refunds      1", true}, Case{"   centred  text", false}, Case{"one blank 1", false},
                         Case{"---------------------", false}}) {
-    EXPECT_EQ(VoidReportLayout::entriesOf({QString::fromLatin1(c.line)})[0].split, c.split) << c.line;
+    EXPECT_EQ(VoidReportLayout::entriesOf({QString::fromLatin1(c.line)}, QString())[0].split, c.split) << c.line;
   }
 }
 

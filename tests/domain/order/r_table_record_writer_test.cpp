@@ -135,8 +135,9 @@ TEST_F(RTableRecordWriterTest, EachKindWritesItsTableKeyAndMembers) {
     EXPECT_EQ(rows[0]["key_value"], c.value);
     EXPECT_EQ(rows[0].contains("mark_deleted"), c.live);
     EXPECT_FALSE(json::text(rows[0], "id").isEmpty());
-    // Only a batch close is stamped: its time ends the device's batch period.
-    EXPECT_EQ(rows[0].value("dtcreate", Json()), c.request.type == RTableDetailType::closeBatch ? Json("now()") : Json());
+    // Every row asks the server for its creation time: the log of
+    // operations lists a period's rows by it, a batch close ends its period.
+    EXPECT_EQ(rows[0].value("dtcreate", Json()), Json("now()"));
   }
 }
 

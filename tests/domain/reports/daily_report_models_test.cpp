@@ -30,6 +30,9 @@ TEST_F(DailyReportModelsTest, CountsAndAmountsReadFromTextsAsTheRulesSay) {
        Json{{"refund_quantity", nullptr}, {"remove_quantity", ""}, {"discount_quantity", "abc"}, {"refund_sum", "x"}},
        0, 0, 0, 0},
       {"missing keys are zero", Json::object(), 0, 0, 0, 0},
+      // A removal is stored as a counter-line of negative quantity.
+      {"removals stored negative count what was removed", Json{{"remove_quantity", "-3.0"}, {"remove_sum", "-7.50"}},
+       0, 3, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -38,6 +41,7 @@ TEST_F(DailyReportModelsTest, CountsAndAmountsReadFromTextsAsTheRulesSay) {
     EXPECT_EQ(m.removedItems, c.removed);
     EXPECT_EQ(m.discountCount, c.discounts);
     EXPECT_DOUBLE_EQ(m.refundSum, c.refundSum);
+    EXPECT_GE(m.removedItemsAmount, 0);
   }
 }
 
@@ -88,7 +92,9 @@ TEST_F(DailyReportModelsTest, EmployeeTipsOutAndCashEntry) {
     EXPECT_DOUBLE_EQ(m.tipsOut, c.tipsOut);
     EXPECT_EQ(m.orderCount, 1);
     const Json map = m.toPrinterJson();
-    EXPECT_EQ(map.begin().key(), key("reportsContentEmployeeName"));
+    // The block opens with the name under the report's own "Name" label.
+    EXPECT_EQ(map.begin().key(), key("reportsContentName"));
+    EXPECT_EQ(map.begin().value(), "Ann");
     EXPECT_EQ(map[key("reportsContentOrderCount")], 1);
     EXPECT_EQ(map["Card"], "$ 14.00");
     const auto last = std::prev(map.end());

@@ -93,7 +93,7 @@ Json orderCountQueries(const OrderCountFilter& f) {
               QStringLiteral("AND t_order_price_type.pricetypeid = ") + cardTypeId,
               c.paymentType,
               QStringLiteral("AND t_order_price_type.tip_id = 0"),
-              QStringLiteral("AND t_order_price_type.parentid = 0"),
+              QStringLiteral("AND (t_order_price_type.parentid IS NULL OR t_order_price_type.parentid = 0)"),
               QStringLiteral("AND NOT EXISTS ("),
               QStringLiteral("SELECT"),
               QStringLiteral("1"),
@@ -169,17 +169,19 @@ QString ReportsRemoteSource::operationsLogQuery(const OperationsLogQuery& query,
   const QString selection = query.orderId
                                 ? QStringLiteral("WHERE d_order.id = ") +
                                       numberReportsRemoteSource(*query.orderId) + QStringLiteral(" LIMIT 100")
-                                : QStringLiteral("WHERE r_table_details.dtcreate BETWEEN '") +
+                                : QStringLiteral("WHERE COALESCE(r_table_details.dtcreate, r_table_details.dtedit) "
+                                                 "BETWEEN '") +
                                       query.from.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
                                       QStringLiteral("' AND '") +
                                       query.to.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
-                                      QStringLiteral("' ORDER BY r_table_details.dtcreate ASC");
+                                      QStringLiteral("' ORDER BY COALESCE(r_table_details.dtcreate, r_table_details.dtedit) ASC");
   return joined({
       QStringLiteral("SELECT t_order.name AS t_order_name,"),
       QStringLiteral("t_order.quantity AS t_order_quantity,"),
       QStringLiteral("t_order.price AS t_order_price,"),
       QStringLiteral("r_table_details.key_name AS reason,"),
-      QStringLiteral("r_table_details.dtcreate AS dt,"),
+      // Rows stored without their creation time read as of their last change.
+      QStringLiteral("COALESCE(r_table_details.dtcreate, r_table_details.dtedit) AS dt,"),
       auditMember("$.reason", dialect) + QStringLiteral(" AS details,"),
       auditMember("$.employee_id", dialect) + QStringLiteral(" AS employee_id,"),
       auditMember("$.payment_data", dialect) + QStringLiteral(" AS payment_data,"),

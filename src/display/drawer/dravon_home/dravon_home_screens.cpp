@@ -4,6 +4,7 @@
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/reports_repository.h"
@@ -56,7 +57,10 @@ class DravonReportFigures : public DravonHomeFigures {
     const CommonReportsClauseModel period =
         co_await CommonReportSQLQueries::getCommonQueryClauseDateTimePicker(clause_, std::nullopt, std::nullopt);
     const std::vector<DualPricingReportModel> rows = co_await dualPricing_->getDualPricingReportData(period.clause);
-    co_return rows.empty() ? 0.0 : rows.front().dualPriceFee;
+    // Only the card line carries a fee, whichever order the lines come in.
+    double fee = 0;
+    for (const DualPricingReportModel& row : rows) fee += row.dualPriceFee;
+    co_return DecimalExtension::correct(fee);
   }
   QCoro::Task<DravonDiscountPercents> discountPercents() override {
     DravonDiscountPercents p;

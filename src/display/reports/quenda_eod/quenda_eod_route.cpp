@@ -4,6 +4,7 @@
 
 #include "core/async/callback_answer.h"
 #include "core/async/guarded.h"
+#include "core/build/build_utils.h"
 #include "core/clock.h"
 #include "core/formats/venue_date_time_format.h"
 #include "core/l10n/app_localizations.h"
@@ -100,6 +101,10 @@ VoidReportController::Services voidReportServices(ScreenPorts& ports, const Repo
   v.lines = links.voidReportLines;
   v.printTemplate = links.voidReportTemplate;
   v.print = links.printVoidReport;
+  v.now = [&ports, dateTime = links.dateTime] {
+    const QDateTime now = ports.clock().now();
+    return dateTime ? dateTime(now) : now.toString();
+  };
   std::shared_ptr<ReportsRepository> reports = ports.use<ReportsRepository>();
   auto textTemplate = links.voidReportTemplate;
   v.figures = [reports, textTemplate, from, to](
@@ -204,7 +209,7 @@ std::unique_ptr<QObject> quendaEodScreen(ScreenPorts& ports, const ReportsShellL
   s.formats.locale = AppLocalizations::instance().language();
   s.formats.decimals = [](double v) { return DecimalExtension::correctDecimal(v); };
   s.formats.price = [](double v) { return DecimalExtension::correctWithMark(v); };
-  s.version = QCoreApplication::applicationVersion();
+  s.version = BuildUtils::buildVersion();
   s.now = [&ports] { return ports.clock().now(); };
   auto controller = std::make_unique<QuendaEodController>(std::move(s));
   controller->retry();

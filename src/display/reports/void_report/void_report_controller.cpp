@@ -5,9 +5,11 @@
 
 namespace VoidReportLayout {
 
-std::vector<ReportPreviewRow> entriesOf(const QStringList& lines) {
+std::vector<ReportPreviewRow> entriesOf(const QStringList& lines, const QString& now) {
   std::vector<ReportPreviewRow> rows;
-  for (const QString& line : lines) {
+  for (const QString& given : lines) {
+    // The printer stamps its own time there; the preview shows when it was built.
+    const QString line = QString(given).replace(QLatin1String(ReportPreview::kNowPlaceholder), now);
     ReportPreviewRow row;
     const qsizetype gap = line.indexOf(QLatin1String("  "));
     if (gap >= 0 && !line.left(gap).trimmed().isEmpty()) {
@@ -51,7 +53,7 @@ QCoro::Task<> VoidReportController::load() {
   if (!*alive || !figures || !s.lines) co_return;
   const QStringList lines = co_await s.lines(figures->data, figures->textTemplate);
   if (!*alive) co_return;
-  lines_.setRecords(VoidReportLayout::entriesOf(lines));
+  lines_.setRecords(VoidReportLayout::entriesOf(lines, s.now ? s.now() : QString()));
   loaded_ = true;
   emit loadedChanged();
 }

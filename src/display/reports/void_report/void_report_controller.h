@@ -28,7 +28,7 @@ inline constexpr int kWidth = 21;
 // A line with two blanks in a row after a text that is not blank is a row:
 // that text at the left edge, the rest from the blanks on at the right; any
 // other line is shown centred.
-std::vector<ReportPreviewRow> entriesOf(const QStringList& lines);
+std::vector<ReportPreviewRow> entriesOf(const QStringList& lines, const QString& now);
 }  // namespace VoidReportLayout
 
 // The void report ("Voids and Discounts") of the end of day's range for one
@@ -53,6 +53,8 @@ class VoidReportController : public QObject {
     std::function<QCoro::Task<QString>()> printTemplate;
     std::function<QCoro::Task<>(VoidReportData, QString textTemplate)> print;
     std::optional<QString> employeeId;  // none for every employee
+    // The present time as the terminal writes it, for the preview's stamp.
+    std::function<QString()> now;
   };
 
   explicit VoidReportController(Services services, QObject* parent = nullptr);

@@ -32,7 +32,9 @@ QString removeRefundQuery(const QString& clause) {
   // may still change before it is paid.
   return QStringLiteral(
              "SELECT COALESCE(SUM(ref.quantity), 0) as refund_quantity, COALESCE(SUM(ref.totalsum), 0) as refund_sum, "
-             "COALESCE(SUM(remquan.quantity), 0) as remove_quantity, COALESCE(SUM(remsum.totalsum), 0) as remove_sum "
+             // A removal is stored as a counter-line of negative quantity and amount.
+             "ABS(COALESCE(SUM(remquan.quantity), 0)) as remove_quantity, "
+             "ABS(COALESCE(SUM(remsum.totalsum), 0)) as remove_sum "
              "FROM d_order d "
              "LEFT JOIN (SELECT topt.orderid, COUNT(topt.id) as quantity, SUM(topt.sum) as totalsum "
              "FROM t_order_price_type topt WHERE topt.parentid != 0 GROUP BY topt.orderid) ref ON d.id = ref.orderid "
@@ -55,9 +57,15 @@ Json queries(const QString& salesPointId, const std::optional<QString>& employee
   q["query1"] = removeRefundQuery(QStringLiteral("d.idautomated_point = ") + point + QLatin1Char(' ') + employee +
                                   QStringLiteral(" AND ") + dates)
                     .toStdString();
-  // The discount sum keeps its cents; a whole number would hide them.
-  q["query2"] = (QStringLiteral("SELECT COUNT(d.discountsum) AS count, ROUND(SUM(d.discountsum), 2) AS sum "
-                                "FROM d_order d WHERE d.discountsum != 0 AND ") +
+  // The discount sum keeps its cents; a whole number would hide them. An
+  // order's discount sum holds the cash discount it was paid with, which is
+  // no discount the staff gave.
+  const QString given = QStringLiteral(
+      "(d.discountsum - COALESCE((SELECT SUM(oc.discount_amount) FROM t_order_discount oc "
+      "WHERE oc.d_order_id = d.id AND oc.discount_id = -1 AND oc.mark_deleted = 0), 0))");
+  q["query2"] = (QStringLiteral("SELECT COUNT(d.id) AS count, ROUND(SUM(") + given +
+                 QStringLiteral("), 2) AS sum FROM d_order d WHERE ROUND(") + given +
+                 QStringLiteral(", 2) != 0 AND ") +
                  dates + QStringLiteral(" AND d.idautomated_point = ") + point + QLatin1Char(' ') + employee)
                     .toStdString();
   return q;

@@ -1,5 +1,8 @@
 #include "hardware/printing/reports/product_report_data.h"
 
+#include "core/money/decimal_extension.h"
+#include "domain/order/line_quantity_text.h"
+
 using ReportFrame::tr;
 
 namespace {
@@ -8,8 +11,12 @@ QString shownName(const QString& name) {
   return name == QLatin1String("No Category") ? tr("noCategory") : name;
 }
 
+// Texts, so the printout shows the quantity as the venue counts it ("3",
+// "0.25") and the amount as money, each fitting its column.
 Json rowProductReportData(const QString& name, double quantity, double gross) {
-  return Json{{"name", json::utf8(name)}, {"quantity", quantity}, {"gross_sales", gross}};
+  return Json{{"name", json::utf8(name)},
+              {"quantity", json::utf8(LineQuantityText::number(quantity))},
+              {"gross_sales", json::utf8(DecimalExtension::correctWithMark(gross))}};
 }
 
 }  // namespace

@@ -9,7 +9,11 @@
 #include "domain/usecases/staff/staff.h"
 #include "hardware/printing/printing_queue.h"
 
-QString ReportEnvironment::lastBuild() const { return version + QLatin1Char('.') + buildDate; }
+QString ReportEnvironment::lastBuild() const {
+  if (version.isEmpty()) return buildDate;
+  if (buildDate.isEmpty()) return version;
+  return version + QLatin1Char('.') + buildDate;
+}
 
 QString ReportEnvironment::dateTime(const QDateTime& value) const {
   const QString date = datePattern.isEmpty() || datePattern == QLatin1String("0") ? QStringLiteral("MM/dd/yyyy")

@@ -52,8 +52,9 @@ TEST(ReportsRemoteSourceTest, TheOperationsLogIsAskedInTheServersDialectAndAnOrd
   EXPECT_TRUE(
       mysql.contains(QStringLiteral("LEFT JOIN t_order ON t_order.id = r_table_details.table_row_id")));
   EXPECT_TRUE(mysql.contains(
-      QStringLiteral("WHERE r_table_details.dtcreate BETWEEN '2026-03-02 00:00:00' AND '2026-03-02 23:59:59' "
-                     "ORDER BY r_table_details.dtcreate ASC")));
+      QStringLiteral("WHERE COALESCE(r_table_details.dtcreate, r_table_details.dtedit) BETWEEN "
+                     "'2026-03-02 00:00:00' AND '2026-03-02 23:59:59' "
+                     "ORDER BY COALESCE(r_table_details.dtcreate, r_table_details.dtedit) ASC")));
   EXPECT_FALSE(mysql.contains(QStringLiteral("json_extract(")));
 
   OperationsLogQuery order;

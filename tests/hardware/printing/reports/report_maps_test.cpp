@@ -261,7 +261,7 @@ TEST_F(ReportMapsTest, DailyReportKeepsWhatIsWorthPrinting) {
   EXPECT_EQ(content["payemnt_methods"][0], (Json{{"name", "Card"}, {"value", "$ 5.00"}}));
   EXPECT_TRUE(content["payemnt_methods_sum"].empty());
   EXPECT_TRUE(content["sales_summary_data"].empty());
-  const std::string name = json::utf8(tr("reportsContentEmployeeName"));
+  const std::string name = json::utf8(tr("reportsContentName"));
   EXPECT_EQ(content["employee_summary0"][name], "Ann");
   EXPECT_EQ(content["employee_summary1"][name], "Bob");
   EXPECT_FALSE(content.contains("employee_summary2"));
@@ -270,7 +270,8 @@ TEST_F(ReportMapsTest, DailyReportKeepsWhatIsWorthPrinting) {
   EXPECT_LT(employees.indexOf("&forRow({content.employee_summary0})"),
             employees.indexOf("&forRow({content.employee_summary1})"));
   const QStringList lines = render(employees, data.toJson(environment()));
-  EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^") + tr("reportsContentEmployeeName"))).size(), 2);
+  EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^") + tr("reportsContentName") + QStringLiteral(" "))).size(),
+            2);
   EXPECT_FALSE(DailyReportData{}.toJson(environment())["content"].contains("employee_summary0"));
 }
 
@@ -309,24 +310,40 @@ TEST_F(ReportMapsTest, ProductReportOfAnEmptyPeriodHasZeroTotals) {
     EXPECT_TRUE(content[list].empty()) << list;
     const Json total = content[std::string(list) + "_total"];
     ASSERT_EQ(total.size(), 1u) << list;
-    EXPECT_EQ(total[0], (Json{{"name", json::utf8(tr("reportsContentTotal"))}, {"quantity", 0.0}, {"gross_sales", 0.0}}));
+    EXPECT_EQ(total[0], (Json{{"name", json::utf8(tr("reportsContentTotal"))}, {"quantity", "0"}, {"gross_sales", "$ 0.00"}}));
   }
 }
 
-TEST_F(ReportMapsTest, ProductRowsPrintPlainNumbersAndTheLocalizedNoCategory) {
+TEST_F(ReportMapsTest, ProductRowsPrintQuantitiesAsCountedAndAmountsAsMoneyInTheirColumns) {
   AppLocalizations::instance().load(QStringLiteral("ru"));
   ProductSalesLoaded state;
   state.categories = {{"No Category", 2, 7.5}};
   state.categoriesTotal = ReportProductSalesModel{"", 2, 7.5};
+  state.products = {{"Ribeye", 18, 180.76000000000002}, {"Cheese by weight", 0.25, 3.1}};
+  state.productsTotal = ReportProductSalesModel{"", 18.25, 183.86};
   const Json report = ProductReportData(state, environment()).toJson();
   EXPECT_EQ(report["content"]["categories"][0]["name"], json::utf8(tr("noCategory")));
   EXPECT_NE(tr("noCategory"), QStringLiteral("No Category"));
-  const QStringList lines = render(TemplateText::productSalesReportText(), report);
-  const QStringList row = lines.filter(tr("noCategory"));
-  ASSERT_EQ(row.size(), 1);
-  EXPECT_TRUE(row[0].contains("2.0"));
-  EXPECT_TRUE(row[0].contains("7.5"));
-  EXPECT_FALSE(row[0].contains("$"));
+  struct Want {
+    QString name, quantity, amount;
+  };
+  const std::vector<Want> wants = {{tr("noCategory"), "2", "$ 7.50"},
+                                   {"Ribeye", "18", "$ 180.76"},
+                                   {"Cheese by weight", "0.25", "$ 3.10"}};
+  for (const int width : {45, 32}) {
+    SCOPED_TRACE(width);
+    const QStringList lines = render(TemplateText::productSalesReportText(), report, width);
+    const int quantityEnd = width * 70 / 100;
+    for (const Want& w : wants) {
+      const QStringList row = lines.filter(w.name);
+      ASSERT_EQ(row.size(), 1) << w.name.toStdString() << "\n" << lines.join('\n').toStdString();
+      EXPECT_EQ(row[0].size(), width) << row[0].toStdString();
+      EXPECT_TRUE(row[0].endsWith(QStringLiteral(" ") + w.amount)) << row[0].toStdString();
+      EXPECT_EQ(row[0].mid(quantityEnd - w.quantity.size() - 1, w.quantity.size() + 1),
+                QStringLiteral(" ") + w.quantity)
+          << row[0].toStdString();
+    }
+  }
 }
 
 // --- fiscal kassa ----------------------------------------------------------

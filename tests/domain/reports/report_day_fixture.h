@@ -1,0 +1,249 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <memory>
+#include <vector>
+
+#include "data/repositories/reports_repository_impl.h"
+#include "domain/order/order_math.h"
+#include "domain/payment/terminal_fixture.h"
+#include "domain/reports/dual_pricing_report.h"
+#include "domain/reports/product_sales_bloc.h"
+#include "domain/reports/report_sql_queries.h"
+#include "domain/reports/sales_overview_bloc.h"
+
+// One working day of the demo venue made the way the terminal makes it: the
+// order engine totals each order over the venue's own tax types, the
+// order is stored through the order upload, and every payment and refund
+// goes through the terminal payment flow to the simulated back office. The
+// reports then read what the back office holds, with the terminal's own
+// queries and readers.
+class ReportDayFixture : public TerminalBlocTest {
+ protected:
+  static constexpr const char* kCash = "1";
+  static constexpr const char* kCard = "2";
+  static constexpr const char* kVat = "1";       // 10 %, in the prices
+  static constexpr const char* kCityTax = "2";   // 2 %, on top
+  static constexpr const char* kAnna = "1";
+  static constexpr const char* kTomas = "2";
+
+  void SetUp() override {
+    TerminalBlocTest::SetUp();
+    // The day starts empty on the server: the demo's stored orders belong
+    // to other days and other tests.
+    for (const char* table : {"d_order", "t_order", "t_order_price_type", "t_order_tax", "t_order_discount",
+                              "r_table_details"}) {
+      account->removeRows(QString::fromLatin1(table), QStringLiteral("1 = 1"));
+    }
+    // The venue's tax types, as the terminal pulled them.
+    account->putRows(QStringLiteral("s_nds_type"),
+                     Json::array({taxTypeRow(kVat, "VAT", 10, "0", "1"), taxTypeRow(kCityTax, "City tax", 2, "0", "0")}));
+    run(LocalDB::instance().insertManyBatch(
+        QStringLiteral("s_nds_type"),
+        {taxTypeRow(kVat, "VAT", 10, "0", "1"), taxTypeRow(kCityTax, "City tax", 2, "0", "0")}));
+    const std::vector<SPaymentDevice> devices = {counter, bar};
+    useDevices(devices);
+    Json rows = Json::array();
+    for (const SPaymentDevice& d : devices) rows.push_back(d.toJson());
+    account->putRows(QStringLiteral("s_payment_devices"), rows);
+  }
+
+  static Json taxTypeRow(const char* id, const char* name, double value, const char* kind, const char* included) {
+    return Json{{"id", id},
+                {"name", name},
+                {"value", json::utf8(json::doubleText(value))},
+                {"type", kind},
+                {"included", included},
+                {"is_default", "0"},
+                {"guid", ""},
+                {"extra", ""},
+                {"mark_deleted", "0"},
+                {"dtedit", "2026-01-01 10:00:00"}};
+  }
+
+  struct DayLine {
+    const char* name;
+    const char* itemId;
+    double price;
+    double quantity;
+    double discountPercent = 0;
+    std::vector<const char*> taxes;  // tax type ids
+  };
+
+  // The line's tax rows as the order screen attaches them from its types.
+  TOrderTax taxOf(const QString& lineId, const QString& orderId, const char* typeId) {
+    const bool vat = QLatin1String(typeId) == QLatin1String(kVat);
+    TOrderTax t;
+    t.id = lineId + QStringLiteral("0") + QString::fromLatin1(typeId);
+    t.tax_id = QString::fromLatin1(typeId);
+    t.t_order_id = lineId;
+    t.d_order_id = orderId;
+    t.name = vat ? QStringLiteral("VAT") : QStringLiteral("City tax");
+    t.included = vat ? QStringLiteral("1") : QStringLiteral("0");
+    t.tax_percent = vat ? 10 : 2;
+    t.mark_deleted = QStringLiteral("0");
+    t.dt = QStringLiteral("now()");
+    return t;
+  }
+
+  // An order totalled by the order engine and stored as the order screen
+  // stores it.
+  AOrder order(const QString& id, const char* employee, const std::vector<DayLine>& dayLines,
+               double orderDiscountPercent = 0) {
+    DOrder header = newHeader(id);
+    header.employeeid = QString::fromLatin1(employee);
+    header.guestcount = 1;
+    header.discountpercent = orderDiscountPercent;
+    header.totalsum = header.subtotal = 0;
+    std::vector<TOrder> lines;
+    int n = 0;
+    for (const DayLine& d : dayLines) {
+      TOrder line = newLine(id + QString::number(++n), id, QString::fromLatin1(d.name));
+      line.itemid = QString::fromLatin1(d.itemId);
+      line.price = d.price;
+      line.quantity = d.quantity;
+      line.discountpercent = d.discountPercent;
+      line.parentid = QStringLiteral("0");
+      line.refuse_id = QStringLiteral("0");
+      line.employeeid = header.employeeid;
+      for (const char* tax : d.taxes) line.t_order_tax.push_back(taxOf(line.id, id, tax));
+      lines.push_back(line);
+    }
+    OrderCalcArgs args;
+    args.tOrders = &lines;
+    const CalculateOrderModel model = run(sl<OrderMath>()->calc(header, args));
+    AddOrderArgs add;
+    add.dOrder = header;
+    add.tOrders = lines;
+    if (!model.taxesOnFees.empty()) add.taxes = model.taxesOnFees;
+    const Outcome<AOrder> stored = run(sl<CreateRemoteOrder>()->handle(add));
+    EXPECT_FALSE(stored.isFailure()) << id.toStdString();
+    AOrder order;
+    order.dOrder = header;
+    order.tOrders = lines;
+    order.tOrderTaxes = model.taxesOnFees;
+    return order;
+  }
+
+  // What cash pays of the order: its total less the cash discount, as the
+  // checkout offers it.
+  double cashDue(const AOrder& order) {
+    DOrder header = DOrder::copy(order.dOrder);
+    std::vector<TOrder> lines = order.tOrders;
+    OrderCalcArgs args;
+    args.tOrders = &lines;
+    args.calcCashDiscount = true;
+    run(sl<OrderMath>()->calc(header, args));
+    return DecimalExtension::correct(header.totalsum - DecimalExtension::correct(header.cashDiscountSum));
+  }
+
+  // Pays cash through the terminal flow; the order as the flow left it.
+  AOrder payCash(const AOrder& order, double amount, double tendered, double tip = 0) {
+    TerminalPaymentCash cash;
+    cash.order = order;
+    cash.amount = amount;
+    cash.changeAmount = DecimalExtension::correct(tendered - amount);
+    cash.pricetypeid = QString::fromLatin1(kCash);
+    cash.isCash = true;
+    cash.totalCashSum = cashDue(order);
+    if (tip > 0) cash.tipAmount = tip;
+    drive(cash, {TerminalBlocStatus::completed, TerminalBlocStatus::failed});
+    EXPECT_EQ(bloc->state().status, TerminalBlocStatus::completed)
+        << bloc->state().error.value_or(QString()).toStdString();
+    return bloc->state().order.value_or(order);
+  }
+
+  AOrder payCard(const AOrder& order, double amount, const SPaymentDevice& device) {
+    TerminalPaymentCard card;
+    card.order = order;
+    card.amount = amount;
+    card.pricetypeid = QString::fromLatin1(kCard);
+    card.paymentDevice = device;
+    drive(card, {TerminalBlocStatus::completed, TerminalBlocStatus::failed, TerminalBlocStatus::cancel});
+    EXPECT_EQ(bloc->state().status, TerminalBlocStatus::completed)
+        << bloc->state().error.value_or(QString()).toStdString();
+    return bloc->state().order.value_or(order);
+  }
+
+  // The stored order as the back office holds it.
+  Json storedOrder(const QString& id) { return orders().order(id); }
+
+  // --- the reports, asked as the report screens ask them ---
+
+  ReportClauseSources today() const {
+    ReportClauseSources s;
+    const QDateTime now = QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    s.serverTime = [now]() -> QCoro::Task<QDateTime> { co_return now; };
+    s.shiftMode = [] { return false; };
+    s.shiftId = [] { return std::optional<QString>(); };
+    s.currentShift = []() -> QCoro::Task<std::optional<DChange>> { co_return std::nullopt; };
+    return s;
+  }
+
+  static SAutomatedPoint point() {
+    SAutomatedPoint p;
+    p.id = QStringLiteral("1");
+    p.nameForPrint = QStringLiteral("Demo Bistro");
+    p.cashid = QString::fromLatin1(kCash);
+    p.slipid = QString::fromLatin1(kCard);
+    return p;
+  }
+
+  std::function<QCoro::Task<std::optional<Json>>(Json)> getReports() const {
+    auto reports = std::make_shared<ReportsRepositoryImpl>(std::make_shared<ReportsRemoteSource>());
+    return [reports](Json queries) { return reports->getReports(std::move(queries)); };
+  }
+
+  SalesOverviewResponse salesOverview() {
+    SalesOverviewRepository::Services s;
+    s.clause = today();
+    s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
+    s.salesPoint = []() -> QCoro::Task<std::optional<SAutomatedPoint>> { co_return point(); };
+    s.orderSettings = [] { return Json{{"tips_deduction", "0"}}; };
+    s.getReports = getReports();
+    return run(SalesOverviewRepository(s).getSalesOverview(std::nullopt, std::nullopt));
+  }
+
+  ProductSalesReport productSales() {
+    ProductSalesRepository::Services s;
+    s.clause = today();
+    s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
+    s.endpoint = []() -> QCoro::Task<ConnectionType> { co_return ConnectionType::remoteMysql; };
+    s.getReports = getReports();
+    return run(ProductSalesRepository(s).getProductSales(std::nullopt, std::nullopt));
+  }
+
+  // The rows of one query of the terminal's own builders.
+  Json rowsOf(const QString& query) {
+    const std::optional<Json> answer = run(getReports()(Json{{"query0", json::utf8(query)}}));
+    if (!answer || !answer->is_object() || !(*answer)["query0"].is_array()) return Json::array();
+    return (*answer)["query0"];
+  }
+
+  std::vector<DualPricingReportModel> dualPricing() {
+    DualPricingReportRepository::Services s;
+    s.setting = [this](QString key) -> QCoro::Task<std::optional<CBaseConfig>> {
+      const Rows rows = run(LocalDB::instance().rawQuery(
+          QStringLiteral("SELECT * FROM c_base_config WHERE key_name = '") + key + QStringLiteral("'")));
+      if (rows.empty()) co_return std::nullopt;
+      co_return CBaseConfig::fromJson(rows.front());
+    };
+    s.salesPoint = []() -> QCoro::Task<std::optional<SAutomatedPoint>> { co_return point(); };
+    s.endpoint = []() -> QCoro::Task<> { co_return; };
+    auto reports = getReports();
+    s.getReport = [reports](QString query) -> QCoro::Task<std::optional<Json>> {
+      const std::optional<Json> answer = co_await reports(Json{{"query0", json::utf8(query)}});
+      if (!answer || !answer->is_object()) co_return std::nullopt;
+      co_return (*answer)["query0"];
+    };
+    s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
+    const CommonReportsClauseModel clause =
+        run(CommonReportSQLQueries::getCommonQueryClauseDateTimePicker(today(), std::nullopt, std::nullopt));
+    return run(DualPricingReportRepository(s).getDualPricingReportData(clause.clause));
+  }
+
+  SPaymentDevice counter = device(QStringLiteral("5"), AppTerminalTypeProvider::virtualTerminal,
+                                  QStringLiteral("Counter"));
+  SPaymentDevice bar = device(QStringLiteral("6"), AppTerminalTypeProvider::virtualTerminal, QStringLiteral("Bar"));
+};
