@@ -119,6 +119,15 @@ TEST_F(ClientOrderTest, AnOrderDiscountTakenBeforeTheFirstSaveIsKeptForEveryRelo
     args.dOrder.totalsum = 19.6;
     args.tOrders.front().discountsum = 4.9;
     args.tOrders.front().salesum = 19.6;
+    // The order engine records the order discount in its row as it takes it.
+    TOrderDiscounts row;
+    row.id = id + QStringLiteral("-d");
+    row.d_order_id = id;
+    row.t_order_id = QStringLiteral("0");
+    row.discount_amount = args.dOrder.discountsum;
+    row.discount_percent = c.percent;
+    row.mark_deleted = QStringLiteral("0");
+    args.tOrderDiscounts = std::vector<TOrderDiscounts>{row};
     const Outcome<AOrder> stored = run(create.handle(args));
     ASSERT_FALSE(stored.isFailure()) << stored.failure->toStdString();
     EXPECT_DOUBLE_EQ(stored.value->dOrder.discountamount, c.amount);

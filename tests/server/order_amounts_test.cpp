@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "domain/rights/pin_encoding.h"
 #include "server/order_tables_fixture.h"
 
 namespace {
@@ -77,6 +78,30 @@ TEST_F(OrderAmountsTest, AnOrderWhoseAmountsDoNotAddUpIsRefusedWhole) {
       {"a service that is not its percent", [&](Json& b) { line(b)["servicesum"] = "-5"; }, "servicesum"},
       {"a subtotal that is not the lines'", [](Json& b) { b["d_order"]["subtotal"] = "2"; },
        "subtotal 2.00 is not that of its lines 20.00"},
+      {"an order discount of 100,000 that no order row records",
+       [](Json& b) { b["d_order"]["discountamount"] = 100000; }, "discountamount 100000.00 is more than"},
+      {"an order discount above what its row records",
+       [](Json& b) {
+         b["d_order"]["discountamount"] = "5";
+         b["t_order_discount"][0]["t_order_id"] = "0";
+       },
+       "discountamount 5.00 is more than its discount rows record 2.00"},
+      {"an order discount whose row is deleted",
+       [](Json& b) {
+         b["d_order"]["discountamount"] = "2";
+         b["t_order_discount"][0]["t_order_id"] = "0";
+         b["t_order_discount"][0]["mark_deleted"] = "1";
+       },
+       "is more than its discount rows record 0.00"},
+      {"an order percent that no row records", [](Json& b) { b["d_order"]["discountpercent"] = "10"; },
+       "discountpercent 10 is not that of a discount row"},
+      {"an order percent that only the cash discount's row records",
+       [](Json& b) {
+         b["d_order"]["discountpercent"] = "3";
+         b["t_order_discount"][0] = Json::parse(
+             R"({"id":"cash","t_order_id":"0","discount_id":"-1","discount_amount":"0.60","discount_percent":"3"})");
+       },
+       "discountpercent 3 is not that of a discount row"},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -106,6 +131,30 @@ TEST_F(OrderAmountsTest, WhatTheTerminalsCalculationGivesIsStored) {
          b["t_order_tax"] = Json::parse(R"([{"id":"fee1","t_order_id":"0","fee_amount":"1.00"}])");
          b["d_order"]["totalsum"] = "20.80";
          b["t_order_price_type"][0]["sum"] = "20.80";
+       }},
+      {"an order discount that its row records",
+       [](Json& b) {
+         b["d_order"]["discountamount"] = "2";
+         b["t_order_discount"][0]["t_order_id"] = "0";
+       }},
+      {"an order percent that its row records, with the line discount it left",
+       [](Json& b) {
+         b["d_order"]["discountpercent"] = "10";
+         b["t_order_discount"][0]["t_order_id"] = "0";
+         b["t_order_discount"][0]["discount_percent"] = "10";
+       }},
+      // A cash payment records its discount in a row of discount "-1", and
+      // the header holds it beside the order's own.
+      {"the order's discount and the cash discounts of two payments",
+       [](Json& b) {
+         b["d_order"]["discountamount"] = "3.20";
+         b["t_order_discount"][0]["t_order_id"] = "0";
+         Json cash = Json::parse(
+             R"({"t_order_id":"0","discount_id":"-1","discount_amount":"0.60","discount_percent":"3"})");
+         cash["id"] = json::text(b["t_order"][0], "id").toStdString() + "-cash";
+         b["t_order_discount"].push_back(cash);
+         cash["id"] = json::text(b["t_order"][0], "id").toStdString() + "-cash2";
+         b["t_order_discount"].push_back(cash);
        }},
       {"the cash share of the payment fee left out",
        [](Json& b) { b["t_order_tax"] = Json::parse(R"([{"id":"fee2","t_order_id":"0","fee_amount":"1.00"}])"); }},
@@ -168,6 +217,99 @@ TEST_F(OrderAmountsTest, AnUpdateKeepsTheOrderAddingUpAndAPaidOrderMayBeRefunded
   EXPECT_EQ(update(Json::parse(R"({"d_order":{"id":"o1"},
                                    "t_order_price_type":[{"id":"o1-r1","parentid":"o1-p1","sum":"-19.80"}]})"))["message"],
             "success");
+}
+
+// An open order of sales point 1 of one line of `item`, priced `price` (its
+// sum and the order's total follow).
+Json menuOrder(const std::string& id, const char* item, double price) {
+  Json body = Json::parse(R"({"d_order":{"idautomated_point":"1","closed":"0"},"t_order":[{"quantity":"1"}]})");
+  body["d_order"]["id"] = id;
+  body["d_order"]["subtotal"] = body["d_order"]["totalsum"] = price;
+  Json& line = body["t_order"][0];
+  line["id"] = id + "-l1";
+  line["itemid"] = item;
+  line["price"] = line["sum"] = line["salesum"] = price;
+  return body;
+}
+
+// The menu of these cases: "menu" at 6.50, "gone" deleted, "i1" of an open
+// price; the sales point raises its card prices by 10 %; employee 8 holds
+// the right to change prices, the waiter does not.
+TEST_F(OrderAmountsTest, ALineNamesALiveItemAndCostsWhatTheMenuSaysUnlessItsWriterMayChangePrices) {
+  insert(QStringLiteral("s_items"), Json::parse(R"([
+    {"id":"menu","name":"Soup","price":6.5,"isgroup":"0","mark_deleted":"0"},
+    {"id":"gone","name":"Old soup","price":6.5,"isgroup":"0","mark_deleted":"1"}])"));
+  insert(QStringLiteral("c_base_config"), Json::parse(R"([
+    {"id":"raise","key_name":"increase_price_percent","key_value":"10","ap_id":"1","wp_id":"0","mark_deleted":"0"}])"));
+  insert(QStringLiteral("s_employee"),
+         Json::array({Json{{"id", "8"},
+                           {"name", "Manager"},
+                           {"isuser", "1"},
+                           {"mark_deleted", "0"},
+                           {"password", json::utf8(PinEncoding::encodePin(QStringLiteral("55")))}}}));
+  grantRights(QStringLiteral("8"), {"pos.order.allow_change_price_item"});
+  ASSERT_EQ(add(menuOrder("sold", "menu", 6.5))["message"], "success");
+
+  struct Case {
+    const char* name;
+    Json body;
+    const char* refusal;  // a part of the message; none when stored
+  };
+  const Case cases[] = {
+      {"an item id that names no item", menuOrder("c1", "nope", 6.5), "the item nope is no item of the menu"},
+      {"a deleted item", menuOrder("c2", "gone", 6.5), "the item gone is no item of the menu"},
+      {"0.01 for an item the menu prices at 6.50", menuOrder("c3", "menu", 0.01),
+       "the price 0.01 is not the menu's 6.50"},
+      {"a price between the cash and the card price", menuOrder("c4", "menu", 7), "the price 7.00 is not"},
+      {"the menu's price", menuOrder("c6", "menu", 6.5), nullptr},
+      {"the card price, 10 % above", menuOrder("c7", "menu", 7.15), nullptr},
+      {"a typed price of an open-price item", menuOrder("c8", "i1", 3.21), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Json reply = add(c.body);
+    const std::string id = c.body["d_order"]["id"];
+    if (!c.refusal) {
+      EXPECT_EQ(reply["message"], "success") << reply.dump();
+      EXPECT_FALSE(row("t_order", (id + "-l1").c_str()).is_null());
+      continue;
+    }
+    EXPECT_EQ(reply["error"], "400") << reply.dump();
+    EXPECT_NE(json::text(reply, "message").indexOf(QLatin1String(c.refusal)), -1) << reply.dump();
+    EXPECT_TRUE(row("d_order", id.c_str()).is_null());
+  }
+
+  // A void line takes back the line it names at that line's price.
+  const auto voiding = [](double price) {
+    Json body = Json::parse(R"({"d_order":{"id":"sold"},"t_order":[{"id":"sold-v1","itemid":"menu","quantity":"-1",
+      "refuse_id":"sold-l1"}]})");
+    body["d_order"]["subtotal"] = body["d_order"]["totalsum"] = 6.5 - price;
+    body["t_order"][0]["price"] = price;
+    body["t_order"][0]["sum"] = body["t_order"][0]["salesum"] = -price;
+    return body;
+  };
+  EXPECT_NE(json::text(update(voiding(0.01)), "message").indexOf(QLatin1String("the price 0.01 is not")), -1);
+  EXPECT_TRUE(row("t_order", "sold-v1").is_null());
+  ASSERT_EQ(update(voiding(6.5))["message"], "success");
+  ASSERT_EQ(add(menuOrder("kept", "menu", 6.5))["message"], "success");
+
+  // A held line keeps its price after the menu changes; a new price of it
+  // needs the right as a new line does.
+  exec(QStringLiteral("UPDATE s_items SET price = 7 WHERE id = 'menu'"));
+  const Json resent = Json::parse(R"({"d_order":{"id":"kept"},"t_order":[{"id":"kept-l1","price":6.5,"note":"hot"}]})");
+  EXPECT_EQ(update(resent)["message"], "success");
+  const Json repriced = Json::parse(R"({"d_order":{"id":"kept","subtotal":0.01,"totalsum":0.01},
+    "t_order":[{"id":"kept-l1","price":0.01,"sum":0.01,"salesum":0.01}]})");
+  EXPECT_NE(json::text(update(repriced), "message").indexOf(QLatin1String("the price 0.01 is not the menu's 7.00")), -1);
+  EXPECT_DOUBLE_EQ(json::text(row("t_order", "kept-l1"), "price").toDouble(), 6.5);
+
+  // The manager's PIN, checked for the waiter's terminal, lets it change the
+  // price; the waiter's own PIN does not.
+  ASSERT_EQ(post(QStringLiteral("/employeeByPin"), Json{{"pin", "1234"}}).json()["match"], "one");
+  EXPECT_EQ(update(repriced)["error"], "400");
+  ASSERT_EQ(post(QStringLiteral("/employeeByPin"), Json{{"pin", "55"}}).json()["match"], "one");
+  EXPECT_EQ(update(repriced)["message"], "success");
+  EXPECT_EQ(add(menuOrder("free", "menu", 0))["message"], "success");
 }
 
 // The table routes close an order on the same terms.

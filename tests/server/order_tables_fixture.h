@@ -15,6 +15,16 @@
 // does not deliver.
 class OrderTablesFixture : public LocalServerFixture {
  protected:
+  // The items the orders of these tests name, each of an open price, so
+  // that a test prices its lines as it needs.
+  void SetUp() override {
+    LocalServerFixture::SetUp();
+    Json items = Json::array();
+    for (const char* id : {"i1", "i2", "i3", "i9", "11"})
+      items.push_back(Json{{"id", id}, {"name", id}, {"price", -1}, {"isgroup", "0"}, {"mark_deleted", "0"}});
+    insert(QStringLiteral("s_items"), items);
+  }
+
   void createTable(const QString& table, const std::vector<ServerRecordField>& fields) {
     QStringList columns;
     bool editTime = false;

@@ -108,6 +108,33 @@ std::optional<QString> lineDisagreement(const OrderAmountRules& rules, const Jso
   return std::nullopt;
 }
 
+// The header's order discount is what its live order rows record: its
+// amount (the order's own fixed discount and the cash discounts payments
+// took) at most their amounts together, its percent that of one of its own
+// rows (a cash discount's row records the cash percent).
+std::optional<QString> headerDiscountDisagreement(const OrderAmountRules& rules, const QString& orderId,
+                                                  const Json& header, const Rows& discountRows) {
+  double recorded = 0;
+  bool percentRecorded = false;
+  const double percent = amountOf(header, "discountpercent");
+  for (const Json& row : discountRows) {
+    if (deleted(row) || !ofTheOrder(row)) continue;
+    recorded += amountOf(row, "discount_amount");
+    if (flagOf(row, "discount_id") != QLatin1String("-1") &&
+        std::fabs(amountOf(row, "discount_percent") - percent) < 1e-9)
+      percentRecorded = true;
+  }
+  const double amount = amountOf(header, "discountamount");
+  const QString what = QStringLiteral("d_order ") + orderId + QStringLiteral(": ");
+  if (!rules.within(amount, recorded, recorded < 0 ? -1 : 1))
+    return what + QStringLiteral("discountamount ") + money(amount) +
+           QStringLiteral(" is more than its discount rows record ") + money(recorded);
+  if (percent != 0 && (percent < 0 || percent > 100 || !percentRecorded))
+    return what + QStringLiteral("discountpercent ") + QString::number(percent) +
+           QStringLiteral(" is not that of a discount row of the order");
+  return std::nullopt;
+}
+
 }  // namespace
 
 namespace OrderAmounts {
@@ -181,6 +208,7 @@ std::optional<QString> disagreement(LocalTransaction& txn, const QString& orderI
 
   const Rows discountRows =
       txn.rawQuery(QStringLiteral("SELECT * FROM t_order_discount WHERE d_order_id = ?"), args);
+  if (auto wrong = headerDiscountDisagreement(rules, orderId, header, discountRows)) return wrong;
   for (const Json& row : discountRows) {
     if (deleted(row)) continue;
     const QString line = flagOf(row, "t_order_id");

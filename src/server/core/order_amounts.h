@@ -17,6 +17,9 @@
 //   does not pay may be left out of it; the header's subtotal, discount and
 //   service sums, where it holds them, are the lines' own;
 // - a discount row takes at most what it discounts (its line, or the order);
+// - the header's discount amount is at most what its live order rows (its
+//   own discount's and the cash discounts') record together, and its percent
+//   is that of one of its own rows;
 // - the tips are at most twice the order's total;
 // - the payments of an order that is closed cover its total (a payment
 //   voided or refunded later may leave it short).

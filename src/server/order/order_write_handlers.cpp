@@ -14,8 +14,12 @@
 #include "server/core/bad_response.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
+#include "server/core/menu_prices.h"
 #include "server/core/order_amounts.h"
 #include "server/core/server_writes.h"
+#include "server/core/write_rights.h"
+#include "server/local_server_tokens.h"
+#include "server/token/pin_vouchers.h"
 
 #include "server/model/order_records.h"
 #include "server/order/closed_orders.h"
@@ -186,6 +190,23 @@ class OrderWriter {
     throw std::runtime_error("the order's amounts do not add up");
   }
 
+  // Refuses the request when a line it writes names no item of the menu or
+  // is priced otherwise than the menu without the right to change prices.
+  void requireMenu(const Json& sentLine, const QString& lineId, const std::string& orderId) {
+    const QString order = QString::fromStdString(orderId);
+    if (!salesPoint_) {
+      const Rows header = txn_.rawQuery(QStringLiteral("SELECT idautomated_point FROM d_order WHERE id = ? LIMIT 1"),
+                                        CoreServerFunctions::idArgs(order));
+      salesPoint_ = header.empty() ? QString() : json::text(header.front(), "idautomated_point");
+    }
+    const std::optional<QString> wrong =
+        MenuPrices::lineDisagreement(txn_, {sentLine, lineId, order, *salesPoint_}, mayChangePrice_);
+    if (!wrong) return;
+    refused_ = BadResponseError{BadResponseType::badRequest, *wrong};
+    throw std::runtime_error("a line is not priced as the menu");
+  }
+  void allowPriceChanges(bool allowed) { mayChangePrice_ = allowed; }
+
   // Whether the server holds the order closed.
   bool closed(const QString& orderId) {
     const Rows held = txn_.rawQuery(QStringLiteral("SELECT closed FROM d_order WHERE id = ? LIMIT 1"),
@@ -210,6 +231,8 @@ class OrderWriter {
   SocketNotice& notice_;
   const QHash<QString, QSet<QString>>& columns_;
   std::optional<BadResponseError>& refused_;
+  bool mayChangePrice_ = false;
+  std::optional<QString> salesPoint_;
   const std::string now_ = json::utf8(Clock::instance().nowText());
 };
 
@@ -376,6 +399,7 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
       TOrderRemote line = TOrderRemote::fromJson(sentLine);
       const QString lineId = writer.requireId(line.columns, kLines);
       writer.requireOwnRow(kLines, lineId, "orderid", id);
+      writer.requireMenu(sentLine, lineId, id);
       line.columns["orderid"] = id;
       writer.upsert(kLines, line.columns, sentLine, Json{{"orderid", id}});
       const Json ofLine{{"t_order_id", json::utf8(lineId)}, {"d_order_id", id}};
@@ -487,6 +511,7 @@ void updateLine(OrderWriter& writer, const Json& sentLine, const std::string& or
   TOrderRemote line = TOrderRemote::fromJson(sentLine);
   const QString lineId = line.id();
   if (!lineId.isEmpty()) writer.requireOwnRow(kLines, lineId, "orderid", orderId);
+  if (!lineId.isEmpty()) writer.requireMenu(sentLine, lineId, orderId);
   const bool exists = !lineId.isEmpty() && writer.exists(kLines, lineId);
   if (!exists) {
     writer.requireId(line.columns, kLines);
@@ -585,6 +610,21 @@ QCoro::Task<ClosedOrderGrant> requireClosedOrderRights(const LocalServerServices
   co_return co_await ClosedOrders::grantOf(services, request.bearerToken(), change);
 }
 
+// Whether the writer may price a line otherwise than the menu: the employee
+// of the token holds the right, or the employee whose PIN the token's
+// terminal had the server check last does (the access PIN a terminal asks
+// for a price change or a compliment).
+QCoro::Task<bool> mayChangePrices(const LocalServerServices& services, QString token) {
+  const ApplicationRightModel* right = &ApplicationRights::posOrderAllowChangePriceItem;
+  const QString own = co_await LocalServerTokens::employeeOf(services.db(), token);
+  if (!own.isEmpty() && co_await WriteRights::employeeHolds(own, right)) co_return true;
+  if (!services.pinVouchers) co_return false;
+  const QString holder = own.isEmpty() ? co_await LocalServerTokens::workplaceOf(services.db(), token)
+                                       : PinVouchers::employeeHolder(own);
+  const QString vouched = holder.isEmpty() ? QString() : services.pinVouchers->employeeFor(holder);
+  co_return !vouched.isEmpty() && co_await WriteRights::employeeHolds(vouched, right);
+}
+
 // An order sent again under a new id with a guid the server holds is that
 // order: it keeps the id it has.
 QCoro::Task<> takeHeldGuid(LocalDB& db, OrderBody& body) {
@@ -609,7 +649,9 @@ QCoro::Task<LocalServerReply> AddOrderHandler::handle(const LocalServerServices&
   co_await takeHeldGuid(services.db(), body);
   const ClosedOrderGrant grant = co_await requireClosedOrderRights(services, request, body);
   const bool startDay = services.orderNumbersStartDay && services.orderNumbersStartDay();
+  const bool pricing = co_await mayChangePrices(services, request.bearerToken());
   const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) {
+    writer.allowPriceChanges(pricing);
     addWrites(writer, body, startDay);
   };
   SocketNotice notice = co_await runWrites(services.db(), grant, writes);
@@ -620,7 +662,11 @@ QCoro::Task<LocalServerReply> UpdateOrderHandler::handle(const LocalServerServic
                                                          LocalServerRequest request) {
   const OrderBody body = readBody(request);
   const ClosedOrderGrant grant = co_await requireClosedOrderRights(services, request, body);
-  const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) { updateWrites(writer, body); };
+  const bool pricing = co_await mayChangePrices(services, request.bearerToken());
+  const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) {
+    writer.allowPriceChanges(pricing);
+    updateWrites(writer, body);
+  };
   SocketNotice notice = co_await runWrites(services.db(), grant, writes);
   LocalServerReply reply = co_await answerOrderWriteHandlers(services, body.id, std::move(notice), QStringLiteral("updated"));
   if (ClosedOrders::savedClosed(body.header) && services.startOrderUpload) services.startOrderUpload();

@@ -99,6 +99,8 @@ QCoro::Task<LocalServerReply> PinCheckHandler::handle(const LocalServerServices&
     // it: its next changes of paid orders are made in that employee's name.
     if (services.pinVouchers && holder.startsWith(QLatin1String("w:")))
       services.pinVouchers->vouch(holder.mid(2), json::text(employee, "id"));
+    else if (services.pinVouchers && holder.startsWith(QLatin1String("e:")))
+      services.pinVouchers->vouch(PinVouchers::employeeHolder(holder.mid(2)), json::text(employee, "id"));
     co_return matchReply("one", employee, settingsPassword ? std::optional<bool>(false) : std::nullopt);
   }
   throttle.pinFailed(address, holder);

@@ -17,6 +17,11 @@ class PinVouchers {
   // How long a checked PIN vouches for its workplace's writes.
   static constexpr qint64 kValidMs = 5 * 60 * 1000;
 
+  // An employee's token vouches under a holder of its own: a terminal
+  // signed in as one employee may have another's PIN checked (a manager's,
+  // for a price change), which vouches for that token's writes.
+  static QString employeeHolder(const QString& employee) { return QStringLiteral("e:") + employee; }
+
   void vouch(const QString& workplace, const QString& employee);
   // The employee whose PIN vouches for `workplace` now, or none.
   QString employeeFor(const QString& workplace) const;
