@@ -247,7 +247,10 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     // A check's figures are its share of the order's, fixed when the check
     // was made; what its payments took in cash discount comes off them.
     const double figuresTotal = checkFigures ? checkFigures->total : r(split->payment + split->partially);
-    total = r(figuresTotal - ownCash);
+    // The paper of a check printed for no one payment carries what all of
+    // its payments took.
+    const double checkCash = hasPayment ? ownCash : checkDiscountRows;
+    total = r(figuresTotal - checkCash);
     cardTotal = pricesDiffer ? figuresTotal : 0;
     cashTotalShown = pricesDiffer ? r(split->cashPayment + split->partially) : 0;
     double checkTendered = tendered;
@@ -260,7 +263,7 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     }
     change = r(checkTendered - total);
     discount = checkFigures ? checkFigures->discount : shareOfCheck(r(header.discountsum - discountRowsSum));
-    cashDiscountShown = ownCash;
+    cashDiscountShown = checkCash;
     paid = r(paymentSum + split->partially);
     remaining = std::max(0.0, r(figuresTotal + paymentDiscountFee - checkDiscountRows - paid));
     tipBase = hasPayment ? paymentSum : total;

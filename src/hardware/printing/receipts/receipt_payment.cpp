@@ -1,6 +1,7 @@
 #include "hardware/printing/receipts/receipt_payment.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/errors/exception_utils.h"
 #include "core/errors/logged.h"
@@ -116,11 +117,23 @@ QCoro::Task<> ReceiptPayment::run() {
     const bool forCheck = args_.splitLabel && !args_.splitLabel->isEmpty();
     if (forCheck) {
       chosen.reset();
-      for (const TOrderPriceType& row : order_->tOrderPriceTypes) {
-        if (row.label == args_.splitLabel) {
-          chosen = row;
-          break;
+      // The label a payment stores carries its amount and what was left, so
+      // the check is known by its kind and number; the newest payment of it
+      // is the one the paper is for.
+      const auto read = [](const std::optional<QString>& text) -> std::optional<SplitLabel> {
+        try {
+          return SplitCheck::encodeLabel(text);
+        } catch (const std::invalid_argument&) {
+          return std::nullopt;
         }
+      };
+      const std::optional<SplitLabel> asked = read(args_.splitLabel);
+      for (const TOrderPriceType& row : order_->tOrderPriceTypes) {
+        const std::optional<SplitLabel> label = read(row.label);
+        const bool same = row.label == args_.splitLabel ||
+                          (asked && label && label->splitType == asked->splitType &&
+                           label->currentNumber == asked->currentNumber && label->maxNumber == asked->maxNumber);
+        if (same) chosen = row;
       }
     }
     const Json data = co_await getPaymentData(chosen, !forCheck || chosen.has_value());
