@@ -121,9 +121,9 @@ std::vector<VelmarSplitCardRow> cards(const NewOrderCheckoutState& state) {
     } else {
       card.title = name;
     }
-    card.remainingText = DecimalExtension::correctWithMark(check.remaining);
     card.active = index == state.activeSplitCheck;
     card.paid = DecimalExtension::correct(check.remaining) <= 0;
+    card.amountText = DecimalExtension::correctWithMark(card.paid ? check.total : check.remaining);
     list.push_back(std::move(card));
     ++index;
   }

@@ -440,7 +440,7 @@ TEST_F(VelmarCheckoutScreenTest, APaidSplitCheckLeavesTheNextCheckItsWholeCard) 
   QQuickItem* mark = window.item("velmarSplitPaid0");
   ASSERT_NE(mark, nullptr);
   ASSERT_TRUE(mark->isVisible());
-  for (const char* text : {"velmarSplitTitle0", "velmarSplitRemaining0"}) {
+  for (const char* text : {"velmarSplitTitle0", "velmarSplitAmount0"}) {
     QQuickItem* shown = window.item(text);
     ASSERT_NE(shown, nullptr) << text;
     EXPECT_FALSE(sceneRect(mark).intersects(sceneRect(shown))) << text;
