@@ -193,6 +193,11 @@ QCoro::Task<> GeneralSettingsBloc::update(const GeneralSettingsUpdateSetting& ev
     // another key's or gone since it was read, and none at all must not
     // make a second row beside the one the sales point already holds.
     std::optional<CBaseConfig> row = co_await bySalesPoint(event.key, shownSalesPoint(e.state()));
+    if (!row) {
+      // The local copy may not have the back office's row yet.
+      co_await pull();
+      row = co_await bySalesPoint(event.key, shownSalesPoint(e.state()));
+    }
     if (!row && event.row && event.row->keyName == event.key) row = event.row;
     co_await write(row, event.key, event.value, e.state());
     co_await pull();

@@ -105,12 +105,21 @@ TEST_F(GeneralSettingsBlocTest, EachChangeWritesItsRowPullsItAndRunsItsFollowUp)
     server.clearRequests();
     send(c.event);
     EXPECT_EQ(bloc->state().status, SettingsStatus::completed);
-    const char* wp = c.seeded && bySalesPoint ? "0" : "1";
-    const Json rows = backOfficeRows(c.key, "1", wp);
+    // A sales-point setting has one row at its sales point, whichever
+    // workplace holds it: the venue's own row is updated, not doubled.
+    const Json venueRow = account->rows(
+        QStringLiteral("c_base_config"),
+        QStringLiteral("key_name = '%1' AND mark_deleted = '0' AND ap_id = '1' AND wp_id = '0'").arg(key));
+    const bool updated = c.seeded || (bySalesPoint && !venueRow.empty());
+    const Json rows = bySalesPoint ? account->rows(QStringLiteral("c_base_config"),
+                                                   QStringLiteral("key_name = '%1' AND mark_deleted = '0' AND "
+                                                                  "ap_id = '1'")
+                                                       .arg(key))
+                                   : backOfficeRows(c.key, "1", "1");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(json::text(rows[0], "key_value"), QString::fromUtf8(c.stored));
-    if (c.seeded) {
-      EXPECT_EQ(json::text(rows[0], "id"), QStringLiteral("seeded.") + key);
+    if (updated) {
+      if (c.seeded) EXPECT_EQ(json::text(rows[0], "id"), QStringLiteral("seeded.") + key);
       EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/update")).size(), 1);
     } else {
       // Created for the shown sales point and workplace.

@@ -297,13 +297,10 @@ TOrderTax vantorTax(double amount, const char* deleted, const char* included = "
   return tax;
 }
 
-// The footer reads the engine's figures of the loaded order and writes them
-// with the configured mark: the tax is the calculation's added tax (a tax
-// charged on a fee among it), never a sum of the lines' rows; only what an
-// exemption struck is read from them.
 // The Pay label counts pieces: a weighed line is one item whatever it
 // weighs, never a fraction cut to nothing.
 TEST(VantorOrderRulesTest, TheItemCountTakesAWeighedLineAsOneItem) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
   const auto price = [](double amount) { return QStringLiteral("$ ") + QString::number(amount, 'f', 2); };
   struct Case {
     const char* name;
@@ -331,6 +328,10 @@ TEST(VantorOrderRulesTest, TheItemCountTakesAWeighedLineAsOneItem) {
   }
 }
 
+// The footer reads the engine's figures of the loaded order and writes them
+// with the configured mark: the tax is the calculation's added tax (a tax
+// charged on a fee among it), never a sum of the lines' rows; only what an
+// exemption struck is read from them.
 TEST(VantorOrderRulesTest, FooterFiguresAndTexts) {
   AppLocalizations::instance().load(QStringLiteral("en"));
   const auto price = [](double amount) { return QStringLiteral("$ ") + QString::number(amount, 'f', 2); };
