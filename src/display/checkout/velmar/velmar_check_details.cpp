@@ -122,7 +122,10 @@ std::vector<VelmarDetailRow> detailRows(const NewOrderCheckoutState& state, cons
     if (tip > 0) rows.push_back(velmarFigure(velmarDetailsText(u"orderOrderCheckoutScreenTips"), tip));
   }
   const double fee = header.feeSum.value_or(0);
-  const double cashDiscount = header.cashDiscountSum;
+  // A check of a split shows the cash discount its own cash price takes,
+  // not the whole order's.
+  const double cashDiscount =
+      check && header.cashDiscountSum > 0 ? check->priceDifference : header.cashDiscountSum;
   if (fee > 0) rows.push_back(velmarFigure(QStringLiteral("SVC"), fee));
   if (cashDiscount > 0) {
     rows.push_back(velmarFigure(velmarDetailsText(u"orderOrderCheckoutScreenAmountCashDiscount"), cashDiscount));
