@@ -168,7 +168,7 @@ void QuendaCheckoutController::publish() {
     QuendaSplitCardRow card;
     card.title = AppLocalizations::instance().format(u"quendaCheckoutCheckNumber",
                                                      {{QStringLiteral("number"), QString::number(index + 1)}});
-    card.total = DecimalExtension::correctWithMark(check.total);
+    card.total = DecimalExtension::correctWithMark(checkCardTotal(check));
     card.paid = DecimalExtension::correctWithMark(check.paid);
     card.remaining = DecimalExtension::correctWithMark(check.remaining);
     card.active = index == shown_.activeSplitCheck;

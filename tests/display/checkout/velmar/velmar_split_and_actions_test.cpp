@@ -150,6 +150,12 @@ TEST_F(VelmarCheckoutMenusTest, TheStripNamesSeatChecksByGuestAndMarksThePaidOne
   // An open check shows what it still owes, a paid one its own figure.
   EXPECT_EQ(cards[2].amountText, DecimalExtension::correctWithMark(10));
   EXPECT_EQ(cards[1].amountText, DecimalExtension::correctWithMark(12));
+  // The split's own figure stays the card's once a payment emptied its total.
+  state.splitChecks.at(1).total = 0;
+  CheckFigures figures;
+  figures.total = 12.4;
+  state.splitChecks.at(1).figures = figures;
+  EXPECT_EQ(VelmarSplitCheck::cards(state)[1].amountText, DecimalExtension::correctWithMark(12.4));
 
   state.splitChecks.clear();
   SplitCheck equal;
