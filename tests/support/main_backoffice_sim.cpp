@@ -17,11 +17,9 @@
 // --edition stores "app.mode_interface" for every workplace of the demo, so the
 // demo can be looked at as the Quenda (1), Tovel (2) or Yorv (3) edition; 0 goes
 // back to Velmar. The Yorv edition's sales point masks phones as +44, the
-// others' as +1.
+// others' as +1; the venue's prices stay its own in every edition.
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -30,7 +28,7 @@
 #include <csignal>
 
 #include "support/back_office_account.h"
-#include "support/back_office_payments.h"
+#include "support/demo_day.h"
 #include "support/fake_pin_pad.h"
 #include "support/simulated_back_office.h"
 #include "support/simulated_socket_endpoint.h"
@@ -56,207 +54,6 @@ void stopOnSignals(QCoreApplication& app) {
   action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
-}
-
-// The demo's own orders, which a fresh day starts with: an open one at T3
-// (2.5 portions of one dish, one of its two taxes taken off by exemption, and
-// an order discount) in a shift open since the day began, and two closed,
-// paid ones (one with voided lines), an open one at T2 on two guests, and a
-// closed one of the day before whose card payment was voided; the tests'
-// account starts without orders or shifts.
-void putDemoOrders(BackOfficeAccount& account) {
-  // The tables show the open orders of the open shift: the day starts with
-  // the shift those orders belong to.
-  account.putRows(QStringLiteral("d_changes"),
-                  Json::array({Json{{"id", "9000"},
-                                    {"idautomated_point", "1"},
-                                    {"idworkplace", "1"},
-                                    {"dtopen", BackOfficeAccount::now().toStdString()},
-                                    {"dtclosed", nullptr},
-                                    {"closed", "0"},
-                                    {"mark_deleted", "0"}}}));
-  const QDir orders(QStringLiteral(":/support/fixtures/demo/orders"));
-  for (const QString& file : orders.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-    QFile table(orders.filePath(file));
-    if (!table.open(QIODevice::ReadOnly)) continue;
-    Json rows = Json::parse(table.readAll().toStdString(), nullptr, false);
-    if (!rows.is_array()) continue;
-    // Opened a moment ago, whenever the day begins.
-    for (Json& row : rows) {
-      for (const char* key : {"creationdt", "last_action_dt", "dt", "create_dt"}) {
-        if (row.contains(key)) row[key] = BackOfficeAccount::now().toStdString();
-      }
-    }
-    account.putRows(file.chopped(5), rows);
-  }
-  // The orders of the day before, for people to look at (a closed order
-  // whose card payment was voided).
-  const QDir day(QStringLiteral(":/support/fixtures/demo_day"));
-  for (const QString& name : day.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-    QFile dayFile(day.filePath(name));
-    if (!dayFile.open(QIODevice::ReadOnly)) continue;
-    const QByteArray dayBytes = dayFile.readAll();
-    const Json rows =
-        Json::parse(dayBytes.constData(), dayBytes.constData() + dayBytes.size(), nullptr, false);
-    if (rows.is_array()) account.putRows(name.chopped(5), rows);
-  }
-  // The closed and paid orders of the day (one with voided lines), the
-  // closed order view and the reopen start from.
-  QFile file(QStringLiteral(":/support/fixtures/demo/demo_orders.json"));
-  if (!file.open(QIODevice::ReadOnly)) return;
-  const QByteArray bytes = file.readAll();
-  Json tables = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
-  if (!tables.is_object()) return;
-  const std::string now = BackOfficeAccount::now().toStdString();
-  for (auto table = tables.begin(); table != tables.end(); ++table) {
-    for (Json& row : *table) {
-      for (auto value = row.begin(); value != row.end(); ++value) {
-        if (*value == "now()") *value = now;
-      }
-    }
-    account.putRows(QString::fromStdString(table.key()), *table);
-  }
-}
-
-// The kitchen display's tickets, sent to the kitchen a while ago: a time
-// "now-<seconds>" is that many seconds before the day begins.
-void putDemoKitchenOrders(BackOfficeAccount& account) {
-  const QDir kitchen(QStringLiteral(":/support/fixtures/demo/kitchen"));
-  const QDateTime now = QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  for (const QString& file : kitchen.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-    QFile table(kitchen.filePath(file));
-    if (!table.open(QIODevice::ReadOnly)) continue;
-    Json rows = Json::parse(table.readAll().toStdString(), nullptr, false);
-    if (!rows.is_array()) continue;
-    for (Json& row : rows) {
-      for (auto value = row.begin(); value != row.end(); ++value) {
-        if (!value->is_string()) continue;
-        const QString text = QString::fromStdString(value->get<std::string>());
-        if (!text.startsWith(QLatin1String("now-"))) continue;
-        *value = now.addSecs(-text.mid(4).toLongLong()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
-      }
-    }
-    account.putRows(file.chopped(5), rows);
-  }
-}
-
-// More payment types for the demo's checkouts, beside cash, card and gift
-// card (the tests' venue keeps those three).
-void putDemoPaymentTypes(BackOfficeAccount& account) {
-  Json rows = Json::array();
-  const char* names[] = {"Voucher", "Bank transfer", "Check", "Loyalty points", "Mobile wallet"};
-  for (int i = 0; i < 5; ++i) {
-    rows.push_back(Json{{"id", std::to_string(33001 + i)},
-                        {"guid", nullptr},
-                        {"idout", nullptr},
-                        {"idlink", ""},
-                        {"parentid", "0"},
-                        {"isgroup", "0"},
-                        {"name", names[i]},
-                        {"dtedit", "2026-01-10 09:00:00"},
-                        {"mark_deleted", "0"}});
-  }
-  account.putRows(QStringLiteral("s_types_of_payment"), rows);
-}
-
-// The rows of one of the demo's own folders, a file per table.
-void putDemoFolderRows(BackOfficeAccount& account, const QString& folder) {
-  const QDir rowsFolder(folder);
-  for (const QString& file : rowsFolder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-    QFile table(rowsFolder.filePath(file));
-    if (!table.open(QIODevice::ReadOnly)) continue;
-    const Json rows = Json::parse(table.readAll().toStdString(), nullptr, false);
-    if (rows.is_array()) account.putRows(file.chopped(5), rows);
-  }
-}
-
-// The reports' demo rows: the first pin pad closed its batch a day ago, a
-// closed card check of the day still waits for its tip and had a part
-// refunded, and Lena Novak's clock rows run out, in, out, in.
-void putDemoBatches(BackOfficeAccount& account) {
-  const QDir folder(QStringLiteral(":/support/fixtures/demo/reports"));
-  const std::string now = BackOfficeAccount::now().toStdString();
-  const QDateTime startsAt = QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  const std::string closedAt =
-      startsAt
-          .addDays(-1)
-          .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-          .toStdString();
-  for (const QString& file : folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-    QFile table(folder.filePath(file));
-    if (!table.open(QIODevice::ReadOnly)) continue;
-    Json rows = Json::parse(table.readAll().toStdString(), nullptr, false);
-    if (!rows.is_array()) continue;
-    for (Json& row : rows) {
-      for (const char* key : {"creationdt", "dtclose", "last_action_dt", "dt", "dtedit"}) {
-        if (!row.contains(key)) continue;
-        // "now-<seconds>" is that many seconds before the day begins (the
-        // clock rows of a shift).
-        const QString text = row[key].is_string() ? QString::fromStdString(row[key].get<std::string>()) : QString();
-        row[key] = text.startsWith(QLatin1String("now-")) ? startsAt.addSecs(-text.mid(4).toLongLong())
-                                                               .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                                               .toStdString()
-                                                         : now;
-      }
-      if (row.contains("dtcreate")) row["dtcreate"] = closedAt;
-    }
-    account.putRows(file.chopped(5), rows);
-  }
-}
-
-// The kiosk's own demo rows: modifier groups with minimums and maximums,
-// products offered with others at zero and negative prices, tips in use and
-// taken of the subtotal with its taxes, and the presets beside the venue's
-// percentages (none, one that comes to less than 0.1 on a small order, the
-// customer's own).
-void putDemoKioskTips(BackOfficeAccount& account) {
-  putDemoFolderRows(account, QStringLiteral(":/support/fixtures/demo/kiosk"));
-}
-
-// The guest-facing displays' settings: the customer display in the side
-// menu and the welcome picture, kept apart from the venue's shared tables.
-void putDemoGuestDisplays(BackOfficeAccount& account) {
-  putDemoFolderRows(account, QStringLiteral(":/support/fixtures/demo/guest"));
-}
-
-// The demo's card terminal: a pin pad on loopback that approves every sale
-// it is asked for, and the workplace's card payments routed to it.
-void putDemoPinPad(BackOfficeAccount& account, quint16 tcpPort) {
-  account.putRows(QStringLiteral("s_payment_devices"),
-                  Json::array({Json{{"id", "9100"},
-                                    {"guid", ""},
-                                    {"idout", ""},
-                                    {"idlink", ""},
-                                    {"parentid", "0"},
-                                    {"isgroup", "0"},
-                                    {"name", "Demo pin pad"},
-                                    {"dtedit", BackOfficeAccount::now().toStdString()},
-                                    {"mark_deleted", "0"},
-                                    {"ip", "127.0.0.1"},
-                                    {"mac", ""},
-                                    {"type_provider", "neteviaPinPad"},
-                                    {"type_of_payment_device", ""},
-                                    {"port", QString::number(tcpPort).toStdString()},
-                                    {"extra", ""}}}));
-  // A second card device on the same pin pad, so that a card payment asks
-  // which one to use.
-  Json second = account.rows(QStringLiteral("s_payment_devices"), QStringLiteral("id = 9100")).at(0);
-  second["id"] = "35100";
-  second["name"] = "Demo pin pad 2";
-  account.putRows(QStringLiteral("s_payment_devices"), Json::array({second}));
-  const Json settings = Json{
-      {"paymentSettings", Json::array({Json{{"type_of_payment_id", "2"}, {"payment_device_id", "9100"}},
-                                       Json{{"type_of_payment_id", "2"}, {"payment_device_id", "35100"}}})}};
-  account.putRows(QStringLiteral("c_base_config"),
-                  Json::array({Json{{"id", "9"},
-                                    {"key_name", "payment.settings"},
-                                    {"name", "payment.settings"},
-                                    {"key_value", settings.dump()},
-                                    {"ap_id", "1"},
-                                    {"wp_id", "1"},
-                                    {"input_type", ""},
-                                    {"dtedit", BackOfficeAccount::now().toStdString()},
-                                    {"mark_deleted", "0"}}}));
 }
 
 FakePinPad::Reply demoPinPadApproves(const Json& message) {
@@ -369,122 +166,11 @@ int main(int argc, char** argv) {
     } else {
       QTextStream(stdout) << "The back office starts a fresh day in " << data << Qt::endl;
     }
-    if (!account->resumed()) {
-      putDemoOrders(*account);
-      putDemoKitchenOrders(*account);
-      putDemoGuestDisplays(*account);
-      // The delivery editor's clients with their addresses.
-      putDemoFolderRows(*account, QStringLiteral(":/support/fixtures/demo/delivery"));
-      // A switched-off auto gratuity and a payment receipt page of the
-      // venue's own, for the appearance settings to edit.
-      putDemoFolderRows(*account, QStringLiteral(":/support/fixtures/demo/appearance"));
-      // A second sales point with a logo and two addresses, the newer shown,
-      // for the sales point screens to list and edit.
-      putDemoFolderRows(*account, QStringLiteral(":/support/fixtures/demo/venue"));
-      BackOfficePayments::seedDemo(*account, QDateTime::currentDateTime());
-      BackOfficePayments::seedDemoExtras(*account, QDateTime::currentDateTime());
-      BackOfficePayments::seedDemoShifts(*account, QDateTime::currentDateTime());
-      putDemoPinPad(*account, pinPadPort);
-      putDemoPaymentTypes(*account);
-      putDemoKioskTips(*account);
-      putDemoBatches(*account);
-    }
-    if (parser.isSet(QStringLiteral("edition"))) {
-      const QString code = parser.value(QStringLiteral("edition"));
-      if (code.size() != 1 || code < QLatin1String("0") || code > QLatin1String("3")) {
-        QTextStream(stderr) << "--edition takes 0, 1, 2 or 3" << Qt::endl;
-        return 1;
-      }
-      const auto text = [](const Json& row, const char* key) {
-        const auto it = row.find(key);
-        return it != row.end() && it->is_string() ? it->get<std::string>() : std::string("0");
-      };
-      Json rows = Json::array();
-      for (const Json& workplace : account->rows(QStringLiteral("t_workplace"))) {
-        const std::string wp = text(workplace, "id");
-        rows.push_back({{"id", "9" + wp + "0"},
-                        {"key_name", "app.mode_interface"},
-                        {"name", "app.mode_interface"},
-                        {"key_value", code.toStdString()},
-                        {"ap_id", text(workplace, "apid")},
-                        {"wp_id", wp},
-                        {"input_type", ""},
-                        {"dtedit", BackOfficeAccount::now().toStdString()},
-                        {"mark_deleted", "0"}});
-      }
-      // The Yorv receipt's text form shows a number typed without "+"
-      // taking the country code of a mask other than +1; the venue's one
-      // mask row is put back for the other editions, so their roads stay
-      // as they were after a Yorv run.
-      rows.push_back({{"id", "12"},
-                      {"key_name", "phone_format"},
-                      {"name", "phone_format"},
-                      {"key_value", code == QLatin1String("3") ? "+44 #### ######" : "+1 ### ### ####"},
-                      {"ap_id", "1"},
-                      {"wp_id", "0"},
-                      {"input_type", ""},
-                      {"dtedit", BackOfficeAccount::now().toStdString()},
-                      {"mark_deleted", "0"}});
-      // The Yorv register shows a card price and a percent preset among
-      // its order discounts. A kept day runs the editions one after another,
-      // so the other editions get the sales point's own 3.5 (which offers
-      // the dual pricing report) and no preset back rather than what the
-      // last Yorv run left.
-      const bool yorv = code == QLatin1String("3");
-      // The cash discount stays 0: the price increase alone offers the
-      // dual pricing report, and the checkouts keep their cash prices.
-      rows.push_back({{"id", "62"},
-                      {"key_name", "cash_discount_percent"},
-                      {"name", "cash_discount_percent"},
-                      {"key_value", "0"},
-                      {"ap_id", "1"},
-                      {"wp_id", "0"},
-                      {"input_type", ""},
-                      {"dtedit", BackOfficeAccount::now().toStdString()},
-                      {"mark_deleted", "0"}});
-      rows.push_back({{"id", "8"},
-                      {"key_name", "increase_price_percent"},
-                      {"name", "increase_price_percent"},
-                      {"key_value", yorv ? "4" : "3.5"},
-                      {"ap_id", "1"},
-                      {"wp_id", "0"},
-                      {"input_type", ""},
-                      {"dtedit", BackOfficeAccount::now().toStdString()},
-                      {"mark_deleted", "0"}});
-      if (!yorv) {
-        account->putRows(QStringLiteral("t_discount_ap"),
-                         Json::array({Json{{"id", "3"},
-                                           {"idlink", ""},
-                                           {"parentid", "0"},
-                                           {"isgroup", "0"},
-                                           {"dtedit", BackOfficeAccount::now().toStdString()},
-                                           {"mark_deleted", "1"},
-                                           {"discountid", "3"},
-                                           {"apid", "1"}}}));
-      }
-      if (yorv) {
-        account->putRows(QStringLiteral("s_discount"),
-                         Json::array({Json{{"id", "3"},
-                                           {"idlink", ""},
-                                           {"parentid", "0"},
-                                           {"isgroup", "0"},
-                                           {"name", "Happy hour"},
-                                           {"dtedit", BackOfficeAccount::now().toStdString()},
-                                           {"mark_deleted", "0"},
-                                           {"percentvalue", "10"},
-                                           {"usesumdiscount", "0"},
-                                           {"sumvalue", "0"}}}));
-        account->putRows(QStringLiteral("t_discount_ap"),
-                         Json::array({Json{{"id", "3"},
-                                           {"idlink", ""},
-                                           {"parentid", "0"},
-                                           {"isgroup", "0"},
-                                           {"dtedit", BackOfficeAccount::now().toStdString()},
-                                           {"mark_deleted", "0"},
-                                           {"discountid", "3"},
-                                           {"apid", "1"}}}));
-      }
-      account->putRows(QStringLiteral("c_base_config"), rows);
+    std::optional<QString> edition;
+    if (parser.isSet(QStringLiteral("edition"))) edition = parser.value(QStringLiteral("edition"));
+    if (!startDemoDay(*account, pinPadPort, edition)) {
+      QTextStream(stderr) << "--edition takes 0, 1, 2 or 3" << Qt::endl;
+      return 1;
     }
     server.serveAccount(std::move(account));
   } catch (const std::exception& e) {

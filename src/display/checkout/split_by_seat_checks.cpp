@@ -3,6 +3,8 @@
 #include "core/money/decimal_extension.h"
 #include "domain/order/split_check.h"
 
+double checkCardTotal(const SplitCheck& check) { return check.figures ? check.figures->total : check.total; }
+
 SplitBySeatChecks::SplitBySeatChecks(std::function<void(int)> select, QObject* parent)
     : QObject(parent), select_(std::move(select)) {}
 
@@ -11,7 +13,7 @@ std::vector<SeatCheckRow> SplitBySeatChecks::cardsOf(const NewOrderCheckoutState
   int index = 0;
   for (const auto& [name, check] : state.splitChecks) {
     const QString number = NewOrderCheckoutBlocInterface::extractCurrentNumber(name);
-    cards.push_back({QStringLiteral("#") + number, DecimalExtension::correctWithMark(check.total),
+    cards.push_back({QStringLiteral("#") + number, DecimalExtension::correctWithMark(checkCardTotal(check)),
                      DecimalExtension::correctWithMark(check.paid),
                      DecimalExtension::correctWithMark(check.remaining), index == state.activeSplitCheck,
                      DecimalExtension::correct(check.remaining) <= 0});

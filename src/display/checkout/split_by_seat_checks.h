@@ -11,6 +11,13 @@
 #include "domain/checkout/new_order_checkout_state.h"
 #include "ui_kit/record_list_model.h"
 
+struct SplitCheck;
+
+// The figure a check's card shows: the check's own total as its split
+// worked it out, which a payment on the check leaves as it was; a check
+// made before its split worked out its figures has its running total.
+double checkCardTotal(const SplitCheck& check);
+
 // The split-by-seat strip beside a checkout: one card per split check of
 // the engine's state, the active one marked, a paid one marked done; a tap
 // on a card makes that check the active one. Empty while the check is not

@@ -14,13 +14,10 @@ QString orderListCardText(const char16_t* key) { return AppLocalizations::instan
 QString orderListCardMoney(double amount) { return DecimalExtension::correctWithMark(amount); }
 
 // The modifier's price as the card shows it: its sale sum with its taxes.
-double orderListCardModifierPrice(const TOrder& modifier) {
-  double price = modifier.salesum;
-  for (const TOrderTax& tax : modifier.t_order_tax) {
-    if (tax.included != QLatin1String("1")) price += tax.tax_amount;
-  }
-  return price;
-}
+// The modifier's price as the order screen and the checkout show it beside
+// the line: its sale sum would be the price less the order's discount and
+// the cash discount, which no other screen shows for a modifier.
+double orderListCardModifierPrice(const TOrder& modifier) { return modifier.price; }
 
 QString orderListCardLineText(const TOrder& line) {
   return OrderListCards::quantity(line.quantity) + QStringLiteral(" * ") + line.name;

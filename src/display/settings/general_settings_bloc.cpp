@@ -189,7 +189,17 @@ QCoro::Task<> GeneralSettingsBloc::changeWpId(const GeneralSettingsChangeWpId& e
 
 QCoro::Task<> GeneralSettingsBloc::update(const GeneralSettingsUpdateSetting& event, Emit& emitter) {
   co_await serially(emitter, QStringLiteral("_update"), [this, event](Emit& e) -> QCoro::Task<> {
-    co_await write(event.row, event.key, event.value, e.state());
+    // The key's live row as stored now: the row the event carries may be
+    // another key's or gone since it was read, and none at all must not
+    // make a second row beside the one the sales point already holds.
+    std::optional<CBaseConfig> row = co_await bySalesPoint(event.key, shownSalesPoint(e.state()));
+    if (!row) {
+      // The local copy may not have the back office's row yet.
+      co_await pull();
+      row = co_await bySalesPoint(event.key, shownSalesPoint(e.state()));
+    }
+    if (!row && event.row && event.row->keyName == event.key) row = event.row;
+    co_await write(row, event.key, event.value, e.state());
     co_await pull();
     co_await Clock::instance().sleep(kFollowUpPauseMs);
     if (!e.isActive()) co_return;

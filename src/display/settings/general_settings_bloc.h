@@ -79,6 +79,9 @@ struct GeneralSettingsChangeWpId {
   QString apid;
   QString wpid;
 };
+// A sales-point setting: its one live row is updated (the row given is used
+// only while the local copy holds none of the key, even after a pull),
+// created only when none.
 struct GeneralSettingsUpdateSetting {
   std::optional<CBaseConfig> row;
   QString key;

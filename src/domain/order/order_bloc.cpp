@@ -742,8 +742,10 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
   for (auto& [position, lines] : tabOrders) {
     for (TOrder& line : lines) {
       const auto item = std::find_if(menu.begin(), menu.end(), [&](const SItem& m) { return m.id == line.itemid; });
-      line.isWeight = item != menu.end() && item->weight;
+      // An item the held menu does not list keeps what the line knew of it:
+      // a weighed line stays weighed whichever category is shown.
       if (item == menu.end()) continue;
+      line.isWeight = item->weight;
       line.measure_id = item->measurement;
       if (line.stockQuantity && item->stock_quantity) line.stockQuantity = *item->stock_quantity;
     }

@@ -132,9 +132,11 @@ TEST_F(OrderListCardsTest, LinesKeepTheirFractionShowModifierPricesAboveZeroAndM
   soup.quantity = 2.5;
   TOrder cream;
   cream.name = QStringLiteral("Cream");
-  cream.salesum = 1;
+  // Its sale sum is the price less the order's and the cash discount.
+  cream.price = 1.5;
+  cream.salesum = 1.29;
   cream.t_order_tax = {TOrderTax{}};
-  cream.t_order_tax.front().tax_amount = 0.5;
+  cream.t_order_tax.front().tax_amount = 0.13;
   TOrder salt;
   salt.name = QStringLiteral("Salt");
   soup.modifiers = {cream, salt};

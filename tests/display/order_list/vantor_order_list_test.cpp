@@ -198,28 +198,36 @@ TEST_F(VantorOrderListRulesTest, AmountsCarryTheCurrencyMarkAndTheBalanceIsWhatI
   using Rows = std::vector<std::pair<QString, QString>>;
   EXPECT_EQ(VantorOrderListRules::totals(order, {line}),
             (Rows{{"Subtotal:", "\u20AC 20.00"}, {"Tax:", "\u20AC 2.20"}, {"Fees and charges:", "\u20AC 2.00"},
-                  {"Total:", "\u20AC 24.20"}, {"Balance due:", "\u20AC 14.20"}, {"Discount:", "- \u20AC 0.00"}}));
+                  {"Discount:", "- \u20AC 0.00"}, {"Total:", "\u20AC 24.20"}, {"Balance due:", "\u20AC 14.20"}}));
 
-  // A tax the prices include is not added: it shows apart, named as included.
+  // A tax the prices include is not added: it shows apart, named as included
+  // with the label the checkout gives it, its percent with it; a row stored
+  // without a name reads as a tax of its percent.
   TOrder vat;
   for (double amount : {1.3, 0.57}) {
     TOrderTax row;
-    row.name = QStringLiteral("VAT (10%)");
+    row.name = QStringLiteral("VAT");
     row.included = QStringLiteral("1");
+    row.tax_percent = 10;
     row.tax_amount = amount;
     vat.t_order_tax.push_back(row);
   }
+  TOrder unnamed;
+  unnamed.t_order_tax = {vat.t_order_tax[0]};
+  unnamed.t_order_tax[0].name.reset();
+  unnamed.t_order_tax[0].tax_percent = 5;
+  unnamed.t_order_tax[0].tax_amount = 0.4;
   // A stored row that carries no amount counts its share of the taxed price:
   // 10 % included in 11.00 is 1.00.
   TOrder unpriced;
   unpriced.salesum = 11;
   unpriced.t_order_tax = {vat.t_order_tax[0]};
   unpriced.t_order_tax[0].tax_amount = 0;
-  unpriced.t_order_tax[0].tax_percent = 10;
-  const Rows withVat = VantorOrderListRules::totals(order, {line, vat, unpriced});
-  ASSERT_GE(withVat.size(), 3u);
+  const Rows withVat = VantorOrderListRules::totals(order, {line, vat, unpriced, unnamed});
+  ASSERT_GE(withVat.size(), 4u);
   EXPECT_EQ(withVat[1], (std::pair<QString, QString>{"Tax:", "\u20AC 2.20"}));
-  EXPECT_EQ(withVat[2], (std::pair<QString, QString>{"Included: VAT (10%)", "\u20AC 2.87"}));
+  EXPECT_EQ(withVat[2], (std::pair<QString, QString>{"Included: VAT (10.0%)", "\u20AC 2.87"}));
+  EXPECT_EQ(withVat[3], (std::pair<QString, QString>{"Included: Tax (5.0%)", "\u20AC 0.40"}));
 
   SOrderList entry = vantorEntry("7", QStringLiteral("12"), "", 12.5);
   entry.status = OrderStatusType::closed;

@@ -105,12 +105,21 @@ TEST_F(GeneralSettingsBlocTest, EachChangeWritesItsRowPullsItAndRunsItsFollowUp)
     server.clearRequests();
     send(c.event);
     EXPECT_EQ(bloc->state().status, SettingsStatus::completed);
-    const char* wp = c.seeded && bySalesPoint ? "0" : "1";
-    const Json rows = backOfficeRows(c.key, "1", wp);
+    // A sales-point setting has one row at its sales point, whichever
+    // workplace holds it: the venue's own row is updated, not doubled.
+    const Json venueRow = account->rows(
+        QStringLiteral("c_base_config"),
+        QStringLiteral("key_name = '%1' AND mark_deleted = '0' AND ap_id = '1' AND wp_id = '0'").arg(key));
+    const bool updated = c.seeded || (bySalesPoint && !venueRow.empty());
+    const Json rows = bySalesPoint ? account->rows(QStringLiteral("c_base_config"),
+                                                   QStringLiteral("key_name = '%1' AND mark_deleted = '0' AND "
+                                                                  "ap_id = '1'")
+                                                       .arg(key))
+                                   : backOfficeRows(c.key, "1", "1");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(json::text(rows[0], "key_value"), QString::fromUtf8(c.stored));
-    if (c.seeded) {
-      EXPECT_EQ(json::text(rows[0], "id"), QStringLiteral("seeded.") + key);
+    if (updated) {
+      if (c.seeded) EXPECT_EQ(json::text(rows[0], "id"), QStringLiteral("seeded.") + key);
       EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/update")).size(), 1);
     } else {
       // Created for the shown sales point and workplace.
@@ -157,6 +166,52 @@ TEST_F(GeneralSettingsBlocTest, APriceIncreaseSetsTheFactorAndAnUnreadableOneLea
     EXPECT_DOUBLE_EQ(factors[0], factor);
     // Stored as typed, on the row the load found for the sales point.
     EXPECT_EQ(valueOf(bloc->state().increasePricePercent), text);
+  }
+}
+
+// The dual pricing dialog's save: two updates, each with the row the
+// machine's state held when the dialog was saved.
+TEST_F(GeneralSettingsBlocTest, TheDualPricingSaveLeavesOneLiveRowPerKeyWithTheValueWritten) {
+  struct Case {
+    const char* name;
+    bool cashRow;   // the venue holds a cash discount row beside its price increase
+    bool loaded;    // the state was loaded before the save
+    bool swapped;   // each update carries the other key's row
+  };
+  const std::vector<Case> cases = {
+      {"both rows, loaded", true, true, false},
+      {"both rows, not loaded", true, false, false},
+      {"rows of the other key", true, true, true},
+      {"no cash discount row yet", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString keys = QStringLiteral("key_name IN ('cash_discount_percent', 'increase_price_percent')");
+    account->removeRows(QStringLiteral("c_base_config"), keys);
+    run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config WHERE ") + keys, Json::array()));
+    seed("8", "increase_price_percent", "3.5", "1", "0");
+    if (c.cashRow) seed("cd", "cash_discount_percent", "3.5", "1", "0");
+    bloc = std::make_shared<GeneralSettingsBloc>(services());
+    if (c.loaded) send(GeneralSettingsLoadEvent{});
+    std::optional<CBaseConfig> cash = bloc->state().cashDiscountPercent;
+    std::optional<CBaseConfig> increase = bloc->state().increasePricePercent;
+    if (c.swapped) std::swap(cash, increase);
+    factors.clear();
+    send(std::vector<GeneralSettingsEvent>{GeneralSettingsUpdateSetting{cash, "cash_discount_percent", "3"},
+                                           GeneralSettingsUpdateSetting{increase, "increase_price_percent", "4"}});
+    EXPECT_EQ(bloc->state().status, SettingsStatus::completed);
+    const Json cashRows = backOfficeRows("cash_discount_percent");
+    const Json increaseRows = backOfficeRows("increase_price_percent");
+    ASSERT_EQ(cashRows.size(), 1u);
+    ASSERT_EQ(increaseRows.size(), 1u);
+    EXPECT_EQ(json::text(cashRows[0], "key_value"), "3");
+    EXPECT_EQ(json::text(increaseRows[0], "key_value"), "4");
+    EXPECT_EQ(json::text(increaseRows[0], "id"), "8");
+    if (c.cashRow) EXPECT_EQ(json::text(cashRows[0], "id"), "cd");
+    EXPECT_EQ(valueOf(bloc->state().cashDiscountPercent), "3");
+    EXPECT_EQ(valueOf(bloc->state().increasePricePercent), "4");
+    ASSERT_EQ(factors.size(), 1u);
+    EXPECT_DOUBLE_EQ(factors[0], 1.04);
   }
 }
 

@@ -83,8 +83,9 @@ Item {
         delegate: Rectangle {
             id: splitCard
             required property string title
-            required property string remaining
+            required property string total
             required property string paid
+            required property string remaining
             required property bool active
             required property bool done
             required property int index
@@ -99,8 +100,9 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 8
                 spacing: 4
-                Text { textFormat: Text.PlainText; font.bold: true; text: splitCard.title + "  " + splitCard.remaining }
+                Text { textFormat: Text.PlainText; font.bold: true; text: splitCard.title + "  " + splitCard.total }
                 Text { textFormat: Text.PlainText; text: L10n.tr.format("quendaCheckoutPaid") + "  " + splitCard.paid }
+                Text { textFormat: Text.PlainText; text: L10n.tr.format("checkoutScreensAmountDue") + "  " + splitCard.remaining }
             }
             Text {
                 anchors.centerIn: parent

@@ -168,8 +168,9 @@ void QuendaCheckoutController::publish() {
     QuendaSplitCardRow card;
     card.title = AppLocalizations::instance().format(u"quendaCheckoutCheckNumber",
                                                      {{QStringLiteral("number"), QString::number(index + 1)}});
-    card.remaining = DecimalExtension::correctWithMark(check.remaining);
+    card.total = DecimalExtension::correctWithMark(checkCardTotal(check));
     card.paid = DecimalExtension::correctWithMark(check.paid);
+    card.remaining = DecimalExtension::correctWithMark(check.remaining);
     card.active = index == shown_.activeSplitCheck;
     card.done = DecimalExtension::correct(check.remaining) <= 0;
     cards.push_back(std::move(card));

@@ -57,19 +57,22 @@ struct QuendaFooterRow {
   bool operator==(const QuendaFooterRow&) const = default;
 };
 
-// One split check's card in the portrait strip.
+// One split check's card in the portrait strip: its number and its own
+// figure, what was paid on it and what it still owes.
 struct QuendaSplitCardRow {
   Q_GADGET
   Q_PROPERTY(QString title MEMBER title)
-  Q_PROPERTY(QString remaining MEMBER remaining)
+  Q_PROPERTY(QString total MEMBER total)
   Q_PROPERTY(QString paid MEMBER paid)
+  Q_PROPERTY(QString remaining MEMBER remaining)
   Q_PROPERTY(bool active MEMBER active)
   Q_PROPERTY(bool done MEMBER done)
 
  public:
   QString title;
-  QString remaining;
+  QString total;
   QString paid;
+  QString remaining;
   bool active = false;
   // Nothing left on it: drawn faded under a check mark.
   bool done = false;

@@ -22,7 +22,7 @@ Item {
         delegate: Rectangle {
             id: card
             required property string title
-            required property string remainingText
+            required property string amountText
             required property bool active
             required property bool paid
             required property int index
@@ -44,9 +44,9 @@ Item {
                     color: card.active ? VelmarCheckoutStyle.onAction : KitTheme.colors.onSurface
                 }
                 Text {
-                    objectName: "velmarSplitRemaining" + card.index
+                    objectName: "velmarSplitAmount" + card.index
                     textFormat: Text.PlainText
-                    text: card.remainingText
+                    text: card.amountText
                     font.pixelSize: VelmarCheckoutStyle.body
                     color: card.active ? VelmarCheckoutStyle.onAction : KitTheme.colors.onSurface
                 }

@@ -13,12 +13,17 @@ Item {
     required property bool portrait
     required property real windowWidth
     required property real windowHeight
-    // {detailsShown, paymentListShown, cardHeight}
+    // {detailsShown, paymentListShown, cardHeight, calculatorLeast}
     readonly property var arrangement: {
         payment.controller.keypadOpen;
         payment.controller.hasPayments;
         return payment.controller.panel(payment.portrait, payment.windowHeight);
     }
+    // The details' card takes what it needs, up to what the calculator and
+    // the portrait payment list leave of the panel.
+    readonly property real detailsRoom: payment.height - payment.arrangement.calculatorLeast - 8
+                                        - (payment.portrait && payment.arrangement.paymentListShown
+                                           ? payment.arrangement.cardHeight + 8 : 0)
 
     Column {
         id: cards
@@ -41,8 +46,11 @@ Item {
         // Landscape: the details and the list side by side in one card.
         Rectangle {
             width: parent.width
-            height: payment.portrait ? payment.arrangement.cardHeight
-                                     : Math.min(payment.arrangement.cardHeight, detailsList.contentHeight + 16)
+            objectName: "velmarCheckDetailsCard"
+            height: Math.max(0, Math.min(payment.detailsRoom,
+                                         payment.portrait ? Math.max(detailsList.contentHeight + 16,
+                                                                     payment.arrangement.cardHeight)
+                                                          : detailsList.contentHeight + 16))
             visible: payment.arrangement.detailsShown
             radius: 10
             color: KitTheme.colors.surface

@@ -126,7 +126,8 @@ QVariantMap VelmarCheckoutController::panel(bool portrait, double height) const 
       VelmarCheckoutLayout::panel(portrait, height, keypad_.open(), hasPayments());
   return {{QStringLiteral("detailsShown"), shown.detailsShown},
           {QStringLiteral("paymentListShown"), shown.paymentListShown},
-          {QStringLiteral("cardHeight"), shown.cardHeight}};
+          {QStringLiteral("cardHeight"), shown.cardHeight},
+          {QStringLiteral("calculatorLeast"), shown.calculatorLeast}};
 }
 
 bool VelmarCheckoutController::quickCashShown(bool wide, double height) const {

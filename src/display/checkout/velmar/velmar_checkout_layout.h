@@ -17,8 +17,14 @@ bool wideCalculator(bool portrait, double height);
 struct Panel {
   bool detailsShown = false;
   bool paymentListShown = false;
-  // Portrait: the height of each card; landscape: the card's most.
+  // Portrait: the height of the payment list's card; landscape: the most of
+  // the card of both while the details do not ask for more.
   double cardHeight = 0;
+  // What the calculator below needs at least: its field and chips, four
+  // rows of keys and its payment buttons. The details take the rest of the
+  // panel, so that every row of them (the amount remaining the last) shows
+  // without scrolling at the terminal's sizes.
+  double calculatorLeast = 0;
 };
 Panel panel(bool portrait, double height, bool keypadOpen, bool hasPayments);
 

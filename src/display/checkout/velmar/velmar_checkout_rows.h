@@ -112,13 +112,14 @@ struct VelmarSplitChoiceRow {
 struct VelmarSplitCardRow {
   Q_GADGET
   Q_PROPERTY(QString title MEMBER title)
-  Q_PROPERTY(QString remainingText MEMBER remainingText)
+  Q_PROPERTY(QString amountText MEMBER amountText)
   Q_PROPERTY(bool active MEMBER active)
   Q_PROPERTY(bool paid MEMBER paid)
 
  public:
   QString title;
-  QString remainingText;
+  // What the check still owes; once paid, its own figure.
+  QString amountText;
   bool active = false;
   // Nothing left to pay: faded with a tick, still selectable.
   bool paid = false;

@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "display/checkout/split_by_seat_checks.h"
 #include "domain/checkout/new_order_checkout_state.h"
 
 namespace {
@@ -121,9 +122,9 @@ std::vector<VelmarSplitCardRow> cards(const NewOrderCheckoutState& state) {
     } else {
       card.title = name;
     }
-    card.remainingText = DecimalExtension::correctWithMark(check.remaining);
     card.active = index == state.activeSplitCheck;
     card.paid = DecimalExtension::correct(check.remaining) <= 0;
+    card.amountText = DecimalExtension::correctWithMark(card.paid ? checkCardTotal(check) : check.remaining);
     list.push_back(std::move(card));
     ++index;
   }

@@ -70,7 +70,8 @@ FooterFigures footerFigures(const OrderLoaded& state) {
   };
   for (const auto& [seat, lines] : state.tabOrders) {
     for (const TOrder& line : lines) {
-      if (line.parentid == QLatin1String("0")) figures.itemCount += line.quantity;
+      // A weighed line is one item whatever it weighs.
+      if (line.parentid == QLatin1String("0")) figures.itemCount += line.isWeight ? 1 : line.quantity;
       removedOf(line);
       for (const TOrder& modifier : line.modifiers) removedOf(modifier);
     }

@@ -270,12 +270,17 @@ std::vector<std::pair<QString, QString>> totals(const AOrder& order, const std::
   const DOrder& header = order.dOrder;
   double paid = 0;
   for (const TOrderPriceType& payment : order.tOrderPriceTypes) paid += payment.sum.value_or(0);
-  // The included taxes by name, in the order they first appear.
+  // The included taxes by the label the checkout gives them ("VAT (10.0%)"),
+  // in the order they first appear.
   std::vector<std::pair<QString, double>> included;
   const int digits = MoneySettings::current().decimalDigits.value_or(2);
   vantorEachTaxRow(lines, [&included, digits](const TOrder& taxed, const TOrderTax& tax) {
     if (!vantorTaxIncluded(tax) || tax.fee_amount != 0) return;
-    const QString name = tax.name.value_or(QString());
+    const QString stored = tax.name.value_or(QString());
+    const QString name =
+        OrderMath::typeLabel(stored.isEmpty() || stored == QLatin1String("null") ? vantorListText(u"vantorListTaxName")
+                                                                               : stored,
+                             tax.tax_percent);
     // The stored row of an included tax may carry no amount: its share of
     // the taxed price, as the checkout counts it.
     const double share = tax.tax_amount != 0
@@ -293,19 +298,20 @@ std::vector<std::pair<QString, QString>> totals(const AOrder& order, const std::
       {vantorListText(u"vantorListSubtotal"), DecimalExtension::correctWithMark(header.subtotal)},
       {vantorListText(u"vantorListTax"), DecimalExtension::correctWithMark(OrderFiguresOf::storedAddedTax(order, lines))}};
   for (const auto& [name, amount] : included) {
-    const QString label = AppLocalizations::instance().format(
-        u"orderTaxIncluded",
-        {{QStringLiteral("label"), name.isEmpty() ? vantorListText(u"vantorListTax") : name}});
+    const QString label =
+        AppLocalizations::instance().format(u"orderTaxIncluded", {{QStringLiteral("label"), name}});
     rows.emplace_back(label, DecimalExtension::correctWithMark(DecimalExtension::correct(amount)));
   }
+  // The checkout's order: the charges, the discount, then the total and
+  // what is still owed.
   const std::vector<std::pair<QString, QString>> rest{
       {vantorListText(u"vantorListFees"), DecimalExtension::correctWithMark(header.servicesum)},
+      {vantorListText(u"vantorListDiscount"),
+       QStringLiteral("- ") + DecimalExtension::correctWithMark(header.discountsum)},
       {vantorListText(u"vantorListTotal"), DecimalExtension::correctWithMark(header.totalsum)},
       // What is still owed: the total less the payment rows.
       {vantorListText(u"vantorListBalanceDue"),
-       DecimalExtension::correctWithMark(DecimalExtension::correct(header.totalsum - paid))},
-      {vantorListText(u"vantorListDiscount"),
-       QStringLiteral("- ") + DecimalExtension::correctWithMark(header.discountsum)}};
+       DecimalExtension::correctWithMark(DecimalExtension::correct(header.totalsum - paid))}};
   rows.insert(rows.end(), rest.begin(), rest.end());
   return rows;
 }

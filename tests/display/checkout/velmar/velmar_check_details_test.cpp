@@ -141,6 +141,12 @@ TEST_F(VelmarCheckDetailsTest, ASplitCheckShowsItsOwnFigures) {
   state.dOrder->feeSum = 0.5;
   EXPECT_EQ(detailsShown(state), (QStringList{"SVC=" + money(0.5), "--", "Total cash=" + money(6.5),
                                               "Total CC=" + money(7.2), "Amount Remaining=" + money(7) + "!"}));
+  // Under a cash discount a check shows its own share of it, not the order's.
+  state.dOrder->feeSum = 0;
+  state.dOrder->cashDiscountSum = 1.27;
+  state.splitChecks.at(2).priceDifference = 0.63;
+  EXPECT_EQ(detailsShown(state), (QStringList{"Cash discount=" + money(0.63), "--", "Total cash=" + money(6.5),
+                                              "Total CC=" + money(7.2), "Amount Remaining=" + money(7) + "!"}));
 }
 
 // A split check shows its share of the order's included taxes and fees, in

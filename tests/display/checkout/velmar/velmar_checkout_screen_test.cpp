@@ -416,6 +416,47 @@ TEST_F(VelmarCheckoutScreenTest, TheScreenLaysItselfOutForTheWindow) {
   }
 }
 
+// A sales point with a cash discount of 3.5 %, whose checks show a cash and
+// a card total.
+class VelmarCheckoutCashDiscountScreenTest : public VelmarCheckoutScreenTest {
+ protected:
+  void prepareReferenceData() override {
+    account->putRows(QStringLiteral("c_base_config"),
+                     Json::array({Json{{"id", "9902"},
+                                       {"key_name", "cash_discount_percent"},
+                                       {"key_value", "3.5"},
+                                       {"ap_id", "1"},
+                                       {"wp_id", "0"},
+                                       {"dtedit", "2026-01-15 10:00:00"},
+                                       {"input_type", ""},
+                                       {"name", "cash_discount_percent"},
+                                       {"mark_deleted", "0"}}}));
+  }
+};
+
+// The totals show every row at each of the terminal's sizes, the amount
+// remaining the last of them, and the calculator below keeps its keys.
+TEST_F(VelmarCheckoutCashDiscountScreenTest, TheTotalsShowEveryRowAtEachWindowSize) {
+  storeOrder("8214", {lineOf("82141", "8214", 12.35), lineOf("82142", "8214", 7.5, 2)},
+             {paymentOf("82149", 5, "1")}, 1, 3);
+  load("8214");
+  auto controller = screen();
+  for (const QSize size : {QSize(1280, 800), QSize(1024, 768), QSize(800, 1280), QSize(768, 1024)}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/velmar/VelmarCheckoutScreen.qml", controller.get(), size);
+    ASSERT_TRUE(window.loaded());
+    QQuickItem* details = window.item("velmarCheckDetails");
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(window.shows("velmarCheckDetails"));
+    // Subtotal, the discounts with their heading, the cash discount, a
+    // divider, the cash and card totals and the amount remaining.
+    const double content = details->property("contentHeight").toDouble();
+    EXPECT_GE(content, 7 * 24.0);
+    EXPECT_GE(details->height() + 0.5, content);
+    EXPECT_TRUE(window.shows("velmarAmount") || window.shows("velmarCompactCash"));
+  }
+}
+
 // After one check of a split is paid the next one is shown: its figures
 // take the whole card while it has no payments of its own, and the paid
 // check's mark keeps clear of its name and amount.
@@ -440,7 +481,7 @@ TEST_F(VelmarCheckoutScreenTest, APaidSplitCheckLeavesTheNextCheckItsWholeCard) 
   QQuickItem* mark = window.item("velmarSplitPaid0");
   ASSERT_NE(mark, nullptr);
   ASSERT_TRUE(mark->isVisible());
-  for (const char* text : {"velmarSplitTitle0", "velmarSplitRemaining0"}) {
+  for (const char* text : {"velmarSplitTitle0", "velmarSplitAmount0"}) {
     QQuickItem* shown = window.item(text);
     ASSERT_NE(shown, nullptr) << text;
     EXPECT_FALSE(sceneRect(mark).intersects(sceneRect(shown))) << text;

@@ -134,6 +134,8 @@ TEST_F(VelmarCheckoutMenusTest, TheStripNamesSeatChecksByGuestAndMarksThePaidOne
     SplitCheck check;
     check.name = QStringLiteral("Check %1 of 3").arg(n);
     check.splitType = QStringLiteral("Seat");
+    check.total = 12;
+    check.paid = n == 2 ? 12 : 2;
     check.remaining = n == 2 ? 0.001 : 10;
     state.splitChecks.put(check);
   }
@@ -145,7 +147,15 @@ TEST_F(VelmarCheckoutMenusTest, TheStripNamesSeatChecksByGuestAndMarksThePaidOne
   EXPECT_TRUE(cards[1].active);
   EXPECT_TRUE(cards[1].paid);
   EXPECT_FALSE(cards[0].paid);
-  EXPECT_EQ(cards[2].remainingText, DecimalExtension::correctWithMark(10));
+  // An open check shows what it still owes, a paid one its own figure.
+  EXPECT_EQ(cards[2].amountText, DecimalExtension::correctWithMark(10));
+  EXPECT_EQ(cards[1].amountText, DecimalExtension::correctWithMark(12));
+  // The split's own figure stays the card's once a payment emptied its total.
+  state.splitChecks.at(1).total = 0;
+  CheckFigures figures;
+  figures.total = 12.4;
+  state.splitChecks.at(1).figures = figures;
+  EXPECT_EQ(VelmarSplitCheck::cards(state)[1].amountText, DecimalExtension::correctWithMark(12.4));
 
   state.splitChecks.clear();
   SplitCheck equal;

@@ -453,6 +453,8 @@ TEST_F(VantorModifyPanelTest, DoneOnAnExistingLineSendsItsChanges) {
   withX.modifiers = {vmpModifierLine(x, 1)};
   const std::vector<Case> cases{
       {"a plain done on 2.5 sends nothing", half, 0, false, {}},
+      {"a plain done on a weighed 0.25 keeps the weight", vmpLine("a", 0.25), 0, false, {}},
+      {"raising a weighed line adds whole pieces to it", vmpLine("a", 0.25), 1, false, {"increment a 1"}},
       {"raising sends the step", vmpLine("a", 2), 3, false, {"increment a 3"}},
       {"lowering an unsent line takes pieces off", vmpLine("a", 3), -2, false, {"decrement a 2 "}},
       {"lowering a sent line voids with a reason",
@@ -642,10 +644,12 @@ TEST_F(VantorModifyPanelTest, DiscountViewAsksItsRightAndGivesThePercentAtDone) 
   struct Case {
     int tile;
     QString sent;
+    double quantity;
   };
-  for (const Case& c : std::vector<Case>{{0, "discount a 10"}, {1, "discount a 0"}}) {
+  // A weighed line's discount leaves its weight alone.
+  for (const Case& c : std::vector<Case>{{0, "discount a 10", 1}, {1, "discount a 0", 1}, {0, "discount a 10", 0.25}}) {
     sent.clear();
-    openLine(vmpLine("a", 1));
+    openLine(vmpLine("a", c.quantity));
     panel->tapFixed(fixedIndex("vantorLinesDiscountItem"));
     QStringList tiles;
     for (const auto& row : panel->discountRows()) tiles << row.label;

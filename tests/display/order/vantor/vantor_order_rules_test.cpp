@@ -297,6 +297,37 @@ TOrderTax vantorTax(double amount, const char* deleted, const char* included = "
   return tax;
 }
 
+// The Pay label counts pieces: a weighed line is one item whatever it
+// weighs, never a fraction cut to nothing.
+TEST(VantorOrderRulesTest, TheItemCountTakesAWeighedLineAsOneItem) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  const auto price = [](double amount) { return QStringLiteral("$ ") + QString::number(amount, 'f', 2); };
+  struct Case {
+    const char* name;
+    std::vector<std::pair<double, bool>> lines;  // quantity, weighed
+    const char* pay;
+  };
+  const std::vector<Case> cases = {
+      {"one weighed line under a unit", {{0.25, true}}, "1 item . Pay $ 7.63"},
+      {"a weighed line beside a piece", {{0.25, true}, {1, false}}, "2 items . Pay $ 7.63"},
+      {"a weighed line over a unit", {{2.5, true}}, "1 item . Pay $ 7.63"},
+      {"pieces count by their quantity", {{3, false}, {1, false}}, "4 items . Pay $ 7.63"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OrderLoaded state;
+    int n = 0;
+    for (const auto& [quantity, weighed] : c.lines) {
+      TOrder line = vantorLine(QByteArray::number(++n).constData(), quantity);
+      line.isWeight = weighed;
+      state.tabOrders[0].push_back(line);
+    }
+    state.dOrder.totalsum = 7.63;
+    EXPECT_EQ(VantorOrderRules::footer(state, false, DOrderType::tableService, false, price).payLabel,
+              QString::fromLatin1(c.pay));
+  }
+}
+
 // The footer reads the engine's figures of the loaded order and writes them
 // with the configured mark: the tax is the calculation's added tax (a tax
 // charged on a fee among it), never a sum of the lines' rows; only what an

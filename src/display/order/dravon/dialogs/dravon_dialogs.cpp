@@ -9,6 +9,7 @@
 #include "display/order/order_dialogs.h"
 #include "display/order/order_discount_presets.h"
 #include "display/order/order_logging.h"
+#include "domain/order/line_quantity_text.h"
 #include "domain/order/order_states.h"
 #include "domain/order/yorv_shared_functions.h"
 #include "domain/rights/access_pin_port.h"
@@ -318,7 +319,8 @@ QString DravonLineDetail::price() const {
 
 QString DravonLineDetail::quantity() const {
   const std::optional<TOrder> shown = line();
-  return shown ? QString::number(static_cast<qint64>(shown->quantity)) : QString();
+  // A weighed line reads its weight, not the whole portions in it.
+  return shown ? LineQuantityText::number(shown->quantity) : QString();
 }
 
 QString DravonLineDetail::subtotal() const {

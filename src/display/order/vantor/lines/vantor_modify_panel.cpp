@@ -126,7 +126,9 @@ void VantorModifyPanel::setUp(std::optional<TOrder> line, std::vector<SModifier>
   modifiers_ = std::move(modifiers);
   fromOrderLine_ = fromOrderLine;
   index_ = index;
-  quantity_ = fromOrderLine_ && line_ ? std::max(1.0, line_->quantity) : 1;
+  // A weighed line's counter starts at its weight: Done with the counter
+  // untouched leaves the line as it is.
+  quantity_ = fromOrderLine_ && line_ && line_->quantity > 0 ? line_->quantity : 1;
   action_ = Action::None;
   chosenSeat_.reset();
   grouped_ = VantorModifyRules::groupModifiers(modifiers_);

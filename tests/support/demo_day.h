@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class BackOfficeAccount;
+
+// The demo venue's day as scripts/run starts it: a fresh day's own rows
+// (orders, kitchen tickets, payments, shifts, the card terminal, the kiosk's
+// and the reports' rows) over the account's fixtures, the interface edition
+// of its workplaces when one is asked for, and its settings kept at one live
+// row per key and scope whatever older starts of a kept day left.
+//   edition: "0" (Velmar) to "3" (Yorv); none keeps the day's editions.
+// Returns false, changing nothing of the editions, for any other code.
+bool startDemoDay(BackOfficeAccount& account, quint16 pinPadPort, const std::optional<QString>& edition);
