@@ -511,15 +511,13 @@ QCoro::Task<bool> OrderBloc::loadStored(const OrderEventLoaded& event, Emit& out
 }
 
 QCoro::Task<bool> OrderBloc::restoreKeptNewOrder(const OrderEventLoaded& event) {
-  if (!d_.keptLines) co_return false;
   const bool quick = event.dOrderType == DOrderType::quickOrder;
-  if (quick && event.createNewQuickOrder.value_or(false)) co_return false;
-  if (!quick && (event.dOrderType != DOrderType::tableService || isEmptyId(event.objectId))) co_return false;
+  const bool table = event.dOrderType == DOrderType::tableService && !isEmptyId(event.objectId);
+  if (!d_.keptLines || (quick ? event.createNewQuickOrder.value_or(false) : !table)) co_return false;
   const QString shiftId = d_.session->preference(QStringLiteral("changeid")).value_or(QString());
   const QString employeeId = d_.session->employeeId().value_or(QString());
   const std::optional<KeptOrder> kept = co_await logged(
-      kOrderBlocClass, QStringLiteral("restoreKeptNewOrder"), std::optional<KeptOrder>(),
-      [&]() {
+      kOrderBlocClass, QStringLiteral("restoreKeptNewOrder"), std::optional<KeptOrder>(), [&]() {
         return quick ? d_.keptLines->newQuickOrderOf(employeeId, shiftId)
                      : d_.keptLines->newOrderOfTable(event.objectId, shiftId);
       });
