@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "support/back_office_account.h"
@@ -17,6 +18,22 @@ QString paymentsText(const Json& value) {
 
 QString paymentsMember(const Json& object, const char* key) {
   return object.is_object() && object.contains(key) ? paymentsText(object[key]) : QString();
+}
+
+// The demo's day is written by the hour of a day of service whose last event
+// of today comes before kDemoDayLaidOutToHour. Started earlier than that, the
+// whole layout moves back with the start, so that every row keeps its
+// distance from the others and none is dated in hours still to come: a
+// clock-out dated later than now would stand for the employee's newest event.
+constexpr int kDemoDayLaidOutToHour = 16;
+
+std::string demoDayMoment(const QDateTime& now, int daysAgo, int hour, int minute) {
+  const QDateTime laidOutTo(now.date(), QTime(kDemoDayLaidOutToHour, 0));
+  const qint64 back = std::max<qint64>(0, now.secsTo(laidOutTo));
+  return QDateTime(now.date().addDays(-daysAgo), QTime(hour, minute))
+      .addSecs(-back)
+      .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+      .toStdString();
 }
 
 // MySQL compares a datetime column with an ISO text as times; SQLite would
@@ -119,12 +136,7 @@ Json BackOfficePayments::search(const Json& body, bool voided) const {
 }
 
 void BackOfficePayments::seedDemo(BackOfficeAccount& account, const QDateTime& now) {
-  const QDate today = now.date();
-  const auto at = [&](int daysAgo, int hour, int minute) {
-    return QDateTime(today.addDays(-daysAgo), QTime(hour, minute))
-        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-        .toStdString();
-  };
+  const auto at = [&](int daysAgo, int hour, int minute) { return demoDayMoment(now, daysAgo, hour, minute); };
   const auto card = [](const char* number) {
     return std::string("{\"valorTerminal\":{\"sale\":{\"cardNumber\":\"") + number +
            "\",\"paymentDeviceId\":\"7\",\"operation\":\"sale\"}}}";
@@ -229,12 +241,7 @@ void BackOfficePayments::seedDemo(BackOfficeAccount& account, const QDateTime& n
 }
 
 void BackOfficePayments::seedDemoExtras(BackOfficeAccount& account, const QDateTime& now) {
-  const QDate today = now.date();
-  const auto at = [&](int daysAgo, int hour, int minute) {
-    return QDateTime(today.addDays(-daysAgo), QTime(hour, minute))
-        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-        .toStdString();
-  };
+  const auto at = [&](int daysAgo, int hour, int minute) { return demoDayMoment(now, daysAgo, hour, minute); };
   const auto card = [](const char* number) {
     return std::string("{\"valorTerminal\":{\"sale\":{\"cardNumber\":\"") + number +
            "\",\"paymentDeviceId\":\"7\",\"operation\":\"sale\"}}}";
@@ -285,12 +292,7 @@ void BackOfficePayments::seedDemoExtras(BackOfficeAccount& account, const QDateT
 }
 
 void BackOfficePayments::seedDemoShifts(BackOfficeAccount& account, const QDateTime& now) {
-  const QDate today = now.date();
-  const auto at = [&](int daysAgo, int hour, int minute) {
-    return QDateTime(today.addDays(-daysAgo), QTime(hour, minute))
-        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-        .toStdString();
-  };
+  const auto at = [&](int daysAgo, int hour, int minute) { return demoDayMoment(now, daysAgo, hour, minute); };
   struct Clock {
     const char* id;
     const char* employee;

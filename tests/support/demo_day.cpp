@@ -342,9 +342,12 @@ bool startDemoDay(BackOfficeAccount& account, quint16 pinPadPort, const std::opt
     // A second sales point with a logo and two addresses, the newer shown,
     // for the sales point screens to list and edit.
     putDemoFolderRows(account, QStringLiteral(":/support/fixtures/demo/venue"));
-    BackOfficePayments::seedDemo(account, QDateTime::currentDateTime());
-    BackOfficePayments::seedDemoExtras(account, QDateTime::currentDateTime());
-    BackOfficePayments::seedDemoShifts(account, QDateTime::currentDateTime());
+    // By the back office's own clock, as every other row of the day.
+    const QDateTime seededAt =
+        QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    BackOfficePayments::seedDemo(account, seededAt);
+    BackOfficePayments::seedDemoExtras(account, seededAt);
+    BackOfficePayments::seedDemoShifts(account, seededAt);
     putDemoPinPad(account, pinPadPort);
     putDemoPaymentTypes(account);
     putDemoKioskTips(account);

@@ -117,6 +117,17 @@ Rectangle {
                 textStyle: KitTheme.text.titleSmall
                 color: KitTheme.screenColors.warning
             }
+            // Stored events dated later than now: they count from then on.
+            VelmarText {
+                objectName: "clockTimeUpcoming"
+                visible: screen.controller.upcoming !== ""
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: screen.controller.upcoming
+                textStyle: KitTheme.text.titleSmall
+                color: KitTheme.colors.onSurfaceVariant
+            }
             ListView {
                 objectName: "clockTimeIntervals"
                 width: parent.width
@@ -203,6 +214,16 @@ Rectangle {
                 text: screen.controller.pending
                 textStyle: KitTheme.text.titleSmall
                 color: KitTheme.screenColors.warning
+            }
+            VelmarText {
+                objectName: "clockTimeVantorUpcoming"
+                visible: screen.controller.upcoming !== ""
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: screen.controller.upcoming
+                textStyle: KitTheme.text.titleSmall
+                color: KitTheme.colors.onSurfaceVariant
             }
             Row {
                 id: vantorHead

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/async/guarded.h"
+#include "core/clock.h"
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
 #include "domain/clock_time/clock_time_bloc.h"
@@ -97,6 +98,16 @@ QString ClockTimeScreenController::pending() const {
   const QString language = AppLocalizations::instance().language();
   return ClockTimeScreenRules::pendingText(services_.bloc->state(), [&language](const QDateTime& time) {
     return IcuDateFormat(QStringLiteral("hh:mm a"), language).format(time);
+  });
+}
+
+QString ClockTimeScreenController::upcoming() const {
+  const QString language = AppLocalizations::instance().language();
+  const QDate today = Clock::instance().now().date();
+  // An event of another day names its date as well.
+  return ClockTimeScreenRules::upcomingText(services_.bloc->state(), [&](const QDateTime& time) {
+    const QString pattern = time.date() == today ? QStringLiteral("hh:mm a") : QStringLiteral("MM/dd/yyyy hh:mm a");
+    return IcuDateFormat(pattern, language).format(time);
   });
 }
 

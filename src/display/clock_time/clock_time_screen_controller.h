@@ -44,6 +44,8 @@ class ClockTimeScreenController : public BlocController {
   Q_PROPERTY(Standing standing READ standing NOTIFY stateChanged)
   // The shown employee's events not stored by the back office yet, a line each.
   Q_PROPERTY(QString pending READ pending NOTIFY stateChanged)
+  // The shown employee's stored events dated later than now, a line each.
+  Q_PROPERTY(QString upcoming READ upcoming NOTIFY stateChanged)
 
  public:
   // In the order of ClockTimeShown.
@@ -83,6 +85,7 @@ class ClockTimeScreenController : public BlocController {
   const std::vector<ClockTimeIntervalRow>& intervalRows() const { return rows_.records(); }
   Standing standing() const;
   QString pending() const;
+  QString upcoming() const;
 
   Q_INVOKABLE void load();
   Q_INVOKABLE void clockIn();

@@ -1,5 +1,6 @@
 #include "display/clock_time/clock_time_screen_rules.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/l10n/app_localizations.h"
@@ -8,20 +9,34 @@
 
 namespace ClockTimeScreenRules {
 
-QString pendingText(const ClockTimeState& state, const std::function<QString(const QDateTime&)>& formatTime) {
+namespace {
+
+// The message of each kind of event, in the order of ClockTimeAction.
+using EventKeys = std::array<const char16_t*, 4>;
+
+QString eventLines(const std::vector<DURVTransaction>& rows, const EventKeys& keys,
+                   const std::function<QString(const QDateTime&)>& formatTime) {
   QStringList lines;
-  for (const DURVTransaction& row : state.pending) {
-    const char16_t* key = u"clockTimePendingClockOut";
-    switch (ClockTimeActions::actionOf(row)) {
-      case ClockTimeAction::clockIn: key = u"clockTimePendingClockIn"; break;
-      case ClockTimeAction::clockOut: key = u"clockTimePendingClockOut"; break;
-      case ClockTimeAction::breakStart: key = u"clockTimePendingBreakStart"; break;
-      case ClockTimeAction::breakEnd: key = u"clockTimePendingBreakEnd"; break;
-    }
+  for (const DURVTransaction& row : rows) {
+    const char16_t* key = keys[static_cast<size_t>(ClockTimeActions::actionOf(row))];
     const QString time = row.dateTime ? formatTime(*row.dateTime) : row.dt;
     lines << AppLocalizations::instance().format(key, {{QStringLiteral("time"), time}});
   }
   return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+QString pendingText(const ClockTimeState& state, const std::function<QString(const QDateTime&)>& formatTime) {
+  static constexpr EventKeys keys = {u"clockTimePendingClockIn", u"clockTimePendingClockOut",
+                                     u"clockTimePendingBreakStart", u"clockTimePendingBreakEnd"};
+  return eventLines(state.pending, keys, formatTime);
+}
+
+QString upcomingText(const ClockTimeState& state, const std::function<QString(const QDateTime&)>& formatTime) {
+  static constexpr EventKeys keys = {u"clockTimeUpcomingClockIn", u"clockTimeUpcomingClockOut",
+                                     u"clockTimeUpcomingBreakStart", u"clockTimeUpcomingBreakEnd"};
+  return eventLines(state.upcoming, keys, formatTime);
 }
 
 ClockTimeStanding standingOf(const ClockTimeState& state) {

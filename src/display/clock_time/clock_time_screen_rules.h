@@ -45,6 +45,9 @@ ClockTimeLayout layoutOf(const Edition& edition);
 // One line for each of the shown employee's events that the back office has
 // not stored yet (what, and when it was tapped); empty when there is none.
 QString pendingText(const ClockTimeState& state, const std::function<QString(const QDateTime&)>& formatTime);
+// One line for each of the shown employee's stored events dated later than
+// the server's now, which count from then on; empty when there is none.
+QString upcomingText(const ClockTimeState& state, const std::function<QString(const QDateTime&)>& formatTime);
 // `afterBreakStart`: the state follows this screen's own break start, which
 // also ends in `clockedOut` but is no clock out, so it shows no report.
 ClockTimeReaction reactionOf(const ClockTimeState& state, bool afterBreakStart);

@@ -63,6 +63,7 @@ DeliveryState DeliveryBloc::next(const Emit& out, DeliveryState::Status status) 
 
 QCoro::Task<> DeliveryBloc::onFetch(const DeliveryEventFetch& event, Emit& out) {
   const bool notifyNew = event.notifyNew;
+  const bool keepPlaces = event.keepPlaces;
   out(next(out, DeliveryState::Status::loading));
   std::exception_ptr failure;
   try {
@@ -103,8 +104,9 @@ QCoro::Task<> DeliveryBloc::onFetch(const DeliveryEventFetch& event, Emit& out) 
     QSet<QString> before;
     for (const AOrder& o : deliveries_) before.insert(o.dOrder.id);
     const QStringList arrived = DeliveryBoardRules::arrivals(before, read);
+    DeliveryBoardRules::sortBoard(read);
+    if (keepPlaces) DeliveryBoardRules::keepPlaces(deliveries_, read);
     deliveries_ = std::move(read);
-    DeliveryBoardRules::sortBoard(deliveries_);
     armReminder();
     out(next(out, DeliveryState::Status::completed));
 
@@ -182,7 +184,7 @@ QCoro::Task<> DeliveryBloc::onPress(const DeliveryEventPressDelivery& event, Emi
                           : AppLocalizations::instance().text(u"deliveryBoardStageFailed");
     out(std::move(state));
   }
-  add(DeliveryEventFetch{false});
+  add(DeliveryEventFetch{false, true});
 }
 
 QCoro::Task<> DeliveryBloc::onPrint(const DeliveryPrintEvent& event, Emit& out) {

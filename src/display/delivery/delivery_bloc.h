@@ -21,6 +21,8 @@
 
 struct DeliveryEventFetch {
   bool notifyNew = false;
+  // The read after a stage change: the cards on the board keep their places.
+  bool keepPlaces = false;
 };
 struct DeliveryEventPressDelivery {
   QString orderId;

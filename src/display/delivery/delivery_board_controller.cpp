@@ -1,5 +1,7 @@
 #include "display/delivery/delivery_board_controller.h"
 
+#include <QPointer>
+
 #include "core/l10n/app_localizations.h"
 #include "core/layout/edition/edition.h"
 #include "display/delivery/delivery_board_rules.h"
@@ -126,7 +128,7 @@ DeliveryCardRow DeliveryBoardController::cardOf(const AOrder& order) const {
   const QString idout = order.dOrder.idout.value_or(QString());
   if (!idout.isEmpty())
     row.orderNumber = deliveryBoardText(u"deliveryBoardOrder") + QStringLiteral(" #") + idout;
-  row.paid = d.is_payed != QLatin1String("0");
+  row.paid = R::isPaid(order);
   row.paidText = deliveryBoardText(row.paid ? u"deliveryBoardPaid" : u"deliveryLabelsNotPaid");
   row.paidColour = RolePalette::steady(row.paid ? ColorRole::primary : ColorRole::cancel);
   // The order's kind by the name every order list gives it.
@@ -184,6 +186,18 @@ void DeliveryBoardController::pressButton(int card, int button) {
   const std::weak_ptr<DeliveryBloc> engine = services_.engine;
   switch (pressed.action) {
     case DeliveryButtonAction::send:
+      // Handing over an order nobody paid would let it leave for nothing:
+      // the board asks for the payment, which the order's own page takes.
+      if (DeliveryBoardRules::handsOver(pressed.code) && !DeliveryBoardRules::isPaid(*order)) {
+        const AOrder unpaid = *order;
+        QPointer<DeliveryBoardController> self(this);
+        raise(std::make_shared<KitConfirmDialog>(
+            deliveryBoardText(u"deliveryBoardNotPaidTitle"), deliveryBoardText(u"deliveryBoardNotPaidText"),
+            deliveryBoardText(u"deliveryButtonsOpen"), deliveryBoardText(u"deliveryBoardCancel"), [self, unpaid] {
+              if (self && self->services_.openOrder) self->services_.openOrder(unpaid);
+            }));
+        return;
+      }
       deliverySendStage(engine, id, pressed.code, QString(), std::nullopt);
       return;
     case DeliveryButtonAction::chooseCookingTime:

@@ -1,5 +1,6 @@
 #include "display/delivery/delivery_board_rules.h"
 
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -143,6 +144,24 @@ void sortBoard(std::vector<AOrder>& orders) {
   std::stable_sort(orders.begin(), orders.end(),
                    [](const AOrder& a, const AOrder& b) { return codeOf(a) < codeOf(b); });
 }
+
+void keepPlaces(const std::vector<AOrder>& shown, std::vector<AOrder>& sorted) {
+  QHash<QString, qsizetype> place;
+  for (size_t i = 0; i < shown.size(); ++i) place.insert(shown[i].dOrder.id, static_cast<qsizetype>(i));
+  std::stable_sort(sorted.begin(), sorted.end(), [&](const AOrder& a, const AOrder& b) {
+    const auto pa = place.constFind(a.dOrder.id);
+    const auto pb = place.constFind(b.dOrder.id);
+    if (pa == place.constEnd() || pb == place.constEnd()) return pa == place.constEnd() && pb != place.constEnd();
+    return *pa < *pb;
+  });
+}
+
+bool isPaid(const AOrder& order) {
+  if (order.dOrder.closed == QLatin1String("1")) return true;
+  return order.dOrderDelivery && order.dOrderDelivery->is_payed != QLatin1String("0");
+}
+
+bool handsOver(const QString& code) { return code == QLatin1String("7") || code == QLatin1String("8"); }
 
 QStringList arrivals(const QSet<QString>& before, const std::vector<AOrder>& read) {
   QStringList ids;

@@ -57,6 +57,15 @@ const char16_t* stageTextKey(DeliveryStage stage, bool pickup);
 // Orders the board in place: the newest `dtedit` first, then by code, the
 // smallest first, keeping that order among equal codes.
 void sortBoard(std::vector<AOrder>& orders);
+// `sorted` (as sortBoard left it) with the orders that `shown` holds in the
+// places they had there, the others first in their own order: the read that
+// follows a stage change moves no card under the finger that tapped it.
+void keepPlaces(const std::vector<AOrder>& shown, std::vector<AOrder>& sorted);
+// Paid in full: marked so by the payment, or closed.
+bool isPaid(const AOrder& order);
+// Whether `code` hands the order over (given to the guest, or delivered):
+// an order that is not paid is not handed over before its payment.
+bool handsOver(const QString& code);
 // Ids of `read` that `before` did not hold, in the order read.
 QStringList arrivals(const QSet<QString>& before, const std::vector<AOrder>& read);
 bool awaitsAnswer(const std::vector<AOrder>& orders);

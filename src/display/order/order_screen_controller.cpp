@@ -208,6 +208,9 @@ void OrderScreenController::changePrice(const QString& lineId) {
 OrderScreenController::~OrderScreenController() {
   orderStates_.cancel();
   itemStates_.cancel();
+  // A quick order has no back arrow to ask on: left by the drawer or the
+  // lock, its unsent lines wait for its next opening.
+  if (kind_ == DOrderType::quickOrder && s_.order) s_.order->add(OrderEventPageLeft{});
 }
 
 void OrderScreenController::start() { core_.start(); }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/async/guarded.h"
+#include "core/formats/venue_date_time_format.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/localization.h"
 #include "core/utils/employee_utils.h"
@@ -199,6 +200,10 @@ HardwareSettingsScreenServices hardwarePageServices(
   s.fromLogin = fromLogin;
   s.dialogHost = ports.dialogHostLookup();
   s.country = SharedDB::instance().read(QStringLiteral("country")).value_or(QString());
+  s.dateTimeFormat = [&ports] {
+    const SettingHolders holders = ports.settings();
+    return venueDateTimeFormat(holders.dateFormat, holders.timeFormat);
+  };
   s.device = hardwareDeviceFacts(ports.device());
   s.printerNeedsPort = ports.device().printerNeedsPort();
   s.openPrintQueue = links.openPrintQueue;

@@ -50,7 +50,9 @@ NotificationsBloc::NotificationsBloc(Services services, QObject* parent)
 std::optional<QString> NotificationsBloc::failedPrintoutsCondition(const std::optional<QString>& wpId) {
   if (!wpId || wpId->isEmpty()) return std::nullopt;
   const bool wholeNumber = std::all_of(wpId->begin(), wpId->end(), [](QChar c) { return c.isDigit(); });
-  return QStringLiteral("`last_result`!='success' AND `mark_deleted`=0 AND `wp_id`=") +
+  // The print queue's own reading of a failure: the text a good print leaves
+  // is not "success", and a job not tried yet has failed nothing.
+  return *PrintoutConditions::forTask(PrinterTask::failed) + QStringLiteral(" AND `wp_id`=") +
          (wholeNumber ? *wpId : SqlLiteral::text(*wpId));
 }
 

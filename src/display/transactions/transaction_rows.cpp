@@ -87,7 +87,7 @@ TransactionRow transactionRowWith(const TransactionViewModel& vm, const Transact
   TransactionRow r;
   r.date = times.of(p.dt.value_or(context.now));
   r.transactionNo = p.id.value_or(QString());
-  r.order = QLatin1Char('#') + vm.dOrder.idout.value_or(QString());
+  r.order = TransactionRows::orderNumber(vm.dOrder);
   r.typeName = vm.paymentTypeName;
   r.card = !context.cardTypeId.isEmpty() && p.pricetypeid.value_or(QString()) == context.cardTypeId;
   if (r.card) r.cardNumber = TransactionRows::maskedCardNumber(p.payment_data);
@@ -106,6 +106,11 @@ TransactionRow transactionRowWith(const TransactionViewModel& vm, const Transact
 }
 
 }  // namespace
+
+QString TransactionRows::orderNumber(const DOrder& order) {
+  const QString idout = order.idout.value_or(QString());
+  return idout.isEmpty() ? QStringLiteral("-") : QLatin1Char('#') + idout;
+}
 
 QString TransactionRows::maskedCardNumber(const std::optional<QString>& paymentData) {
   const QString none = QStringLiteral("----");

@@ -84,6 +84,8 @@ QString maskedCardNumber(const std::optional<QString>& paymentData);
 // Empty (no line) for a voided payment or a closed batch; "No tips" or
 // "+ 2.50" otherwise.
 QString tipLine(const TransactionViewModel& vm);
+// The order as the venue numbers it ("#3607"); "-" without a number.
+QString orderNumber(const DOrder& order);
 TransactionRow row(const TransactionViewModel& vm, const Context& context);
 std::vector<TransactionRow> rows(const std::vector<TransactionViewModel>& vms, const Context& context);
 // The nine cells in landscape, five in portrait.

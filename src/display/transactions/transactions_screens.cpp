@@ -10,6 +10,7 @@
 #include "data/sources/remote/transactions_data_source.h"
 #include "display/transaction_payment_flows.h"
 #include "display/transactions/dravon/dravon_transaction_filters_dialog.h"
+#include "display/transactions/transaction_rows.h"
 #include "display/transactions/transactions_logging.h"
 #include "display/transactions/transactions_screen_controller.h"
 #include "domain/checkout/checkout_order_json.h"
@@ -201,6 +202,7 @@ void registerTransactionsScreens(ScreenRoutes& routes, ScreenPorts& ports,
           DravonTransactionDetailsController::Services d;
           d.bloc = std::make_shared<TransactionDetailsBloc>(transactionDetailsRepository(ports));
           d.orderId = vm.dOrder.id;
+          d.orderNumber = TransactionRows::orderNumber(vm.dOrder);
           d.transactionId = vm.tOrderPriceType.id.value_or(QString());
           d.navigateTo = NavigateTo::transactions;
           d.voided = vm.isVoided;

@@ -155,12 +155,20 @@ QCoro::Task<ClockTimeBloc::Loaded> ClockTimeBloc::load(Services s, QString emplo
   const ConnectionType dialect = co_await s.connectionType();
   const std::optional<QString> lastDay = ClockTimeConditions::lastDay(dialect, employeeId);
   std::vector<DURVTransaction> rows = co_await s.transactions->handle(lastDay, std::nullopt);
+  Loaded loaded;
+  // The last day's window holds every row dated later than now as well: those
+  // have not happened and are only listed.
+  const auto ahead = std::stable_partition(rows.begin(), rows.end(), [&](const DURVTransaction& row) {
+    return !row.dateTime || *row.dateTime <= serverNow;
+  });
+  loaded.upcoming.assign(std::make_move_iterator(ahead), std::make_move_iterator(rows.end()));
+  std::reverse(loaded.upcoming.begin(), loaded.upcoming.end());
+  rows.erase(ahead, rows.end());
   if (rows.empty()) {
     // Nothing in the last day: the newest row, however old, still tells the status.
-    const std::optional<QString> every = ClockTimeConditions::employee(employeeId);
+    const std::optional<QString> every = ClockTimeConditions::upTo(employeeId, serverNow);
     rows = co_await s.transactions->handle(every, 1);
   }
-  Loaded loaded;
   loaded.employeeId = stored ? stored->id : QString();
   loaded.intervals = intervalsOf(s, rows, std::move(roles), serverNow);
   loaded.rows = std::move(rows);
@@ -202,6 +210,7 @@ QCoro::Task<bool> ClockTimeBloc::loadTransactions(std::optional<QString> employe
     next.roles = std::move(roles);
     next.clockTimeData = std::move(loaded.intervals);
     next.pending = std::move(pending);
+    next.upcoming = std::move(loaded.upcoming);
     standWherePendingLeaves(next);
     emitter(std::move(next));
     co_return true;
@@ -326,7 +335,8 @@ QCoro::Task<> ClockTimeBloc::runWrite(ClockTimeAction action, std::optional<Repo
       co_return;
     }
   }
-  const std::optional<QString> guard = ClockTimeConditions::guard(employeeId);
+  const QDateTime serverNow = co_await s.serverTime();
+  const std::optional<QString> guard = ClockTimeConditions::guard(employeeId, serverNow);
   const std::vector<DURVTransaction> newest = co_await s.transactions->handle(guard, 1);
   if (ClockTimeActions::repeats(action, newest)) {
     ClockTimeState refused = emitter.state().copyWith(ClockTimeBlocStatus::restricted);

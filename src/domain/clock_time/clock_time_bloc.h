@@ -105,7 +105,8 @@ class ClockTimeBloc : public Bloc<ClockTimeEvent, ClockTimeState> {
   // What one employee's load finds, before it is shown.
   struct Loaded {
     QString employeeId;
-    std::vector<DURVTransaction> rows;  // newest first
+    std::vector<DURVTransaction> rows;      // up to the server's now, newest first
+    std::vector<DURVTransaction> upcoming;  // dated after it, oldest first
     std::vector<ClockTimeModel> intervals;
     std::vector<SEmployee> employees;
   };

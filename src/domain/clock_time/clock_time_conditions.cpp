@@ -13,6 +13,13 @@ QString ClockTimeConditions::lastDay(ConnectionType dialect, const QString& empl
   return employee(employeeId) + window;
 }
 
-QString ClockTimeConditions::guard(const QString& employeeId) {
-  return employee(employeeId) + QLatin1Char(' ');
+QString ClockTimeConditions::upTo(const QString& employeeId, const QDateTime& serverNow) {
+  // A time literal reads the same in both dialects, whose `dt` compares with
+  // it as a date and time (MySQL) or as its text of the same form (SQLite).
+  return employee(employeeId) + QStringLiteral(" AND dt <= '") +
+         serverNow.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char('\'');
+}
+
+QString ClockTimeConditions::guard(const QString& employeeId, const QDateTime& serverNow) {
+  return upTo(employeeId, serverNow) + QLatin1Char(' ');
 }

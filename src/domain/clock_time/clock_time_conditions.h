@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include "data/db/connection_type.h"
@@ -14,7 +15,11 @@ namespace ClockTimeConditions {
 QString lastDay(ConnectionType dialect, const QString& employeeId);
 // Every row of the employee.
 QString employee(const QString& employeeId);
-// The newest-row read right before a write.
-QString guard(const QString& employeeId);
+// The employee's rows dated up to `serverNow`, the server's own time: a row
+// dated later (scheduled, mistyped, or stamped by a clock ahead of this one)
+// has not happened yet and tells nothing of where the employee stands.
+QString upTo(const QString& employeeId, const QDateTime& serverNow);
+// The newest-row read right before a write, over the rows up to `serverNow`.
+QString guard(const QString& employeeId, const QDateTime& serverNow);
 
 }  // namespace ClockTimeConditions

@@ -34,5 +34,5 @@ bool ClockTimeState::operator==(const ClockTimeState& other) const {
          timeCardsClockedOut == other.timeCardsClockedOut && clockStatus == other.clockStatus &&
          employeeId == other.employeeId && transactionEmployeeId == other.transactionEmployeeId &&
          error == other.error && errorType == other.errorType && sameEmployees(employees, other.employees) &&
-         samePending(pending, other.pending);
+         samePending(pending, other.pending) && samePending(upcoming, other.upcoming);
 }

@@ -41,6 +41,11 @@ struct ClockTimeState {
   // The shown employee's events that the back office has not stored yet,
   // kept on this terminal with the time of the tap, oldest first.
   std::vector<DURVTransaction> pending;
+  // The shown employee's stored events dated after the server's now (a
+  // scheduled or mistyped time, or a clock ahead of the server's), oldest
+  // first: listed as still to come, counted in neither the standing nor
+  // the intervals.
+  std::vector<DURVTransaction> upcoming;
 
   // The state with `next` as its status and no message: a message lives for
   // exactly one state.

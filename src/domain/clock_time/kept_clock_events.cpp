@@ -1,5 +1,6 @@
 #include "domain/clock_time/kept_clock_events.h"
 
+#include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/json/json.h"
 #include "core/errors/server_unreachable.h"
@@ -74,7 +75,7 @@ QCoro::Task<int> KeptClockEvents::send() {
     for (const KeptRecord& record : records) {
       const DURVTransaction row = DURVTransaction::fromJson(json::parseOrNull(record.body));
       const std::vector<DURVTransaction> newest =
-          co_await s_.transactions->handle(ClockTimeConditions::guard(row.id_employee), 1);
+          co_await s_.transactions->handle(ClockTimeConditions::guard(row.id_employee, Clock::instance().now()), 1);
       // Where the employee already stands (this very row stored, or the same
       // step taken on another terminal) nothing is written twice.
       const bool stored = !newest.empty() && newest.front().id == row.id;

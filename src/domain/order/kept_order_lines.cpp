@@ -12,6 +12,16 @@ QString keptOrderScope(const QString& objectId, const QString& changeId) {
   return QStringLiteral("table:") + objectId + QStringLiteral("/shift:") + changeId;
 }
 
+QString keptQuickOrderScope(const QString& employeeId, const QString& changeId) {
+  if (employeeId.isEmpty()) return {};
+  return QStringLiteral("quick:") + employeeId + QStringLiteral("/shift:") + changeId;
+}
+
+QString keptScopeOf(const DOrder& header) {
+  if (header.order_type == DOrderType::quickOrder) return keptQuickOrderScope(header.employeeid, header.changeid);
+  return keptOrderScope(header.objectid, header.changeid);
+}
+
 // What the engine knows of a line beside its stored fields, which a line
 // never stored cannot read again from the server.
 Json keptWorking(const TOrder& line) {
@@ -111,7 +121,7 @@ QCoro::Task<> KeptOrderLines::keep(KeptOrder order) {
   KeptRecord record;
   record.kind = kKeptOrderKind;
   record.id = order.header.id;
-  record.scope = order.stored ? QString() : keptOrderScope(order.header.objectid, order.header.changeid);
+  record.scope = order.stored ? QString() : keptScopeOf(order.header);
   record.body = keptOrderBody(order);
   co_await source_->keep(std::move(record));
 }
@@ -123,7 +133,14 @@ QCoro::Task<std::optional<KeptOrder>> KeptOrderLines::ofOrder(QString orderId) {
 }
 
 QCoro::Task<std::optional<KeptOrder>> KeptOrderLines::newOrderOfTable(QString objectId, QString changeId) {
-  const QString scope = keptOrderScope(objectId, changeId);
+  co_return co_await newOrderIn(keptOrderScope(objectId, changeId));
+}
+
+QCoro::Task<std::optional<KeptOrder>> KeptOrderLines::newQuickOrderOf(QString employeeId, QString changeId) {
+  co_return co_await newOrderIn(keptQuickOrderScope(employeeId, changeId));
+}
+
+QCoro::Task<std::optional<KeptOrder>> KeptOrderLines::newOrderIn(QString scope) {
   if (scope.isEmpty()) co_return std::nullopt;
   const std::vector<KeptRecord> records = co_await source_->ofScope(kKeptOrderKind, scope);
   for (auto record = records.rbegin(); record != records.rend(); ++record) {

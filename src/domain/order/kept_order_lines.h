@@ -27,7 +27,8 @@ struct KeptOrder {
 // Keeps such lines in the local database until a store goes through, so that
 // neither leaving the order, a restart nor an outage loses them. One record
 // per order; a new order is also found by its table and shift, since the
-// floor plan knows no id for it.
+// floor plan knows no id for it, and a new quick order by its employee and
+// shift.
 class KeptOrderLines {
  public:
   explicit KeptOrderLines(std::shared_ptr<KeptRecordsRepository> records);
@@ -38,8 +39,14 @@ class KeptOrderLines {
   // The newest kept order of the table in the shift that the back office
   // has never had.
   QCoro::Task<std::optional<KeptOrder>> newOrderOfTable(QString objectId, QString changeId);
+  // The newest kept quick order of the employee in the shift that the back
+  // office has never had.
+  QCoro::Task<std::optional<KeptOrder>> newQuickOrderOf(QString employeeId, QString changeId);
   QCoro::Task<> drop(QString orderId);
 
  private:
+  // The newest kept order of `scope` that the back office has never had.
+  QCoro::Task<std::optional<KeptOrder>> newOrderIn(QString scope);
+
   std::shared_ptr<KeptRecordsRepository> source_;
 };

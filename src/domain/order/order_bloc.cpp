@@ -198,6 +198,7 @@ OrderBloc::OrderBloc(OrderBlocDependencies dependencies)
   on<OrderEventTabAdded>(&OrderBloc::onTabAdded, concurrent());
   on<OrderEventTabUpdated>(&OrderBloc::onTabUpdated, concurrent());
   on<OrderEventDisposed>(&OrderBloc::onDisposed, concurrent());
+  on<OrderEventPageLeft>(&OrderBloc::onPageLeft, sequential());
   on<OrderEventDOrderLastActionChanged>(&OrderBloc::onDOrderLastActionChanged, sequential());
   on<OrderEventReopenOrderType>(&OrderBloc::onReopenOrderType, concurrent());
   on<OrderShowLoading>(&OrderBloc::onShowLoading, concurrent());
@@ -511,11 +512,16 @@ QCoro::Task<bool> OrderBloc::loadStored(const OrderEventLoaded& event, Emit& out
 }
 
 QCoro::Task<bool> OrderBloc::restoreKeptNewOrder(const OrderEventLoaded& event) {
-  if (!d_.keptLines || event.dOrderType != DOrderType::tableService || isEmptyId(event.objectId)) co_return false;
+  const bool quick = event.dOrderType == DOrderType::quickOrder;
+  const bool table = event.dOrderType == DOrderType::tableService && !isEmptyId(event.objectId);
+  if (!d_.keptLines || (quick ? event.createNewQuickOrder.value_or(false) : !table)) co_return false;
   const QString shiftId = d_.session->preference(QStringLiteral("changeid")).value_or(QString());
+  const QString employeeId = d_.session->employeeId().value_or(QString());
   const std::optional<KeptOrder> kept = co_await logged(
-      kOrderBlocClass, QStringLiteral("restoreKeptNewOrder"), std::optional<KeptOrder>(),
-      [&]() { return d_.keptLines->newOrderOfTable(event.objectId, shiftId); });
+      kOrderBlocClass, QStringLiteral("restoreKeptNewOrder"), std::optional<KeptOrder>(), [&]() {
+        return quick ? d_.keptLines->newQuickOrderOf(employeeId, shiftId)
+                     : d_.keptLines->newOrderOfTable(event.objectId, shiftId);
+      });
   if (!kept) co_return false;
   dOrder = kept->header;
   QStringList labels = SeatTabs::ordered(kept->seatLabels);

@@ -229,6 +229,7 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   QCoro::Task<> onTabAdded(const OrderEventTabAdded& event, Emit& out);
   QCoro::Task<> onTabUpdated(const OrderEventTabUpdated& event, Emit& out);
   QCoro::Task<> onDisposed(const OrderEventDisposed& event, Emit& out);
+  QCoro::Task<> onPageLeft(const OrderEventPageLeft& event, Emit& out);
   QCoro::Task<> onDOrderLastActionChanged(const OrderEventDOrderLastActionChanged& event, Emit& out);
   QCoro::Task<> onReopenOrderType(const OrderEventReopenOrderType& event, Emit& out);
   QCoro::Task<> onShowLoading(const OrderShowLoading& event, Emit& out);
@@ -304,7 +305,8 @@ class OrderBloc : public Bloc<OrderEvent, OrderState> {
   // The load of a stored order, from the lock test on (false: stop).
   QCoro::Task<bool> loadStored(const OrderEventLoaded& event, Emit& out);
   // A new order at the event's table whose lines were kept after a failed
-  // store, put in place of the empty one; false when there is none.
+  // store, or the employee's quick order of the shift whose page was left
+  // unstored, put in place of the empty one; false when there is none.
   QCoro::Task<bool> restoreKeptNewOrder(const OrderEventLoaded& event);
   // The kept lines of the loaded stored order that the back office does not
   // have yet, added to their seats; a kept record with none left is dropped.

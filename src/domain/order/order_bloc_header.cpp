@@ -45,6 +45,22 @@ QCoro::Task<> OrderBloc::onDisposed(const OrderEventDisposed&, Emit& out) {
   });
 }
 
+QCoro::Task<> OrderBloc::onPageLeft(const OrderEventPageLeft&, Emit& out) {
+  co_await guarded(QStringLiteral("_onPageLeft"), out, [&]() -> QCoro::Task<> {
+    // A store under way keeps or forgets the lines itself.
+    if (out.state().is<OrderInProgress>()) co_return;
+    if (dOrder.order_type != DOrderType::quickOrder || !isChanged) co_return;
+    OrderSession& session = *d_.session;
+    const auto unset = [](const QString& id) { return id.isEmpty() || id == QLatin1String("null"); };
+    // The kept order is found again by its employee and shift, and dropped
+    // by its id once a store goes through.
+    if (unset(dOrder.id)) dOrder.id = session.newId();
+    if (unset(dOrder.employeeid)) dOrder.employeeid = session.employeeId().value_or(QString());
+    if (unset(dOrder.changeid)) dOrder.changeid = session.preference(QStringLiteral("changeid")).value_or(QString());
+    co_await keepUnsent();
+  });
+}
+
 QCoro::Task<> OrderBloc::onDOrderLastActionChanged(const OrderEventDOrderLastActionChanged& event, Emit& out) {
   co_await guarded(QStringLiteral("_onDOrderLastActionChanged"), out, [&]() -> QCoro::Task<> {
     if (orderType != OrderType::remote) co_return;

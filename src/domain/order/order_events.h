@@ -301,6 +301,11 @@ struct OrderEventRemoveAll {
 // after the page has redrawn, and once for a burst of changes).
 struct OrderEventCustomerScreenDue {};
 
+// The order's page went away without storing the order (the drawer led
+// elsewhere, the terminal locked): a quick order keeps its unsent lines for
+// the employee's next quick order of the shift.
+struct OrderEventPageLeft {};
+
 using OrderEvent = std::variant<OrderEventReloaded, OrderEventLoaded, OrderEventTabAdded, OrderEventTabUpdated,
                                 OrderEventDisposed, OrderEventDOrderLastActionChanged, OrderEventReopenOrderType,
                                 OrderShowLoading, EventDOrderDiscountAdded, EventDOrderDiscountRemoved,
@@ -316,4 +321,4 @@ using OrderEvent = std::variant<OrderEventReloaded, OrderEventLoaded, OrderEvent
                                 OrderEventCourseFireTapped, OrderEventTapOnFire,
                                 OrderEventTOrderEditSeatChangeQuenda, OrderEventMovePlatesQuenda, OrderTabRemove,
                                 OrderEventSplitted, OrderEventRemoveAll,
-                                OrderEventCustomerScreenDue>;
+                                OrderEventCustomerScreenDue, OrderEventPageLeft>;

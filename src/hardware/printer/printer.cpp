@@ -131,8 +131,23 @@ QCoro::Task<> Printer::record(Dispatch& d, bool stampPrinter) {
   d.job.attemptCount = QString::number((ok ? attempts : 0) + 1);
   co_await repository_->updatePrintQueue(PrintQueue(d.job));
   if (stampPrinter && d.job.lastResult == printerStatusMessage(PrinterStatusType::success)) {
-    co_await UpdateRemotePrinters(repository_).handle(d.printer.toLastDtJson(), d.printer.id);
+    co_await storeOnline(d.printer);
   }
+}
+
+QCoro::Task<> Printer::storeOnline(const SPrinter& printer) {
+  // The local row is otherwise brought up to date only by the next pull,
+  // which runs just before the next probe: by then the stamp it holds is
+  // as old as the probe period, and the page shows a working printer as
+  // offline.
+  std::exception_ptr failure;
+  try {
+    co_await repository_->updateLocalRow(printer.toLastDtJson(), printer.id, QStringLiteral("s_printers"));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), kPrinterClass, QStringLiteral("storeOnline"));
+  co_await UpdateRemotePrinters(repository_).handle(printer.toLastDtJson(), printer.id);
 }
 
 QCoro::Task<> Printer::recordFailure(Dispatch& d, std::exception_ptr failure, const QString& method) {
@@ -489,7 +504,7 @@ QCoro::Task<> Printer::testConnectDevices() {
       if (!co_await probe(printer)) continue;
       if (options_.outages) options_.outages->worked(printer.id);
       printer.lastDtOnline = onlineStamp();
-      co_await UpdateRemotePrinters(repository_).handle(printer.toLastDtJson(), printer.id);
+      co_await storeOnline(printer);
     }
   } catch (...) {
     failure = std::current_exception();

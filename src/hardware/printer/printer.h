@@ -71,6 +71,9 @@ class Printer {
   struct Dispatch;
 
   QString onlineStamp() const;
+  // Stores that the printer answered, on this terminal (which the hardware
+  // page reads) and on the back office.
+  QCoro::Task<> storeOnline(const SPrinter& printer);
 
   QCoro::Task<> printByKind(Dispatch& d, const QString& tag);
   QCoro::Task<bool> printStar(Dispatch& d, AppPrinterType kind, const std::optional<QByteArray>& picture,

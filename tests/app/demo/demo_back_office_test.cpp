@@ -92,7 +92,9 @@ std::vector<Json> demoRows(const QString& name) {
 
 // What the demo venue lists is there: each network printer has a name and
 // is one the demo printers serve, and each line it seeds went to the kitchen
-// before the day began, so nothing is due to print when no one acted.
+// before the day began, so nothing is due to print when no one acted: no
+// line waits on a timed hold either, which the delay timer of a terminal of
+// its workplace (the bar, a venue server's client) would fire by itself.
 TEST(DemoFixturesTest, EveryListedPrinterIsServedAndNoSeededLineIsDueForTheKitchen) {
   const std::vector<Json> printers = demo_fixture_rows::demoRows(QStringLiteral("s_printers"));
   ASSERT_GE(printers.size(), 3u);
@@ -112,6 +114,9 @@ TEST(DemoFixturesTest, EveryListedPrinterIsServedAndNoSeededLineIsDueForTheKitch
     const std::string printed = line.value("printed", "0");
     EXPECT_TRUE(printed == "0" || printed == "2" || printed == "4")
         << "line " << line.value("id", "") << " is left due for the kitchen (" << printed << ")";
+    const Json priority = line.value("print_priority", Json("0"));
+    const int minutes = priority.is_string() ? std::stoi(priority.get<std::string>()) : priority.get<int>();
+    EXPECT_LE(minutes, 0) << "line " << line.value("id", "") << " fires after " << minutes << " minutes";
   }
 }
 

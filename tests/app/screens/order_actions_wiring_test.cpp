@@ -91,7 +91,7 @@ class OrderActionsWiringTest : public RegisteredTerminal {
                                          {"id_employee", employee},
                                          {"state", "1"},
                                          {"event", "0"},
-                                         {"dt", "2026-12-17 08:00:00"},
+                                         {"dt", "2026-01-15 08:00:00"},
                                          {"mark_deleted", "0"}}}));
     }
     router = std::make_unique<AppRouter>([] { return layoutForWidth(1280); });

@@ -137,12 +137,14 @@ TEST(ClockTimeConditionsTest, ConditionsByDialectWithCheckedIds) {
   EXPECT_EQ(ClockTimeConditions::lastDay(ConnectionType::remoteSqlite, QStringLiteral("7")),
             "id_employee='7' AND (julianday('now') - julianday(dt)) * 24 < 24");
   EXPECT_EQ(ClockTimeConditions::employee(QStringLiteral("1007-a")), "id_employee='1007-a'");
-  EXPECT_EQ(ClockTimeConditions::guard(QStringLiteral("7")), "id_employee='7' ");
+  const QDateTime now(QDate(2026, 12, 31), QTime(0, 30, 5));
+  EXPECT_EQ(ClockTimeConditions::upTo(QStringLiteral("7"), now), "id_employee='7' AND dt <= '2026-12-31 00:30:05'");
+  EXPECT_EQ(ClockTimeConditions::guard(QStringLiteral("7"), now), "id_employee='7' AND dt <= '2026-12-31 00:30:05' ");
   for (const char* bad : {"7 OR 1=1", "7' OR '1'='1", "", "7;DROP TABLE d_urv_transactions"}) {
     EXPECT_THROW(ClockTimeConditions::lastDay(ConnectionType::remoteMysql, QString::fromLatin1(bad)),
                  std::invalid_argument)
         << bad;
-    EXPECT_THROW(ClockTimeConditions::guard(QString::fromLatin1(bad)), std::invalid_argument) << bad;
+    EXPECT_THROW(ClockTimeConditions::guard(QString::fromLatin1(bad), now), std::invalid_argument) << bad;
   }
 }
 

@@ -180,6 +180,47 @@ TEST_F(DeliveryBoardPageTest, TheCancelledCardAsksBeforeItIsMadeNewAndTheReasonT
   EXPECT_FALSE(reason->isOpen());
 }
 
+// Handing an order over ends its road: one nobody paid is not given or
+// delivered at once, the board asks for its payment and opens the order.
+TEST_F(DeliveryBoardPageTest, AnUnpaidOrderIsNotHandedOverBeforeItsPayment) {
+  struct Case {
+    const char* name;
+    bool pickup;
+    const char* isPayed;
+    const char* code;  // what "Give" or "Delivered" sends
+  };
+  const Case cases[] = {{"a pickup nobody paid", true, "0", "7"},
+                        {"a delivery nobody paid", false, "0", "8"},
+                        {"a paid pickup", true, "1", "7"},
+                        {"a paid delivery", false, "1", "8"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    puts.clear();
+    opened.clear();
+    dialogs.raised.clear();
+    AOrder ready = boardPageOrder("5", "4", c.pickup);
+    ready.dOrderDelivery->is_payed = QString::fromLatin1(c.isPayed);
+    served = {ready};
+    auto board = controller();
+    board->setTab(0);
+    ASSERT_EQ(board->cardRows().size(), 1u);
+    board->pressButton(0, 0);
+    if (QLatin1String(c.isPayed) == QLatin1String("1")) {
+      EXPECT_TRUE(dialogs.raised.empty());
+      ASSERT_EQ(puts.size(), 1u);
+      EXPECT_EQ(puts[0], (Json{{"id", "5"}, {"status", c.code}}));
+      continue;
+    }
+    EXPECT_TRUE(puts.empty());
+    auto* ask = dialogs.last<KitConfirmDialog>();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->title(), AppLocalizations::instance().text(u"deliveryBoardNotPaidTitle"));
+    ask->confirm();
+    EXPECT_EQ(opened, QStringList{"5"});
+    EXPECT_TRUE(puts.empty());
+  }
+}
+
 TEST_F(DeliveryBoardPageTest, TheCookingButtonOffersTheConfiguredTimesAndADialogOutlivesItsBoard) {
   DeliveryInterfaceSettings::delayOfCooking = {15, 45};
   auto board = controller();

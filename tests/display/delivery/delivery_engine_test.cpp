@@ -293,6 +293,47 @@ TEST_F(DeliveryEngineTest, AStageChangeSendsItsBodyAndTheBoardIsReadAgain) {
   }
 }
 
+// A stage change moves no card under the finger that tapped it: the board's
+// read after it keeps the cards in their places, a new order comes first,
+// and the next opening of the board orders it afresh.
+TEST_F(DeliveryEngineTest, AStageChangeKeepsTheCardsInTheirPlacesUntilTheBoardIsReadAgain) {
+  doubles.served = {deliveryOrder("1", "0", false, "2026-12-14 10:03:00"),
+                    deliveryOrder("2", "0", false, "2026-12-14 10:02:00"),
+                    deliveryOrder("3", "3", false, "2026-12-14 10:01:00")};
+  engine().add(DeliveryEventFetch{});
+  ASSERT_EQ(boardIds(engine().state().deliveries), (QStringList{"1", "2", "3"}));
+
+  // The back office stores the stage with a new edit time; an order arrives.
+  doubles.served[0] = deliveryOrder("1", "4", false, "2026-12-14 10:05:00");
+  doubles.served.push_back(deliveryOrder("4", "0", false, "2026-12-14 10:04:00"));
+  engine().add(DeliveryEventPressDelivery{QStringLiteral("1"), QStringLiteral("4"), QString(), std::nullopt});
+  EXPECT_EQ(boardIds(engine().state().deliveries), (QStringList{"4", "1", "2", "3"}));
+
+  engine().add(DeliveryEventFetch{});
+  EXPECT_EQ(boardIds(engine().state().deliveries), (QStringList{"4", "2", "3", "1"}));
+}
+
+TEST(DeliveryBoardRulesTest, OnlyAPaidOrderIsHandedOverAtOnce) {
+  struct Case {
+    const char* code;
+    const char* isPayed;
+    const char* closed;
+    bool handsOver;
+    bool paid;
+  };
+  const Case cases[] = {
+      {"7", "0", "0", true, false}, {"8", "0", "0", true, false}, {"8", "1", "0", true, true},
+      {"7", "0", "1", true, true},  {"5", "0", "0", false, false}, {"4", "0", "0", false, false},
+  };
+  for (const Case& c : cases) {
+    AOrder order = deliveryOrder("1", "4");
+    order.dOrderDelivery->is_payed = QString::fromLatin1(c.isPayed);
+    order.dOrder.closed = QString::fromLatin1(c.closed);
+    EXPECT_EQ(DeliveryRules::handsOver(QString::fromLatin1(c.code)), c.handsOver) << c.code;
+    EXPECT_EQ(DeliveryRules::isPaid(order), c.paid) << c.code << c.isPayed << c.closed;
+  }
+}
+
 TEST_F(DeliveryEngineTest, AStageChangeTheBackOfficeRefusesIsReportedAndPrintsNothing) {
   doubles.served = {deliveryOrder("5", "0")};
   engine().add(DeliveryEventFetch{});

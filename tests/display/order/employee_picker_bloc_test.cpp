@@ -73,7 +73,7 @@ class EmployeePickerTest : public OrdersBackOfficeTest {
                                            {"id_employee", person.id},
                                            {"state", state},
                                            {"event", event},
-                                           {"dt", QStringLiteral("2026-12-17 08:%1:00").arg(stamp, 2, 10, QLatin1Char('0'))
+                                           {"dt", QStringLiteral("2026-01-15 08:%1:00").arg(stamp, 2, 10, QLatin1Char('0'))
                                                       .toStdString()},
                                            {"mark_deleted", "0"}}}));
       }

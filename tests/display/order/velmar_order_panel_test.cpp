@@ -233,3 +233,54 @@ TEST_F(VelmarOrderScreenTest, ThePanelsRowsHoldNoTextThatWatchesTheViewport) {
   EXPECT_GT(texts, 0);
   EXPECT_TRUE(watching.isEmpty()) << watching.join(QLatin1Char(',')).toStdString();
 }
+
+// A line's chips shrink when a Send rewrites them: the chips past the new
+// length read nothing before the row drops them, and no binding fails.
+TEST(OrderLineChipsTest, ChipsThatShrinkOrGrowShowTheirListsWithoutAWarning) {
+  QQmlEngine engine;
+  addModuleImportPath(engine);
+  QStringList warnings;
+  QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError>& list) {
+    for (const QQmlError& warning : list) warnings << warning.toString();
+  });
+  QQmlComponent component(&engine);
+  component.setData("import QtQuick\nimport Velmar.Display.Order\n"
+                    "OrderLineChips { width: 400; texts: [\"Cheese\", \"Bacon\", \"No onion\"]; "
+                    "prices: [\"$1.00\", \"$2.00\"] }",
+                    QUrl());
+  std::unique_ptr<QObject> chips(component.create());
+  ASSERT_TRUE(chips) << component.errorString().toStdString();
+  // Repeater delegates are children of the row in the visual tree only.
+  const auto shown = [&] {
+    QStringList texts;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+      for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == QLatin1String("orderLineChipText")) texts << child->property("text").toString();
+        walk(child);
+      }
+    };
+    walk(qobject_cast<QQuickItem*>(chips.get()));
+    return texts;
+  };
+  struct Step {
+    QStringList texts;
+    QStringList prices;
+  };
+  const Step steps[] = {
+      {{"Cheese"}, {}},
+      {{}, {}},
+      {{"Cheese", "Bacon"}, {"$1.00", "$2.00"}},
+      {{"Tax"}, {"$2.00", "$3.00"}},
+  };
+  for (const Step& step : steps) {
+    chips->setProperty("prices", step.prices);
+    chips->setProperty("texts", step.texts);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown().size() == step.texts.size(); }, 2000));
+    QStringList sorted = shown();
+    sorted.sort();
+    QStringList expected = step.texts;
+    expected.sort();
+    EXPECT_EQ(sorted, expected);
+  }
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+}

@@ -134,9 +134,9 @@ TEST(HardwarePaymentRulesTest, RowsShowTheProviderTheAddressAndTheLink) {
   EXPECT_FALSE(R::isLinked(std::nullopt, "1"));
   d.ip = QStringLiteral("10.0.0.5");
   d.port = QStringLiteral("0");
-  EXPECT_EQ(R::deviceSubtitle(d, settings), (QStringList{"10.0.0.5 ", "Card"}));
+  EXPECT_EQ(R::deviceSubtitle(d, settings), (QStringList{"10.0.0.5", "Card"}));
   d.port = QStringLiteral("8080");
-  EXPECT_EQ(R::deviceSubtitle(d, settings), (QStringList{"10.0.0.5 :8080", "Card"}));
+  EXPECT_EQ(R::deviceSubtitle(d, settings), (QStringList{"10.0.0.5:8080", "Card"}));
   d.id = QStringLiteral("2");
   d.typeProvider = QStringLiteral("acme");
   d.ip.clear();
@@ -144,7 +144,7 @@ TEST(HardwarePaymentRulesTest, RowsShowTheProviderTheAddressAndTheLink) {
   EXPECT_EQ(R::deviceTitle(d), "Acme Front");
   EXPECT_FALSE(R::deviceSubtitle(d, settings));
   d.typeProvider = QStringLiteral("none");
-  EXPECT_EQ(R::deviceSubtitle(d, settings), (QStringList{":", ""}));
+  EXPECT_EQ(R::deviceSubtitle(d, settings), (QStringList{"", ""}));
   EXPECT_EQ(R::testSaleAmount(P::kaspi), 100);
   EXPECT_EQ(R::testSaleAmount(P::pax), 0.01);
 }

@@ -723,7 +723,7 @@ TEST_F(HardwarePaymentsScreenTest, TheTabListsTheDevicesAndEveryWriteAndTheTestA
   const int cloud = rowOf(" Cloud");
   const int linked = rowOf(" Linked");
   ASSERT_TRUE(front >= 0 && cloud >= 0 && linked >= 0);
-  EXPECT_EQ(rows[std::size_t(front)].address, "127.0.0.1 :" + QString::number(kaspi.port()));
+  EXPECT_EQ(rows[std::size_t(front)].address, "127.0.0.1:" + QString::number(kaspi.port()));
   EXPECT_FALSE(rows[std::size_t(cloud)].hasSubtitle);
   EXPECT_TRUE(rows[std::size_t(linked)].linked);
   EXPECT_TRUE(window->item("linked" + QString::number(linked))->isVisible());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/formats/venue_date_time_format.h"
 #include "display/settings/hardware/hardware_settings_rules.h"
 
 namespace {
@@ -134,6 +135,41 @@ TEST(HardwareSettingsRulesTest, BadgesServerSwitchAndTabsReadTheirRows) {
   QStringList suffixes;
   for (const RoleEntry& entry : roleEntries()) suffixes << entry.suffix;
   EXPECT_EQ(suffixes, (QStringList{" bill", " kitchen", " cashDrawer"}));
+}
+
+// A printer's address and the time it last answered read as the venue
+// writes addresses and times, not as they are stored.
+TEST(HardwareSettingsRulesTest, AddressesAndLastOnlineReadAsTheVenueShowsThem) {
+  struct Address {
+    const char* host;
+    const char* port;
+    const char* shown;
+  };
+  for (const Address& a : std::vector<Address>{{"127.0.0.1", "36513", "127.0.0.1:36513"},
+                                               {" 10.0.0.5 ", " 9100 ", "10.0.0.5:9100"},
+                                               {"10.0.0.5", "0", "10.0.0.5"},
+                                               {"10.0.0.5", "", "10.0.0.5"},
+                                               {"", "", ""}}) {
+    EXPECT_EQ(hostAndPort(a.host, a.port), a.shown) << a.host << "/" << a.port;
+  }
+  struct Seen {
+    std::optional<QString> stored;
+    const char* date;
+    const char* time;
+    std::optional<QString> shown;
+  };
+  const std::vector<Seen> seen = {
+      {"2026-12-31 00:38:19.194", "", "", "12/31/2026 12:38 AM"},
+      {"2026-12-31 00:38:19.194123", "", "", "12/31/2026 12:38 AM"},
+      {"2026-12-31 14:05:00", "dd.MM.yyyy", "HH:mm", "31.12.2026 14:05"},
+      {"yesterday", "", "", "yesterday"},
+      {std::nullopt, "", "", std::nullopt},
+  };
+  for (const Seen& c : seen) {
+    SPrinter printer;
+    printer.lastDtOnline = c.stored;
+    EXPECT_EQ(lastOnline(printer, VenueDateTimeFormat(c.date, c.time)), c.shown) << c.stored.value_or("none").toStdString();
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "domain/usecases/notifications/notifications.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/sync/mark_local_table_row_as_deleted.h"
+#include "hardware/printer/printer_status.h"
 #include "hardware/printing/printouts_use_cases.h"
 
 namespace {
@@ -202,8 +203,11 @@ TEST_F(NotificationsBlocTest, ALoadListsLiveNotificationsErrorsAndThisWorkplaces
   errorLog(500, "0");
   printJob("p1", pref("wpid").toUtf8().constData(), "error");
   printJob("p2", "999", "error");
-  printJob("p3", pref("wpid").toUtf8().constData(), "success");
+  // What the dispatch writes after a good print, and a job not tried yet.
+  const std::string printed = printerStatusMessage(PrinterStatusType::success).toStdString();
+  printJob("p3", pref("wpid").toUtf8().constData(), printed.c_str());
   printJob("p4", pref("wpid").toUtf8().constData(), "error", "1");
+  printJob("p5", pref("wpid").toUtf8().constData(), "");
 
   const NotificationsState& state = settled(LoadNotificationsEvent{});
 
@@ -218,8 +222,7 @@ TEST_F(NotificationsBlocTest, ALoadListsLiveNotificationsErrorsAndThisWorkplaces
   ASSERT_EQ(state.printoutsErrors.size(), 1u);
   EXPECT_EQ(state.printoutsErrors[0].printJob.id, "p1");
   const QString body = QString::fromStdString(bodiesTo("get").back().dump());
-  EXPECT_TRUE(body.contains("`last_result`!='success' AND `mark_deleted`=0 AND `wp_id`=" + pref("wpid")))
-      << body.toStdString();
+  EXPECT_TRUE(body.contains("AND `wp_id`=" + pref("wpid"))) << body.toStdString();
 }
 
 TEST_F(NotificationsBlocTest, ReadingAnOrdersNotificationsMarksEachUnreadOneThenPullsAndReloads) {
@@ -271,10 +274,9 @@ TEST_F(NotificationsBlocTest, AFailedPrintJobReadFailsTheWholeLoad) {
 }
 
 TEST(NotificationsConditionTest, TheWorkplaceOfTheFailedPrintJobsIsAnIdOrAQuotedLiteral) {
-  EXPECT_EQ(NotificationsBloc::failedPrintoutsCondition(QStringLiteral("12")),
-            "`last_result`!='success' AND `mark_deleted`=0 AND `wp_id`=12");
-  EXPECT_EQ(NotificationsBloc::failedPrintoutsCondition(QStringLiteral("wp-1")),
-            "`last_result`!='success' AND `mark_deleted`=0 AND `wp_id`='wp-1'");
+  const QString failed = *PrintoutConditions::forTask(PrinterTask::failed);
+  EXPECT_EQ(NotificationsBloc::failedPrintoutsCondition(QStringLiteral("12")), failed + " AND `wp_id`=12");
+  EXPECT_EQ(NotificationsBloc::failedPrintoutsCondition(QStringLiteral("wp-1")), failed + " AND `wp_id`='wp-1'");
   EXPECT_FALSE(NotificationsBloc::failedPrintoutsCondition(std::nullopt));
 }
 

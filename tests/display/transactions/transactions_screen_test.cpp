@@ -339,6 +339,7 @@ TEST_F(TransactionsScreenTest, DetailsAndTheQuendaSelectionDrawInBothOrientation
     DravonTransactionDetailsController::Services d;
     d.bloc = std::make_shared<TransactionDetailsBloc>(std::make_shared<OnePaymentDetails>());
     d.orderId = QStringLiteral("9001");
+    d.orderNumber = TransactionRows::orderNumber(vm.dOrder);
     d.transactionId = vm.tOrderPriceType.id.value_or(QString());
     d.accessPin = pin;
     return std::make_unique<DravonTransactionDetailsController>(std::move(d));
@@ -354,6 +355,10 @@ TEST_F(TransactionsScreenTest, DetailsAndTheQuendaSelectionDrawInBothOrientation
       controller->openRow(0);
       settle();
       ASSERT_NE(controller->details(), nullptr);
+      // The title names the order as the row did, not by its inner id.
+      QQuickItem* title = window.item(QStringLiteral("transactionDetailsOrderNumber"));
+      ASSERT_NE(title, nullptr);
+      EXPECT_EQ(title->property("text").toString(), controller->rowList()[0].order);
       EXPECT_TRUE(window.shows("transactionDetailsTips"));
       EXPECT_EQ(window.shows("transactionDetailsColumn"), landscape);
       EXPECT_EQ(window.shows("transactionDetailsBar"), !landscape);

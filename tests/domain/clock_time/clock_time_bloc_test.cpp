@@ -25,7 +25,8 @@ TEST_F(ClockTimeBlocTest, EmployeeWithoutRowsIsClockedOutAndClocksIn) {
   EXPECT_EQ(reads[0].json()["condition"], "id_employee='7' AND (julianday('now') - julianday(dt)) * 24 < 24");
   EXPECT_EQ(reads[0].json()["sort"], "dt desc");
   EXPECT_FALSE(reads[0].json().contains("limit"));
-  EXPECT_EQ(reads[1].json()["condition"], "id_employee='7'");
+  EXPECT_EQ(reads[1].json()["condition"],
+            "id_employee='7' AND dt <= '" + clock->now().toString("yyyy-MM-dd HH:mm:ss").toStdString() + "'");
   EXPECT_EQ(reads[1].json()["limit"], 1);
   seen.clear();
 
@@ -316,6 +317,78 @@ TEST_F(ClockTimeBlocTest, TimeCardsShowEveryEmployeesNewestRow) {
   ASSERT_EQ(state.timeCardsClockedIn.size(), 1u);
   EXPECT_EQ(state.timeCardsClockedIn[0].date, clock->now().toString(QStringLiteral("yyyy-MM-dd")));
   EXPECT_EQ(state.timeCardsClockedIn[0].time, clock->now().addSecs(-600).toString(QStringLiteral("HH:mm")));
+}
+
+// A day whose stored events lie ahead of now (a demo seeded by the hour, a
+// scheduled or mistyped time, a terminal whose clock lags the server's):
+// those events are listed as still to come and neither close a clock-in
+// nor stand in for it, in either dialect.
+TEST_F(ClockTimeBlocTest, EventsLaterInTheDayNeitherCloseNorHoldAClockIn) {
+  struct Case {
+    const char* hostDBType;
+    const char* employee;
+  };
+  const Case cases[] = {{"mysql", "101"}, {"sqlite", "102"}};
+  for (const Case& c : cases) {
+    clock->setNow(QDateTime(QDate(2026, 12, 31), QTime(0, 30)));
+    setPref(QStringLiteral("hostDBType"), QString::fromLatin1(c.hostDBType));
+    onServer(c.employee, "1", "0", -(7 * 3600 + 30 * 60));   // 08:00
+    onServer(c.employee, "0", "0", -(14 * 3600 + 30 * 60));  // 15:00
+    loaded(c.employee);
+    EXPECT_EQ(bloc->state().clockStatus, ClockTimeStatus::clockedOut) << c.hostDBType;
+    EXPECT_EQ(bloc->state().lastState, "0") << c.hostDBType;
+    EXPECT_TRUE(bloc->state().clockTimeData.empty()) << c.hostDBType;
+    ASSERT_EQ(bloc->state().upcoming.size(), 2u) << c.hostDBType;
+    EXPECT_EQ(bloc->state().upcoming[0].name, "clockin") << c.hostDBType;
+    EXPECT_EQ(bloc->state().upcoming[1].name, "clockout") << c.hostDBType;
+
+    clock->advance(60'000);
+    const ClockTimeState& in = settle(ClockTimeClockIn{});
+    EXPECT_EQ(statuses(), (std::vector<CtStatus>{CtStatus::loading, CtStatus::completed, CtStatus::clockedIn,
+                                                 CtStatus::completed}))
+        << c.hostDBType;
+    EXPECT_EQ(in.clockStatus, ClockTimeStatus::clockedIn) << c.hostDBType;
+    EXPECT_EQ(in.lastState, "1") << c.hostDBType;
+    ASSERT_EQ(in.clockTimeData.size(), 1u) << c.hostDBType;
+    EXPECT_EQ(in.clockTimeData[0].timeRange, "00:31 - #") << c.hostDBType;
+    EXPECT_EQ(in.clockTimeData[0].hours, "0:00") << c.hostDBType;
+    EXPECT_EQ(in.upcoming.size(), 2u) << c.hostDBType;
+
+    // One more tap is the clock out the screen offers, not a repeat.
+    seen.clear();
+    server.clearRequests();
+    clock->advance(45 * 60'000);
+    const ClockTimeState& out = settle(ClockTimeClockOut{});
+    EXPECT_EQ(statuses(), (std::vector<CtStatus>{CtStatus::loading, CtStatus::completed, CtStatus::clockedOut,
+                                                 CtStatus::completed}))
+        << c.hostDBType;
+    const QList<Json> written = writes();
+    ASSERT_EQ(written.size(), 1) << c.hostDBType;
+    EXPECT_EQ(written[0]["name"], "clockout") << c.hostDBType;
+    EXPECT_EQ(out.clockStatus, ClockTimeStatus::clockedOut) << c.hostDBType;
+    ASSERT_EQ(out.clockTimeData.size(), 1u) << c.hostDBType;
+    EXPECT_EQ(out.clockTimeData[0].timeRange, "00:31 - 01:16") << c.hostDBType;
+    EXPECT_EQ(out.clockTimeData[0].hours, "0:45") << c.hostDBType;
+    expectMessagesOnlyOnFailures();
+  }
+}
+
+// The time cards, and the clocked-in count of the reports read from them,
+// agree with the employee's own screen: a later event is not the newest.
+TEST_F(ClockTimeBlocTest, TimeCardsSkipEventsStillToCome) {
+  clock->setNow(QDateTime(QDate(2026, 12, 31), QTime(0, 30)));
+  onServer("7", "0", "0", 3600);     // clocked out last night
+  onServer("7", "1", "0", -27'000);  // a clock in dated 08:00
+  onServer("8", "1", "0", 600);      // clocked in ten minutes ago
+  onServer("8", "0", "0", -52'200);  // a clock out dated 15:00
+  const ClockTimeState& state = settle(ClockTimeLoadAllTransactions{});
+  ASSERT_EQ(state.status, CtStatus::completed) << state.error.value_or("").toStdString();
+  ASSERT_EQ(state.timeCardsClockedIn.size(), 1u);
+  EXPECT_EQ(state.timeCardsClockedIn[0].employeeName, "Boris 8");
+  EXPECT_EQ(state.timeCardsClockedIn[0].time, "00:20");
+  ASSERT_EQ(state.timeCardsClockedOut.size(), 1u);
+  EXPECT_EQ(state.timeCardsClockedOut[0].employeeName, "Anna");
+  EXPECT_EQ(state.timeCardsClockedOut[0].time, "23:30");
 }
 
 TEST_F(ClockTimeBlocTest, AnEmployeeIdMustBeAnIdAndBeKnown) {

@@ -232,3 +232,81 @@ TEST_F(OrderKeptLinesTest, AKeptLineKeepsWhatThePageShowsOfItsTaxes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A quick order has no back arrow that asks: its page left by the drawer or
+// the lock keeps the unsent lines for the employee's next quick order of the
+// shift, through a restart, until a store takes them; a table's page asks
+// on its back arrow and keeps nothing when left.
+class OrderKeptQuickOrderTest : public OrderKeptLinesTest {
+ protected:
+  OrderEventLoaded quickLoad(bool createNew = false) {
+    OrderEventLoaded load = loadOf(QString(), DOrderType::quickOrder);
+    load.objectId.clear();
+    if (createNew) load.createNewQuickOrder = true;
+    return load;
+  }
+  void reopenQuick(bool createNew = false) {
+    bloc = makeOperationsBloc();
+    states.clear();
+    add(quickLoad(createNew));
+    waitFor<OrderLoaded>();
+    settle();
+  }
+  void leavePage() {
+    add(OrderEventPageLeft{});
+    settle();
+  }
+};
+
+TEST_F(OrderKeptQuickOrderTest, AQuickOrdersUnsentLinesWaitForItsNextOpeningUntilAStoreTakesThem) {
+  openShift();
+  add(quickLoad());
+  waitFor<OrderLoaded>();
+  addAndReload(EventTOrderAdded{item(QStringLiteral("2000")), {}, std::nullopt});
+  addAndReload(EventTOrderAdded{item(QStringLiteral("2001")), {}, std::nullopt});
+  leavePage();
+
+  reopenQuick();
+  EXPECT_EQ(shownLines(), (QStringList{"2000 kept", "2001 kept"}));
+  const QString keptId = bloc->dOrder.id;
+  EXPECT_FALSE(keptId.isEmpty());
+
+  // Another employee, or a new quick order asked for, starts empty.
+  session->employee = QStringLiteral("2");
+  reopenQuick();
+  EXPECT_TRUE(shownLines().isEmpty());
+  session->employee = QStringLiteral("1");
+  reopenQuick(true);
+  EXPECT_TRUE(shownLines().isEmpty());
+
+  // Stored: the next quick order is a new, empty one, and the order is there once.
+  reopenQuick();
+  ASSERT_EQ(shownLines(), (QStringList{"2000 kept", "2001 kept"}));
+  OrderEventSubmitted submit;
+  submit.orderType = DOrderType::quickOrder;
+  states.clear();
+  add(submit);
+  spinUntil([&] { return !of<OrderFailure>().empty() || of<OrderLoaded>().size() >= 1; });
+  settle();
+  ASSERT_TRUE(of<OrderFailure>().empty());
+  EXPECT_EQ(storedItems(orders().order(keptId)), (QStringList{"2000", "2001"}));
+  reopenQuick();
+  EXPECT_TRUE(shownLines().isEmpty());
+}
+
+TEST_F(OrderKeptQuickOrderTest, ALeftPageKeepsNothingOfATableOrderOrOfAnUnchangedQuickOrder) {
+  openNewOrder();
+  addAndReload(EventTOrderAdded{item(QStringLiteral("2000")), {}, std::nullopt});
+  leavePage();
+  reopen();
+  EXPECT_TRUE(shownLines().isEmpty());
+
+  reopenQuick();
+  leavePage();
+  reopenQuick();
+  EXPECT_TRUE(shownLines().isEmpty());
+}
+
+}  // namespace

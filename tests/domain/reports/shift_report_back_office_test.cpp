@@ -56,4 +56,32 @@ TEST_F(ShiftReportBackOfficeTest, EveryClosedDemoOrderClosedAfterItsLastPayment)
   EXPECT_GE(closed, 9);
 }
 
+// A demo started at any hour holds no row dated after its start: a clock-out
+// still to come would stand for the employee's newest event, and a payment
+// of the hours ahead would fill today's reports with what has not happened.
+TEST_F(ShiftReportBackOfficeTest, NoDemoRowIsDatedAfterTheDemoStarts) {
+  const QTime starts[] = {QTime(0, 30), QTime(8, 15), QTime(15, 59), QTime(23, 50)};
+  for (const QTime& start : starts) {
+    const QDateTime now(QDate(2026, 12, 31), start);
+    clock->setNow(now);
+    BackOfficePayments::seedDemo(*account, now);
+    BackOfficePayments::seedDemoExtras(*account, now);
+    BackOfficePayments::seedDemoShifts(*account, now);
+    const std::string latest = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    int dated = 0;
+    for (const char* table : {"d_order", "t_order_price_type", "d_urv_transactions", "r_table_details"}) {
+      for (const Json& row : account->rows(QString::fromLatin1(table), QStringLiteral("1 = 1"))) {
+        for (const char* key : {"creationdt", "dtclose", "dt", "dtcreate", "dtedit"}) {
+          const std::string at = row.value(key, "");
+          if (at.empty()) continue;
+          ++dated;
+          EXPECT_LE(at, latest) << start.toString().toStdString() << " " << table << " " << key << " "
+                                << row.value("id", "");
+        }
+      }
+    }
+    EXPECT_GT(dated, 40) << start.toString().toStdString();
+  }
+}
+
 }  // namespace

@@ -242,6 +242,14 @@ TEST_F(PrinterDispatchTest, ProbeStampsOnlyThePrintersThatAnswer) {
   stamped.sort();
   EXPECT_EQ(stamped, (QStringList{"1", "2"}));
   EXPECT_TRUE(shown.isEmpty());
+  // This terminal's own rows hold the stamp at once: the hardware page reads
+  // them, and the next pull comes only just before the next probe.
+  QStringList online;
+  for (const Json& row : run(LocalDB::instance().rawQuery(QStringLiteral("SELECT * FROM s_printers")))) {
+    if (SPrinter::fromJson(row).isOnline) online << json::text(row, "id");
+  }
+  online.sort();
+  EXPECT_EQ(online, (QStringList{"1", "2"}));
 }
 
 }  // namespace

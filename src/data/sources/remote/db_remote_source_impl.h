@@ -27,7 +27,9 @@ class DBRemoteSourceImpl : public DBRemoteSource {
   QCoro::Task<Json> createDChanges(QString apId, QString employeeId, QString wpId) override;
   QCoro::Task<std::optional<DChange>> getDChange(QString condition) override;
   QCoro::Task<std::vector<DURVTransaction>> getTimeCards() override;
-  // The report query of the time cards.
+  // The report query of the time cards: the newest row of every employee
+  // among those dated up to now; a row dated later (scheduled, mistyped, or
+  // stamped by a clock ahead) tells nothing of where the employee stands.
   static QString timeCardsQuery();
   // Typed calls (db_remote_source_impl_typed.cpp).
   QCoro::Task<std::optional<SItem>> createSItem(Row row) override;

@@ -69,6 +69,7 @@ QString DBRemoteSourceImpl::timeCardsQuery() {
                      QStringLiteral("JOIN ("),
                      QStringLiteral("SELECT id_employee, MAX(dt) AS max_dt"),
                      QStringLiteral("FROM d_urv_transactions"),
+                     QStringLiteral("WHERE dt <= NOW()"),
                      QStringLiteral("GROUP BY id_employee"),
                      QStringLiteral(") AS max_dt_subquery"),
                      QStringLiteral("ON dut.id_employee = max_dt_subquery.id_employee AND dut.dt = "

@@ -14,10 +14,16 @@ namespace {
 
 // Before a sign-in nothing may have chosen the back office's address yet.
 // The request carries no headers of its own: no token, no partner token.
+// Only the back office holds the lists: a venue's server and its clients
+// store their local server's address, which has none of them.
 QCoro::Task<Json> postLocationCall(std::shared_ptr<DioClient> client, QString path, Json body) {
-  co_await RemoteDB::setEndpoint();
   RequestOptions options;
-  options.baseUrl = client->baseUrl();
+  if (RemoteDB::inVenuePair()) {
+    options.baseUrl = co_await RemoteDB::backOfficeBase();
+  } else {
+    co_await RemoteDB::setEndpoint();
+    options.baseUrl = client->baseUrl();
+  }
   const std::optional<DioResponse> reply = co_await client->post(path, std::move(body), options);
   if (!reply) failLocationSource(QStringLiteral("No reply to ") + path);
   co_return reply->data;

@@ -110,6 +110,22 @@ QCoro::Task<ConnectionType> RemoteDB::setEndpoint() {
   co_return ConnectionType::remoteMysql;
 }
 
+QCoro::Task<QUrl> RemoteDB::backOfficeBase() {
+  QString base = RemoteDBConstants::releaseRemoteDBEndpoint();
+  try {
+    base = co_await accountApiUrl();
+  } catch (...) {
+    // An unreadable settings table means the built-in address.
+  }
+  co_return QUrl(base);
+}
+
+bool RemoteDB::inVenuePair() {
+  const SharedDB& prefs = SharedDB::instance();
+  return prefs.read(QStringLiteral("is_server_on")).value_or(QString()) == QLatin1String("true") ||
+         prefs.read(QStringLiteral("is_client_on")).value_or(QString()) == QLatin1String("true");
+}
+
 QCoro::Task<> RemoteDB::setEndpointSync() {
   const QString base = co_await accountApiUrl();
   instance().setBaseUrl(QUrl(base));

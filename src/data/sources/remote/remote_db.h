@@ -36,6 +36,13 @@ class RemoteDB {
   // The back office (the "api.url" setting or the built-in address), whatever
   // local-server address is stored.
   static QCoro::Task<> setEndpointSync();
+  // The back office's base address ("api.url" or the built-in address),
+  // leaving the shared client's as it is; the built-in address when no
+  // settings can be read.
+  static QCoro::Task<QUrl> backOfficeBase();
+  // Whether this terminal is the venue's server or a client of one: the
+  // stored "host" and "port" then name a local server, not the back office.
+  static bool inVenuePair();
 
   // The base address for the venue's server at host and port.
   static QString localServerBase(const QString& host, const QString& port);

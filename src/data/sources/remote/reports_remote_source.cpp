@@ -235,7 +235,7 @@ QCoro::Task<Json> ReportsRemoteSource::getLastClockRows(std::vector<QString> emp
   for (size_t i = 0; i < employeeIds.size(); ++i) {
     const QString query = QStringLiteral(
                               "SELECT state, event FROM d_urv_transactions WHERE id_employee = '%1' "
-                              "ORDER BY dt DESC LIMIT 1")
+                              "AND dt <= NOW() ORDER BY dt DESC LIMIT 1")
                               .arg(numberReportsRemoteSource(employeeIds[i]));
     queries["query" + std::to_string(i)] = json::utf8(query);
   }

@@ -31,6 +31,9 @@ Flickable {
                 id: chip
 
                 required property int index
+                // The lists change before the repeater drops the chips past
+                // their new length (a Send rewrites the line's chips).
+                readonly property string text: chip.index < chips.texts.length ? chips.texts[chip.index] : ""
                 readonly property string price: chip.index < chips.prices.length ? chips.prices[chip.index] : ""
 
                 objectName: "orderLineChip" + chip.index
@@ -47,7 +50,7 @@ Flickable {
                     objectName: "orderLineChipText"
                     anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText
-                    text: chips.texts[chip.index]
+                    text: chip.text
                     font.pixelSize: 12
                     color: KitTheme.colors.onSurface
                 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "display/settings/hardware/hardware_settings_rules.h"
+
 namespace HardwarePaymentRules {
 
 namespace {
@@ -224,8 +226,7 @@ std::optional<QStringList> deviceSubtitle(const SPaymentDevice& device, const st
   const std::optional<P> provider = terminalProviderByName(device.typeProvider);
   const QString providerName = provider ? providerLabel(*provider) : device.typeProvider;
   if (device.ip.isEmpty() && device.port.isEmpty() && !providerName.isEmpty()) return std::nullopt;
-  QString first = device.ip.isEmpty() ? QString() : device.ip + QLatin1Char(' ');
-  if (device.port != QLatin1String("0")) first += QLatin1Char(':') + device.port;
+  const QString first = HardwareSettingsRules::hostAndPort(device.ip, device.port);
   const std::optional<Json> entry = entryOf(paymentSettings, device.id);
   const QString second = entry ? json::optText(*entry, "type_of_payment_name").value_or(QString()) : QString();
   return QStringList{first, second};

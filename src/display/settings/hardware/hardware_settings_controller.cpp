@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "core/async/guarded.h"
+#include "core/formats/venue_date_time_format.h"
 #include "core/l10n/app_localizations.h"
 #include "display/settings/hardware/hardware_settings_sheets.h"
 #include "display/settings/settings_access.h"
@@ -93,6 +94,8 @@ bool HardwareSettingsController::fiscalAfterPayment() const {
 void HardwareSettingsController::refresh() {
   const HardwareSettingsState& s = state();
   std::vector<HardwarePrinterRow> rows;
+  const VenueDateTimeFormat venueFormat =
+      services_.dateTimeFormat ? services_.dateTimeFormat() : VenueDateTimeFormat();
   for (const SPrinter& printer : s.printers) {
     HardwarePrinterRow row;
     row.title = HardwareSettingsRules::printerTitle(printer);
@@ -100,7 +103,7 @@ void HardwareSettingsController::refresh() {
     // The record reads a missing MAC as the text "null": no MAC line for it.
     row.mac = printer.mac == QLatin1String("null") ? QString() : printer.mac;
     row.online = printer.isOnline;
-    const std::optional<QString> last = HardwareSettingsRules::lastOnline(printer);
+    const std::optional<QString> last = HardwareSettingsRules::lastOnline(printer, venueFormat);
     row.seen = last.has_value();
     row.lastOnline = hardwareTr("settingsHardwareSettingsLastOnline") +
                      (last ? *last : hardwareTr("settingsHardwareSettingsNotConnected"));

@@ -100,6 +100,8 @@ struct HardwareSettingsScreenServices {
   bool fromLogin = false;
   KitDialogHostLookup dialogHost;
   std::shared_ptr<Clock> clock;
+  // The venue's date and time forms; the US forms without it.
+  std::function<VenueDateTimeFormat()> dateTimeFormat;
   // The preference "country", read once.
   QString country;
   HardwareSettingsRules::DeviceFacts device;

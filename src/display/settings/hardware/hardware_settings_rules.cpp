@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/formats/venue_date_time_format.h"
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
 
@@ -197,14 +198,23 @@ QString printerTitle(const SPrinter& printer) {
   return printer.name + QLatin1Char(' ') + printer.paperSize + QLatin1Char(' ') + printer.type;
 }
 
-QString printerAddress(const SPrinter& printer) {
-  const QString port = printer.port.trimmed();
-  if (port.isEmpty() || port == QLatin1String("0")) return printer.ip;
-  return printer.ip + QLatin1Char(':') + port;
+QString hostAndPort(const QString& host, const QString& port) {
+  const QString h = host.trimmed();
+  const QString p = port.trimmed();
+  if (p.isEmpty() || p == QLatin1String("0")) return h;
+  return h + QLatin1Char(':') + p;
 }
 
-std::optional<QString> lastOnline(const SPrinter& printer) {
-  return printer.lastDtOnline;
+QString printerAddress(const SPrinter& printer) { return hostAndPort(printer.ip, printer.port); }
+
+std::optional<QString> lastOnline(const SPrinter& printer, const VenueDateTimeFormat& format) {
+  if (!printer.lastDtOnline) return std::nullopt;
+  const QString& stored = *printer.lastDtOnline;
+  // Stamped with milliseconds, and microseconds when there are any: those
+  // past the seconds say nothing to the reader.
+  const QDateTime at = QDateTime::fromString(stored.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  if (!at.isValid()) return stored;
+  return format.dateTime(at);
 }
 
 const std::vector<RoleEntry>& roleEntries() {

@@ -10,6 +10,8 @@
 #include "data/models/c_base_config.h"
 #include "data/models/s_printer.h"
 
+class VenueDateTimeFormat;
+
 // The field rules of the hardware page: its tabs, the printer editor's
 // defaults, offered choices, fill and validation rules, and what the
 // printers tab derives from the rows. Nothing here renders or stores.
@@ -94,11 +96,13 @@ PrinterRoles rolesOf(const std::optional<CBaseConfig>& printersSettings, const Q
 bool printServerOn(const std::optional<CBaseConfig>& printQueueConfig);
 // "<name> <paper_size> <type>".
 QString printerTitle(const SPrinter& printer);
-// Where the printer is reached, as stored: "<ip>:<port>", the ip alone
-// without a port (or port 0), the port alone without an ip.
+// Where a device is reached: "<host>:<port>", the host alone without a
+// port (or port 0), ":<port>" without a host.
+QString hostAndPort(const QString& host, const QString& port);
 QString printerAddress(const SPrinter& printer);
-// The last-online time as stored; none when never seen.
-std::optional<QString> lastOnline(const SPrinter& printer);
+// When the printer last answered, in the venue's date and time forms; a
+// stored text that reads as no time is shown as it is.
+std::optional<QString> lastOnline(const SPrinter& printer, const VenueDateTimeFormat& format);
 
 // The role keys and their menu suffixes, the same in every language.
 struct RoleEntry {

@@ -8,6 +8,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/formats/venue_date_time_format.h"
 #include "core/l10n/app_localizations.h"
+#include "display/transactions/transaction_rows.h"
 #include "display/transactions/transactions_logging.h"
 #include "domain/rights/access_pin_port.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
@@ -122,8 +123,7 @@ void DravonTransactionDetailsController::refresh() {
     next.employee = d->employeeName;
     next.device = d->deviceName;
     next.dateText = p.dtString().value_or(QStringLiteral("-"));
-    const QString idout = d->order.dOrder.idout.value_or(QString());
-    next.orderText = idout.isEmpty() ? QStringLiteral("-") : QLatin1Char('#') + idout;
+    next.orderText = TransactionRows::orderNumber(d->order.dOrder);
     next.signature = dravonSignatureUrl(d->order);
     const double sum = p.sum.value_or(0);
     const double tip = p.tip_amount.value_or(0);

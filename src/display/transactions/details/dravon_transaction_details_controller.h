@@ -69,6 +69,7 @@ class DravonTransactionDetailsController : public BlocController {
   Q_PROPERTY(Status status READ status NOTIFY stateChanged)
   Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
   Q_PROPERTY(QString orderId READ orderId CONSTANT)
+  Q_PROPERTY(QString orderNumber READ orderNumber CONSTANT)
   Q_PROPERTY(QString heading READ heading NOTIFY stateChanged)
   Q_PROPERTY(bool crossed READ crossed NOTIFY stateChanged)
   Q_PROPERTY(QString operation READ operation NOTIFY stateChanged)
@@ -98,6 +99,8 @@ class DravonTransactionDetailsController : public BlocController {
     std::shared_ptr<TransactionDetailsBloc> bloc;
     QString orderId;
     QString transactionId;
+    // The order's number as the list shows it, for the page's title.
+    QString orderNumber;
     NavigateTo navigateTo = NavigateTo::transactions;
     // The list's voided flag of the row.
     bool voided = false;
@@ -117,6 +120,7 @@ class DravonTransactionDetailsController : public BlocController {
   Status status() const;
   QString errorText() const;
   QString orderId() const { return s_.orderId; }
+  QString orderNumber() const { return s_.orderNumber; }
   QString heading() const { return shown_.heading; }
   bool crossed() const { return shown_.crossed; }
   QString operation() const { return shown_.operation; }

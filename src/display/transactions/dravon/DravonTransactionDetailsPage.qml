@@ -81,11 +81,12 @@ Rectangle {
                 text: L10n.tr.format("transactionDetailsTitle")
             }
             Text {
+                objectName: "transactionDetailsOrderNumber"
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 font.pixelSize: 16
                 color: KitTheme.colors.onSurfaceVariant
-                text: page.d.orderId
+                text: page.d.orderNumber
             }
         }
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/db/dio_client.h"
+#include "data/db/local_db.h"
 #include "data/repositories/location_repository.h"
 #include "data/sources/remote/location_remote_source.h"
 #include "data/sources/remote/remote_db.h"
@@ -49,6 +50,33 @@ TEST_F(LocationSourceTest, ListsAreAskedInTheLanguageWithoutAToken) {
   EXPECT_EQ(cities[1], (CityUnit{QStringLiteral("San Francisco"), 201}));
   EXPECT_EQ(onlyRequestTo("cityList").body, R"({"regionId":2,"lang":"en"})");
   EXPECT_TRUE(run(repository.fetchCities(QStringLiteral("en"), 999)).empty());
+}
+
+// A venue's server stores its own local server as "host" and "port", and
+// its clients that server's: the lists come from the back office that the
+// account's settings name, never from the local server, which has none.
+TEST_F(LocationSourceTest, AVenueServerAndItsClientsAskTheBackOffice) {
+  openLocalDb();
+  createLocalSchema();
+  run(LocalDB::instance().rawUpdate(
+      QStringLiteral("INSERT INTO c_base_config (id, key_name, key_value, ap_id, wp_id, mark_deleted) "
+                     "VALUES ('u', 'api.url', ?, '0', '0', '0')"),
+      Json::array({server.apiBase().toStdString()})));
+  // Where the local server would listen: nothing answers there.
+  setPref(QStringLiteral("port"), QStringLiteral("1"));
+  for (const char* role : {"is_server_on", "is_client_on"}) {
+    server.clearRequests();
+    setPref(QStringLiteral("is_server_on"), QStringLiteral("false"));
+    setPref(QStringLiteral("is_client_on"), QStringLiteral("false"));
+    setPref(QString::fromLatin1(role), QStringLiteral("true"));
+    const std::vector<CountryUnit> countries = run(repository.fetchCountries(QStringLiteral("en")));
+    EXPECT_EQ(countries.size(), 3u) << role;
+    EXPECT_EQ(onlyRequestTo("countryList").body, R"({"lang":"en"})") << role;
+    EXPECT_EQ(run(repository.fetchRegions(5681, QStringLiteral("en"))).size(), 3u) << role;
+  }
+  // The shared client still names the local server for everything else.
+  run(RemoteDB::setEndpoint());
+  EXPECT_EQ(RemoteDB::instance().baseUrl().port(), 1);
 }
 
 TEST_F(LocationSourceTest, AZipCodeGivesItsLocationOrNothing) {
