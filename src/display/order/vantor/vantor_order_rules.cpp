@@ -70,7 +70,9 @@ FooterFigures footerFigures(const OrderLoaded& state) {
   };
   for (const auto& [seat, lines] : state.tabOrders) {
     for (const TOrder& line : lines) {
-      if (line.parentid == QLatin1String("0")) figures.itemCount += line.quantity;
+      // A part portion or a weight is one item the guest ordered, never none.
+      if (line.parentid == QLatin1String("0") && line.quantity > 0)
+        figures.itemCount += std::max(1.0, std::trunc(line.quantity));
       removedOf(line);
       for (const TOrder& modifier : line.modifiers) removedOf(modifier);
     }
