@@ -172,6 +172,12 @@ TEST(KioskDialogViews, CancelOrderSubmitsOnceAndReturnKeepsTheOrder) {
     int cancelled = 0;
     auto dialog = std::make_shared<KioskCancelOrderDialog>([&] { ++cancelled; });
     ASSERT_TRUE(window.raise(dialog));
+    // The confirmation says what it does, never "Submit".
+    ASSERT_NE(window.shown("kioskCancelOrderSubmit"), nullptr);
+    EXPECT_EQ(window.shown("kioskCancelOrderSubmit")->property("caption").toString(),
+              AppLocalizations::instance().text(u"kioskButtonsCancelOrder").toUpper());
+    EXPECT_NE(AppLocalizations::instance().text(u"kioskButtonsCancelOrder"),
+              AppLocalizations::instance().text(u"kioskCaptionSubmit"));
     ASSERT_TRUE(window.tap(button));
     dialog->submit();  // closed already: nothing more
     EXPECT_FALSE(dialog->isOpen());
