@@ -88,6 +88,16 @@ TEST_F(RootViewTest, TheTopBarGoesOnTheCustomerDisplayRouteAndTheBottomBarStays)
 
   InterfaceState::instance().setCustomerDisplay(true);
   EXPECT_FALSE(item("statusBar")->isVisible());
+  InterfaceState::instance().setCustomerDisplay(false);
+
+  // The kiosk is the guests' too: none of its pages shows the staff's bar.
+  for (const char* page : {"KioskNewStartRoute", "KioskNewMenuSelectedRoute", "KioskCheckoutRoute",
+                           "KioskCheckoutTipsRoute"}) {
+    EXPECT_FALSE(StatusBarObserver::showsTopBar(QString::fromLatin1(page), false)) << page;
+  }
+  for (const char* page : {"AuthRoute", "TablesRoute", "TerminalRoute", "VantorMenuEmployeeRoute"}) {
+    EXPECT_TRUE(StatusBarObserver::showsTopBar(QString::fromLatin1(page), false)) << page;
+  }
 }
 
 // While the server does not answer every terminal page shows the one offline strip
