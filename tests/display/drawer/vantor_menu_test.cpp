@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 #include "core/l10n/app_localizations.h"
@@ -108,9 +109,15 @@ TEST(VantorMenuRulesTest, TilesFollowTheClockGateTheWorkplaceAndEachTilesViewFla
 
 TEST(VantorMenuRulesTest, RowsThatReadAlikeShowOneTileAtTheFirstPlaceWithTheLaterAction) {
   VantorMenuRights rights(everyVantorMenuRight());
-  const auto shown = [](const char* language) {
+  // The tiles with their titles, read in the language they were built in.
+  std::map<int, QString> spanishTitles;
+  const auto shown = [&spanishTitles](const char* language) {
     AppLocalizations::instance().load(QString::fromLatin1(language));
-    return VantorMenuRules::modeTiles({true, true});
+    std::vector<VantorMenuTile> tiles = VantorMenuRules::modeTiles({true, true});
+    if (QLatin1String(language) == QLatin1String("es")) {
+      for (const VantorMenuTile& tile : tiles) spanishTitles[tile.position] = VantorMenuRules::titleOf(tile);
+    }
+    return tiles;
   };
   const auto at = [](const std::vector<VantorMenuTile>& tiles, int position) -> const VantorMenuTile* {
     for (const VantorMenuTile& tile : tiles) {
@@ -153,13 +160,13 @@ TEST(VantorMenuRulesTest, RowsThatReadAlikeShowOneTileAtTheFirstPlaceWithTheLate
   // In Spanish the localized titles differ from the fixed ones: both of each pair show, each with its own guard.
   EXPECT_EQ(vantorMenuPositions(spanish), vantorMenuRange(1, 23));
   ASSERT_NE(at(spanish, 8), nullptr);
-  EXPECT_EQ(VantorMenuRules::titleOf(*at(spanish, 8)), QStringLiteral("Informes"));
+  EXPECT_EQ(spanishTitles[8], QStringLiteral("Informes"));
   EXPECT_EQ(at(spanish, 8)->guard, &Rights::posInterfaceReports);
   EXPECT_EQ(at(spanish, 10)->lastScreen, QStringLiteral("PriceChecker"));
-  EXPECT_EQ(VantorMenuRules::titleOf(*at(spanish, 11)), QStringLiteral("Reports"));
-  EXPECT_EQ(VantorMenuRules::titleOf(*at(spanish, 20)), QStringLiteral("Price Checker"));
+  EXPECT_EQ(spanishTitles[11], QStringLiteral("Reports"));
+  EXPECT_EQ(spanishTitles[20], QStringLiteral("Price Checker"));
   EXPECT_EQ(VantorMenuRules::titleOf(*at(english, 4)), QStringLiteral("Payment Terminal"));
-  EXPECT_EQ(VantorMenuRules::titleOf(*at(spanish, 4)), QStringLiteral("Payment Terminal"));
+  EXPECT_EQ(spanishTitles[4], QStringLiteral("Payment Terminal"));
 }
 
 TEST(VantorMenuRulesTest, GridsAndHeaderTexts) {
