@@ -39,6 +39,7 @@
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
 #include "display/kiosk/kiosk_screens.h"
+#include "domain/navigation/work_routes.h"
 #include "domain/payment/checkout_terminal.h"
 #include "domain/settings/exit_to_pin_utils.h"
 #include "domain/settings/inactivity_timer_utils.h"
@@ -121,6 +122,17 @@ ShellRoot::ShellRoot(ServiceRegistry& registry, std::shared_ptr<AddressOpener> o
     return id && !id->isEmpty() && *id != QLatin1String("0");
   });
   sideDrawer_->setMaker(makeDrawerControllers(drawerScreenServices(registry, *router_, *sideDrawer_)));
+  // Where the edition has the full-screen menu, every screen's menu button
+  // leads there, also on the pages that know only the side drawer.
+  sideDrawer_->setMenuPage([router = router_.get()] {
+    if (InterfaceState::shownEdition().menu != EditionMenu::vantorMenu) return false;
+    spawnGuarded(
+        [router]() -> QCoro::Task<> {
+          co_await router->replace(routeTo(VantorMenuEmployeeRouteArgs::withParts(true, false)));
+        },
+        QStringLiteral("ShellRoot"), QStringLiteral("openMenu"));
+    return true;
+  });
   // What code outside the screens opens the terminal payment screen with.
   // The root view exists before start-up has registered the use cases, so
   // the payment devices are looked up when a payment asks for them.

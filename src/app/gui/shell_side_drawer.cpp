@@ -10,7 +10,11 @@ ShellSideDrawer::ShellSideDrawer(QString source, std::function<bool()> employeeS
 
 ShellSideDrawer::~ShellSideDrawer() = default;
 
-void ShellSideDrawer::open() { openFor(employeeSignedIn_ && employeeSignedIn_()); }
+void ShellSideDrawer::open() {
+  const bool employeeMode = employeeSignedIn_ && employeeSignedIn_();
+  if (employeeMode && opensMenu_ && opensMenu_()) return;
+  openFor(employeeMode);
+}
 
 void ShellSideDrawer::openFor(bool employeeMode) {
   if (!maker_) return;

@@ -31,9 +31,12 @@ class ShellSideDrawer : public QObject, public SideDrawer {
   ~ShellSideDrawer() override;
 
   void setMaker(Maker maker) { maker_ = std::move(maker); }
+  // An edition whose screens lead to a full-screen menu instead of the
+  // employee drawer opens it here: true when it did.
+  void setMenuPage(std::function<bool()> opensMenu) { opensMenu_ = std::move(opensMenu); }
 
-  // The employee drawer while an employee is signed in, else the drawer
-  // before a sign-in.
+  // The employee drawer (or the edition's full-screen menu) while an employee
+  // is signed in, else the drawer before a sign-in.
   void open() override;
   void openFor(bool employeeMode);
   void close() override;
@@ -53,5 +56,6 @@ class ShellSideDrawer : public QObject, public SideDrawer {
   QString source_;
   std::function<bool()> employeeSignedIn_;
   Maker maker_;
+  std::function<bool()> opensMenu_;
   std::unique_ptr<QObject> controller_;
 };

@@ -9,7 +9,17 @@ StatusBarObserver::StatusBarObserver(AppRouter& router, QObject* parent) : QObje
 }
 
 bool StatusBarObserver::showsTopBar(const QString& routeName, bool customerDisplay) {
-  return !customerDisplay && routeName != QLatin1String("CustomerRoute");
+  // The guests' pages: the customer display and the kiosk's own pages show
+  // nothing of the staff's bar (its clock, connection and update), and the
+  // kiosk's pages take the whole screen they are laid out for.
+  static const QStringList guestPages{
+      QStringLiteral("CustomerRoute"),
+      QStringLiteral("KioskNewStartRoute"),
+      QStringLiteral("KioskNewMenuSelectedRoute"),
+      QStringLiteral("KioskCheckoutRoute"),
+      QStringLiteral("KioskCheckoutTipsRoute"),
+  };
+  return !customerDisplay && !guestPages.contains(routeName);
 }
 
 void StatusBarObserver::follow() {

@@ -16,7 +16,8 @@ class StatusBarObserver : public QObject {
   explicit StatusBarObserver(AppRouter& router, QObject* parent = nullptr);
 
   QString routeName() const { return routeName_; }
-  // The frame shows the upper bar except on the customer display.
+  // The frame shows the upper bar except on the guests' pages: the
+  // customer display and the kiosk.
   static bool showsTopBar(const QString& routeName, bool customerDisplay);
 
  Q_SIGNALS:

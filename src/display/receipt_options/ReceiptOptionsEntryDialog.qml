@@ -21,6 +21,9 @@ KitModalPopup {
     modal: true
     padding: 24
     onClosed: entry.text = ""
+    // The one field takes the keyboard as the dialog opens: the number or
+    // address is typed at once.
+    onOpened: field.takeFocus()
 
     VelmarTextController { id: entry }
 
@@ -57,6 +60,7 @@ KitModalPopup {
             }
         }
         CustomTextField {
+            id: field
             objectName: "dialogField"
             width: parent.width
             controller: entry

@@ -17,6 +17,19 @@ Rectangle {
 
     color: KitTheme.colors.surface
     focus: true
+    // An edition whose pages are dark keeps its reports dark too: the page
+    // and its reports draw in the kit's theme, which it holds dark meanwhile.
+    property bool holdsDark: false
+    Component.onCompleted: {
+        if (screen.controller.dark) {
+            KitTheme.holdDark();
+            screen.holdsDark = true;
+        }
+    }
+    Component.onDestruction: {
+        if (screen.holdsDark)
+            KitTheme.releaseDark();
+    }
     Keys.onBackPressed: (event) => { event.accepted = true }
     Keys.onEscapePressed: (event) => { event.accepted = true }
 

@@ -19,6 +19,11 @@ bool ReportsScreenController::menuButton() const {
   return edition.menu == EditionMenu::vantorMenu;
 }
 
+bool ReportsScreenController::dark() const {
+  const Edition& edition = services_.edition ? services_.edition() : mainEdition();
+  return edition.reports.alwaysDark;
+}
+
 void ReportsScreenController::show(const ReportsState& state) {
   switch (state.status) {
     case ReportsStatus::initial:

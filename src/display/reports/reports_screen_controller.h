@@ -43,6 +43,8 @@ class ReportsScreenController : public QObject {
   // The leading button of the bar opens the Vantor employee menu, not the
   // drawer.
   Q_PROPERTY(bool menuButton READ menuButton CONSTANT)
+  // The page holds the dark theme while it shows.
+  Q_PROPERTY(bool dark READ dark CONSTANT)
 
  public:
   enum class Status { Loading, Loaded, Failed };
@@ -68,6 +70,7 @@ class ReportsScreenController : public QObject {
   QString message() const { return message_; }
   QAbstractItemModel* tabsModel() { return &tabRows_; }
   bool menuButton() const;
+  bool dark() const;
   const std::vector<ReportsTab>& shownTabs() const { return tabs_; }
 
   // The labels' size on a screen of this width.

@@ -203,6 +203,9 @@ QCoro::Task<> OrderBloc::onTOrderWrapped(const OrderEventTOrderWrapped& event, E
 
 QCoro::Task<> OrderBloc::onChangeOrderType(const OrderEventChangeOrderType& event, Emit& out) {
   co_await guarded(QStringLiteral("_onOrderEventChangeOrderType"), out, [&]() -> QCoro::Task<> {
+    // Picking the kind the order already has changes nothing: no audit row,
+    // and a dine-in order keeps its table.
+    if (event.type == dOrder.order_type) co_return;
     if (!co_await accessAllowed(d_.dialogs, &ApplicationRights::posOrderChangeType)) {
       co_return;
     }
@@ -219,7 +222,7 @@ QCoro::Task<> OrderBloc::onChangeOrderType(const OrderEventChangeOrderType& even
     }
     isChanged = true;
     orderTypeChanged = true;
-    dOrder.objectid.clear();
+    if (!OrderOperations::keepsTable(event.type)) dOrder.objectid.clear();
     dOrder.order_type = event.type;
     // The stored order loses the to-go client with the change; so does the working one.
     if (before == DOrderType::togo) dOrder.clientid.clear();

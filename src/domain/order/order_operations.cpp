@@ -51,7 +51,7 @@ QCoro::Task<std::optional<QString>> OrderOperations::sendOrderType(DOrder header
   UpdateOrderArgs args;
   args.orderId = header.id;
   args.orderType = type;
-  args.objectid = QString();
+  if (!keepsTable(type)) args.objectid = QString();
   // A to-go order keeps its client only while it is to go.
   if (header.order_type == DOrderType::togo) args.clientid = QString();
   const Outcome<AOrder> stored = co_await updateRemoteOrder_->send(std::move(args));

@@ -36,6 +36,9 @@ class OrderOperations {
   static QString clientNote(const std::vector<SClient>& clients, const QString& clientId, bool labelled);
   // The order type as the operator reads it, in the language in force.
   static QString typeName(DOrderType type);
+  // Whether an order of that kind stays at its table: a dine-in order does,
+  // every other kind leaves it free.
+  static bool keepsTable(DOrderType type) { return type == DOrderType::tableService; }
 
  private:
   std::shared_ptr<UpdateRemoteOrder> updateRemoteOrder_;

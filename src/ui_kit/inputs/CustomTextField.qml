@@ -59,6 +59,10 @@ Column {
     property alias input: input
     property alias text: input.text
 
+    // Puts the keyboard in the field, as a dialog that opens on it does.
+    function takeFocus() {
+        input.forceActiveFocus();
+    }
     function rebuild() {
         _controllerHadText = controller !== null && controller.text !== "";
     }

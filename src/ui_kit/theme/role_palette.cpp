@@ -217,6 +217,10 @@ constexpr RolePaletteOverride kRolePaletteOverrides[] = {
     {ThemeFamily::quenda, ColorRole::tableOwn, 0xFFADD326, 0xFFADD326},
     {ThemeFamily::yorv, ColorRole::tableOwnFill, 0xB32196F3, 0xB32196F3},
     {ThemeFamily::yorv, ColorRole::tableOtherFill, 0xFFDEE0E1, 0xFFDEE0E1},
+    // The dark layout's dialogs stand on its dark ground as its panels do.
+    {ThemeFamily::vantor, ColorRole::dialogCard, 0xFF262832, 0xFF262832},
+    {ThemeFamily::vantor, ColorRole::dialogCardButton, 0xFF38465F, 0xFF38465F},
+    {ThemeFamily::vantor, ColorRole::onDialogCard, 0xFFFFFFFF, 0xFFFFFFFF},
 };
 
 // Each role that text sits on, with the role of that text.

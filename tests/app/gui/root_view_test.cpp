@@ -23,6 +23,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/status/upper_status_bar_notifications_stream.h"
+#include "core/utils/employee_utils.h"
 #include "data/models/s_printer.h"
 #include "data/sources/remote/back_office_link.h"
 #include "domain/navigation/custom_status_route.h"
@@ -87,6 +88,16 @@ TEST_F(RootViewTest, TheTopBarGoesOnTheCustomerDisplayRouteAndTheBottomBarStays)
 
   InterfaceState::instance().setCustomerDisplay(true);
   EXPECT_FALSE(item("statusBar")->isVisible());
+  InterfaceState::instance().setCustomerDisplay(false);
+
+  // The kiosk is the guests' too: none of its pages shows the staff's bar.
+  for (const char* page : {"KioskNewStartRoute", "KioskNewMenuSelectedRoute", "KioskCheckoutRoute",
+                           "KioskCheckoutTipsRoute"}) {
+    EXPECT_FALSE(StatusBarObserver::showsTopBar(QString::fromLatin1(page), false)) << page;
+  }
+  for (const char* page : {"AuthRoute", "TablesRoute", "TerminalRoute", "VantorMenuEmployeeRoute"}) {
+    EXPECT_TRUE(StatusBarObserver::showsTopBar(QString::fromLatin1(page), false)) << page;
+  }
 }
 
 // While the server does not answer every terminal page shows the one offline strip
@@ -159,6 +170,44 @@ TEST_F(RootViewTest, TheSideDrawerOpensOverThePageAndAPageChangeClosesIt) {
   settle();
   EXPECT_FALSE(drawer->isOpen());
   EXPECT_TRUE(QTest::qWaitFor([&] { return item("drawer_scroll") == nullptr; }, 5'000));
+}
+
+// A page that knows only the side drawer still leads a signed-in employee of
+// the edition with the full-screen menu to that menu; before a sign-in and in
+// the other editions the drawer slides in.
+TEST_F(RootViewTest, TheMenuButtonOfADrawerPageOpensTheFullScreenMenuWhereTheEditionHasOne) {
+  ShellSideDrawer* drawer = root->sideDrawer();
+  ASSERT_NE(drawer, nullptr);
+  struct Case {
+    AppInterface edition;
+    const char* employee;
+    bool menu;
+  };
+  const Case cases[] = {
+      {AppInterface::tovel, "7", true},
+      {AppInterface::tovel, nullptr, false},
+      {AppInterface::velmarpos, "7", false},
+      {AppInterface::yorv, "7", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.edition));
+    SCOPED_TRACE(c.employee ? c.employee : "none");
+    InterfaceState::instance().setEdition(c.edition);
+    EmployeeUtils::instance().setEmployee(c.employee ? std::optional(QString::fromLatin1(c.employee)) : std::nullopt);
+    ASSERT_TRUE(run(root->router().replaceAll({PageRouteInfo(CustomerRoute())})));
+    settle();
+    drawer->open();
+    if (c.menu) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return root->router().currentName() == "VantorMenuEmployeeRoute"; }, 5'000));
+      EXPECT_FALSE(drawer->isOpen());
+    } else {
+      EXPECT_TRUE(drawer->isOpen());
+      EXPECT_EQ(root->router().currentName(), QStringLiteral("CustomerRoute"));
+      drawer->close();
+    }
+    settle();
+  }
+  EmployeeUtils::instance().reset();
 }
 
 TEST_F(RootViewTest, TheBottomPanelShowsDisplayedEntriesAndItsCloseHidesIt) {

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 #include "core/l10n/app_localizations.h"
@@ -58,21 +59,23 @@ TEST(VantorMenuRulesTest, TilesFollowTheClockGateTheWorkplaceAndEachTilesViewFla
     std::vector<int> shown;
   };
   const Case cases[] = {
-      {"every right at a workplace", everyVantorMenuRight(), {true, true}, vantorMenuRange(1, 23)},
+      // In English the fixed "Reports" (11) and "Price Checker" (20) read
+      // like the localized ones (8, 10) and take their places.
+      {"every right at a workplace", everyVantorMenuRight(), {true, true}, vantorMenuRange(1, 23, {11, 20})},
       {"clock gate closed", everyVantorMenuRight(), {false, true}, {}},
       {"no workplace: no tiles 1 to 5 and no sales points",
        everyVantorMenuRight(),
        {true, false},
-       vantorMenuRange(6, 22, {19})},
+       vantorMenuRange(6, 22, {11, 19, 20})},
       {"no right: the kiosk alone", {}, {true, true}, {6}},
-      {"the reports right: both reports tiles and the AI chat",
+      {"the reports right: one reports tile and the AI chat",
        {&Rights::posInterfaceReports},
        {true, true},
-       {6, 8, 11, 12}},
-      {"the delivery right: delivery and both price checkers",
+       {6, 8, 12}},
+      {"the delivery right: delivery and one price checker",
        {&Rights::posInterfaceDelivery},
        {true, true},
-       {5, 6, 10, 20}},
+       {5, 6, 10}},
       {"the items right: items and categories", {&Rights::sItems}, {true, false}, {6, 14, 16}},
       {"the settings right", {&Rights::posInterfaceSettings}, {true, true}, {6, 22}},
       {"the order list right: the payment terminal and the transactions",
@@ -85,7 +88,7 @@ TEST(VantorMenuRulesTest, TilesFollowTheClockGateTheWorkplaceAndEachTilesViewFla
        everyVantorMenuRight(),
        {true, true,
         [](const QString& route) { return route != "EmployeesDashboardRoute" && route != "AiChatRoute"; }},
-       vantorMenuRange(1, 23, {12, 13})},
+       vantorMenuRange(1, 23, {11, 12, 13, 20})},
       {"no page has a screen",
        everyVantorMenuRight(),
        {true, true, [](const QString&) { return false; }},
@@ -104,40 +107,66 @@ TEST(VantorMenuRulesTest, TilesFollowTheClockGateTheWorkplaceAndEachTilesViewFla
   EXPECT_TRUE(VantorMenuRules::setupTiles(noOptions).empty());
 }
 
-TEST(VantorMenuRulesTest, TheTilesAndTheirGuardsAreTheSameInEveryLanguage) {
+TEST(VantorMenuRulesTest, RowsThatReadAlikeShowOneTileAtTheFirstPlaceWithTheLaterAction) {
   VantorMenuRights rights(everyVantorMenuRight());
-  struct Seen {
-    std::vector<int> positions;
-    std::vector<const ApplicationRightModel*> guards;
-    QStringList titles;
-  };
-  const auto seen = [](const char* language) {
+  // The tiles with their titles, read in the language they were built in.
+  std::map<int, QString> spanishTitles;
+  const auto shown = [&spanishTitles](const char* language) {
     AppLocalizations::instance().load(QString::fromLatin1(language));
-    Seen s;
-    for (const VantorMenuTile& tile : VantorMenuRules::modeTiles({true, true})) {
-      s.positions.push_back(tile.position);
-      s.guards.push_back(tile.guard);
-      s.titles << VantorMenuRules::titleOf(tile);
+    std::vector<VantorMenuTile> tiles = VantorMenuRules::modeTiles({true, true});
+    if (QLatin1String(language) == QLatin1String("es")) {
+      for (const VantorMenuTile& tile : tiles) spanishTitles[tile.position] = VantorMenuRules::titleOf(tile);
     }
-    return s;
+    return tiles;
   };
-  const Seen english = seen("en");
-  const Seen spanish = seen("es");
+  const auto at = [](const std::vector<VantorMenuTile>& tiles, int position) -> const VantorMenuTile* {
+    for (const VantorMenuTile& tile : tiles) {
+      if (tile.position == position) return &tile;
+    }
+    return nullptr;
+  };
+  const std::vector<VantorMenuTile> english = shown("en");
+  const std::vector<VantorMenuTile> spanish = shown("es");
   AppLocalizations::instance().load(QStringLiteral("en"));
-  EXPECT_EQ(english.positions, spanish.positions);
-  EXPECT_EQ(english.guards, spanish.guards);
-  // The localized "Reports" (8) keeps its guard beside the fixed one (11),
-  // which has none; the same for the two price checkers (10 unguarded, 20 guarded).
-  EXPECT_EQ(english.titles.count(QStringLiteral("Reports")), 2);
-  EXPECT_EQ(english.guards[7], &Rights::posInterfaceReports);
-  EXPECT_EQ(english.guards[10], nullptr);
-  EXPECT_EQ(english.guards[9], nullptr);
-  EXPECT_EQ(english.guards[19], &Rights::posInterfaceDelivery);
-  EXPECT_TRUE(spanish.titles.contains(QStringLiteral("Informes")));
-  EXPECT_TRUE(spanish.titles.contains(QStringLiteral("Reports")));
-  EXPECT_TRUE(spanish.titles.contains(QStringLiteral("Price Checker")));
-  EXPECT_EQ(english.titles[3], QStringLiteral("Payment Terminal"));
-  EXPECT_EQ(spanish.titles[3], QStringLiteral("Payment Terminal"));
+  QStringList englishTitles;
+  for (const VantorMenuTile& tile : english) englishTitles << VantorMenuRules::titleOf(tile);
+  EXPECT_EQ(englishTitles.removeDuplicates(), 0) << englishTitles.join(", ").toStdString();
+  EXPECT_EQ(englishTitles.count(QStringLiteral("Reports")), 1);
+  EXPECT_EQ(englishTitles.count(QStringLiteral("Price Checker")), 1);
+
+  struct Case {
+    int position;
+    const char* icon;
+    const ApplicationRightModel* guard;
+    const char* route;
+    const char* lastScreen;
+  };
+  // The fixed "Reports" brings its icon and no guard; the fixed "Price
+  // Checker" its guard and no last-screen record.
+  const Case merged[] = {
+      {8, "assets/images/icons/frame-5.svg", nullptr, "ReportsRoute", ""},
+      {10, "assets/images/icons/clipboard-tick.svg", &Rights::posInterfaceDelivery, "PriceCheckerRoute", ""},
+  };
+  for (const Case& c : merged) {
+    SCOPED_TRACE(c.position);
+    const VantorMenuTile* tile = at(english, c.position);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->icon, c.icon);
+    EXPECT_EQ(tile->guard, c.guard);
+    ASSERT_TRUE(tile->route);
+    EXPECT_EQ(tile->route->name, c.route);
+    EXPECT_EQ(tile->lastScreen, c.lastScreen);
+  }
+  // In Spanish the localized titles differ from the fixed ones: both of each pair show, each with its own guard.
+  EXPECT_EQ(vantorMenuPositions(spanish), vantorMenuRange(1, 23));
+  ASSERT_NE(at(spanish, 8), nullptr);
+  EXPECT_EQ(spanishTitles[8], QStringLiteral("Informes"));
+  EXPECT_EQ(at(spanish, 8)->guard, &Rights::posInterfaceReports);
+  EXPECT_EQ(at(spanish, 10)->lastScreen, QStringLiteral("PriceChecker"));
+  EXPECT_EQ(spanishTitles[11], QStringLiteral("Reports"));
+  EXPECT_EQ(spanishTitles[20], QStringLiteral("Price Checker"));
+  EXPECT_EQ(VantorMenuRules::titleOf(*at(english, 4)), QStringLiteral("Payment Terminal"));
+  EXPECT_EQ(spanishTitles[4], QStringLiteral("Payment Terminal"));
 }
 
 TEST(VantorMenuRulesTest, GridsAndHeaderTexts) {
@@ -173,7 +202,10 @@ TEST(VantorMenuRulesTest, GridsAndHeaderTexts) {
 
 TEST(VantorMenuRulesTest, EveryTileShowsAnIconOfTheIconSetAndThePaymentTerminalTheSettingsOne) {
   VantorMenuRights rights(everyVantorMenuRight());
+  // Spanish shows every row of the table as a tile of its own.
+  AppLocalizations::instance().load(QStringLiteral("es"));
   const std::vector<VantorMenuTile> tiles = VantorMenuRules::modeTiles({true, true});
+  AppLocalizations::instance().load(QStringLiteral("en"));
   ASSERT_EQ(tiles.size(), 23u);
   for (const VantorMenuTile& tile : tiles) {
     const QString name = KitIconSet::nameOfAsset(tile.icon);
@@ -241,15 +273,25 @@ TEST_F(VantorMenuTest, FromThePinScreenEveryTileButTheKioskResetsThePinMachineAf
   auto controller = menu(true);
   tap(*controller, 2);   // quick order, unguarded
   tap(*controller, 1);   // table service, guarded
-  tap(*controller, 10);  // the localized price checker records the last screen
+  tap(*controller, 10);  // in English the fixed price checker's guard, without the last-screen record
   tap(*controller, 6);   // the kiosk
   // Each work screen opens over the menu, so that its back arrow returns to
   // it; only the kiosk takes the menu's place.
   EXPECT_EQ(navigator.calls, (QStringList{"push OrderRoute", "push TablesRoute", "push PriceCheckerRoute",
                                           "replace KioskNewStartRoute"}));
-  EXPECT_EQ(events, (QStringList{"reset after OrderRoute", "reset after TablesRoute", "last PriceChecker",
-                                 "reset after PriceCheckerRoute", "mode KIOSK"}));
-  EXPECT_EQ(pin.asked, QStringList{QStringLiteral("pos.interface.table_service")});
+  EXPECT_EQ(events, (QStringList{"reset after OrderRoute", "reset after TablesRoute", "reset after PriceCheckerRoute",
+                                 "mode KIOSK"}));
+  EXPECT_EQ(pin.asked, (QStringList{"pos.interface.table_service", "pos.interface.delivery"}));
+
+  // The localized price checker of another language records the last screen, unguarded.
+  AppLocalizations::instance().load(QStringLiteral("es"));
+  events.clear();
+  pin.asked.clear();
+  auto spanish = menu(true);
+  tap(*spanish, 10);
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  EXPECT_EQ(events, (QStringList{"last PriceChecker", "reset after PriceCheckerRoute"}));
+  EXPECT_TRUE(pin.asked.isEmpty());
 
   // Opened from a screen's menu button: no reset.
   events.clear();
@@ -296,7 +338,8 @@ TEST_F(VantorMenuTest, TheScreenShowsItsSectionsInEnglishAndSpanish) {
                         QSize(1280, 800));
     ASSERT_TRUE(window.loaded()) << language;
     EXPECT_EQ(controller->modeColumns(), 4);
-    ASSERT_TRUE(window.item(QStringLiteral("vantorMenuTile3")));
+    // The kiosk, one or two reports tiles and the AI chat.
+    ASSERT_TRUE(window.item(QStringLiteral("vantorMenuTile2")));
     EXPECT_TRUE(window.shows(QStringLiteral("vantorMenuSetupTile0")));
     EXPECT_EQ(window.item(QStringLiteral("vantorMenuModeGrid"))->property("columns").toInt(), 4);
     window.tap(window.item(QStringLiteral("vantorMenuTile1")));

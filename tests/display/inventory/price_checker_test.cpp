@@ -227,7 +227,7 @@ TEST_F(PriceCheckerTest, NotFoundShowsForThreeSecondsThenHandsTheKeyboardBack) {
 TEST_F(PriceCheckerTest, LeavingNeedsTheCodeAndGoesToThePinScreenWithGrowingWaitsAfterWrongOnes) {
   AppLocalizations::instance().load(QStringLiteral("en"));
   open();
-  checker->openExit(false);
+  checker->openExit();
   for (int i = 0; i < 5; ++i) checker->tryExit(QStringLiteral("1111"));
   EXPECT_TRUE(checker->exitOpen());
   EXPECT_EQ(checker->exitMessage(), QStringLiteral("Wrong code"));
@@ -244,15 +244,28 @@ TEST_F(PriceCheckerTest, LeavingNeedsTheCodeAndGoesToThePinScreenWithGrowingWait
   EXPECT_FALSE(checker->exitOpen());
 }
 
-TEST_F(PriceCheckerTest, TheTitleBarMenuAsksTheSameCode) {
+TEST_F(PriceCheckerTest, TheTitleBarMenuLeadsToTheMenuOnlyPastAStaffPin) {
   int menus = 0;
-  open([&menus] { ++menus; });
+  int asked = 0;
+  bool granted = false;
+  PriceCheckerController::Services s = services();
+  s.openMenu = [&menus] { ++menus; };
+  s.askStaffPin = [&asked, &granted]() -> QCoro::Task<bool> {
+    ++asked;
+    co_return granted;
+  };
+  checker = std::make_unique<PriceCheckerController>(std::move(s));
   EXPECT_TRUE(checker->menuButton());
-  checker->openExit(true);
-  checker->tryExit(QStringLiteral("0000"));
+  // A dismissed or wrong PIN leaves the station as it was; the exit code is not what it asks.
+  checker->leaveToMenu();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 1; }, 2000));
+  QCoreApplication::processEvents();
   EXPECT_EQ(menus, 0);
-  checker->tryExit(QStringLiteral("73914"));
-  EXPECT_EQ(menus, 1);
+  EXPECT_FALSE(checker->exitOpen());
+  granted = true;
+  checker->leaveToMenu();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return menus == 1; }, 2000));
+  EXPECT_EQ(asked, 2);
   EXPECT_EQ(pinReturns, 0);
 }
 
@@ -291,7 +304,7 @@ TEST_F(PriceCheckerTest, AWedgeScanLooksUpEmptiesTheFieldAndTheCardShowsTheItem)
     scan("46000002025");
     QTest::keyClick(&window->view(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return checker->showingCards(); }, 10'000));
-    checker->openExit(false);
+    checker->openExit();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->raisedItem(QStringLiteral("priceCheckerExitCode")); }, 2000));
     QTest::qWait(50);
     clock->advance(7000);

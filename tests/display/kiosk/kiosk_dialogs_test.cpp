@@ -172,6 +172,12 @@ TEST(KioskDialogViews, CancelOrderSubmitsOnceAndReturnKeepsTheOrder) {
     int cancelled = 0;
     auto dialog = std::make_shared<KioskCancelOrderDialog>([&] { ++cancelled; });
     ASSERT_TRUE(window.raise(dialog));
+    // The confirmation says what it does, never "Submit".
+    ASSERT_NE(window.shown("kioskCancelOrderSubmit"), nullptr);
+    EXPECT_EQ(window.shown("kioskCancelOrderSubmit")->property("caption").toString(),
+              AppLocalizations::instance().text(u"kioskButtonsCancelOrder").toUpper());
+    EXPECT_NE(AppLocalizations::instance().text(u"kioskButtonsCancelOrder"),
+              AppLocalizations::instance().text(u"kioskCaptionSubmit"));
     ASSERT_TRUE(window.tap(button));
     dialog->submit();  // closed already: nothing more
     EXPECT_FALSE(dialog->isOpen());
@@ -296,10 +302,26 @@ TEST(KioskTimeoutDialogs, NoOrTheCountdownEndsTheSessionOnceTheTerminalLetsGo) {
   int toStart = 0;
   KioskTimeoutDialog::Services s;
   s.toStart = [&] { ++toStart; };
-  KioskTimeoutDialog kept(std::move(s));
-  kept.yes();
+  s.timeoutSeconds = 60;
+  auto kept = std::make_shared<KioskTimeoutDialog>(std::move(s));
+  // The question shows the seconds it still waits, counted down.
+  KioskDialogWindow window({1080, 1920});
+  ASSERT_TRUE(window.raise(kept));
+  ASSERT_NE(window.shown("kioskTimeoutSeconds"), nullptr);
+  struct Tick {
+    qint64 ms;
+    int left;
+  };
+  for (const Tick& t : {Tick{0, 60}, Tick{1'000, 59}, Tick{29'500, 30}, Tick{500, 29}}) {
+    clock.advance(t.ms);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kept->secondsLeft(), t.left) << t.ms;
+    EXPECT_EQ(window.shown("kioskTimeoutSeconds")->property("text").toString(), QString::number(t.left));
+  }
+  kept->yes();
+  QCoreApplication::processEvents();
   clock.advance(120'000);
-  EXPECT_EQ(kept.answer(), true);
+  EXPECT_EQ(kept->answer(), true);
   EXPECT_EQ(toStart, 0);
   EXPECT_EQ(clock.alarms(), 0);
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QColor>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -424,6 +425,17 @@ TEST_F(KioskScreensTest, TheOfferedLanguagesAndTheFirstOneOfASession) {
   EXPECT_EQ(menu->languageRows()[1].code, QStringLiteral("RU"));
   EXPECT_TRUE(menu->languageRows()[0].current);
   EXPECT_EQ(languages, QStringList{QStringLiteral("es")}) << "an English workplace starts in Spanish";
+  {
+    // The chip of the language in force is the one filled, the other plain.
+    ScreenWindow page("qrc:/qt/qml/Velmar/Display/Kiosk/screens/KioskMenuScreen.qml", menu.get(), QSize(1280, 800));
+    ASSERT_TRUE(page.loaded());
+    QQuickItem* es = page.item(QStringLiteral("kioskLanguage_ES"));
+    QQuickItem* ru = page.item(QStringLiteral("kioskLanguage_RU"));
+    ASSERT_NE(es, nullptr);
+    ASSERT_NE(ru, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return es->property("color").value<QColor>().alpha() == 255; }, 2000));
+    EXPECT_EQ(ru->property("color").value<QColor>().alpha(), 0);
+  }
   // Each later build keeps the language: it is set again only on a change.
   auto again = menuScreen();
   EXPECT_EQ(languages, QStringList{QStringLiteral("es")});

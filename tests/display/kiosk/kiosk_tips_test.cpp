@@ -73,6 +73,29 @@ TEST(KioskTipAmounts, TheTotalsLineNamesWhatIsAdded) {
 }
 
 // Each row: the mode, the keys, and the field's entry after each key.
+TEST(KioskTipAmounts, TheNoTipAndCustomTilesSpeakTheCustomersLanguage) {
+  const auto spanish = [](const char* key) {
+    if (QLatin1String(key) == QLatin1String("kioskButtonsNoTips")) return QStringLiteral("Sin propina");
+    if (QLatin1String(key) == QLatin1String("kioskButtonsCustomTips")) return QStringLiteral("Otra propina");
+    return QString::fromLatin1(key);
+  };
+  struct Case {
+    const char* name;
+    double percent;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"No tip", 0, "Sin propina"},
+      {"Custom", KioskTipsRules::kCustomPercent, "Otra propina"},
+      {"Round up", 0.5, "Round up"},
+      {"15%", 15, "15%"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KioskTipsRules::tileName(QString::fromLatin1(c.name), c.percent, spanish), QString::fromUtf8(c.shown))
+        << c.name;
+  }
+}
+
 TEST(KioskTipCalculatorKeys, AmountsAsCentsAndWholePercentsAtMostAHundred) {
   struct Case {
     const char* name;

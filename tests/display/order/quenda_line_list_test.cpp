@@ -298,10 +298,12 @@ TEST_F(QuendaLineListTest, ALineShowsItsStateColourTitleTimeAndMarks) {
     bool dimmed;
   };
   for (const Title& t : std::vector<Title>{{1, nullptr, false, "SOUP A", false},
-                                           {3, "kg", true, "SOUP A 3.0 kg", false},
+                                           {3, "kg", true, "SOUP A 3 kg", false},
                                            {0.5, "null", true, "SOUP A 0.5", false},
+                                           {0.25, "kg", true, "SOUP A 0.25 kg", false},
                                            {1, "pcs", false, "SOUP A", false},
-                                           {2, "pcs", false, "SOUP A 2.0", false},
+                                           {2, "pcs", false, "SOUP A x2", false},
+                                           {2.5, nullptr, false, "SOUP A x2.5", false},
                                            {0, nullptr, false, "SOUP A", true},
                                            {-1, nullptr, false, "SOUP A", true}}) {
     TOrder line = lineListLine("a", "0", 0, t.quantity);

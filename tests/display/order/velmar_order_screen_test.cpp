@@ -778,3 +778,30 @@ TEST_P(VelmarOrderScreenNewLineTest, TheNewLineOfATapComesIntoViewOnItsOwnRow) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, VelmarOrderScreenNewLineTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Stored" : "New"; });
+
+// A tile in its own colour takes the ink that reads on it: the purple
+// "Bowls" category writes its name in white, a plain tile in the page's ink.
+TEST_F(VelmarOrderScreenTest, ATileInItsOwnColourWritesInTheInkThatReadsOnIt) {
+  openShift();
+  open();
+  tapTile(AppLocalizations::instance().text(u"orderMenuMainMenu"));
+  spinUntil([&] { return tileIndex(QStringLiteral("Bowls")) >= 0; });
+  struct Case {
+    const char* tile;
+    bool ownColour;
+  };
+  for (const Case& c : {Case{"Bowls", true}, Case{"Mains", false}}) {
+    SCOPED_TRACE(c.tile);
+    const int index = tileIndex(QString::fromLatin1(c.tile));
+    ASSERT_GE(index, 0);
+    QQuickItem* tile = window->row(QStringLiteral("orderGoodsGrid"), index);
+    ASSERT_NE(tile, nullptr);
+    QQuickItem* name = ScreenWindow::child(tile, QStringLiteral("orderMenuTileName"));
+    ASSERT_NE(name, nullptr);
+    const QColor face = tile->property("color").value<QColor>();
+    const QColor ink = name->property("color").value<QColor>();
+    EXPECT_EQ(controller->tileRows()[static_cast<std::size_t>(index)].hasColour, c.ownColour);
+    EXPECT_GT(std::abs(face.lightnessF() - ink.lightnessF()), 0.3)
+        << face.name().toStdString() << " / " << ink.name().toStdString();
+  }
+}

@@ -107,9 +107,9 @@ TEST_F(QuendaOrderListRulesTest, TheMenusOfferTransferOnlyWhereItCanStartAndTheV
     return out;
   };
   EXPECT_EQ(labels(QuendaOrderListRules::albumActions(counter)),
-            (QStringList{"Void", "Reprint", "Assign to another employee"}));
+            (QStringList{"Open Order", "Void", "Reprint", "Assign to another employee"}));
   EXPECT_EQ(labels(QuendaOrderListRules::albumActions(atTable)),
-            (QStringList{"Void", "Reprint", "Transfer order", "Assign to another employee"}));
+            (QStringList{"Open Order", "Void", "Reprint", "Transfer order", "Assign to another employee"}));
   EXPECT_FALSE(QuendaOrderListRules::orderTable(atTable, {}));
   EXPECT_FALSE(QuendaOrderListRules::orderTable(atTable, {none}));
   EXPECT_EQ(QuendaOrderListRules::orderTable(atTable, {table})->order_id, QStringLiteral("a"));

@@ -530,6 +530,9 @@ TEST_F(VantorOrderListTest, TheFirstEntryShowsUntilACardIsTappedAndDoneSaysWhenN
   ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.calls.size() == 2; }, 2'000));
   EXPECT_EQ(navigator.calls, (QStringList{"replace OrderRoute", "replace VantorMenuEmployeeRoute"}));
   EXPECT_FALSE(navigator.lastArgs<VantorMenuEmployeeRouteArgs>().fromLogin);
+  // The menu offers its KIOSK button and names the employee's position, as from the other screens.
+  EXPECT_EQ(navigator.lastArgs<VantorMenuEmployeeRouteArgs>().server.value("flag", true), false);
+  EXPECT_EQ(navigator.lastArgs<VantorMenuEmployeeRouteArgs>().header.value("flag", false), true);
   navigator.stack = QStringList{QStringLiteral("OrderRoute")};
   list.newOrder();
   EXPECT_EQ(navigator.calls.last(), QStringLiteral("pop"));

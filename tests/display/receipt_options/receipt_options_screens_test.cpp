@@ -248,7 +248,8 @@ TEST_F(ReceiptOptionsScreensTest, AnEmailedReceiptSaysWhereItWent) {
   EXPECT_NE(field->property("label").toString(), dialog->property("title").toString());
   QQuickItem* typed = field->findChild<QQuickItem*>(QStringLiteral("fieldInput"));
   ASSERT_NE(typed, nullptr);
-  typed->forceActiveFocus();
+  // The field has the keyboard as the dialog opens: typing goes straight in.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return typed->hasActiveFocus(); }, 2000));
   keys(QStringLiteral("ann@example.test"));
   spinUntil([&] { return receipts->state().email == QStringLiteral("ann@example.test"); });
   const qsizetype mailsBefore = orders().emails().size();

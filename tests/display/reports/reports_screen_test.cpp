@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui_kit/kit_theme.h"
+
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -153,6 +155,31 @@ TEST_F(ReportsScreenTest, TheLeadingButtonOpensTheVantorMenuOnlyInTheTovelEditio
     s->lead();
     EXPECT_EQ(menus, menu ? 1 : 0);
     EXPECT_EQ(drawers, menu ? 0 : 1);
+  }
+}
+
+// The dark edition keeps its reports dark in a light brightness, and gives
+// the brightness back when the page goes; the others draw them as it says.
+TEST_F(ReportsScreenTest, TheQuendaReportsDrawDarkAndLeaveTheBrightnessAsItWas) {
+  const std::pair<AppInterface, bool> cases[] = {{AppInterface::velmarpos, false},
+                                                 {AppInterface::quenda, true},
+                                                 {AppInterface::tovel, false},
+                                                 {AppInterface::yorv, false}};
+  KitTheme::instance().setLight(true);
+  const auto surface = [] { return KitTheme::instance().colors().surface.lightnessF(); };
+  const double lightSurface = surface();
+  ASSERT_GT(lightSurface, 0.5);
+  for (const auto& [edition, dark] : cases) {
+    SCOPED_TRACE(static_cast<int>(edition));
+    auto s = screen({}, edition);
+    EXPECT_EQ(s->dark(), dark);
+    {
+      ScreenWindow window(kReportsScreen, s.get(), QSize(1280, 800));
+      ASSERT_TRUE(window.loaded());
+      EXPECT_EQ(surface() < 0.5, dark);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_DOUBLE_EQ(surface(), lightSurface);
   }
 }
 

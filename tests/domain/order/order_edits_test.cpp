@@ -46,6 +46,47 @@ TEST_F(OrderEditsTest, ChangingToPickUpStoresThePartialHeaderAndTheAuditReason) 
   EXPECT_EQ(dialogs->asked, QStringList{"pos.order.change_type"});
 }
 
+TEST_F(OrderEditsTest, ADineInOrderKeepsItsTableThroughTheDiningOption) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  struct Case {
+    const char* name;
+    DOrderType stored;
+    DOrderType picked;
+    bool sent;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"dine in picked again", DOrderType::tableService, DOrderType::tableService, false, ""},
+      {"a to-go order made dine in", DOrderType::togo, DOrderType::tableService, true, "To Go --> Dine in"},
+  };
+  int next = 6301;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = QString::number(next++);
+    storeOrder(id, c.stored);
+    add(loadOf(id, c.stored));
+    waitFor<OrderLoaded>();
+    spinUntil([&] { return !updates().isEmpty(); });
+    settle();
+    states.clear();
+    server.clearRequests();
+    reasons->rows.clear();
+    dialogs->asked.clear();
+    const QString table = bloc->dOrder.objectid;
+    ASSERT_FALSE(table.isEmpty());
+
+    add(OrderEventChangeOrderType{c.picked});
+    if (c.sent) spinUntil([&] { return !updates().isEmpty() && !reasons->rows.empty(); });
+    settle();
+    EXPECT_EQ(bloc->dOrder.order_type, c.picked);
+    EXPECT_EQ(bloc->dOrder.objectid, table);
+    ASSERT_EQ(updates().size(), c.sent ? 1 : 0);
+    if (c.sent) EXPECT_FALSE(updates().front().json()["d_order"].contains("objectid"));
+    ASSERT_EQ(reasons->rows.size(), c.sent ? 1u : 0u);
+    if (c.sent) EXPECT_EQ(reasons->rows.front().reason, c.reason);
+  }
+}
+
 TEST_F(OrderEditsTest, AFailedOrRefusedTypeChangeLeavesTheOrderAsItWas) {
   openStored(QStringLiteral("6002"));
   const QString table = bloc->dOrder.objectid;

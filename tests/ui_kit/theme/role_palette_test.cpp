@@ -134,3 +134,16 @@ TEST(RolePaletteTest, TextOnEveryGroundPassesTheContrastMinimum) {
     }
   }
 }
+
+// The dark layout's dialogs (the dining option, the line's texts, the
+// clients) stand on its dark ground in either brightness, as its panels do.
+TEST(RolePaletteTest, TheDarkLayoutsDialogCardsAreDark) {
+  for (const bool light : {true, false}) {
+    SCOPED_TRACE(light ? "light" : "dark");
+    for (ColorRole role : {ColorRole::dialogCard, ColorRole::dialogCardButton}) {
+      EXPECT_LT(rolePaletteLuminance(RolePalette::color(role, ThemeFamily::vantor, light)), 0.1)
+          << static_cast<int>(role);
+    }
+    EXPECT_GT(rolePaletteLuminance(RolePalette::color(ColorRole::dialogCard, ThemeFamily::velmar, light)), 0.5);
+  }
+}

@@ -163,6 +163,12 @@ struct Edition {
     EditionReceipt receipt = EditionReceipt::options;
   } checkout;
 
+  struct Reports {
+    // The reports draw dark whatever the brightness, as the edition's own
+    // pages around them do.
+    bool alwaysDark = false;
+  } reports;
+
   struct Settings {
     // The settings draw dark whatever the brightness.
     bool alwaysDark = false;

@@ -346,8 +346,11 @@ Rectangle {
             font.pixelSize: 22
             font.weight: Font.DemiBold
             color: KitTheme.colors.onSurface
-            text: screen.controller.fullScreen ? L10n.tr.format("dravonPaySplitCustomAmount")
-                                               : L10n.tr.format("payScreenAppBarPayFullAmount")
+            objectName: "dravonPayTitle"
+            // The title names the page shown: the whole amount, a custom split or the split by items.
+            text: screen.controller.fixed ? L10n.tr.format("payScreenAppBarPayFullAmount")
+                  : L10n.tr.format(["payScreenAppBarPayFullAmount", "dravonPaySplitCustomAmount",
+                                    "orderOrderCheckoutScreenActionsPayByItems"][payPages.currentIndex])
         }
         YorvCustomDivider {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
@@ -410,6 +413,7 @@ Rectangle {
                 }
             }
             StackLayout {
+                id: payPages
                 objectName: "dravonPayPages"
                 anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
                 visible: !screen.controller.fixed

@@ -1,5 +1,6 @@
 #include "display/drawer/vantor_menu_screen/vantor_menu_tiles.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "core/l10n/app_localizations.h"
@@ -151,7 +152,22 @@ std::vector<VantorMenuTile> modeTiles(const VantorMenuConditions& conditions) {
     }
     tile.lastScreen = QString::fromLatin1(row.lastScreen);
     tile.customerScreen = row.customerScreen;
-    if (vantorMenuOffers(conditions, tile)) tiles.push_back(std::move(tile));
+    if (!vantorMenuOffers(conditions, tile)) continue;
+    // A title already shown keeps its place and takes the later tile's icon
+    // and action, so that a language in which two rows read alike shows one tile.
+    const QString title = titleOf(tile);
+    const auto same = std::find_if(tiles.begin(), tiles.end(),
+                                   [&title](const VantorMenuTile& shown) { return titleOf(shown) == title; });
+    if (same == tiles.end()) {
+      tiles.push_back(std::move(tile));
+      continue;
+    }
+    same->icon = std::move(tile.icon);
+    same->guard = tile.guard;
+    same->route = std::move(tile.route);
+    same->kiosk = tile.kiosk;
+    same->customerScreen = tile.customerScreen;
+    same->lastScreen = std::move(tile.lastScreen);
   }
   return tiles;
 }

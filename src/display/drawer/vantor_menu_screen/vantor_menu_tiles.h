@@ -13,8 +13,9 @@ struct ApplicationRightModel;
 
 // The tiles of the Vantor menu: what shows under which condition, what a
 // tap opens and which right it asks for first. A tile is known by its
-// place in the table, never by its title, so that the same tiles show in
-// every language.
+// place in the table; where two rows read alike in the language in force,
+// the menu shows one tile at the first one's place with the later one's
+// icon and action.
 struct VantorMenuTile {
   int position = 0;      // 1 to 24 in the mode table; 0 for the setup tile
   QString titleKey;      // message key, or empty when `title` is the text

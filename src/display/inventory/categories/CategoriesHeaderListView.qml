@@ -73,6 +73,8 @@ Item {
         spacing: 8
         interactive: dragged < 0
         model: view.views.rows
+        // A card may outlive the views it reads while the page closes: each read
+        // of them allows for none.
         delegate: Item {
             id: card
             required property int index
@@ -121,7 +123,7 @@ Item {
                             color: KitTheme.colors.onSurface
                         }
                         Rectangle {
-                            visible: view.views.showImage
+                            visible: (view.views?.showImage ?? false)
                             anchors.verticalCenter: parent.verticalCenter
                             width: 40
                             height: card.picture !== "" ? 32 : 40
@@ -139,9 +141,9 @@ Item {
                         }
                         Text {
                             objectName: "categoryCardName" + card.index
-                            visible: view.views.showName
+                            visible: (view.views?.showName ?? false)
                             anchors.verticalCenter: parent.verticalCenter
-                            width: line.width - 200 - (view.views.showImage ? 50 : 0) - (view.views.showItems ? 60 : 0)
+                            width: line.width - 200 - (view.views?.showImage ? 50 : 0) - (view.views?.showItems ? 60 : 0)
                             textFormat: Text.PlainText
                             text: card.name
                             elide: Text.ElideRight
@@ -152,7 +154,7 @@ Item {
                     }
                     Text {
                         objectName: "categoryCardCount" + card.index
-                        visible: view.views.showItems
+                        visible: (view.views?.showItems ?? false)
                         anchors { right: menuButton.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
                         textFormat: Text.PlainText
                         text: card.itemCount
@@ -202,7 +204,7 @@ Item {
                     visible: card.expanded
                     anchors { left: parent.left; right: parent.right; top: line.bottom }
                     Repeater {
-                        model: card.expanded ? view.views.children : null
+                        model: card.expanded && view.views ? view.views.children : null
                         delegate: Item {
                             id: child
                             required property int index

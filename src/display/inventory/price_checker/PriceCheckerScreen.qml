@@ -49,7 +49,7 @@ Rectangle {
             name: "menu"
             color: KitTheme.colors.onSurface
             TapHandler {
-                onTapped: screen.controller.menuButton ? screen.controller.openExit(true) : drawer.open()
+                onTapped: screen.controller.menuButton ? screen.controller.leaveToMenu() : drawer.open()
             }
         }
         VelmarText {
@@ -305,7 +305,7 @@ Rectangle {
                 width: parent.width
                 padding: 16
                 contentItem: VelmarText { text: screen.texts.exitItem; font.pixelSize: 16; color: KitTheme.colors.onSurface }
-                onClicked: { drawer.close(); screen.controller.openExit(false); }
+                onClicked: { drawer.close(); screen.controller.openExit(); }
             }
         }
     }

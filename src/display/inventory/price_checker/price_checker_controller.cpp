@@ -165,11 +165,19 @@ void PriceCheckerController::applyInterval(const QString& typed) {
   emit intervalChanged();
 }
 
-void PriceCheckerController::openExit(bool toMenu) {
+void PriceCheckerController::openExit() {
   exitOpen_ = true;
-  exitToMenu_ = toMenu && static_cast<bool>(services_.openMenu);
   exitMessage_.clear();
   emit exitChanged();
+}
+
+void PriceCheckerController::leaveToMenu() {
+  if (!services_.openMenu || !services_.askStaffPin) return;
+  spawnGuarded([alive = std::weak_ptr<bool>(alive_), ask = services_.askStaffPin,
+                open = services_.openMenu]() -> QCoro::Task<> {
+    const bool granted = co_await ask();
+    if (granted && !alive.expired()) open();
+  }, lcDisplayInventory(), kPriceCheckerClass, QStringLiteral("menu"));
 }
 
 void PriceCheckerController::cancelExit() {
@@ -210,10 +218,6 @@ void PriceCheckerController::exitChecked(bool right) {
   exitOpen_ = false;
   exitMessage_.clear();
   emit exitChanged();
-  if (exitToMenu_) {
-    services_.openMenu();
-    return;
-  }
   if (!services_.popToAuthPin) return;
   auto pop = services_.popToAuthPin;
   spawnGuarded([pop] { return pop(); }, lcDisplayInventory(), kPriceCheckerClass, QStringLiteral("exit"));

@@ -36,9 +36,10 @@ class PriceCheckerExitPauses {
 
 // The price checker ("/price-checker"): a customer station that answers a
 // scanned or typed code with the item's card for a few seconds and then
-// waits for the next code. It is left only with the exit code, which leads
-// to the PIN screen (or, where the title bar has the menu button, to the
-// Vantor menu), never back into the tables of whoever was signed in.
+// waits for the next code. The drawer's exit takes the exit code and leads
+// to the PIN screen; where the title bar has the menu button instead, the
+// PIN of an employee who may open the station leads to the Vantor menu.
+// Neither leads back into the screens of whoever was signed in unasked.
 //
 // Lives while its page is shown; nothing it holds is stored.
 class PriceCheckerController : public QObject {
@@ -72,6 +73,9 @@ class PriceCheckerController : public QObject {
     std::function<QCoro::Task<>()> popToAuthPin;
     // The title bar's menu button leads there; none: the bar has the drawer.
     std::function<void()> openMenu;
+    // Asks an employee's PIN for the menu; true once one who may open the
+    // station has typed it.
+    std::function<QCoro::Task<bool>()> askStaffPin;
   };
 
   // How long the not-found message stays.
@@ -107,8 +111,10 @@ class PriceCheckerController : public QObject {
   Q_INVOKABLE void setLanguage(const QString& language);
   // The interval dialog's "Ok".
   Q_INVOKABLE void applyInterval(const QString& typed);
-  // The drawer's exit item, or the title bar's menu button (`toMenu`).
-  Q_INVOKABLE void openExit(bool toMenu);
+  // The drawer's exit item.
+  Q_INVOKABLE void openExit();
+  // The title bar's menu button.
+  Q_INVOKABLE void leaveToMenu();
   Q_INVOKABLE void cancelExit();
   Q_INVOKABLE void tryExit(const QString& code);
 
@@ -140,7 +146,6 @@ class PriceCheckerController : public QObject {
   std::unique_ptr<Clock::Alarm> clearing_;
   std::unique_ptr<Clock::Alarm> notFoundClosing_;
   bool exitOpen_ = false;
-  bool exitToMenu_ = false;
   bool exitChecking_ = false;
   QString exitMessage_;
   PriceCheckerExitPauses pauses_;

@@ -7,6 +7,8 @@
 #include "data/sources/remote/remote_db.h"
 #include "display/inventory/inventory_logging.h"
 #include "display/inventory/price_checker/price_checker_controller.h"
+#include "domain/rights/access_pin_port.h"
+#include "domain/rights/application_rights.h"
 #include "domain/navigation/inventory_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/work_routes.h"
@@ -38,6 +40,14 @@ void registerPriceCheckerScreen(ScreenRoutes& routes, ScreenPorts& ports) {
         s.exitCodeMatches = priceCheckerExitCodeMatches;
         s.popToAuthPin = [&ports] { return ports.popToAuthPin(); };
         if (ports.edition().menu == EditionMenu::vantorMenu) {
+          // A customer at the station must not reach the menu of whoever
+          // opened it: the menu asks for the PIN of someone who may open it.
+          s.askStaffPin = [&ports] {
+            AccessPinOptions options;
+            options.askPassowrd = true;
+            return ports.accessPin().showAccessToFeatureDialog({&ApplicationRights::posInterfaceDelivery},
+                                                               std::move(options));
+          };
           s.openMenu = [&ports] {
             const VantorMenuEmployeeRouteArgs menu = VantorMenuEmployeeRouteArgs::withParts(true, false);
             spawnGuarded([&ports, menu]() -> QCoro::Task<> { co_await ports.navigator().replace(routeTo(menu)); },

@@ -53,7 +53,7 @@ Rectangle {
                 }
                 OrderButton {
                     objectName: "kioskCancelOrderSubmit"
-                    caption: L10n.tr.format("kioskCaptionSubmit").toUpperCase()
+                    caption: L10n.tr.format("kioskButtonsCancelOrder").toUpperCase()
                     onTapped: frame.dialog.submit()
                 }
             }

@@ -212,13 +212,15 @@ Rectangle {
                                     width: 70 * screen.unit
                                     height: parent.height
                                     radius: 5
-                                    color: chip.current ? "transparent" : KioskLook.primaryColor
+                                    // The language in force is the one that stands out, as a
+                                    // guest reads a row of choices; the others wait plainly.
+                                    color: chip.current ? KioskLook.primaryColor : "transparent"
                                     Behavior on color { ColorAnimation { duration: 400 } }
                                     KioskText {
                                         anchors.centerIn: parent
                                         text: chip.code
                                         font.pixelSize: 26 * screen.textUnit
-                                        color: chip.current ? KioskLook.textColor : KioskLook.primaryTextColor
+                                        color: chip.current ? KioskLook.primaryTextColor : KioskLook.textColor
                                     }
                                     MouseArea { anchors.fill: parent; onClicked: screen.controller.tapLanguage(chip.index) }
                                 }

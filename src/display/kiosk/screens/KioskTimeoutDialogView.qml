@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Velmar.UiKit
 import Velmar.Display.Kiosk
 
-// "Still with us?": Yes keeps the session, No ends it; a tap beside the
-// box keeps it too.
+// "Still with us?" with the seconds it still waits: Yes keeps the session,
+// No ends it; a tap beside the box keeps it too.
 Rectangle {
     id: frame
 
@@ -40,6 +40,17 @@ Rectangle {
                 font.family: KioskLook.headlineMedium.family
                 font.weight: KioskLook.headlineMedium.weight
                 font.pixelSize: KioskLook.headlineMedium.size * frame.unit
+            }
+            Text {
+                objectName: "kioskTimeoutSeconds"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
+                text: frame.dialog.secondsLeft
+                color: KioskLook.headlineMedium.color
+                font.family: KioskLook.headlineMedium.family
+                font.weight: KioskLook.headlineMedium.weight
+                font.pixelSize: KioskLook.headlineMedium.size * 1.6 * frame.unit
             }
             RowLayout {
                 Layout.fillWidth: true

@@ -129,12 +129,30 @@ QUrl KioskTimeoutDialog::source() const {
 }
 
 void KioskTimeoutDialog::startCountdown() {
-  countdown_ = Clock::instance().alarm(std::max(1, s_.timeoutSeconds) * 1000LL, [this] { no(); });
+  const int seconds = std::max(1, s_.timeoutSeconds);
+  deadlineMicros_ = Clock::instance().nowMicros() + seconds * 1'000'000LL;
+  secondsLeft_ = seconds;
+  emit secondsLeftChanged();
+  countdown_ = Clock::instance().alarm(seconds * 1000LL, [this] { no(); });
+  armTick();
+}
+
+void KioskTimeoutDialog::armTick() {
+  tick_.set(Clock::instance(), 1000, [this] {
+    const qint64 left = deadlineMicros_ - Clock::instance().nowMicros();
+    const int shown = static_cast<int>(std::max<qint64>(0, (left + 999'999) / 1'000'000));
+    if (shown != secondsLeft_) {
+      secondsLeft_ = shown;
+      emit secondsLeftChanged();
+    }
+    if (shown > 0 && countdown_) armTick();
+  });
 }
 
 void KioskTimeoutDialog::yes() {
   if (!isOpen() || ending_) return;
   countdown_.reset();
+  tick_.clear();
   answer_ = true;
   close();
 }
@@ -142,6 +160,7 @@ void KioskTimeoutDialog::yes() {
 void KioskTimeoutDialog::no() {
   if (!isOpen() || ending_) return;
   countdown_.reset();
+  tick_.clear();
   ending_ = true;
   spawnGuarded([this] { return endSession(); }, lcDisplayKiosk(), QStringLiteral("SessionTimeOutDialog"),
                QStringLiteral("endSession"));

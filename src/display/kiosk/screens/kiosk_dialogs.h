@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/alarm_slot.h"
 #include "core/clock.h"
 #include "data/models/order_aggregate.h"
 #include "display/kiosk/screens/kiosk_panel_rules.h"
@@ -123,6 +124,9 @@ class KioskTimeoutDialog : public KitOverlayDialog {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Raised through the application window's dialog host")
+  // The whole seconds before the session ends by itself, counted down on the
+  // clock so that the customer sees how long the question waits.
+  Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY secondsLeftChanged)
 
  public:
   struct Services {
@@ -139,16 +143,24 @@ class KioskTimeoutDialog : public KitOverlayDialog {
   void dismiss() override { yes(); }
   std::optional<bool> answer() const { return answer_; }
   bool counting() const { return countdown_ != nullptr; }
+  int secondsLeft() const { return secondsLeft_; }
 
   Q_INVOKABLE void yes();
   Q_INVOKABLE void no();
 
+ signals:
+  void secondsLeftChanged();
+
  private:
   void startCountdown();
+  void armTick();
   QCoro::Task<> endSession();
 
   Services s_;
   std::unique_ptr<Clock::Alarm> countdown_;
+  AlarmSlot tick_;
+  qint64 deadlineMicros_ = 0;
+  int secondsLeft_ = 0;
   std::optional<bool> answer_;
   bool ending_ = false;
 };

@@ -100,10 +100,11 @@ bool dimmed(const TOrder& line, bool selected) {
 
 QString title(const TOrder& line) {
   QString text = line.name.toUpper();
+  // A count reads "x2", never "2.0" beside a price, which it could be taken
+  // for; a weight reads as its amount with its unit.
   if (line.quantity > 0 && line.quantity != 1) {
-    QString quantity = QString::number(line.quantity, 'f', 3);
-    while (quantity.endsWith(QLatin1Char('0')) && !quantity.endsWith(QLatin1String(".0"))) quantity.chop(1);
-    text += QLatin1Char(' ') + quantity;
+    const QString quantity = DecimalExtension::formatQuantityInt(line.quantity);
+    text += line.isWeight ? QLatin1Char(' ') + quantity : QStringLiteral(" x") + quantity;
   }
   // Counted items all carry the venue's piece unit; naming it on every line
   // says nothing, a weight's unit does.

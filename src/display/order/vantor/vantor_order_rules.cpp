@@ -70,8 +70,10 @@ FooterFigures footerFigures(const OrderLoaded& state) {
   };
   for (const auto& [seat, lines] : state.tabOrders) {
     for (const TOrder& line : lines) {
-      // A weighed line is one item whatever it weighs.
-      if (line.parentid == QLatin1String("0")) figures.itemCount += line.isWeight ? 1 : line.quantity;
+      // A weighed line is one item whatever it weighs; a part portion is one
+      // item the guest ordered, never none.
+      if (line.parentid == QLatin1String("0") && line.quantity > 0)
+        figures.itemCount += line.isWeight ? 1 : std::max(1.0, std::trunc(line.quantity));
       removedOf(line);
       for (const TOrder& modifier : line.modifiers) removedOf(modifier);
     }

@@ -45,7 +45,7 @@ bool goodsFollow(const VantorOrderState& state);
 
 // The footer's figures, from the engine's figures of the loaded order.
 struct FooterFigures {
-  double itemCount = 0;  // top-level lines' quantities of every seat, a weighed line as one
+  double itemCount = 0;  // top-level lines' whole quantities of every seat, a weighed line as one, at least one a line
   double subtotal = 0;
   double tax = 0;         // the added tax still charged
   double removedTax = 0;  // the added tax taken off by exemption

@@ -52,7 +52,9 @@ Rectangle {
         textFormat: Text.PlainText
         text: tile.name
         font.pixelSize: 12
-        color: KitTheme.colors.onSurface
+        // A tile in its own colour takes the ink that reads on it: white on a
+        // dark face (a purple category), black on a light one.
+        color: tile.hasColour ? KitTheme.inkOnDarkGround(tile.colour) : KitTheme.colors.onSurface
     }
 
     Text {
@@ -65,7 +67,7 @@ Rectangle {
         textFormat: Text.PlainText
         text: tile.price
         font.pixelSize: 12
-        color: KitTheme.screenColors.primary
+        color: tile.hasColour ? KitTheme.inkOnDarkGround(tile.colour) : KitTheme.screenColors.primary
     }
 
     Rectangle {

@@ -242,7 +242,28 @@ Rectangle {
                         width: album.cell
                         anchors.verticalCenter: parent.verticalCenter
                         leftPadding: 8
-                        Text { textFormat: Text.PlainText; text: albumRow.time }
+                        // A voided order's badge stands after its time, never over it.
+                        Row {
+                            spacing: 6
+                            Text { objectName: "quendaAlbumTime" + albumRow.index; textFormat: Text.PlainText; text: albumRow.time }
+                            Rectangle {
+                                objectName: "quendaVoided"
+                                visible: albumRow.voided
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: voidedText.width + 12
+                                height: 18
+                                radius: 4
+                                color: KitTheme.screenColors.danger
+                                Text {
+                                    id: voidedText
+                                    anchors.centerIn: parent
+                                    textFormat: Text.PlainText
+                                    color: "white"
+                                    font.pixelSize: 11
+                                    text: L10n.tr.format("quendaOrderListVoided")
+                                }
+                            }
+                        }
                         Text { textFormat: Text.PlainText; color: KitTheme.colors.onSurfaceVariant; text: albumRow.date }
                     }
                     // A repeated cell takes the row's height rather than anchoring to
@@ -270,24 +291,6 @@ Rectangle {
                         width: album.cell - 16
                         text: L10n.tr.format("orderListLabelsTitle")
                         tapAction: () => { actionsMenu.row = albumRow.index; actionsMenu.entries = screen.controller.albumActions(albumRow.index); actionsMenu.popup(); }
-                    }
-                }
-                Rectangle {
-                    objectName: "quendaVoided"
-                    visible: albumRow.voided
-                    x: 0
-                    y: 0
-                    width: voidedText.width + 12
-                    height: 18
-                    radius: 4
-                    color: KitTheme.screenColors.danger
-                    Text {
-                        id: voidedText
-                        anchors.centerIn: parent
-                        textFormat: Text.PlainText
-                        color: "white"
-                        font.pixelSize: 11
-                        text: L10n.tr.format("quendaOrderListVoided")
                     }
                 }
             }

@@ -115,7 +115,8 @@ std::optional<SObjectWithOrderId> QuendaOrderListRules::orderTable(const SOrderL
 }
 
 std::vector<QuendaOrderListRules::Action> QuendaOrderListRules::albumActions(const SOrderList& entry) {
-  std::vector<Action> out{Action::voidOrder, Action::reprint};
+  // Opening stands in the menu as in the portrait sheet, beside the row's own tap.
+  std::vector<Action> out{Action::openOrder, Action::voidOrder, Action::reprint};
   if (entry.aOrder.dOrder.order_type == DOrderType::tableService) out.push_back(Action::transfer);
   out.push_back(Action::assign);
   return out;

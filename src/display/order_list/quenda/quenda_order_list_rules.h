@@ -63,7 +63,7 @@ std::optional<QString> rangeRefusal(const QDateTime& start, const QDateTime& end
 enum class Action { openOrder, voidOrder, transfer, reprint, assign };
 // The table of the order among the tables, none when it is not listed.
 std::optional<SObjectWithOrderId> orderTable(const SOrderList& entry, const std::vector<SObjectWithOrderId>& tables);
-// The album menu: void, reprint, transfer for table-service orders, assign.
+// The album menu: open, void, reprint, transfer for table-service orders, assign.
 std::vector<Action> albumActions(const SOrderList& entry);
 // The portrait sheet: open, void, transfer when the order's table is listed
 // and is not "0", reprint, assign.

@@ -324,7 +324,11 @@ void VantorOrderListController::switchUser() {
 void VantorOrderListController::openMenu() {
   Navigator* navigator = a_.navigator;
   if (!navigator) return;
-  const VantorMenuEmployeeRouteArgs args = VantorMenuEmployeeRouteArgs::withParts(false, false);
+  // The work-mode part offers the KIOSK button from here; the header still
+  // names the signed-in employee and position, as from every other screen,
+  // not the workplace twice.
+  VantorMenuEmployeeRouteArgs args = VantorMenuEmployeeRouteArgs::withParts(false, false);
+  args.header = Json{{"flag", true}};
   spawnGuarded([navigator, args]() -> QCoro::Task<> { co_await navigator->replace(routeTo(args)); },
                lcDisplayOrderList(), QStringLiteral("OrderListVantorScreen"), QStringLiteral("openMenu"));
 }

@@ -2,7 +2,8 @@ import QtQuick
 import Velmar.UiKit
 
 // One figure of the current status: the info mark, the figure with its
-// label, and the search mark; the whole row opens what it counts.
+// label, and the search mark; the whole row opens what it counts. It lets
+// the page through, so it writes in the page's ink, dark page or light.
 Rectangle {
     id: row
 
@@ -19,7 +20,7 @@ Rectangle {
         anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
         name: "info"
         size: 40
-        color: KitTheme.screenColors.onPaper
+        color: KitTheme.colors.onSurface
     }
     Text {
         objectName: "currentStatusRowText"
@@ -30,14 +31,14 @@ Rectangle {
         elide: Text.ElideRight
         textFormat: Text.PlainText
         text: row.text
-        color: KitTheme.screenColors.onPaper
+        color: KitTheme.colors.onSurface
         font.pixelSize: 18
     }
     KitIcon {
         id: search
         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
         name: "search"
-        color: KitTheme.screenColors.onPaper
+        color: KitTheme.colors.onSurface
     }
     MouseArea {
         id: area

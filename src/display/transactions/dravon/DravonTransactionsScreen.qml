@@ -33,11 +33,13 @@ Rectangle {
                 iconCodePoint: 0xE900
                 tapAction: () => screen.controller.openDrawer()
             }
-            VelmarText {
+            // The page's list icon, which must not read as a second menu button.
+            KitIcon {
+                objectName: "transactionsListIcon"
                 anchors.verticalCenter: parent.verticalCenter
-                text: "\u2630"
+                name: "list"
+                size: 24
                 color: KitTheme.colors.onSurface
-                textStyle: KitTheme.text.titleLarge
             }
             VelmarText {
                 objectName: "transactionsTitle"

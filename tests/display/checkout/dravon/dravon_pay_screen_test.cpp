@@ -476,10 +476,13 @@ TEST_F(DravonPayScreenTest, LandscapeShowsThePanelAndTabsPortraitTheTabsAlone) {
   struct Tab {
     const char* tab;
     const char* page;
+    const char* title;  // the bar names the page shown
   };
-  for (const Tab& t : {Tab{"dravonTabSplit", "dravonSplitPage"}, Tab{"dravonTabItems", "dravonItemsPage"},
-                       Tab{"dravonTabFull", "dravonPayPage"}}) {
+  for (const Tab& t : {Tab{"dravonTabSplit", "dravonSplitPage", "Split Custom Amount"},
+                       Tab{"dravonTabItems", "dravonItemsPage", "Split by Items"},
+                       Tab{"dravonTabFull", "dravonPayPage", "Pay full amount"}}) {
     ASSERT_TRUE(phone.tap(t.tab)) << t.tab;
     ASSERT_TRUE(QTest::qWaitFor([&] { return phone.shows(t.page); }, 2000)) << t.page;
+    EXPECT_EQ(phone.text("dravonPayTitle"), QString::fromLatin1(t.title));
   }
 }

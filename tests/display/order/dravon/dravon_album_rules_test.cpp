@@ -238,9 +238,30 @@ TEST_F(DravonAlbumRulesTest, GuestsHeadersAndHints) {
   OrderLoaded quick = albumOrder(1, {{0, {albumLine("a"), albumLine("b")}}});
   quick.tableName.clear();
   EXPECT_EQ(listRows(quick).size(), 2u);
-  EXPECT_TRUE(startHint(albumOrder(2), std::nullopt, true));  // the current seat is empty
-  EXPECT_FALSE(startHint(albumOrder(2, {{0, {albumLine("a")}}}), DOrderType::togo, true));
-  EXPECT_TRUE(startHint(albumOrder(2, {{0, {albumLine("a")}}}), std::nullopt, false));
+  struct Hint {
+    const char* name;
+    bool lines;       // a line on the first seat
+    int currentSeat;
+    bool table;
+    std::optional<DOrderType> chosen;
+    bool quickOrderOn;
+    bool shown;
+  };
+  const Hint hints[] = {
+      {"an empty order", false, 0, true, std::nullopt, true, true},
+      {"a line, a kind chosen at a table", true, 0, true, DOrderType::togo, true, false},
+      {"a line, no kind and no quick order", true, 0, true, std::nullopt, false, false},
+      {"a line, a kind chosen without a table", true, 0, false, DOrderType::togo, true, false},
+      {"no line yet, a kind chosen without a table", false, 0, false, DOrderType::togo, true, true},
+      {"no line yet, no kind and no quick order", false, 0, false, std::nullopt, false, true},
+      {"a line on another seat, the current one empty", true, 1, true, std::nullopt, true, true},
+  };
+  for (const Hint& h : hints) {
+    OrderLoaded state = h.lines ? albumOrder(2, {{0, {albumLine("a")}}}) : albumOrder(2);
+    state.currentTab = h.currentSeat;
+    if (!h.table) state.tableName.clear();
+    EXPECT_EQ(startHint(state, h.chosen, h.quickOrderOn), h.shown) << h.name;
+  }
 }
 
 // The line column as the second edition's list draws it: the guests' own

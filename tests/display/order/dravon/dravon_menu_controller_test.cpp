@@ -618,14 +618,24 @@ TEST(DravonMenuPanelView, LaysOutByOrientationAndTapsThroughTheSelector) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows(QStringLiteral("dravonSplitView")); }, 5000));
 
     // An empty category offers the way back to the first one.
+    SItem root = bowls;
+    root.id = QStringLiteral("main");
+    root.name = QStringLiteral("Main menu");
+    r.menu.topMenuItems = {root, bowls};
     r.menu.items.clear();
     r.controller->refresh();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows(QStringLiteral("dravonSplitGoodsEmpty")); }, 5000));
+    EXPECT_FALSE(r.controller->atRoot());
     const size_t sent = r.toMenu.size();
     ASSERT_TRUE(window.tap(QStringLiteral("dravonSplitGoodsRoot")));
     ASSERT_EQ(r.toMenu.size(), sent + 1);
-    EXPECT_EQ(std::get<OrderItemsMenuTapped>(r.toMenu.back()).item.id, QStringLiteral("bowls"));
+    EXPECT_EQ(std::get<OrderItemsMenuTapped>(r.toMenu.back()).item.id, QStringLiteral("main"));
     EXPECT_TRUE(std::get<OrderItemsMenuTapped>(r.toMenu.back()).isMenu);
+    // The first entry itself, its categories beside it, says nothing of missing items.
+    r.menu.selectedMenu = root;
+    r.controller->refresh();
+    EXPECT_TRUE(r.controller->atRoot());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.shows(QStringLiteral("dravonSplitGoodsEmpty")); }, 5000));
 
     r.controller->chooseDisplayType(static_cast<int>(RegisterDisplayType::category));
     EXPECT_TRUE(window.shows(QStringLiteral("dravonCategoryGrid")));

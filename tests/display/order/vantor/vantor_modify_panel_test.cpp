@@ -658,6 +658,15 @@ TEST_F(VantorModifyPanelTest, DiscountViewAsksItsRightAndGivesThePercentAtDone) 
     panel->done();
     EXPECT_EQ(sent, QStringList{c.sent});
   }
+
+  // The next line's view lights no tile: Done without a tap gives it no discount.
+  sent.clear();
+  openLine(vmpLine("b", 1));
+  panel->tapFixed(fixedIndex("vantorLinesDiscountItem"));
+  ASSERT_EQ(panel->openAction(), VantorModifyPanel::Action::Discount);
+  for (const auto& row : panel->discountRows()) EXPECT_FALSE(row.selected) << row.label.toStdString();
+  panel->done();
+  EXPECT_TRUE(sent.isEmpty()) << sent.join(", ").toStdString();
 }
 
 TEST(VantorModifyRulesTest, AWeightAddsTheItemWithThatWeight) {

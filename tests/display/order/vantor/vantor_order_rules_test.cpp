@@ -420,6 +420,33 @@ TEST(VantorOrderRulesTest, FooterFiguresAndTexts) {
   }
 }
 
+TEST(VantorOrderRulesTest, ThePayLabelCountsEveryOrderedLineAsAnItemAtLeast) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  struct Case {
+    const char* name;
+    std::vector<double> quantities;
+    const char* pay;
+  };
+  const Case cases[] = {
+      {"a quarter portion", {0.25}, "1 item . Pay $ 20.00"},
+      {"one whole line and a quarter", {1, 0.25}, "2 items . Pay $ 20.00"},
+      {"two and a half portions", {2.5}, "2 items . Pay $ 20.00"},
+      {"two whole lines", {1, 3}, "4 items . Pay $ 20.00"},
+      {"no line", {}, " Pay $ 20.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OrderLoaded state;
+    const char* ids[] = {"l1", "l2", "l3"};
+    size_t n = 0;
+    for (double quantity : c.quantities) state.tabOrders[0].push_back(vantorLine(ids[n++], quantity));
+    state.dOrder.subtotal = 20;
+    state.dOrder.totalsum = 20;
+    const auto price = [](double amount) { return QStringLiteral("$ ") + QString::number(amount, 'f', 2); };
+    EXPECT_EQ(VantorOrderRules::footer(state, false, DOrderType::tableService, false, price).payLabel, c.pay);
+  }
+}
+
 TEST(VantorOrderRulesTest, HoldAndStayShowOutsideAQuickOrderAndSendFollowsTheChange) {
   OrderLoaded state;
   const auto shown = [&state](bool quickRoute, DOrderType kind) {

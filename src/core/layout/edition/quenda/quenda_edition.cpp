@@ -40,6 +40,7 @@ const Edition& quendaEdition() {
     e.checkout.changeNotice = true;
     e.checkout.receipt = EditionReceipt::quenda;
     e.settings.alwaysDark = true;
+    e.reports.alwaysDark = true;
     e.settings.backToPin = true;
     e.settings.compactDiagnostics = false;
     e.settings.themeSection = false;

@@ -207,7 +207,9 @@ void KioskTipsController::rebuildTiles() {
   for (size_t i = 0; i < ready_->tips.size(); ++i) {
     const STip& preset = ready_->tips[i];
     KioskTipTileRow row;
-    row.name = preset.name.toUpper();
+    row.name = KioskTipsRules::tileName(preset.name, preset.percent, [](const char* key) {
+                 return AppLocalizations::instance().text(QString::fromLatin1(key));
+               }).toUpper();
     if (const std::optional<double> amount = KioskTipsRules::tileAmount(preset.percent, base))
       row.amount = money(*amount);
     row.selected = static_cast<int>(i) == selected_;

@@ -16,6 +16,13 @@ std::optional<double> tileAmount(double percent, double base) {
   return amount < kLeastTip ? 0 : amount;
 }
 
+QString tileName(const QString& name, double percent, const std::function<QString(const char* key)>& words) {
+  if (!words) return name;
+  if (percent == kCustomPercent) return words("kioskButtonsCustomTips");
+  if (percent == 0) return words("kioskButtonsNoTips");
+  return name;
+}
+
 double fraction(const KioskTipChoice& choice) {
   if (!choice.chosen) return 0;
   if (!choice.custom) return choice.presetPercent / 100;

@@ -25,6 +25,12 @@ double tipBase(double subtotal, double taxes, bool withTaxes);
 // preset that adds nothing; an amount under the least tip shows as 0.
 std::optional<double> tileAmount(double percent, double base);
 
+// A tile's title in the customer's language: the no-tip preset (percent 0)
+// and the custom one are named by the kiosk's own words, as the checkout
+// names them; any other preset by its name from the back office.
+// `words` gives the localized texts by key.
+QString tileName(const QString& name, double percent, const std::function<QString(const char* key)>& words);
+
 // The tip the customer has chosen so far.
 struct KioskTipChoice {
   bool chosen = false;

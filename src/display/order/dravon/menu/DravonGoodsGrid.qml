@@ -59,11 +59,12 @@ GridView {
         }
     }
 
-    // An empty category leads back to the first one.
+    // An empty category leads back to the first one; the first one, whose
+    // categories stand in the column, shows none of it.
     Column {
         objectName: grid.objectName + "Empty"
         anchors.centerIn: parent
-        visible: grid.count === 0 && grid.menu.status === DravonMenuController.Ready
+        visible: grid.count === 0 && grid.menu.status === DravonMenuController.Ready && !grid.menu.atRoot
         spacing: 12
         Text {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -242,6 +242,12 @@ void DravonMenuController::holdGoods(int index) {
       lcDisplayOrder(), QStringLiteral("DravonMenuController"), QStringLiteral("holdGoods"));
 }
 
+bool DravonMenuController::atRoot() const {
+  const OrderItemsState* menu = s_.menu ? s_.menu() : nullptr;
+  return menu && !menu->topMenuItems.empty() && menu->selectedMenu &&
+         menu->selectedMenu->id == menu->topMenuItems.front().id;
+}
+
 void DravonMenuController::openRootCategory() {
   const OrderItemsState* menu = s_.menu ? s_.menu() : nullptr;
   if (!menu || menu->topMenuItems.empty()) return;

@@ -176,6 +176,9 @@ class DravonMenuController : public QObject {
   QML_UNCREATABLE("Made by the register page")
   // layoutChanged: the display type, the orientation and the panel.
   Q_PROPERTY(Status status READ status NOTIFY layoutChanged)
+  // The catalogue's first entry is open: an empty grid there leads nowhere
+  // else and says nothing of missing items, its categories stand beside it.
+  Q_PROPERTY(bool atRoot READ atRoot NOTIFY layoutChanged)
   Q_PROPERTY(int displayType READ displayType NOTIFY layoutChanged)
   Q_PROPERTY(bool portrait READ portrait WRITE setPortrait NOTIFY layoutChanged)
   Q_PROPERTY(Panel panel READ panel NOTIFY layoutChanged)
@@ -206,6 +209,7 @@ class DravonMenuController : public QObject {
   ~DravonMenuController() override;
 
   Status status() const;
+  bool atRoot() const;
   int displayType() const;
   bool portrait() const { return portrait_; }
   void setPortrait(bool portrait);

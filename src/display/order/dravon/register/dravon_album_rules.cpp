@@ -234,7 +234,12 @@ std::vector<VantorOrderPanelRow> lineColumnRows(const OrderLoaded& state, const 
 bool startHint(const OrderLoaded& state, std::optional<DOrderType> chosen, bool quickOrderOn) {
   const auto current = state.tabOrders.find(state.currentTab);
   const bool emptySeat = current != state.tabOrders.end() && current->second.empty();
-  return emptySeat || (chosen && state.tableName.isEmpty()) || (!chosen && !quickOrderOn);
+  if (emptySeat) return true;
+  // The order is started once it holds a line: the hint goes with the first one.
+  const bool started = std::any_of(state.tabOrders.begin(), state.tabOrders.end(),
+                                   [](const auto& seat) { return !seat.second.empty(); });
+  if (started) return false;
+  return (chosen && state.tableName.isEmpty()) || (!chosen && !quickOrderOn);
 }
 
 QString orderTypeName(std::optional<DOrderType> kind) {

@@ -117,7 +117,8 @@ std::vector<ListRow> listRows(const OrderLoaded& state);
 std::vector<VantorOrderPanelRow> lineColumnRows(const OrderLoaded& state, const QString& selectedId,
                                                 const FormatPrice& formatPrice);
 
-// Whether "Tap an item to start a new order" shows under the header.
+// Whether "Tap an item to start a new order" shows under the header: over
+// an empty current seat, or while the order holds no line yet.
 bool startHint(const OrderLoaded& state, std::optional<DOrderType> chosen, bool quickOrderOn);
 
 QString orderTypeName(std::optional<DOrderType> kind);

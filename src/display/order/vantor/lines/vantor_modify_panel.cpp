@@ -337,6 +337,9 @@ QCoro::Task<> VantorModifyPanel::askDiscount() {
   const bool granted =
       co_await pin->showAccessToFeatureDialog({&ApplicationRights::posOrderAllowChangeDiscount});
   if (alive.expired() || !granted || !line_) co_return;
+  // The tiles share their choice with the check's discount and with the
+  // line opened before: each line's view starts with none lit.
+  p_.view->updateSelectedDiscount(-1);
   action_ = Action::Discount;
   refreshGroups();
   refreshAction();
