@@ -511,59 +511,6 @@ QCoro::Task<bool> OrderBloc::loadStored(const OrderEventLoaded& event, Emit& out
   co_return true;
 }
 
-QCoro::Task<bool> OrderBloc::restoreKeptNewOrder(const OrderEventLoaded& event) {
-  const bool quick = event.dOrderType == DOrderType::quickOrder;
-  const bool table = event.dOrderType == DOrderType::tableService && !isEmptyId(event.objectId);
-  if (!d_.keptLines || (quick ? event.createNewQuickOrder.value_or(false) : !table)) co_return false;
-  const QString shiftId = d_.session->preference(QStringLiteral("changeid")).value_or(QString());
-  const QString employeeId = d_.session->employeeId().value_or(QString());
-  const std::optional<KeptOrder> kept = co_await logged(
-      kOrderBlocClass, QStringLiteral("restoreKeptNewOrder"), std::optional<KeptOrder>(), [&]() {
-        return quick ? d_.keptLines->newQuickOrderOf(employeeId, shiftId)
-                     : d_.keptLines->newOrderOfTable(event.objectId, shiftId);
-      });
-  if (!kept) co_return false;
-  dOrder = kept->header;
-  QStringList labels = SeatTabs::ordered(kept->seatLabels);
-  if (labels.isEmpty()) labels << QStringLiteral("1");
-  tabs.clear();
-  for (const QString& label : labels) tabs.fill(label);
-  for (const TOrder& line : kept->lines) {
-    keptLineIds_.insert(line.id);
-    tabs.seatOrders[tabs.positionOf(line.label)].push_back(line);
-  }
-  isChanged = true;
-  co_return true;
-}
-
-QCoro::Task<> OrderBloc::mergeKeptLines() {
-  if (!d_.keptLines) co_return;
-  const QString orderId = dOrder.id;
-  const std::optional<KeptOrder> kept = co_await logged(
-      kOrderBlocClass, QStringLiteral("mergeKeptLines"), std::optional<KeptOrder>(),
-      [&]() { return d_.keptLines->ofOrder(orderId); });
-  if (!kept) co_return;
-  QSet<QString> onServer;
-  for (const TOrder* line : tabs.allOrderRefs()) onServer.insert(line->id);
-  bool merged = false;
-  for (const TOrder& line : kept->lines) {
-    // A line the back office already has went through after all: its stored
-    // form wins, and it is never added twice.
-    if (onServer.contains(line.id)) continue;
-    TOrder back = line;
-    // A seat the stored order no longer has: the line waits on the first one.
-    if (!tabs.seatLabels.contains(back.label) && !tabs.seatLabels.isEmpty()) back.label = tabs.seatLabels.front();
-    keptLineIds_.insert(back.id);
-    tabs.seatOrders[tabs.positionOf(back.label)].push_back(std::move(back));
-    merged = true;
-  }
-  if (merged) {
-    isChanged = true;
-    co_return;
-  }
-  co_await logged(kOrderBlocClass, QStringLiteral("mergeKeptLines"), [&]() { return d_.keptLines->drop(orderId); });
-}
-
 // --- reload ---
 
 QCoro::Task<> OrderBloc::onReloaded(const OrderEventReloaded& event, Emit& out) {

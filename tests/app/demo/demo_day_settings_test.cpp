@@ -48,7 +48,7 @@ void expectOneRowPerKeyAndTheVenuesPrices(const BackOfficeAccount& account, cons
   EXPECT_EQ(salesPointValues(account, "cash_discount_percent"), std::vector<std::string>{"3.5"});
   EXPECT_EQ(salesPointValues(account, "increase_price_percent"), std::vector<std::string>{"3.5"});
   // The guest display's row keeps its own key.
-  const Json screen = account.rows(QStringLiteral("c_base_config"), QStringLiteral("id = '62'"));
+  const Json screen = account.rows(QStringLiteral("c_base_config"), QStringLiteral("id = '63'"));
   ASSERT_EQ(screen.size(), 1u);
   EXPECT_EQ(cell(screen[0], "key_name"), "interface.customer_screen");
   if (!edition) return;
