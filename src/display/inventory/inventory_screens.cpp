@@ -251,7 +251,15 @@ ModifiersDashboardController::Services modifierListServices(ScreenPorts& ports, 
   s.snack = [&ports](const QString& text, bool good) {
     ports.showSnackBar(text, 3000, good ? ScreenPorts::SnackKind::success : ScreenPorts::SnackKind::refusal);
   };
+  // Tovel opens the import over its employee menu, which its pages have in
+  // place of the side drawer: the menu button leads back to it.
   s.openMenu = [&ports] {
+    if (ports.edition().menu == EditionMenu::vantorMenu) {
+      const VantorMenuEmployeeRouteArgs menu = VantorMenuEmployeeRouteArgs::withParts(true, false);
+      spawnGuarded([&ports, menu]() -> QCoro::Task<> { co_await ports.navigator().replace(routeTo(menu)); },
+                   lcDisplayInventory(), QStringLiteral("InventoryImportScreen"), QStringLiteral("menu"));
+      return;
+    }
     if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
   };
   s.loadOnOpen = loadOnOpen;
