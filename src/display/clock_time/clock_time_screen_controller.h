@@ -77,7 +77,7 @@ class ClockTimeScreenController : public BlocController {
   Status status() const;
   Layout layout() const;
   bool darkFrame() const { return services_.edition.clockTime.page == EditionClockTimePage::vantor; }
-  bool dravonTheme() const { return services_.edition.layout == EditionLayout::dravon; }
+  bool dravonTheme() const { return services_.edition.clockTime.dravonTheme; }
   QString employeeName() const;
   QString roleName() const;
   QString avatarUrl() const;
