@@ -55,3 +55,12 @@ inline ApplicationRightModel flagsOnly(RightFlag flag) {
   flags.delete_ = flag == RightFlag::remove;
   return flags;
 }
+
+// One case of an editor's rights table: the signed-in employee holds every
+// flag of `right` but `flag`; the PIN then typed is their own or one whose
+// employee holds `flag` alone.
+inline void signInWithoutFlag(TypedPinAccessPin& pin, ApplicationRightModel& right, RightFlag flag, bool grantingPin) {
+  right.copyFlags(flagsAllBut(flag));
+  pin.typed = grantingPin ? flagsOnly(flag) : flagsAllBut(flag);
+  pin.flags.clear();
+}

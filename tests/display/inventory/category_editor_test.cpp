@@ -175,10 +175,7 @@ TEST_F(CategoryEditorScreenTest, ANewCategoryAsksTheAddFlagAStoredOneTheEditFlag
   for (const Case& c : cases) {
     for (const bool grantingPin : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (grantingPin ? ", a PIN that holds the flag" : ", one's own PIN"));
-      // Signed in with every flag but the one the save needs.
-      ApplicationRights::sItems.copyFlags(flagsAllBut(c.flag));
-      typedPin->typed = grantingPin ? flagsOnly(c.flag) : flagsAllBut(c.flag);
-      typedPin->flags.clear();
+      signInWithoutFlag(*typedPin, ApplicationRights::sItems, c.flag, grantingPin);
       open(c.id ? std::optional<CategoryModel>(modelOf(c.id)) : std::nullopt);
       field("name").setText("Juices");
       EXPECT_EQ(run(controller->form()->saveNow()), grantingPin);

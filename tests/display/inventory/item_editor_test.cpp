@@ -277,10 +277,7 @@ TEST_F(ItemEditorScreenTest, CreateEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFl
   for (const Case& c : cases) {
     for (const bool grantingPin : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (grantingPin ? ", a PIN that holds the flag" : ", one's own PIN"));
-      // Signed in with every flag but the one the action needs.
-      ApplicationRights::sItems.copyFlags(flagsAllBut(c.flag));
-      typedPin->typed = grantingPin ? flagsOnly(c.flag) : flagsAllBut(c.flag);
-      typedPin->flags.clear();
+      signInWithoutFlag(*typedPin, ApplicationRights::sItems, c.flag, grantingPin);
       open(c.itemId);
       field("name").setText("Masala chai");
       const bool stored = c.remove ? run(form().removeNow()) : run(form().saveNow());

@@ -278,9 +278,7 @@ TEST_F(AccessTypesTest, ANewRoleASaveAndADeleteEachAskTheirOwnFlagAndOnlyThatFla
   for (const Case& c : cases) {
     for (const bool grantingPin : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (grantingPin ? ", a PIN that holds the flag" : ", one's own PIN"));
-      ApplicationRights::sRole.copyFlags(flagsAllBut(c.flag));
-      typedPin->typed = grantingPin ? flagsOnly(c.flag) : flagsAllBut(c.flag);
-      typedPin->flags.clear();
+      signInWithoutFlag(*typedPin, ApplicationRights::sRole, c.flag, grantingPin);
       auto page = section();
       if (c.created) {
         page->add();

@@ -124,9 +124,7 @@ TEST_F(EmployeePagesTest, CreateEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagG
   for (const Case& c : cases) {
     for (const bool grantingPin : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (grantingPin ? ", a PIN that holds the flag" : ", one's own PIN"));
-      ApplicationRights::sEmployee.copyFlags(flagsAllBut(c.flag));
-      typedPin->typed = grantingPin ? flagsOnly(c.flag) : flagsAllBut(c.flag);
-      typedPin->flags.clear();
+      signInWithoutFlag(*typedPin, ApplicationRights::sEmployee, c.flag, grantingPin);
       server.clearRequests();
       auto page = editor(c.id);
       if (!c.id) fillNightCook(*page);

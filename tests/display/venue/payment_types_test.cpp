@@ -130,9 +130,7 @@ TEST_F(PaymentTypesTest, CreateRenameAndDeleteEachAskTheirOwnFlagAndOnlyThatFlag
   for (const Case& c : cases) {
     for (const bool grantingPin : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (grantingPin ? ", a PIN that holds the flag" : ", one's own PIN"));
-      ApplicationRights::sTypesOfPayment.copyFlags(flagsAllBut(c.flag));
-      typedPin->typed = grantingPin ? flagsOnly(c.flag) : flagsAllBut(c.flag);
-      typedPin->flags.clear();
+      signInWithoutFlag(*typedPin, ApplicationRights::sTypesOfPayment, c.flag, grantingPin);
       auto page = section();
       server.clearRequests();
       if (c.row < 0) {
