@@ -127,6 +127,15 @@ double KitFields::customWidth(const QVariant& maxWidth, double available) const 
   return CustomTextFieldRules::width(limit, available);
 }
 
+QVariantList KitFields::filteredEntries(const QVariantList& entries, const QString& filter) const {
+  if (filter.isEmpty()) return entries;
+  QVariantList kept;
+  for (const QVariant& entry : entries) {
+    if (entry.toMap().value(QStringLiteral("text")).toString().contains(filter, Qt::CaseInsensitive)) kept << entry;
+  }
+  return kept;
+}
+
 QString KitFields::printerKindText(const QString& storedName) const {
   const std::optional<AppPrinterType> kind = printerTypeByName(storedName);
   QString name = kind ? printerTypeName(*kind) : storedName;

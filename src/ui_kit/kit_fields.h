@@ -59,6 +59,9 @@ class KitFields : public QObject {
   Q_INVOKABLE QVariantMap customBorder(int state, bool isUnderline, bool noBorder, const QVariant& borderColor,
                                        const QVariant& enabledBorderColor) const;
   Q_INVOKABLE double customWidth(const QVariant& maxWidth, double available) const;
+  // The entries ({value, text}) of a drop-down's list whose text holds
+  // `filter`, ignoring case, in their order; an empty filter keeps them all.
+  Q_INVOKABLE QVariantList filteredEntries(const QVariantList& entries, const QString& filter) const;
   // A printer kind's stored name ("windows") as a closed drop-down shows it ("Windows").
   Q_INVOKABLE QString printerKindText(const QString& storedName) const;
 

@@ -18,3 +18,49 @@ class RecordingAccessPin : public AccessPinPort {
   QStringList asked;
   std::vector<RightFlag> flags;  // the flag of each check
 };
+
+// The access PIN as the shell decides it, with the flags of the employee
+// whose PIN is typed: the signed-in employee's own flag in force spares the
+// PIN; else the typed PIN grants only when its employee holds, on every
+// asked right, the flag the action asks. `typed` is that employee's flags
+// (the signed-in employee typing their own PIN: the same flags as in force).
+class TypedPinAccessPin : public AccessPinPort {
+ public:
+  QCoro::Task<bool> showAccessToFeatureDialog(RightRefs rights, AccessPinOptions options) override {
+    for (const ApplicationRightModel* right : rights) asked << right->rightname;
+    flags.push_back(options.flag);
+    if (!options.askPassowrd && ApplicationRights::allGrant(rights, options.flag)) co_return true;
+    ++typedPins;
+    co_return typed.grants(options.flag);
+  }
+  ApplicationRightModel typed;
+  QStringList asked;
+  std::vector<RightFlag> flags;
+  int typedPins = 0;
+};
+
+// An employee's flags of a right: every flag but `missing`, or `flag` alone.
+inline ApplicationRightModel flagsAllBut(RightFlag missing) {
+  ApplicationRightModel flags;
+  flags.view = flags.edit = flags.add = flags.delete_ = flags.print = true;
+  if (missing == RightFlag::edit) flags.edit = false;
+  if (missing == RightFlag::add) flags.add = false;
+  if (missing == RightFlag::remove) flags.delete_ = false;
+  return flags;
+}
+inline ApplicationRightModel flagsOnly(RightFlag flag) {
+  ApplicationRightModel flags;
+  flags.edit = flag == RightFlag::edit;
+  flags.add = flag == RightFlag::add;
+  flags.delete_ = flag == RightFlag::remove;
+  return flags;
+}
+
+// One case of an editor's rights table: the signed-in employee holds every
+// flag of `right` but `flag`; the PIN then typed is their own or one whose
+// employee holds `flag` alone.
+inline void signInWithoutFlag(TypedPinAccessPin& pin, ApplicationRightModel& right, RightFlag flag, bool grantingPin) {
+  right.copyFlags(flagsAllBut(flag));
+  pin.typed = grantingPin ? flagsOnly(flag) : flagsAllBut(flag);
+  pin.flags.clear();
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ui_kit/kit_fields.h"
+
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -175,6 +177,45 @@ TEST_F(EditorPageTest, WhatIsTypedAndChosenIsSavedAndThePageCloses) {
     settle();
     EXPECT_EQ(closes, 1) << size.width();
   }
+}
+
+// A choice with a search box: typing keeps the entries whose name holds the
+// text whatever its case, a tap chooses among those by the entry itself,
+// and the list opens again with the box empty.
+TEST_F(EditorPageTest, TheChoiceSearchBoxNarrowsTheListAndEmptiesAsTheListCloses) {
+  std::vector<FormFieldSpec> specs = dishFields();
+  specs[2].searchHintKey = QStringLiteral("itemsSearchCategory");
+  specs[2].choices = {{QStringLiteral("7"), QStringLiteral("Soups")},
+                      {QStringLiteral("9"), QStringLiteral("Drinks")},
+                      {QStringLiteral("11"), QStringLiteral("Soft drinks")}};
+  open(kPortrait, Json::object(), specs);
+  window->tap(namedIn(fieldItem("category"), "dropdownFace"));
+  QQuickItem* search = namedUnder(window->view().contentItem(), QStringLiteral("dropdownSearch")).value(0);
+  ASSERT_TRUE(search);
+  EXPECT_TRUE(search->isVisible());
+  window->tap(search);
+  typeKeys(window->view(), QStringLiteral("DRINK"));
+  settle();
+  QList<QQuickItem*> entries = namedUnder(window->view().contentItem(), QStringLiteral("dropdownEntry"));
+  QStringList shown;
+  for (QQuickItem* entry : entries) shown << entry->property("text").toString();
+  EXPECT_EQ(shown, (QStringList{"Drinks", "Soft drinks"}));
+  ASSERT_EQ(entries.size(), 2);
+  window->tap(entries[1]);
+  EXPECT_EQ(editor->form()->field(QStringLiteral("category"))->chosenIds(), QStringList{"11"});
+
+  window->tap(namedIn(fieldItem("category"), "dropdownFace"));
+  settle();
+  search = namedUnder(window->view().contentItem(), QStringLiteral("dropdownSearch")).value(0);
+  ASSERT_TRUE(search);
+  EXPECT_EQ(search->property("text").toString(), "");
+  EXPECT_EQ(namedUnder(window->view().contentItem(), QStringLiteral("dropdownEntry")).size(), 3);
+
+  KitFields* fields = KitFields::create(nullptr, nullptr);
+  const QVariantList all = {QVariantMap{{"value", 0}, {"text", "Soups"}}, QVariantMap{{"value", 1}, {"text", "Drinks"}}};
+  EXPECT_EQ(fields->filteredEntries(all, QString()), all);
+  EXPECT_EQ(fields->filteredEntries(all, QStringLiteral("ou")), QVariantList{all[0]});
+  EXPECT_TRUE(fields->filteredEntries(all, QStringLiteral("tea")).isEmpty());
 }
 
 // Each kind takes the kit's input for it; a hidden field is not drawn.

@@ -48,7 +48,7 @@ struct TMenuShedules {
   std::vector<TMenuShedule> list;
 };
 
-// A named time window with weekday flags: one = Sunday ... seven = Saturday.
+// A named time window with weekday flags, Monday first: one = Monday ... seven = Sunday.
 struct STimePrice {
   QString id;
   QString idout;

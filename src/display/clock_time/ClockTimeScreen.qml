@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.UiKit
 import Velmar.Display.ClockTime
@@ -13,8 +14,13 @@ Rectangle {
     readonly property bool completed: controller.status === ClockTimeScreenController.Completed
     readonly property bool onBreak: controller.standing === ClockTimeScreenController.OnBreak
     readonly property bool working: controller.standing === ClockTimeScreenController.Working
-    readonly property color frameColor: controller.darkFrame ? KitTheme.screenColors.darkFrame : KitTheme.colors.surface
-    readonly property color frameText: controller.darkFrame ? KitTheme.screenColors.onDarkGround : KitTheme.colors.onSurface
+    // The Dravon layout's page wears its white theme whatever the brightness.
+    readonly property color frameColor: controller.darkFrame ? KitTheme.screenColors.darkFrame
+                                      : controller.dravonTheme ? DravonTheme.background : KitTheme.colors.surface
+    readonly property color frameText: controller.darkFrame ? KitTheme.screenColors.onDarkGround
+                                     : controller.dravonTheme ? DravonTheme.text : KitTheme.colors.onSurface
+    readonly property color mainText: controller.dravonTheme ? DravonTheme.text : KitTheme.colors.onSurface
+    readonly property color mainMuted: controller.dravonTheme ? DravonTheme.text : KitTheme.colors.onSurfaceVariant
 
     color: frameColor
 
@@ -82,13 +88,13 @@ Rectangle {
                     VelmarText {
                         objectName: "clockTimeRole"
                         text: screen.controller.roleName
-                        color: KitTheme.colors.onSurfaceVariant
+                        color: screen.mainMuted
                     }
                     VelmarText {
                         objectName: "clockTimeEmployee"
                         text: screen.controller.employeeName
                         textStyle: KitTheme.text.titleMedium
-                        color: KitTheme.colors.onSurface
+                        color: screen.mainText
                     }
                 }
             }
@@ -97,13 +103,13 @@ Rectangle {
 
                 VelmarText {
                     text: L10n.tr.format("clockTimeContentTotalHours")
-                    color: KitTheme.colors.onSurface
+                    color: screen.mainText
                 }
                 VelmarText {
                     objectName: "clockTimeTotalHours"
                     text: screen.controller.totalHours
                     textStyle: KitTheme.text.titleMedium
-                    color: KitTheme.colors.onSurface
+                    color: screen.mainText
                 }
             }
             // Taps the back office has not stored yet: the status above is
@@ -148,13 +154,13 @@ Rectangle {
 
                     Column {
                         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                        VelmarText { text: interval.date; color: KitTheme.colors.onSurface }
-                        VelmarText { text: interval.hours; textStyle: KitTheme.text.titleMedium; color: KitTheme.colors.onSurface }
+                        VelmarText { text: interval.date; color: screen.mainText }
+                        VelmarText { text: interval.hours; textStyle: KitTheme.text.titleMedium; color: screen.mainText }
                     }
                     Column {
                         anchors { right: print.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
-                        VelmarText { text: interval.roleName; textStyle: KitTheme.text.bodySmall; color: KitTheme.colors.onSurfaceVariant }
-                        VelmarText { text: interval.timeRange; textStyle: KitTheme.text.bodySmall; color: KitTheme.colors.onSurfaceVariant }
+                        VelmarText { text: interval.roleName; textStyle: KitTheme.text.bodySmall; color: screen.mainMuted }
+                        VelmarText { text: interval.timeRange; textStyle: KitTheme.text.bodySmall; color: screen.mainMuted }
                     }
                     VelmarTextButton {
                         id: print

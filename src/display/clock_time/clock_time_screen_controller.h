@@ -35,6 +35,8 @@ class ClockTimeScreenController : public BlocController {
   Q_PROPERTY(Status status READ status NOTIFY stateChanged)
   Q_PROPERTY(Layout layout READ layout CONSTANT)
   Q_PROPERTY(bool darkFrame READ darkFrame CONSTANT)
+  // The page wears the Dravon layout's white theme.
+  Q_PROPERTY(bool dravonTheme READ dravonTheme CONSTANT)
   Q_PROPERTY(QString employeeName READ employeeName NOTIFY stateChanged)
   Q_PROPERTY(QString roleName READ roleName NOTIFY stateChanged)
   Q_PROPERTY(QString avatarUrl READ avatarUrl NOTIFY stateChanged)
@@ -77,6 +79,7 @@ class ClockTimeScreenController : public BlocController {
   Status status() const;
   Layout layout() const;
   bool darkFrame() const { return services_.edition.clockTime.page == EditionClockTimePage::vantor; }
+  bool dravonTheme() const { return services_.edition.clockTime.dravonTheme; }
   QString employeeName() const;
   QString roleName() const;
   QString avatarUrl() const;

@@ -159,6 +159,10 @@ DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer
     f.dining = current == QLatin1String("TablesRoute") || current == QLatin1String("IAreaConstructorRoute");
     f.partnerToken = DrawerInfo::getIsMerchantLogin();
     f.taxesVisible = ApplicationRights::sNdsType.view;
+    f.tipsVisible = ApplicationRights::sTips.view;
+    f.menusVisible = ApplicationRights::sMenu.view;
+    f.paymentTypesVisible = ApplicationRights::sTypesOfPayment.view;
+    f.priceCheckerVisible = ApplicationRights::posInterfaceDelivery.view;
     f.deliveryVisible = ApplicationRights::posInterfaceDelivery.view;
     f.orderReadyVisible = ApplicationRights::posInterfaceOrderReadyScreen.view;
     f.customerScreenOffered = drawerCustomerScreenOffered(ports);
@@ -210,6 +214,14 @@ DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer
           return PageRouteInfo(routeTo(CustomerScreenPage{}));
         case Entry::taxesAndFees:
           return PageRouteInfo(QStringLiteral("TaxesAndFeesWrapperRoute"));
+        case Entry::tips:
+          return PageRouteInfo(QStringLiteral("TipsDashboardRoute"));
+        case Entry::menuRotation:
+          return PageRouteInfo(QStringLiteral("MenuRotationDashboardRoute"));
+        case Entry::paymentTypes:
+          return PageRouteInfo(QStringLiteral("TypesOfPaymentsWrapperRoute"));
+        case Entry::priceChecker:
+          return PageRouteInfo(QStringLiteral("PriceCheckerRoute"));
         case Entry::settings:
           return PageRouteInfo(routeTo(SettingsRouteArgs{}));
         case Entry::help:

@@ -68,6 +68,19 @@ struct DravonInventoryPage {
   static constexpr const char* kPath = "/dravon-inventory";
 };
 
+// The catalogue workbook's export, for every page that offers it.
+InventoryExportFlow::Services exportServices(ScreenPorts& ports) {
+  InventoryExportFlow::Services s;
+  if (ports.offers<InventoryExportBloc>()) s.exporter = ports.use<InventoryExportBloc>();
+  s.exportFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  s.saveFile = [](QString path) { return ShareFile::share(std::move(path)); };
+  s.status = [&ports](const QString& text, int ms, bool failure) {
+    if (text.isEmpty()) return;
+    ports.showSnackBar(text, ms, failure ? ScreenPorts::SnackKind::refusal : ScreenPorts::SnackKind::success);
+  };
+  return s;
+}
+
 // What an import page or tab is made of; asked when it opens.
 InventoryImportController::Services importServices(ScreenPorts& ports, const InventoryShellLinks& links,
                                                    std::shared_ptr<ImportRunGate> gate) {
@@ -238,7 +251,15 @@ ModifiersDashboardController::Services modifierListServices(ScreenPorts& ports, 
   s.snack = [&ports](const QString& text, bool good) {
     ports.showSnackBar(text, 3000, good ? ScreenPorts::SnackKind::success : ScreenPorts::SnackKind::refusal);
   };
+  // Tovel opens the import over its employee menu, which its pages have in
+  // place of the side drawer: the menu button leads back to it.
   s.openMenu = [&ports] {
+    if (ports.edition().menu == EditionMenu::vantorMenu) {
+      const VantorMenuEmployeeRouteArgs menu = VantorMenuEmployeeRouteArgs::withParts(true, false);
+      spawnGuarded([&ports, menu]() -> QCoro::Task<> { co_await ports.navigator().replace(routeTo(menu)); },
+                   lcDisplayInventory(), QStringLiteral("InventoryImportScreen"), QStringLiteral("menu"));
+      return;
+    }
     if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
   };
   s.loadOnOpen = loadOnOpen;
@@ -397,13 +418,11 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         s.openDrawer = [&ports] {
           if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
         };
-        if (ports.offers<InventoryExportBloc>()) s.exporter = ports.use<InventoryExportBloc>();
-        s.exportFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        s.saveFile = [](QString path) { return ShareFile::share(std::move(path)); };
-        s.status = [&ports](const QString& text, int ms, bool failure) {
-          if (text.isEmpty()) return;
-          ports.showSnackBar(text, ms, failure ? ScreenPorts::SnackKind::refusal : ScreenPorts::SnackKind::success);
-        };
+        const InventoryExportFlow::Services exports = exportServices(ports);
+        s.exporter = exports.exporter;
+        s.exportFolder = exports.exportFolder;
+        s.saveFile = exports.saveFile;
+        s.status = exports.status;
         return std::make_unique<ItemsDashboardController>(std::move(s));
       }));
   routes.attach(screenRoute<ItemSelectionRouteArgs>(
@@ -440,6 +459,7 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
           if (!ApplicationRights::sModifier.view) return nullptr;
           return std::make_unique<ModifiersDashboardController>(modifierListServices(ports, false));
         };
+        s.exports = exportServices(ports);
         auto controller = std::make_unique<DravonInventoryController>(std::move(s));
         if (links.routeChanged) {
           DravonInventoryController* shown = controller.get();

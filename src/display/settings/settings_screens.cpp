@@ -79,7 +79,7 @@ void registerSettingsScreens(ScreenRoutes& routes, SettingsFeatureServices servi
   if (services.tovelOptions) {
     routes.add(screenRoute<TovelDisplayOptionsPage>(
         "qrc:/qt/qml/Velmar/Display/Settings/tovel_display_options/TovelDisplayOptionsScreen.qml",
-        RecordRule::fromPath, {}, [services] { return services.tovelOptions(); }));
+        RecordRule::fromPath, {&ApplicationRights::posInterfaceSettings}, [services] { return services.tovelOptions(); }));
   }
   if (services.diagnostics) {
     routes.add(screenRoute<DiagnosticsPage>(

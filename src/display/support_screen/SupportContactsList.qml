@@ -13,6 +13,9 @@ Column {
     // The Velmar dialog's rows open their QR dialog; the help screen's are inert.
     property bool tappable: false
     property bool withHeader: true
+    // The text colours: the kit's, or those of the theme the page wears.
+    property color textColor: KitTheme.colors.onSurface
+    property color mutedColor: KitTheme.colors.onSurfaceVariant
 
     spacing: 8
 
@@ -23,7 +26,7 @@ Column {
         textFormat: Text.PlainText
         text: L10n.tr.format("getSupport")
         font.pixelSize: KitTheme.text.headlineSmall.pixelSize
-        color: KitTheme.colors.onSurface
+        color: list.textColor
     }
     Text {
         objectName: "supportAccountLines"
@@ -36,7 +39,7 @@ Column {
               + L10n.tr.format("workplaceLabel", {name: list.contacts.workplaceName})
         font.pixelSize: KitTheme.text.bodyMedium.pixelSize
         font.weight: Font.Medium
-        color: KitTheme.colors.onSurfaceVariant
+        color: list.mutedColor
     }
     Text {
         objectName: "supportMid"
@@ -50,7 +53,7 @@ Column {
         text: L10n.tr.format("supportMid", {mid: list.contacts.accountInfo})
         font.pixelSize: KitTheme.text.bodyMedium.pixelSize
         font.weight: Font.Medium
-        color: KitTheme.colors.onSurfaceVariant
+        color: list.mutedColor
     }
     Item {
         width: parent.width
@@ -109,7 +112,7 @@ Column {
                         textFormat: Text.PlainText
                         text: L10n.tr.format(channelRow.titleKey)
                         font.pixelSize: KitTheme.text.titleMedium.pixelSize
-                        color: KitTheme.colors.onSurface
+                        color: list.textColor
                     }
                     Text {
                         objectName: "supportChannelText"
@@ -119,7 +122,7 @@ Column {
                         textFormat: Text.PlainText
                         text: channelRow.displayText
                         font.pixelSize: KitTheme.text.bodyMedium.pixelSize
-                        color: KitTheme.colors.onSurfaceVariant
+                        color: list.mutedColor
                     }
                 }
                 Text {
@@ -131,7 +134,7 @@ Column {
                     text: String.fromCodePoint(59656)
                     font.family: KitTheme.iconFamily
                     font.pixelSize: 24
-                    color: KitTheme.colors.onSurface
+                    color: list.textColor
                 }
                 Rectangle {
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16; rightMargin: 16 }
@@ -157,7 +160,7 @@ Column {
                 textFormat: Text.PlainText
                 text: L10n.tr.format("masterWizardCreateBusinessAccountInfo") + ": " + list.contacts.accountInfo
                 font.pixelSize: KitTheme.text.titleMedium.pixelSize
-                color: KitTheme.colors.onSurface
+                color: list.textColor
             }
             Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16; rightMargin: 16 }
@@ -188,7 +191,7 @@ Column {
                 textFormat: Text.PlainText
                 text: L10n.tr.format("supportRequestCall")
                 font.pixelSize: KitTheme.text.titleMedium.pixelSize
-                color: KitTheme.colors.onSurface
+                color: list.textColor
             }
             Text {
                 id: callArrow
@@ -198,7 +201,7 @@ Column {
                 text: String.fromCodePoint(59656)
                 font.family: KitTheme.iconFamily
                 font.pixelSize: 24
-                color: KitTheme.colors.onSurface
+                color: list.textColor
             }
             TapHandler { onTapped: list.contacts.requestCall() }
         }

@@ -10,7 +10,8 @@ Rectangle {
 
     required property SupportContactsController controller
 
-    color: KitTheme.colors.surface
+    // The help page wears the Dravon theme.
+    color: DravonTheme.background
 
     // The bar of the Dravon detail screens: a light band with a shadow, the
     // menu button that opens the drawer, the title and the application's badge.
@@ -20,7 +21,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 64
         z: 1
-        color: KitTheme.theme.appBarBackground
+        color: DravonTheme.appBar
 
         VelmarIconButton {
             id: menuButton
@@ -35,7 +36,7 @@ Rectangle {
             anchors { left: menuButton.right; leftMargin: 8; right: badge.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
             text: L10n.tr.format("yorvDrawerHelp")
             textStyle: KitTheme.text.titleLarge
-            color: KitTheme.colors.onSurface
+            color: DravonTheme.text
             elide: Text.ElideRight
         }
         VelmarLogoPainter {
@@ -81,7 +82,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         text: L10n.tr.format(task.modelData.key)
                         font.pixelSize: KitTheme.text.titleMedium.pixelSize
-                        color: KitTheme.colors.onSurface
+                        color: DravonTheme.text
                     }
                     Text {
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
@@ -89,7 +90,7 @@ Rectangle {
                         text: String.fromCodePoint(0xE910)
                         font.family: KitTheme.iconFamily
                         font.pixelSize: 24
-                        color: KitTheme.colors.onSurface
+                        color: DravonTheme.text
                     }
                     TapHandler {
                         onTapped: task.index === 0 ? page.controller.openEmployees() : page.controller.openInventory()
@@ -99,12 +100,14 @@ Rectangle {
             Rectangle {
                 width: parent.width
                 height: 1
-                color: KitTheme.screenColors.hairline
+                color: DravonTheme.divider
             }
             SupportContactsList {
                 width: parent.width
                 contacts: page.controller
                 withHeader: false
+                textColor: DravonTheme.text
+                mutedColor: DravonTheme.text
             }
         }
     }

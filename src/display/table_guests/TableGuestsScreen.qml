@@ -10,10 +10,13 @@ Rectangle {
     required property TableGuestsController controller
     readonly property bool dark: screen.controller.layout === TableGuestsController.Quenda
         || screen.controller.layout === TableGuestsController.Vantor
-    readonly property color foreground: screen.dark ? "white" : KitTheme.colors.onSurface
+    // The Yorv edition's page wears the Dravon layout's white theme.
+    readonly property bool dravon: screen.controller.layout === TableGuestsController.Yorv
+    readonly property color foreground: screen.dark ? "white" : screen.dravon ? DravonTheme.text : KitTheme.colors.onSurface
 
     color: screen.controller.layout === TableGuestsController.Vantor ? "black"
         : screen.controller.layout === TableGuestsController.Quenda ? KitTheme.screenColors.scrim
+        : screen.dravon ? DravonTheme.background
         : KitTheme.colors.surface
 
     Item {

@@ -61,6 +61,21 @@
 
 namespace {
 
+// A venue page's menu button. Tovel opens these pages over its employee
+// menu, which its pages have in place of the side drawer: the button leads
+// back to that menu. The other editions slide in the drawer.
+std::function<void()> venueMenuButton(ScreenPorts& ports) {
+  return [&ports] {
+    if (ports.edition().menu == EditionMenu::vantorMenu) {
+      const VantorMenuEmployeeRouteArgs menu = VantorMenuEmployeeRouteArgs::withParts(true, false);
+      spawnGuarded([&ports, menu]() -> QCoro::Task<> { co_await ports.navigator().replace(routeTo(menu)); },
+                   lcDisplayVenue(), QStringLiteral("VenueScreens"), QStringLiteral("menu"));
+      return;
+    }
+    if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+  };
+}
+
 constexpr const char* kEmployeesScreen = "qrc:/qt/qml/Velmar/Display/Venue/employees/EmployeesDashboardScreen.qml";
 constexpr const char* kRestoreScreen = "qrc:/qt/qml/Velmar/Display/Venue/employees/EmployeeRestoreScreen.qml";
 constexpr const char* kAccessTypesScreen = "qrc:/qt/qml/Velmar/Display/Venue/access_types/AccessTypesScreen.qml";
@@ -140,9 +155,7 @@ void registerMenuScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLin
     s.accessPin = venueAccessPin(ports);
     s.dialogs = ports.dialogHostLookup();
     s.snack = venueSnack(ports, ScreenPorts::SnackKind::refusal);
-    s.openDrawer = [&ports] {
-      if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
-    };
+    s.openDrawer = venueMenuButton(ports);
     s.isFirstRoute = [canPop = links.canPop] { return !canPop || !canPop(); };
     s.freshEditor = [menuDraft] { menuDraft->reset(); };
     return std::make_unique<MenuListController>(std::move(s));
@@ -183,9 +196,7 @@ TypesOfPaymentsServices typesOfPaymentsServices(ScreenPorts& ports, const VenueS
   s.accessPin = venueAccessPin(ports);
   s.dialogs = ports.dialogHostLookup();
   s.snack = venueSnack(ports, ScreenPorts::SnackKind::refusal);
-  s.openDrawer = [&ports] {
-    if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
-  };
+  s.openDrawer = venueMenuButton(ports);
   s.wide = links.wide;
   s.newId = [] { return OldUtils::getUniqueID(); };
   return s;
@@ -202,9 +213,7 @@ TaxesAndFeesSectionServices taxesAndFeesServices(ScreenPorts& ports, const Venue
   s.accessPin = venueAccessPin(ports);
   s.dialogs = ports.dialogHostLookup();
   s.snack = venueSnack(ports, ScreenPorts::SnackKind::refusal);
-  s.openDrawer = [&ports] {
-    if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
-  };
+  s.openDrawer = venueMenuButton(ports);
   s.wide = links.wide;
   s.newId = [] { return OldUtils::getUniqueID(); };
   s.opening = taxesAndFeesOpeningOf(links);
@@ -241,9 +250,7 @@ TipPresetsServices tipPresetsServices(ScreenPorts& ports, const VenueShellLinks&
   s.snack = [&ports](const QString& text, int ms, bool failure) {
     ports.showSnackBar(text, ms, failure ? ScreenPorts::SnackKind::refusal : ScreenPorts::SnackKind::success);
   };
-  s.openDrawer = [&ports] {
-    if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
-  };
+  s.openDrawer = venueMenuButton(ports);
   s.isFirstRoute = [canPop = links.canPop] { return !canPop || !canPop(); };
   return s;
 }
@@ -319,9 +326,7 @@ void registerSalesPointScreens(ScreenRoutes& routes, ScreenPorts& ports,
         SalesPointsListServices s;
         s.repository = points();
         s.navigator = &ports.navigator();
-        s.openDrawer = [&ports] {
-          if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
-        };
+        s.openDrawer = venueMenuButton(ports);
         return std::make_unique<SalesPointsListController>(std::move(s));
       }));
   routes.attach(screenRoute<AddEditSalesPointRouteArgs>(
@@ -430,9 +435,7 @@ void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLi
     s.navigator = &ports.navigator();
     s.accessPin = venueAccessPin(ports);
     s.snack = venueSnack(ports, ScreenPorts::SnackKind::success);
-    s.openDrawer = [&ports] {
-      if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
-    };
+    s.openDrawer = venueMenuButton(ports);
     s.isFirstRoute = [canPop = links.canPop] { return !canPop || !canPop(); };
     return s;
   };
@@ -469,9 +472,7 @@ void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLi
     s.accessPin = venueAccessPin(ports);
     s.dialogs = ports.dialogHostLookup();
     s.snack = venueSnack(ports, ScreenPorts::SnackKind::refusal);
-    s.openDrawer = [&ports] {
-      if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
-    };
+    s.openDrawer = venueMenuButton(ports);
     s.wide = links.wide;
     for (const ApplicationRightModel* right : ApplicationRights::values()) s.knownNames << right->rightname;
     s.newId = [] { return OldUtils::getUniqueID(); };

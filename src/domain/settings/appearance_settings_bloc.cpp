@@ -175,7 +175,8 @@ AppearanceSettingsBloc::AppearanceSettingsBloc(Services services, QObject* paren
 void AppearanceSettingsBloc::saveSetting(const QString& value, const std::optional<CBaseConfig>& row,
                                          AppearanceSettingsWriteFlags flags) {
   if (!row) return;
-  add(AppearanceSettingsUpdateConfig{row->copyWith(value), flags.isOrderSettings, flags.isCustomerScreenSettings});
+  add(AppearanceSettingsUpdateConfig{row->copyWith(value), flags.isOrderSettings, flags.isCustomerScreenSettings,
+                                     row->keyValue});
 }
 
 Json AppearanceSettingsBloc::sectionObject() const {
@@ -347,6 +348,11 @@ QCoro::Task<> AppearanceSettingsBloc::updateConfig(const AppearanceSettingsUpdat
     const std::shared_ptr<UpdateRemoteSettings> update = services_.update;
     const std::shared_ptr<SyncTable> sync = services_.sync;
     const CBaseConfig row = event.config;
+    if (event.isCustomerScreenSettings &&
+        !CustomerScreenUtils::mayRewritePairing(own(std::nullopt, "wpid"), row.wpId, event.storedValue, row.keyValue)) {
+      throw std::runtime_error(
+          AppLocalizations::instance().text(u"customerScreenForeignPairing").toStdString());
+    }
     co_await queue->enqueue([update, sync, row]() -> QCoro::Task<> {
       co_await update->handle(Json{{"key_name", json::utf8(row.keyName)}, {"key_value", json::utf8(row.keyValue)}},
                               row.id);

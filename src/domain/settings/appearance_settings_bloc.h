@@ -101,6 +101,8 @@ struct AppearanceSettingsUpdateConfig {
   CBaseConfig config;
   bool isOrderSettings = false;
   bool isCustomerScreenSettings = false;
+  // The value stored before this change (a pairing write is checked against it).
+  QString storedValue;
 };
 struct AppearanceSettingsChoosedWorkplace {
   QString wpid;

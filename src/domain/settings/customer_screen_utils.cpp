@@ -51,6 +51,18 @@ QStringList listOf(const char* item) {
 
 }  // namespace
 
+bool CustomerScreenUtils::mayRewritePairing(const QString& ownWpid, const QString& storedWpid,
+                                            const QString& storedValue, const QString& newValue) {
+  if (!ownWpid.isEmpty() && storedWpid == ownWpid) return true;
+  const Json before = decode(storedValue);
+  const Json after = decode(newValue);
+  const auto pairingOf = [](const Json& value) { return value.contains("connections") ? value["connections"] : Json(); };
+  if (pairingOf(before) == pairingOf(after)) return true;
+  // Another workplace's pairing: only its own till may cut it, and only cut it.
+  const std::optional<Json> paired = connections(before);
+  return !ownWpid.isEmpty() && paired && settingField(*paired, "pos_wpid") == ownWpid && !connections(after);
+}
+
 QCoro::Task<> CustomerScreenUtils::send(QStringList data, QString status, Json details) {
   if (!socket_) throw std::runtime_error("SocketClient.sendMessageToSocket is not available");
   co_await socket_(std::move(data), std::move(status), std::move(details));

@@ -34,6 +34,14 @@ class CustomerScreenUtils {
   // before the failure is thrown.
   QCoro::Task<> connectWorkplaceToCustomerScreen(QString posWpid);
 
+  // Whether this workplace (`ownWpid`) may store `newValue` in the pairing
+  // row of `storedWpid`, which holds `storedValue`: its own row, any change;
+  // another workplace's row, any change that leaves its pairing as it is,
+  // and of its pairing only the unpairing of a display from this very till.
+  // Otherwise any till could take over or cut another's display.
+  static bool mayRewritePairing(const QString& ownWpid, const QString& storedWpid, const QString& storedValue,
+                                const QString& newValue);
+
   // For a customer display: its till; "" otherwise.
   const QString& pairedPos() const { return pairedPos_; }
   // For a till: the customer display paired with it; "" otherwise.

@@ -15,14 +15,22 @@ const QString kAccessRightsTable = QStringLiteral("z_rights");
 
 QString flagOf(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
-TRight newRightRow(const QString& id, const QString& roleId, const QString& categoryId, bool view, bool edit) {
+bool isOn(const QString& flag) { return flag == QLatin1String("1"); }
+
+void writeFlags(TRight& row, const AccessType& type) {
+  row.view = flagOf(type.view);
+  row.edit = flagOf(type.edit);
+  row.add = flagOf(type.add);
+  row.delete_ = flagOf(type.remove);
+  row.print = flagOf(type.print);
+}
+
+TRight newRightRow(const QString& id, const QString& roleId, const QString& categoryId, const AccessType& flags) {
   TRight row;
   row.id = id;
   row.groupid = roleId;
   row.rightid = categoryId;
-  row.view = flagOf(view);
-  row.edit = flagOf(edit);
-  row.add = row.delete_ = row.print = QStringLiteral("0");
+  writeFlags(row, flags);
   return row;
 }
 
@@ -61,10 +69,13 @@ AccessTypesGroup group(const std::vector<TRightCategory>& categories, const std:
     const auto found = rows.find({category.id, role.id});
     if (found != rows.end()) {
       type.right = *found->second;
-      type.view = type.right.view == QLatin1String("1");
-      type.edit = type.right.edit == QLatin1String("1");
+      type.view = isOn(type.right.view);
+      type.edit = isOn(type.right.edit);
+      type.add = isOn(type.right.add);
+      type.remove = isOn(type.right.delete_);
+      type.print = isOn(type.right.print);
     } else {
-      type.right = newRightRow(newId(), role.id, category.id, false, false);
+      type.right = newRightRow(newId(), role.id, category.id, AccessType{});
       type.rightToCreate = true;
     }
     list->push_back(std::move(type));
@@ -77,10 +88,8 @@ AccessTypesRows rowsToSave(const AccessTypesGroup& group) {
   for (const std::vector<AccessType>* list : {&group.guides, &group.orderOperations, &group.other}) {
     for (const AccessType& type : *list) {
       TRight row = type.right;
-      row.view = flagOf(type.view);
-      row.edit = flagOf(type.edit);
+      writeFlags(row, type);
       if (type.rightToCreate) {
-        row.add = row.delete_ = row.print = QStringLiteral("0");
         rows.create.push_back(std::move(row));
       } else {
         rows.update.push_back(std::move(row));
@@ -100,7 +109,7 @@ Copy clone(const SRole& role, const AccessTypesGroup& group, const std::function
       AccessType next = type;
       next.role = copy.role;
       next.rightToCreate = true;
-      next.right = newRightRow(newId(), copy.role.id, type.category.id, type.view, type.edit);
+      next.right = newRightRow(newId(), copy.role.id, type.category.id, type);
       out.push_back(std::move(next));
     }
     return out;

@@ -21,6 +21,12 @@ struct AccessType {
   SRole role;
   bool view = false;
   bool edit = false;
+  // The flags the back-office editors ask besides edit: a role made on the
+  // terminal must be able to hold them, or its holders could never create
+  // or delete a row.
+  bool add = false;
+  bool remove = false;
+  bool print = false;
   // The rights row is not on the back office yet: a save creates it.
   bool rightToCreate = false;
 
@@ -55,12 +61,11 @@ namespace AccessTypesRules {
 AccessTypesGroup group(const std::vector<TRightCategory>& categories, const std::vector<TRight>& rights,
                        const SRole& role, const QStringList& knownNames, const std::function<QString()>& newId);
 
-// The rows a save writes: view and edit as shown; a stored row keeps its
-// stored add, delete and print, a new one has them "0".
+// The rows a save writes, every flag as shown.
 AccessTypesRows rowsToSave(const AccessTypesGroup& group);
 
-// An unsaved copy: the role's stored name with " copy", a new id, the flags
-// as shown and every row new.
+// An unsaved copy: the role's stored name with " copy", a new id, every
+// flag as shown and every row new.
 struct Copy {
   SRole role;
   AccessTypesGroup group;

@@ -174,7 +174,10 @@ QCoro::Task<> EmployeeInventoryRepositoryImpl::createEmployee(EmployeeForm form)
   fields["password"] = json::utf8(code);
   if (!form.phone.isEmpty()) fields["phone"] = json::utf8(form.phone);
   if (!form.name.isEmpty()) fields["name"] = json::utf8(form.name);
-  const Row row = SEmployee::fromJson(fields).toJson();
+  Row row = SEmployee::fromJson(fields).toJson();
+  // The record keeps no info text: it travels beside the record's columns,
+  // as an update sends it, so what was typed for a new employee is not lost.
+  if (!form.details.isEmpty()) row["details"] = json::utf8(form.details);
   co_await loggedEmployeeWrite(s_.create->handle(row), QStringLiteral("createEmployee"), row);
 
   const std::vector<SRole> roles = co_await allRoles();

@@ -3,12 +3,12 @@ import QtQuick
 import Velmar.UiKit
 
 // A thin line of the Dravon pages: across the width when horizontal, else
-// down the height; light grey unless a colour is given.
+// down the height; the Dravon theme's divider colour unless one is given.
 Rectangle {
     id: divider
 
     property bool horizontal: true
-    property color lineColor: KitTheme.screenColors.hairline
+    property color lineColor: DravonTheme.divider
 
     objectName: "yorvCustomDivider"
     implicitWidth: divider.horizontal ? (parent ? parent.width : 0) : 1

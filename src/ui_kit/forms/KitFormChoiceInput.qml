@@ -14,6 +14,7 @@ KitDropdownField {
     value: choice.field.choiceIndex
     changeAction: index => choice.field.choose(index)
     hint: L10n.tr.format(choice.field.hintKey !== "" ? choice.field.hintKey : "formsChoose")
+    searchHint: choice.field.searchHintKey !== "" ? L10n.tr.format(choice.field.searchHintKey) : ""
     errorText: choice.field.error
     lineColor: KitTheme.screenColors.fieldFrame
     focusedLineColor: KitTheme.colors.primary

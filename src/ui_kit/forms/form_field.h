@@ -46,6 +46,7 @@ class FormField : public QObject {
   Q_PROPERTY(Kind kind READ kind CONSTANT)
   Q_PROPERTY(QString labelKey READ labelKey CONSTANT)
   Q_PROPERTY(QString hintKey READ hintKey CONSTANT)
+  Q_PROPERTY(QString searchHintKey READ searchHintKey CONSTANT)
   Q_PROPERTY(bool required READ required CONSTANT)
   Q_PROPERTY(bool hasMinimum READ hasMinimum CONSTANT)
   Q_PROPERTY(bool hasMaximum READ hasMaximum CONSTANT)
@@ -86,6 +87,9 @@ class FormField : public QObject {
     std::shared_ptr<const FieldInputValidator> validator;
     std::vector<FormChoice> choices;
     QString hintKey;
+    // A choice field whose open list has a search box at its top, with this
+    // hint; empty for none.
+    QString searchHintKey;
     bool visible = true;
     // Shapes typed text before it is kept (a phone mask); none keeps it as typed.
     std::function<QString(const QString&)> shape;
@@ -110,6 +114,7 @@ class FormField : public QObject {
   Kind kind() const { return spec_.kind; }
   QString labelKey() const { return spec_.labelKey; }
   QString hintKey() const { return spec_.hintKey; }
+  QString searchHintKey() const { return spec_.searchHintKey; }
   bool required() const { return spec_.required; }
   bool hasMinimum() const { return lowest().has_value(); }
   bool hasMaximum() const { return highest().has_value(); }

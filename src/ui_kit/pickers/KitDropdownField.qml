@@ -27,7 +27,13 @@ Item {
     property real fontSize: 16
     property color listColor: KitTheme.screenColors.paper
     property color arrowColor: KitTheme.screenColors.onPaper
+    // A search box at the top of the open list, with this hint; empty: none.
+    // The list keeps the entries whose text holds what is typed; closing the
+    // list empties the box.
+    property string searchHint
+    property string searchText
     readonly property bool opened: popup.opened
+    onOpenedChanged: if (!dropdown.opened) dropdown.searchText = ""
     // The choices as the list shows them, in the array's form; a model's rows
     // are read again whenever it changes.
     readonly property var entries: dropdown.entriesOf(dropdown.items, dropdown.modelChanges)
@@ -39,6 +45,9 @@ Item {
         }
         return null;
     }
+    // The entries the open list shows.
+    readonly property var shownEntries: dropdown.searchHint !== "" ? KitFields.filteredEntries(dropdown.entries, dropdown.searchText)
+                                                                   : dropdown.entries
     readonly property string shownText: selectedItem
         ? (selectedItem.printerKind ? KitFields.printerKindText(String(selectedItem.value)) : selectedItem.text) : ""
 
@@ -139,20 +148,56 @@ Item {
                         p = p.parent;
                     return p ? ((p as FollowerScope).owner.parent as KitDropdownField) : null;
                 }
+                readonly property bool searches: list.dropdown !== null && list.dropdown.searchHint !== ""
                 implicitWidth: list.dropdown ? list.dropdown.width : 0
-                implicitHeight: list.dropdown ? list.dropdown.entries.length * 48 : 0
+                implicitHeight: list.dropdown ? (list.searches ? 50 : 0) + list.dropdown.shownEntries.length * 48 : 0
                 color: list.dropdown ? list.dropdown.listColor : "transparent"
+                Rectangle {
+                    id: searchBox
+                    visible: list.searches
+                    width: parent.width
+                    height: list.searches ? 50 : 0
+                    color: "transparent"
+                    border.width: 1
+                    border.color: list.dropdown ? list.dropdown.lineColor : "transparent"
+                    radius: 8
+                    TextInput {
+                        id: searchInput
+                        objectName: "dropdownSearch"
+                        anchors.fill: parent
+                        anchors.leftMargin: 16
+                        anchors.rightMargin: 16
+                        verticalAlignment: TextInput.AlignVCenter
+                        clip: true
+                        text: list.dropdown ? list.dropdown.searchText : ""
+                        color: list.dropdown ? list.dropdown.textColor : "transparent"
+                        font.pixelSize: 14
+                        onTextEdited: if (list.dropdown) list.dropdown.searchText = text
+                        // Submitting keeps the box focused and the list open.
+                        onAccepted: searchInput.forceActiveFocus()
+                    }
+                    Text {
+                        anchors.fill: searchInput
+                        verticalAlignment: Text.AlignVCenter
+                        visible: searchInput.text === ""
+                        textFormat: Text.PlainText
+                        text: list.dropdown ? list.dropdown.searchHint : ""
+                        color: list.dropdown ? list.dropdown.hintColor : "transparent"
+                        font.pixelSize: 14
+                    }
+                }
                 // A list longer than the room the popup has scrolls within it.
                 Flickable {
                     objectName: "dropdownEntries"
                     anchors.fill: parent
+                    anchors.topMargin: searchBox.height
                     contentWidth: width
-                    contentHeight: list.implicitHeight
+                    contentHeight: list.dropdown ? list.dropdown.shownEntries.length * 48 : 0
                     interactive: contentHeight > height
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
                     Repeater {
-                        model: list.dropdown ? list.dropdown.entries : []
+                        model: list.dropdown ? list.dropdown.shownEntries : []
                         delegate: VelmarMenuItem {
                             id: entry
                             objectName: "dropdownEntry"

@@ -167,6 +167,8 @@ TEST_F(RightsGuardTest, MoneyAndBackOfficeRoutesCheckTheirRights) {
       {TransactionRoute(), &Rights::posInterfaceSettings},
       // Reprints and removals of print jobs are a settings matter.
       {PrintoutRoute(), &Rights::posInterfaceSettings},
+      // The Tovel menu's display options write the venue's order settings.
+      {PageRouteInfo(Route<"TovelDisplayOptionsRoute">()), &Rights::posInterfaceSettings},
       // The board is reached from the drawer and the Vantor menu, each of
       // which asks too; a route opened by path must not pass by.
       {OrderReadyRoute(), &Rights::posInterfaceOrderReadyScreen},

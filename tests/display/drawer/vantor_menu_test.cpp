@@ -61,12 +61,12 @@ TEST(VantorMenuRulesTest, TilesFollowTheClockGateTheWorkplaceAndEachTilesViewFla
   const Case cases[] = {
       // In English the fixed "Reports" (11) and "Price Checker" (20) read
       // like the localized ones (8, 10) and take their places.
-      {"every right at a workplace", everyVantorMenuRight(), {true, true}, vantorMenuRange(1, 23, {11, 20})},
+      {"every right at a workplace", everyVantorMenuRight(), {true, true}, vantorMenuRange(1, 28, {11, 20, 24})},
       {"clock gate closed", everyVantorMenuRight(), {false, true}, {}},
       {"no workplace: no tiles 1 to 5 and no sales points",
        everyVantorMenuRight(),
        {true, false},
-       vantorMenuRange(6, 22, {11, 19, 20})},
+       vantorMenuRange(6, 28, {11, 19, 20, 23, 24})},
       {"no right: the kiosk alone", {}, {true, true}, {6}},
       {"the reports right: one reports tile and the AI chat",
        {&Rights::posInterfaceReports},
@@ -76,7 +76,11 @@ TEST(VantorMenuRulesTest, TilesFollowTheClockGateTheWorkplaceAndEachTilesViewFla
        {&Rights::posInterfaceDelivery},
        {true, true},
        {5, 6, 10}},
-      {"the items right: items and categories", {&Rights::sItems}, {true, false}, {6, 14, 16}},
+      {"the items right: items, categories and the import", {&Rights::sItems}, {true, false}, {6, 14, 16, 28}},
+      {"the venue's own rights: access types, payment types, taxes and fees",
+       {&Rights::sRole, &Rights::sTypesOfPayment, &Rights::sNdsType},
+       {true, false},
+       {6, 25, 26, 27}},
       {"the settings right", {&Rights::posInterfaceSettings}, {true, true}, {6, 22}},
       {"the order list right: the payment terminal and the transactions",
        {&Rights::posInterfaceOrderList},
@@ -88,7 +92,7 @@ TEST(VantorMenuRulesTest, TilesFollowTheClockGateTheWorkplaceAndEachTilesViewFla
        everyVantorMenuRight(),
        {true, true,
         [](const QString& route) { return route != "EmployeesDashboardRoute" && route != "AiChatRoute"; }},
-       vantorMenuRange(1, 23, {11, 12, 13, 20})},
+       vantorMenuRange(1, 28, {11, 12, 13, 20, 24})},
       {"no page has a screen",
        everyVantorMenuRight(),
        {true, true, [](const QString&) { return false; }},
@@ -206,7 +210,7 @@ TEST(VantorMenuRulesTest, EveryTileShowsAnIconOfTheIconSetAndThePaymentTerminalT
   AppLocalizations::instance().load(QStringLiteral("es"));
   const std::vector<VantorMenuTile> tiles = VantorMenuRules::modeTiles({true, true});
   AppLocalizations::instance().load(QStringLiteral("en"));
-  ASSERT_EQ(tiles.size(), 23u);
+  ASSERT_EQ(tiles.size(), 27u);
   for (const VantorMenuTile& tile : tiles) {
     const QString name = KitIconSet::nameOfAsset(tile.icon);
     EXPECT_FALSE(name.isEmpty()) << tile.position << " " << tile.icon.toStdString();
@@ -304,6 +308,29 @@ TEST_F(VantorMenuTest, FromThePinScreenEveryTileButTheKioskResetsThePinMachineAf
   EXPECT_EQ(navigator.calls.last(), QStringLiteral("push TransactionsRoute"));
   EXPECT_EQ(pin.asked.last(), QStringLiteral("pos.interface.order_list"));
   EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(VantorMenuTest, TheVenuePagesOpenOverTheMenuPastTheirRights) {
+  VantorMenuRights rights(everyVantorMenuRight());
+  auto controller = menu(false);
+  const struct {
+    int position;
+    const char* opened;
+    const char* right;
+  } cases[] = {
+      {25, "push AccessTypesWrapperRoute", "s_role"},
+      {26, "push TypesOfPaymentsWrapperRoute", "s_types_of_payment"},
+      {27, "push TaxesAndFeesWrapperRoute", "s_nds_type"},
+      {28, "push InventoryImportRoute", "s_items"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.opened);
+    navigator.calls.clear();
+    pin.asked.clear();
+    tap(*controller, c.position);
+    EXPECT_EQ(navigator.calls, QStringList{QString::fromLatin1(c.opened)});
+    EXPECT_EQ(pin.asked, QStringList{QString::fromLatin1(c.right)});
+  }
 }
 
 TEST_F(VantorMenuTest, ARefusedPinLeavesTheMenuAndTheSetupKeepsOneMenuTileAcrossRebuilds) {

@@ -236,6 +236,37 @@ TEST_F(YorvDrawerTest, TheDeliveryAndOrderReadyBoardsOpenPastTheirRights) {
   }
 }
 
+// The back-office pages the launcher has no tile for: each entry follows
+// the view flag of its page's right and opens its page in the home's place.
+TEST_F(YorvDrawerTest, TheBackOfficePagesFollowTheirViewFlagsAndOpenInTheHomesPlace) {
+  auto all = drawerOf(
+      {.tipsVisible = true, .menusVisible = true, .paymentTypesVisible = true, .priceCheckerVisible = true});
+  EXPECT_EQ(all->shownEntries(),
+            (std::vector<YorvEntry>{YorvEntry::home, YorvEntry::yorvDining, YorvEntry::reg, YorvEntry::orders,
+                                    YorvEntry::transactions, YorvEntry::tips, YorvEntry::menuRotation,
+                                    YorvEntry::paymentTypes, YorvEntry::priceChecker, YorvEntry::settings,
+                                    YorvEntry::help, YorvEntry::logout}));
+  const auto none = drawerOf({});
+  for (YorvEntry entry : {YorvEntry::tips, YorvEntry::menuRotation, YorvEntry::paymentTypes, YorvEntry::priceChecker})
+    EXPECT_EQ(std::count(none->shownEntries().begin(), none->shownEntries().end(), entry), 0);
+  const struct {
+    YorvEntry entry;
+    const char* opened;
+  } cases[] = {
+      {YorvEntry::tips, "replace TipsDashboardRoute"},
+      {YorvEntry::menuRotation, "replace MenuRotationDashboardRoute"},
+      {YorvEntry::paymentTypes, "replace TypesOfPaymentsWrapperRoute"},
+      {YorvEntry::priceChecker, "replace PriceCheckerRoute"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.opened);
+    navigator.stack = {QStringLiteral("YorvMainMenuRoute")};
+    navigator.calls.clear();
+    runEntry(*all, c.entry);
+    EXPECT_EQ(navigator.calls, QStringList{QString::fromLatin1(c.opened)});
+  }
+}
+
 TEST_F(YorvDrawerTest, TheEntriesFollowThePartnerTokenAndTheTaxRightAndTheVersionCopies) {
   auto full = drawerOf({.taxesVisible = true, .versionLine = QStringLiteral("Version: v1.2.3.2026-12-17")});
   EXPECT_EQ(full->shownEntries(),

@@ -61,7 +61,7 @@ class CategoryEditorScreenTest : public CategoryEditorFixture {
     s.machine = editor;
     s.categoriesList = categories;
     s.itemsList = itemsList;
-    s.accessPin = pin;
+    s.accessPin = typedPin ? std::static_pointer_cast<AccessPinPort>(typedPin) : pin;
     s.navigator = &navigator;
     s.clock = &clock;
     s.newId = [] { return QStringLiteral("880009"); };
@@ -92,6 +92,7 @@ class CategoryEditorScreenTest : public CategoryEditorFixture {
   }
 
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
+  std::shared_ptr<TypedPinAccessPin> typedPin;  // in place of `pin` when set
   EditorNavigator navigator;
   FakeClock clock;
   std::shared_ptr<ItemsListBloc> itemsList;
@@ -158,6 +159,32 @@ TEST_F(CategoryEditorScreenTest, ASaveAsksTheItemsRightThenWritesAndCloses) {
   EXPECT_EQ(sent[0].data.value("name", ""), "Fizzy DRINKS");
   EXPECT_EQ(sent[0].data.value("parentid", ""), "1003");
   EXPECT_EQ(childTraffic("1005").value(0), "2039=0");
+}
+
+TEST_F(CategoryEditorScreenTest, ANewCategoryAsksTheAddFlagAStoredOneTheEditFlagAndOnlyThatFlagGrants) {
+  struct Case {
+    const char* name;
+    const char* id;  // none: a new category
+    RightFlag flag;
+  };
+  const Case cases[] = {
+      {"a new category", nullptr, RightFlag::add},
+      {"a stored category", "1005", RightFlag::edit},
+  };
+  typedPin = std::make_shared<TypedPinAccessPin>();
+  for (const Case& c : cases) {
+    for (const bool grantingPin : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (grantingPin ? ", a PIN that holds the flag" : ", one's own PIN"));
+      signInWithoutFlag(*typedPin, ApplicationRights::sItems, c.flag, grantingPin);
+      open(c.id ? std::optional<CategoryModel>(modelOf(c.id)) : std::nullopt);
+      field("name").setText("Juices");
+      EXPECT_EQ(run(controller->form()->saveNow()), grantingPin);
+      EXPECT_EQ(typedPin->flags, std::vector<RightFlag>{c.flag});
+      EXPECT_EQ(!writes().empty(), grantingPin);
+      controller.reset();
+    }
+  }
+  ApplicationRights::sItems.clearFlags();
 }
 
 TEST_F(CategoryEditorScreenTest, ARefusedSaveStaysOnThePageWithItsMessageAndEdits) {

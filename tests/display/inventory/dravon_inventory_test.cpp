@@ -10,6 +10,8 @@
 
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/checkout_recorders.h"
+#include "display/inventory/canned_export.h"
+#include "domain/exchange/inventory_export_bloc.h"
 #include "display/inventory/dravon/dravon_inventory_controller.h"
 #include "domain/navigation/inventory_routes.h"
 #include "display/screen_window.h"
@@ -64,10 +66,12 @@ class DravonInventoryFixture : public ::testing::Test {
     s.openDrawer = [this] { lists->calls << QStringLiteral("drawer"); };
     s.popToAuthPin = [this] { lists->calls << QStringLiteral("pin"); };
     s.employeeName = QStringLiteral("Ann Lee");
+    s.exports = exports;
     return std::make_unique<DravonInventoryController>(std::move(s));
   }
 
   InventoryNavigator navigator;
+  InventoryExportFlow::Services exports;
   std::shared_ptr<RecordingCatalogueLists> lists = std::make_shared<RecordingCatalogueLists>();
   QString child = QStringLiteral("InventoryItemsCatalogRoute");
 };
@@ -252,3 +256,31 @@ Item {
 }
 
 }  // namespace
+
+// The Yorv inventory's bar exports the catalogue workbook as the items
+// dashboard does: built, written into the export folder and handed on.
+TEST_F(DravonInventoryFixture, TheBarExportsTheWorkbookIntoTheExportFolder) {
+  EXPECT_FALSE(make()->exportOffered()) << "no export without the export machine";
+  QTemporaryDir folder;
+  auto exporter = std::make_shared<InventoryExportBloc>(std::make_shared<CannedExport>(false));
+  QStringList saved;
+  QStringList shown;
+  exports.exporter = exporter;
+  exports.exportFolder = folder.path();
+  exports.saveFile = [&saved](QString path) -> QCoro::Task<ShareResult> {
+    saved << path;
+    co_return ShareResult{false, "no share sheet"};
+  };
+  exports.status = [&shown](const QString& text, int, bool) {
+    if (!text.isEmpty()) shown << text;
+  };
+  auto tabs = make();
+  ASSERT_TRUE(tabs->exportOffered());
+  tabs->exportInventory();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !saved.isEmpty() && shown.size() >= 2; }, 10'000));
+  EXPECT_EQ(saved, QStringList{folder.filePath("inventory.xlsx")});
+  EXPECT_EQ(shown.front(), "Building file");
+  EXPECT_EQ(shown.back(), "The file was saved to " + saved[0]);
+  tabs.reset();
+  exporter->close();
+}

@@ -121,7 +121,7 @@ class ItemEditorScreenTest : public ItemEditorFixture {
     s.encoder = std::make_shared<WebpPictureEncoder>();
     s.machine = bloc;
     s.itemsList = list;
-    s.accessPin = pin;
+    s.accessPin = typedPin ? std::static_pointer_cast<AccessPinPort>(typedPin) : pin;
     s.navigator = &navigator;
     s.dialogs = [this]() -> KitDialogHost* { return &dialogs; };
     s.snack = [this](const QString& text, int ms) { snacks << QStringLiteral("%1 %2").arg(text).arg(ms); };
@@ -150,6 +150,7 @@ class ItemEditorScreenTest : public ItemEditorFixture {
   }
 
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
+  std::shared_ptr<TypedPinAccessPin> typedPin;  // in place of `pin` when set
   EditorNavigator navigator;
   RecordingDialogHost dialogs;
   std::unique_ptr<ItemEditorController> controller;
@@ -292,6 +293,35 @@ TEST_F(ItemEditorScreenTest, OpenPriceStoresMinusOneAndSwitchedOffStartsFromZero
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent[0].data["price"], -1.0);
   EXPECT_EQ(snacks, QStringList{"Item added Successfully 3000"});
+}
+
+TEST_F(ItemEditorScreenTest, CreateEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagGrants) {
+  struct Case {
+    const char* name;
+    std::optional<const char*> itemId;
+    bool remove;
+    RightFlag flag;
+  };
+  const Case cases[] = {
+      {"a new item", std::nullopt, false, RightFlag::add},
+      {"a stored item", "2013", false, RightFlag::edit},
+      {"a delete", "2013", true, RightFlag::remove},
+  };
+  typedPin = std::make_shared<TypedPinAccessPin>();
+  for (const Case& c : cases) {
+    for (const bool grantingPin : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (grantingPin ? ", a PIN that holds the flag" : ", one's own PIN"));
+      signInWithoutFlag(*typedPin, ApplicationRights::sItems, c.flag, grantingPin);
+      open(c.itemId);
+      field("name").setText("Masala chai");
+      const bool stored = c.remove ? run(form().removeNow()) : run(form().saveNow());
+      EXPECT_EQ(typedPin->flags, std::vector<RightFlag>{c.flag});
+      EXPECT_EQ(stored, grantingPin);
+      EXPECT_EQ(!writes().empty(), grantingPin);
+      if (grantingPin && c.remove) EXPECT_EQ(writes()[0].data["mark_deleted"], "1");
+      controller.reset();
+    }
+  }
 }
 
 TEST_F(ItemEditorScreenTest, ARefusedStockShowsUnderItsFieldAndTheDeleteAsksItsOwnFlag) {

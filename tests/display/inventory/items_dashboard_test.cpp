@@ -1,3 +1,4 @@
+#include "display/inventory/canned_export.h"
 #include "display/inventory/editor_navigator.h"
 #include "display/recording_access_pin.h"
 #include "domain/rights/application_rights.h"
@@ -99,23 +100,6 @@ TEST(ItemsDashboardRowsTest, CellsComeInOneOrderAndShowTheStoredValuesAsTheListS
 }
 
 // The export's workbook as a stored file would give it, or a failure.
-class CannedExport : public InventoryExportRepository {
- public:
-  explicit CannedExport(bool fails) : fails_(fails) {}
-  QCoro::Task<ExchangeCatalogue> prepareInventory() const override { co_return ExchangeCatalogue{}; }
-  QCoro::Task<ExchangeFile> configureFile(ExchangeCatalogue) const override {
-    if (fails_) throw std::runtime_error("the workbook could not be built");
-    ExchangeFile file;
-    file.name = "../inventory.xlsx";
-    file.bytes = QByteArray("PK workbook");
-    file.size = 11;
-    co_return file;
-  }
-
- private:
-  bool fails_;
-};
-
 class ItemsDashboardTest : public ItemEditorFixture {
  protected:
   void TearDown() override {

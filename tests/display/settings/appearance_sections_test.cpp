@@ -500,6 +500,7 @@ TEST_F(AppearanceSectionsTest, ATillUnlinksOnlyItsDisplaysRowAndAMissingRowIsSai
   services.workplaceName = [](QString wpid) -> QCoro::Task<std::optional<QString>> {
     if (wpid == "2") co_return QStringLiteral("Bar");
     if (wpid == "3") co_return QStringLiteral("Terrace");
+    if (wpid == "4") co_return QStringLiteral("Patio");
     co_return std::nullopt;
   };
   services.displayRow = [](QString wpid) -> QCoro::Task<std::optional<CBaseConfig>> {
@@ -533,6 +534,21 @@ TEST_F(AppearanceSectionsTest, ATillUnlinksOnlyItsDisplaysRowAndAMissingRowIsSai
     }
   }
   EXPECT_EQ(bloc->state().config->id, own.id) << "the open section keeps the till's row";
+  EXPECT_EQ(socketStatuses.size(), 2);
+
+  // Another till's display: its pairing is not this till's to cut.
+  const char* patio = R"({"connections":{"pos_wpid":"5","customer_screen_wpid":"4"},"show_in_drawer":"1"})";
+  seedSettingRow(*account, "cs4", "interface.customer_screen", patio, "1", "4");
+  display = QStringLiteral("4");
+  ASSERT_TRUE(run(page.openConnectedDisplayNow()));
+  dialog = host.last<CustomerScreenUnlinkDialog>();
+  EXPECT_EQ(dialog->displayName(), "Patio");
+  dialog->unlink();
+  settle();
+  EXPECT_EQ(bloc->state().status, AppearanceSettingsStatus::failure);
+  EXPECT_TRUE(bloc->state().error.value_or(QString()).contains("may only unlink a customer display paired with it"));
+  EXPECT_EQ(json::text(backOffice(QStringLiteral("c_base_config"), QStringLiteral("id = 'cs4'"))[0], "key_value"),
+            QString::fromLatin1(patio));
   EXPECT_EQ(socketStatuses.size(), 2);
 
   // A display whose row is missing: Unlink says no display is connected.

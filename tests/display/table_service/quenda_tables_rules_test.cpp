@@ -76,8 +76,8 @@ TEST(QuendaTablesRulesTest, TheActionsAndOptionsSheetsListTheirEntriesByTheRight
        {A::delivery, A::transferCheck, A::mergeTables, A::transactions, A::onlineOrders, A::eod, A::reports,
         A::options, A::history, A::notifications, A::errors, A::failedPrintouts},
        {A::printingQueue, A::openCashRegister, A::kitchenDisplay, A::readyScreen, A::items, A::categories,
-        A::modifiers, A::tips, A::employees, A::menuRotation, A::printShiftInfo, A::closeBatch, A::tableLayouts,
-        A::updateMenu, A::settings}},
+        A::modifiers, A::tips, A::employees, A::menuRotation, A::inventoryImport, A::printShiftInfo, A::closeBatch,
+        A::tableLayouts, A::updateMenu, A::settings}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,7 +85,7 @@ TEST(QuendaTablesRulesTest, TheActionsAndOptionsSheetsListTheirEntriesByTheRight
     EXPECT_EQ(actionsOf(optionsSheet(quendaRights(c.rights))), c.options);
   }
   EXPECT_EQ(actionsSheet(quendaRights(kEveryQuendaRight)).size(), 12u);
-  EXPECT_EQ(optionsSheet(quendaRights(kEveryQuendaRight)).size(), 15u);
+  EXPECT_EQ(optionsSheet(quendaRights(kEveryQuendaRight)).size(), 16u);
 }
 
 TEST(QuendaTablesRulesTest, GuardedEntriesAskTheirRightAndToggledOnesCloseTheirOwnScreen) {
@@ -134,7 +134,8 @@ TEST(QuendaTablesRulesTest, TheOptionsPanelHasGuidesOnlyWithOneOfTheirRights) {
   const auto full = optionsPanel(quendaRights(kEveryQuendaRight));
   EXPECT_EQ(actionsOf(full[0].entries),
             (std::vector<MenuAction>{MenuAction::modifiers, MenuAction::items, MenuAction::tips,
-                                     MenuAction::categories, MenuAction::employees, MenuAction::menuRotation}));
+                                     MenuAction::categories, MenuAction::employees, MenuAction::menuRotation,
+                                     MenuAction::inventoryImport}));
   EXPECT_EQ(actionsOf(full[1].entries), (std::vector<MenuAction>{MenuAction::printingQueue, MenuAction::openCashRegister,
                                                                  MenuAction::kitchenDisplay, MenuAction::readyScreen}));
   EXPECT_EQ(actionsOf(full[2].entries), (std::vector<MenuAction>{MenuAction::printShiftInfo, MenuAction::closeBatch}));
@@ -681,7 +682,7 @@ TEST(QuendaTablesMenusTest, TheMenusAskTheirRightsToggleTheirScreensAndLeaveTheT
   ASSERT_EQ(actions.size(), 12);
   EXPECT_FALSE(menus.tapActionsSheet(actions.indexOf("tableServiceQuendaError")));
   EXPECT_EQ(dialogTabs.last(), int(NotificationsTab::Errors));
-  EXPECT_EQ(menus.optionsSheetLabels().size(), 15);
+  EXPECT_EQ(menus.optionsSheetLabels().size(), 16);
 
   // The options panel opens and closes; History is a toggled screen too.
   menus.tapOptions();
@@ -741,6 +742,51 @@ TEST(QuendaTablesMenusTest, TheOptionsEntriesOpenTheirScreensAndUpdateMenuSynchr
   for (int i = 0; i < int(rows.size()); ++i)
     if (rows[i].entry.action == MenuAction::kitchenDisplay) menus.tapPanel(i);
   EXPECT_EQ(navigator.calls, QStringList{"push KitchenRoute"});
+}
+
+// The venue's back-office pages: each right shows its entry in the sheet and
+// in the panel's guides, and each entry opens its page, whose route asks the
+// right.
+TEST(QuendaTablesMenusTest, TheVenuePagesAreReachedFromTheSheetAndThePanelByTheirRights) {
+  struct Case {
+    const char* right;
+    MenuAction action;
+    const char* label;
+    const char* opened;
+  };
+  const Case cases[] = {
+      {"s_role", MenuAction::accessTypes, "accessTypes", "push AccessTypesWrapperRoute"},
+      {"s_types_of_payment", MenuAction::paymentTypes, "typesOfPayments", "push TypesOfPaymentsWrapperRoute"},
+      {"s_automated_point", MenuAction::salesPoints, "drawerContentSalesPoints", "push SalesPointsDashboardRoute"},
+      {"s_nds_type", MenuAction::taxesAndFees, "taxesAndFees", "push TaxesAndFeesWrapperRoute"},
+      {"s_items", MenuAction::inventoryImport, "inventoryImportLabel", "push InventoryImportRoute"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.right);
+    EXPECT_EQ(findEntry(optionsSheet(quendaRights({})), c.action), nullptr);
+    ASSERT_NE(findEntry(optionsSheet(quendaRights({c.right})), c.action), nullptr);
+    const auto panel = optionsPanel(quendaRights({c.right}));
+    ASSERT_EQ(panel.front().titleKey, "tableServiceQuendaGuides");
+    ASSERT_NE(findEntry(panel.front().entries, c.action), nullptr);
+    EXPECT_EQ(pageOf(c.action), QString::fromLatin1(c.opened).mid(5));
+
+    RecordingAccessPin pin;
+    RecordingCheckoutNavigator navigator;
+    navigator.stack = QStringList{"TablesRoute"};
+    QuendaTablesMenus::Services s;
+    s.rights = quendaRights({c.right});
+    s.accessPin = &pin;
+    s.navigator = &navigator;
+    QuendaTablesMenus menus(std::move(s), false);
+    const int index = menus.optionsSheetLabels().indexOf(AppLocalizations::instance().format(QString::fromLatin1(c.label)));
+    ASSERT_GE(index, 0);
+    menus.tapOptionsSheet(index);
+    const auto& rows = menus.panelRows();
+    for (int i = 0; i < int(rows.size()); ++i)
+      if (rows[i].entry.action == c.action) menus.tapPanel(i);
+    EXPECT_EQ(navigator.calls, (QStringList{QString::fromLatin1(c.opened), QString::fromLatin1(c.opened)}));
+    EXPECT_TRUE(pin.asked.isEmpty()) << "the page's route asks the right, not the menu";
+  }
 }
 
 // Menus of a signed-in employee with every right, on the tables page.
@@ -809,7 +855,8 @@ TEST(QuendaTablesMenusTest, PrintShiftInfoOpensTheShiftReport) {
 TEST(QuendaTablesMenusTest, AnEntryWhosePageHasNoScreenIsNotOfferedAndTheOthersOpenThePageTheyName) {
   const QStringList guides{"ModifiersDashboardRoute", "ItemsDashboardRoute",
                            "TipsDashboardRoute",      "CategoriesDashboardRoute",
-                           "EmployeesDashboardRoute", "MenuRotationDashboardRoute"};
+                           "EmployeesDashboardRoute", "MenuRotationDashboardRoute",
+                           "InventoryImportRoute"};
   const struct {
     QStringList withoutScreens;
     std::vector<MenuAction> gone;
@@ -823,7 +870,7 @@ TEST(QuendaTablesMenusTest, AnEntryWhosePageHasNoScreenIsNotOfferedAndTheOthersO
        {"tableServiceQuendaGuides", "tableServiceQuendaDevice", "drawerEmployee", "tableServiceQuendaOther"}},
       {guides,
        {MenuAction::modifiers, MenuAction::items, MenuAction::tips, MenuAction::categories,
-        MenuAction::employees, MenuAction::menuRotation},
+        MenuAction::employees, MenuAction::menuRotation, MenuAction::inventoryImport},
        {"tableServiceQuendaDevice", "drawerEmployee", "tableServiceQuendaOther"}},
       // The cash drawer keeps the device column.
       {{"PrintoutRoute", "KitchenRoute", "OrderReadyRoute"},

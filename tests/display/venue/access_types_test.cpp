@@ -27,7 +27,7 @@ class AccessTypesTest : public EmployeesTest {
   std::unique_ptr<AccessTypesController> section() {
     AccessTypesServices s;
     s.repository = repository;
-    s.accessPin = accessPin;
+    s.accessPin = typedPin ? std::static_pointer_cast<AccessPinPort>(typedPin) : accessPin;
     s.snack = [this](const QString& text) { snacks << text; };
     s.wide = [this] { return wide; };
     s.knownNames = known;
@@ -50,6 +50,7 @@ class AccessTypesTest : public EmployeesTest {
   std::shared_ptr<AccessTypesDataSourceImpl> source;
   std::shared_ptr<AccessTypesRepository> repository;
   std::shared_ptr<RecordingAccessPin> accessPin = std::make_shared<RecordingAccessPin>();
+  std::shared_ptr<TypedPinAccessPin> typedPin;  // in place of `accessPin` when set
   QStringList known;
   QStringList snacks;
   bool wide = true;
@@ -89,7 +90,7 @@ TEST(AccessTypesRulesTest, EachDefinitionGoesToTheListItsNameSaysOrNowhere) {
   }
 }
 
-TEST(AccessTypesRulesTest, SavingKeepsStoredFlagsTheEditorDoesNotShowAndTheFirstRowOfAPairWins) {
+TEST(AccessTypesRulesTest, EveryFlagIsShownWrittenAndCopiedAsTickedAndTheFirstRowOfAPairWins) {
   SRole role;
   role.id = QStringLiteral("1");
   role.name = QStringLiteral("Manager");
@@ -101,6 +102,7 @@ TEST(AccessTypesRulesTest, SavingKeepsStoredFlagsTheEditorDoesNotShowAndTheFirst
   ASSERT_EQ(group.other.size(), 2u);
   EXPECT_EQ(group.other[0].right.id, "10");
   EXPECT_TRUE(group.other[0].view);
+  EXPECT_TRUE(group.other[0].add && group.other[0].remove && group.other[0].print) << "the stored row's flags";
   EXPECT_FALSE(group.other[1].view);
   EXPECT_TRUE(group.other[1].rightToCreate);
 
@@ -108,19 +110,23 @@ TEST(AccessTypesRulesTest, SavingKeepsStoredFlagsTheEditorDoesNotShowAndTheFirst
   edited.other[0].view = false;
   edited.other[0].edit = true;
   edited.other[1].view = true;
+  // A row made here holds the flags the editors ask besides edit.
+  edited.other[1].add = true;
+  edited.other[1].remove = true;
   const AccessTypesRows rows = AccessTypesRules::rowsToSave(edited);
   ASSERT_EQ(rows.update.size(), 1u);
   EXPECT_EQ(rows.update[0], (TRight{"10", "5", "1", "0", "1", "1", "1", "1", "2026-01-10 09:00:00"}));
   ASSERT_EQ(rows.create.size(), 1u);
   EXPECT_EQ(rows.create[0].view, "1");
-  EXPECT_EQ(rows.create[0].add + rows.create[0].delete_ + rows.create[0].print, "000");
+  EXPECT_EQ(rows.create[0].add + rows.create[0].delete_ + rows.create[0].print, "110");
 
   const AccessTypesRules::Copy copy = AccessTypesRules::clone(role, edited, [] { return QStringLiteral("c"); });
   EXPECT_EQ(copy.role.name, "Manager copy");
   EXPECT_TRUE(copy.group.other[0].rightToCreate);
   EXPECT_TRUE(copy.group.other[0].edit);
   EXPECT_EQ(copy.group.other[0].right.groupid, "c");
-  EXPECT_EQ(copy.group.other[0].right.add, "0");
+  EXPECT_EQ(copy.group.other[0].right.add + copy.group.other[0].right.delete_ + copy.group.other[0].right.print, "111");
+  EXPECT_EQ(copy.group.other[1].right.add + copy.group.other[1].right.delete_ + copy.group.other[1].right.print, "110");
 }
 
 TEST_F(AccessTypesTest, TheDataSourceSendsItsBodiesAndReadsItsReplies) {
@@ -253,6 +259,42 @@ TEST_F(AccessTypesTest, ACopyAndANewRoleAskTheAddFlagAndADeleteTheDeleteFlag) {
   spinUntil([&] { return page->pane() == AccessTypesController::Pane::PlaceholderPane; });
   ASSERT_EQ(sent("update", "s_role").size(), 1u);
   EXPECT_EQ(sent("update", "s_role")[0]["data"]["mark_deleted"], "1");
+}
+
+TEST_F(AccessTypesTest, ANewRoleASaveAndADeleteEachAskTheirOwnFlagAndOnlyThatFlagGrants) {
+  struct Case {
+    const char* name;
+    bool created;
+    bool remove;
+    RightFlag flag;
+    const char* endpoint;
+  };
+  const Case cases[] = {
+      {"a new role", true, false, RightFlag::add, "create"},
+      {"a save", false, false, RightFlag::edit, "update"},
+      {"a delete", false, true, RightFlag::remove, "update"},
+  };
+  typedPin = std::make_shared<TypedPinAccessPin>();
+  for (const Case& c : cases) {
+    for (const bool grantingPin : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (grantingPin ? ", a PIN that holds the flag" : ", one's own PIN"));
+      signInWithoutFlag(*typedPin, ApplicationRights::sRole, c.flag, grantingPin);
+      auto page = section();
+      if (c.created) {
+        page->add();
+        spinUntil([&] { return page->editorStatus() == AccessTypesController::Editor::EditorLoaded; });
+        page->setName(QStringLiteral("Night shift"));
+      } else {
+        openManager(*page);
+      }
+      server.clearRequests();
+      run(c.remove ? page->removeConfirmed() : page->saveNow());
+      EXPECT_EQ(typedPin->flags, std::vector<RightFlag>{c.flag});
+      if (grantingPin) spinUntil([&] { return page->pane() == AccessTypesController::Pane::PlaceholderPane; });
+      EXPECT_EQ(sent(c.endpoint, "s_role").size(), grantingPin ? 1u : 0u);
+    }
+  }
+  ApplicationRights::sRole.clearFlags();
 }
 
 TEST_F(AccessTypesTest, EventsArrivingWhileAHandlerRunsAreDropped) {

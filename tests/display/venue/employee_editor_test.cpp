@@ -14,7 +14,7 @@ class EmployeePagesTest : public EmployeesTest {
     EmployeeEditorServices s;
     s.repository = repository;
     s.navigator = &navigator;
-    s.accessPin = accessPin;
+    s.accessPin = typedPin ? std::static_pointer_cast<AccessPinPort>(typedPin) : accessPin;
     s.snack = [this](const QString& text) { snacks << text; };
     s.popToAuthPin = [this] { ++pinScreens; };
     s.signedInEmployeeId = [] { return QStringLiteral("1"); };
@@ -48,6 +48,7 @@ class EmployeePagesTest : public EmployeesTest {
 
   RecordingCheckoutNavigator navigator;
   std::shared_ptr<RecordingAccessPin> accessPin = std::make_shared<RecordingAccessPin>();
+  std::shared_ptr<TypedPinAccessPin> typedPin;  // in place of `accessPin` when set
   QStringList snacks;
   int pinScreens = 0;
 };
@@ -100,10 +101,50 @@ TEST_F(EmployeePagesTest, SavingANewEmployeeAsksForARoleThenTheAccessPinThenWrit
 
   accessPin->grant = true;
   EXPECT_TRUE(run(page->form()->saveNow()));
-  EXPECT_EQ(accessPin->flags.back(), RightFlag::edit);
+  EXPECT_EQ(accessPin->flags.back(), RightFlag::add);
   ASSERT_EQ(sent("create", "s_employee").size(), 1u);
   EXPECT_EQ(sent("create", "t_employee_role")[0]["data"][0]["rollid"], "2");
   EXPECT_EQ(snacks.last(), "Saved successfully");
+}
+
+TEST_F(EmployeePagesTest, CreateEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagGrants) {
+  struct Case {
+    const char* name;
+    std::optional<QString> id;
+    bool remove;
+    RightFlag flag;
+    const char* endpoint;
+  };
+  const Case cases[] = {
+      {"a new employee", std::nullopt, false, RightFlag::add, "create"},
+      {"a stored employee", QStringLiteral("3"), false, RightFlag::edit, "update"},
+      {"a delete", QStringLiteral("3"), true, RightFlag::remove, "update"},
+  };
+  typedPin = std::make_shared<TypedPinAccessPin>();
+  for (const Case& c : cases) {
+    for (const bool grantingPin : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (grantingPin ? ", a PIN that holds the flag" : ", one's own PIN"));
+      signInWithoutFlag(*typedPin, ApplicationRights::sEmployee, c.flag, grantingPin);
+      server.clearRequests();
+      auto page = editor(c.id);
+      if (!c.id) fillNightCook(*page);
+      bool stored = false;
+      if (c.remove) {
+        auto removing = page->form()->removeNow();
+        spinUntil([&] { return clock->sleepers() > 0 || removing.isReady(); });
+        clock->advance(EmployeeInventoryRepositoryImpl::kNoticeDelayMs);
+        stored = run(std::move(removing));
+      } else {
+        type(*page, "fio", QStringLiteral("Night Cook"));
+        stored = run(page->form()->saveNow());
+      }
+      EXPECT_EQ(typedPin->flags, std::vector<RightFlag>{c.flag});
+      EXPECT_EQ(stored, grantingPin);
+      EXPECT_EQ(sent(c.endpoint, "s_employee").size(), grantingPin ? 1u : 0u);
+      if (grantingPin && c.remove) EXPECT_EQ(sent("update", "s_employee")[0]["data"]["mark_deleted"], "1");
+    }
+  }
+  ApplicationRights::sEmployee.clearFlags();
 }
 
 TEST_F(EmployeePagesTest, ATakenPinShowsOnItsFieldAndAnUntouchedPinStays) {

@@ -71,6 +71,30 @@ TEST_F(EmployeesTest, ACreateWritesTheEmployeeItsLinksPullsTogetherAndLogsTheCha
   EXPECT_EQ(cook->employee_roles->size(), 2);
 }
 
+TEST_F(EmployeesTest, TheInfoTypedForANewEmployeeIsSentWithItAsAnUpdateSendsIt) {
+  struct Case {
+    const char* name;
+    QString details;
+    bool sent;
+  };
+  const Case cases[] = {
+      {"typed", QStringLiteral("Works the late shift"), true},
+      {"left empty", QString(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.clearRequests();
+    EmployeeForm form = nightCook(c.name[0] == 't' ? QStringLiteral("4711") : QStringLiteral("4712"));
+    form.name = QString::fromLatin1(c.name).remove(QLatin1Char(' '));
+    form.details = c.details;
+    run(repository->createEmployee(form));
+    const std::vector<Json> employees = sent("create", "s_employee");
+    ASSERT_EQ(employees.size(), 1u);
+    EXPECT_EQ(employees[0]["data"].contains("details"), c.sent);
+    if (c.sent) EXPECT_EQ(employees[0]["data"]["details"], "Works the late shift");
+  }
+}
+
 TEST_F(EmployeesTest, ACreateWithoutAPinWritesNothing) {
   try {
     run(repository->createEmployee(nightCook(QString())));

@@ -517,3 +517,31 @@ TEST_F(MenuRotationTest, AnItemSavedInTheItemEditorReloadsOnlyTheMenusItems) {
   ASSERT_EQ(fresh->itemCount(), 1);
   EXPECT_EQ(fresh->items()[0].id, "2071");
 }
+
+TEST_F(MenuRotationTest, AReopenedMenuListsItsItemsAndCategoriesInTheirStoredPlacesNotInReadingOrder) {
+  // Places stored as the back office keeps them, as texts, in an order the
+  // reading does not follow: "10" must come after "2".
+  Json rows = Json::array();
+  const auto entry = [&rows](const char* id, const char* itemId, const char* isgroup, const char* place) {
+    rows.push_back(Json{{"id", id},         {"menuid", "2"},       {"itemid", itemId},
+                        {"isgroup", isgroup}, {"sortid", place},    {"mark_deleted", "0"},
+                        {"price", "0"},     {"dtedit", "2026-01-11 09:00:00"}});
+  };
+  account->removeRows("t_menu_items", "menuid = '2'");
+  entry("920", "2070", "0", "10");
+  entry("921", "2071", "0", "2");
+  entry("922", "2072", "0", "1");
+  entry("923", "1000", "1", "10");
+  entry("924", "1001", "1", "2");
+  account->putRows("t_menu_items", rows);
+  run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM t_menu_items WHERE menuid = '2'"), Json::array()));
+  run(sl<SyncTable>()->handle(QStringLiteral("t_menu_items")));
+
+  write(EditMenuDataLoadEvent{QStringLiteral("2"), true});
+  QStringList items;
+  for (const SItem& i : menus->state().items) items << i.id;
+  QStringList categories;
+  for (const SItem& c : menus->state().categories) categories << c.id;
+  EXPECT_EQ(items, (QStringList{"2072", "2071", "2070"}));
+  EXPECT_EQ(categories, (QStringList{"1001", "1000"}));
+}

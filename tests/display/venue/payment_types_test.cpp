@@ -32,7 +32,7 @@ class PaymentTypesTest : public EmployeesTest {
     TypesOfPaymentsServices s;
     s.listBloc = std::make_shared<TypesOfPaymentsListBloc>(sl<TypesOfPaymentsOperations>());
     s.changeBloc = std::make_shared<TypesOfPaymentsChangeBloc>(std::move(change));
-    s.accessPin = accessPin;
+    s.accessPin = typedPin ? std::static_pointer_cast<AccessPinPort>(typedPin) : accessPin;
     s.snack = [this](const QString& text) { snacks << text; };
     s.wide = [this] { return wide; };
     s.newId = [this] { return QStringLiteral("77") + QString::number(++ids); };
@@ -59,6 +59,7 @@ class PaymentTypesTest : public EmployeesTest {
   }
 
   std::shared_ptr<RecordingAccessPin> accessPin = std::make_shared<RecordingAccessPin>();
+  std::shared_ptr<TypedPinAccessPin> typedPin;  // in place of `accessPin` when set
   QStringList snacks;
   bool wide = true;
   int ids = 0;
@@ -110,6 +111,41 @@ TEST_F(PaymentTypesTest, ANewTypeAndARenameAskTheirFlagAndSendOnlyTheirColumns) 
   EXPECT_TRUE(names(*page).contains("Cash money"));
   EXPECT_FALSE(names(*page).contains("Cash"));
   EXPECT_TRUE(snacks.isEmpty());
+}
+
+TEST_F(PaymentTypesTest, CreateRenameAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagGrants) {
+  struct Case {
+    const char* name;
+    int row;  // -1: a new type
+    bool remove;
+    RightFlag flag;
+    const char* endpoint;
+  };
+  const Case cases[] = {
+      {"a new type", -1, false, RightFlag::add, "create"},
+      {"a rename", 2, false, RightFlag::edit, "update"},
+      {"a delete", 2, true, RightFlag::remove, "update"},
+  };
+  typedPin = std::make_shared<TypedPinAccessPin>();
+  for (const Case& c : cases) {
+    for (const bool grantingPin : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (grantingPin ? ", a PIN that holds the flag" : ", one's own PIN"));
+      signInWithoutFlag(*typedPin, ApplicationRights::sTypesOfPayment, c.flag, grantingPin);
+      auto page = section();
+      server.clearRequests();
+      if (c.row < 0) {
+        page->add();
+      } else {
+        page->openType(c.row);
+      }
+      page->setName(QStringLiteral("Voucher ") + QString::number(grantingPin));
+      run(c.remove ? page->removeConfirmed() : page->saveNow());
+      EXPECT_EQ(typedPin->flags, std::vector<RightFlag>{c.flag});
+      if (grantingPin) settle(*page);
+      EXPECT_EQ(sent(c.endpoint, "s_types_of_payment").size(), grantingPin ? 1u : 0u);
+    }
+  }
+  ApplicationRights::sTypesOfPayment.clearFlags();
 }
 
 TEST_F(PaymentTypesTest, ARefusedRenameOrDeleteIsShownAndTheEditorKeepsWhatWasTyped) {

@@ -4,6 +4,7 @@
 
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
+#include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "display/venue/menu_rotation/schedule_blocs.h"
 #include "display/venue/menu_rotation/schedule_form.h"
@@ -150,6 +151,45 @@ TEST_F(ScheduleMachinesTest, AnAddSendsTheRowThenALinkPerSalesPointThenPullsBoth
 
   EXPECT_EQ(pulls(), (std::vector<std::string>{"s_time_price", "t_time_price_ap"}));
   EXPECT_EQ(localLinks(stored), (QStringList{"1", "2"}));
+}
+
+// The editor's week runs Monday first and the till prices by the same
+// flags: a schedule ticked for one day applies on that day alone.
+TEST_F(ScheduleMachinesTest, AScheduleTickedForOneDayPricesThatDayAtTheTillAndNoOther) {
+  const QDate monday(2027, 1, 4);
+  for (const char* table : {"s_items", "t_time_price_items"}) run(sl<SyncTable>()->handle(QLatin1String(table)));
+  for (int day = 0; day < 7; ++day) {
+    std::vector<DaysModel> week = ScheduleDays::editorWeek();
+    week[static_cast<std::size_t>(day)].active = true;
+    SCOPED_TRACE(week[static_cast<std::size_t>(day)].day.toStdString());
+    STimePrice schedule = lunch();
+    schedule.id = QStringLiteral("78") + QString::number(day);
+    ScheduleDays::applyWeek(schedule, week);
+    server.clearRequests();
+    settle(AddScheduleEvent{schedule, {QStringLiteral("1")}});
+    ASSERT_EQ(bloc->state().status, AddUpdateScheduleStatus::addedUpdated);
+    const std::vector<RecordedRequest> links = tableCalls("create", "t_time_price_ap");
+    ASSERT_EQ(links.size(), 1u);
+    const std::string stored = links[0].json()["data"]["timepriceid"].get<std::string>();
+    // Bruschetta costs 3.25 by this schedule, and by it alone.
+    account->removeRows("t_time_price_items", "itemid = '2002'");
+    account->putRows("t_time_price_items",
+                     Json::array({Json{{"id", "9" + std::to_string(day)}, {"timepriceid", stored}, {"itemid", "2002"},
+                                       {"price", "3.25"}, {"mark_deleted", "0"}, {"dtedit", "2027-01-01 09:00:00"}}}));
+    run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM t_time_price_items WHERE itemid = '2002'"),
+                                      Json::array()));
+    run(sl<SyncTable>()->handle(QStringLiteral("t_time_price_items")));
+    for (int shown = 0; shown < 7; ++shown) {
+      auto clock = std::make_shared<FakeClock>(QDateTime(monday.addDays(shown), QTime(12, 0)));
+      Clock::install(clock);
+      const std::vector<SItem> grid = run(sl<SItemOperations>()->getItemsWithPictureJoin(QStringLiteral("1000")));
+      Clock::install(nullptr);
+      const auto bruschetta =
+          std::find_if(grid.begin(), grid.end(), [](const SItem& item) { return item.id == QLatin1String("2002"); });
+      ASSERT_NE(bruschetta, grid.end());
+      EXPECT_EQ(bruschetta->temp_price.has_value(), shown == day) << monday.addDays(shown).toString().toStdString();
+    }
+  }
 }
 
 TEST_F(ScheduleMachinesTest, AnAddWithoutSalesPointsMakesNoLink) {

@@ -160,3 +160,34 @@ TEST_F(PairingTest, ConnectNeedsTheRowAndTheSocket) {
 }
 
 }  // namespace
+
+TEST(PairingRewriteTest, ATillCutsOnlyItsOwnDisplayAndNobodyTakesOverAnotherWorkplacesPairing) {
+  const QString pairedWithTill12 = R"({"connections":{"pos_wpid":"12","customer_screen_wpid":"20"},"show_in_drawer":"1"})";
+  const QString pairedWithTill13 = R"({"connections":{"pos_wpid":"13","customer_screen_wpid":"20"},"show_in_drawer":"1"})";
+  const QString unpaired = R"({"connections":"","show_in_drawer":"1"})";
+  struct Case {
+    const char* name;
+    const char* rowWpid;
+    QString stored;
+    QString written;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"its own row, any pairing", "12", unpaired, pairedWithTill13, true},
+      {"its display's row, unpaired", "20", pairedWithTill12, unpaired, true},
+      {"its display's row, only the drawer flag", "20", pairedWithTill12,
+       R"({"connections":{"pos_wpid":"12","customer_screen_wpid":"20"},"show_in_drawer":"0"})", true},
+      {"another till's display, unpaired", "20", pairedWithTill13, unpaired, false},
+      {"another till's display, taken over", "20", pairedWithTill13, pairedWithTill12, false},
+      {"its display's row, handed to another till", "20", pairedWithTill12, pairedWithTill13, false},
+      {"an unpaired display, paired from here", "20", unpaired, pairedWithTill12, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CustomerScreenUtils::mayRewritePairing(QStringLiteral("12"), QString::fromLatin1(c.rowWpid), c.stored,
+                                                     c.written),
+              c.allowed);
+  }
+  EXPECT_FALSE(CustomerScreenUtils::mayRewritePairing(QString(), QString(), pairedWithTill12, unpaired))
+      << "a terminal that knows no workplace of its own cuts nothing";
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ui_kit/kit_theme.h"
 #include "ui_kit/theme/app_theme.h"
 #include "ui_kit/theme/custom_typography.h"
 #include "ui_kit/theme/dravon_screen_theme.h"
@@ -169,4 +170,40 @@ TEST(DravonScreenSizes, FontSizeFollowsTheWidthBands) {
     EXPECT_DOUBLE_EQ(DravonSizes().fontSize(c.width), c.plain) << c.width;
     EXPECT_DOUBLE_EQ(DravonSizes().fontSize(c.width, 30), c.custom30) << c.width;
   }
+}
+
+TEST(DravonScreenTheme, IsWhiteWithItsOwnColoursAndKeepsTheBrightnessOfItsFirstUse) {
+  for (bool firstLight : {true, false}) {
+    SCOPED_TRACE(firstLight ? "first used light" : "first used dark");
+    YorvUIConstants::resetForTests();
+    const VelmarThemeData& first = YorvUIConstants::dravonThemeData(firstLight);
+    EXPECT_EQ(first.scaffoldBackground, argbAppTheme(0xFFFFFFFF));
+    EXPECT_EQ(first.appBarBackground, argbAppTheme(0xFFFFFFFF));
+    EXPECT_EQ(first.hintColor, argbAppTheme(0xFFE0E0E0));
+    EXPECT_EQ(first.primaryColor, argbAppTheme(0xFF56B7E2));
+    EXPECT_EQ(first.dividerColor, argbAppTheme(0xFFB1B6B8));
+    EXPECT_EQ(first.kitColors, VelmarTheme::fromBrightness(firstLight).kitColors);
+    // A later switch of the brightness leaves the kept theme as it was.
+    const VelmarThemeData& later = YorvUIConstants::dravonThemeData(!firstLight);
+    EXPECT_EQ(&later, &first);
+    EXPECT_EQ(later.kitColors, VelmarTheme::fromBrightness(firstLight).kitColors);
+    EXPECT_NE(later.kitColors, VelmarTheme::fromBrightness(!firstLight).kitColors);
+  }
+  YorvUIConstants::resetForTests();
+}
+
+// The screens read the theme through the singleton, which builds it with
+// the interface brightness of its first read and keeps it through a switch.
+TEST(DravonScreenTheme, TheScreensReadTheKeptThemeOfTheBrightnessAtItsFirstRead) {
+  const bool before = KitTheme::instance().light();
+  YorvUIConstants::resetForTests();
+  KitTheme::instance().setLight(false);
+  const DravonTheme theme;
+  EXPECT_EQ(theme.background(), argbAppTheme(0xFFFFFFFF));
+  EXPECT_EQ(theme.text(), argbAppTheme(0xFF000000));
+  EXPECT_EQ(theme.divider(), argbAppTheme(0xFFB1B6B8));
+  KitTheme::instance().setLight(true);
+  EXPECT_EQ(theme.theme().kitColors, VelmarTheme::fromBrightness(false).kitColors);
+  KitTheme::instance().setLight(before);
+  YorvUIConstants::resetForTests();
 }

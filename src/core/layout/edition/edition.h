@@ -102,6 +102,8 @@ struct Edition {
     bool screen = true;
     // "Open orders" of a refusal for paid orders leads to the transactions.
     bool paidOrdersInTransactions = false;
+    // The page wears the Dravon layout's white theme.
+    bool dravonTheme = false;
   } clockTime;
 
   // The order screen and its satellites.

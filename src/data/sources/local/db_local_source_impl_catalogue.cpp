@@ -190,6 +190,9 @@ const char* kCatalogsById = "SELECT * FROM s_items WHERE isgroup=? AND id=?";
 // of the database's UTC clock. The weekday flag is cast to a number: the
 // flags are stored as the texts "0" and "1", and the text "1" never equals
 // the number 1 in SQLite, which would leave every time price unapplied.
+// The flags run Monday first, as the schedule editor writes them and the
+// back office stores them (`one` Monday ... `seven` Sunday), while SQLite
+// counts the weekday from Sunday ('0').
 // A tap on a category reads only that category's items: the time prices are
 // joined from its items (the category id is bound twice) and each item's
 // picture is its first stored live one, looked up by the item, so that no
@@ -226,9 +229,9 @@ const char* kMenuGrid =
     "    JOIN t_time_price_ap ttpa ON ttpa.timepriceid = ttpi.timepriceid\n"
     "    JOIN s_time_price stp ON stp.id = ttpi.timepriceid\n"
     "    WHERE gi.parentId = ? AND ttpa.idautomatedpoint = ?\n"
-    "      AND CAST(CASE strftime('%w', ?) WHEN '0' THEN stp.one WHEN '1' THEN stp.two\n"
-    "        WHEN '2' THEN stp.three WHEN '3' THEN stp.four WHEN '4' THEN stp.five\n"
-    "        WHEN '5' THEN stp.six WHEN '6' THEN stp.seven\n"
+    "      AND CAST(CASE strftime('%w', ?) WHEN '1' THEN stp.one WHEN '2' THEN stp.two\n"
+    "        WHEN '3' THEN stp.three WHEN '4' THEN stp.four WHEN '5' THEN stp.five\n"
+    "        WHEN '6' THEN stp.six WHEN '0' THEN stp.seven\n"
     "        END AS INTEGER) = 1\n"
     "      AND DATETIME(?) BETWEEN DATE(stp.datebegin) AND DATE(stp.dateend)\n"
     "      AND TIME(?) BETWEEN TIME(stp.timestart) AND TIME(stp.timeend)\n"
@@ -254,9 +257,9 @@ const char* kSearch =
     "        FROM\n              t_time_price_ap ttpa\n            LEFT JOIN s_time_price stp \n            ON stp.id "
     "= ttpa.timepriceid\n            LEFT JOIN t_menu_schedule tms\n            ON tms.s_time_price_id = "
     "ttpa.timepriceid\n            LEFT JOIN s_menu sm\n            ON sm.id = tms.s_menu_id\n            WHERE "
-    "ttpa.idautomatedpoint = ?\n            AND CAST(CASE strftime('%w', ?)\n            WHEN '0' THEN one\n            "
-    "WHEN '1' THEN two\n            WHEN '2' THEN three\n            WHEN '3' THEN four\n            WHEN '4' THEN "
-    "five\n            WHEN '5' THEN six\n            WHEN '6' THEN seven\n            END AS INTEGER) = 1\n            AND "
+    "ttpa.idautomatedpoint = ?\n            AND CAST(CASE strftime('%w', ?)\n            WHEN '1' THEN one\n            "
+    "WHEN '2' THEN two\n            WHEN '3' THEN three\n            WHEN '4' THEN four\n            WHEN '5' THEN "
+    "five\n            WHEN '6' THEN six\n            WHEN '0' THEN seven\n            END AS INTEGER) = 1\n            AND "
     "DATE(?) BETWEEN DATE(stp.datebegin) AND DATE(stp.dateend) \n            AND TIME(?) BETWEEN TIME(stp.timestart) "
     "AND TIME(stp.timeend)\n          ) ss ON tmi.menuid = ss.id \n          WHERE si.`i_useInMenu` = 1\n            "
     "AND si.`mark_deleted` = 0\n            AND si.isgroup = 0\n            AND (si.mainShtrih = ?\n            OR "
@@ -296,7 +299,7 @@ const char* kModifiersByItem =
     "sp \n      ON sp.items_id = subsm.modifier_id AND sp.status = 1 AND sp.mark_deleted = 0 \n      LEFT JOIN "
     "s_items subsi \n      ON subsi.id = subsm.modifier_id \n      WHERE si.id IN (?, ?) AND subsm.mark_deleted = 0 \n"
     "      AND sm.mark_deleted = 0 \n      AND smsi.mark_deleted = 0 \n      AND subsm.isgroup = 0 \n      GROUP BY "
-    "subsm.id \n      ORDER BY smsi.sortindex, groupname\n";
+    "subsm.id \n      ORDER BY COALESCE(CAST(smsi.sortindex AS INTEGER), 0), groupname\n";
 
 const char* kKioskGroups =
     "SELECT DISTINCT sub_m.*, m.`name` AS groupname, m.mincount AS groupmin, m.maxcount AS groupmax, "
@@ -313,7 +316,7 @@ const char* kGroupsOfItem =
     "  JOIN \n            s_modificator_s_items AS mi ON mi.modifier_id = m.id \n        LEFT JOIN \n            "
     "s_pictures AS pic ON pic.items_id = mi.modifier_id AND pic.status = 1\n        WHERE \n            mi.itemid = "
     "?\n            AND m.mark_deleted = 0 \n            AND m.isgroup = 1\n            AND mi.mark_deleted = 0\n      "
-    "  ORDER BY mi.sortindex, groupname;\n        ";
+    "  ORDER BY COALESCE(CAST(mi.sortindex AS INTEGER), 0), groupname;\n        ";
 
 const char* kModifiersOfGroup =
     "SELECT \n            DISTINCT sub_m.*, \n            sub_m.name AS groupname, \n            sub_m.mincount AS "

@@ -115,6 +115,16 @@ const std::vector<VantorMenuRow>& vantorMenuRows() {
       // settings right lets a signed-in till go over to the guests.
       {"drawerFooterCustomerScreen", nullptr, "assets/images/icons/screenmirroring.svg", nullptr, false,
        &Rights::posInterfaceSettings, vantorMenuPage<CustomerScreenPage>(), "", true},
+      // The venue's back-office pages the tiles above leave out, after every
+      // fixed tile so that none moves.
+      {"accessTypes", nullptr, "assets/images/icons/key.svg", &Rights::sRole, false, &Rights::sRole,
+       vantorMenuNamed<"AccessTypesWrapperRoute">(), ""},
+      {"typesOfPayments", nullptr, "assets/images/icons/dollar-circle.svg", &Rights::sTypesOfPayment, false,
+       &Rights::sTypesOfPayment, vantorMenuNamed<"TypesOfPaymentsWrapperRoute">(), ""},
+      {"taxesAndFees", nullptr, "assets/images/icons/percent.svg", &Rights::sNdsType, false, &Rights::sNdsType,
+       vantorMenuNamed<"TaxesAndFeesWrapperRoute">(), ""},
+      {"inventoryImportLabel", nullptr, "assets/images/icons/refresh-2.svg", &Rights::sItems, false, &Rights::sItems,
+       vantorMenuPage<InventoryImportPage>(), ""},
   };
   return rows;
 }

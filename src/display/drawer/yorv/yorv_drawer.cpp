@@ -42,6 +42,10 @@ const char* yorvEntryKey(Entry entry) {
     case Entry::orderReady: return "orderReadyScreenTitle";
     case Entry::customerScreen: return "drawerFooterCustomerScreen";
     case Entry::taxesAndFees: return "taxesAndFees";
+    case Entry::tips: return "drawerContentTips";
+    case Entry::menuRotation: return "drawerContentMenuRotation";
+    case Entry::paymentTypes: return "typesOfPayments";
+    case Entry::priceChecker: return "drawerContentPriceChecker";
     case Entry::settings: return "drawerSettings";
     case Entry::help: return "yorvDrawerHelp";
     case Entry::logout: return "yorvDrawerLogout";
@@ -107,6 +111,10 @@ QString YorvDrawerController::routeName(Entry entry) {
     case Entry::orderReady: return QStringLiteral("OrderReadyRoute");
     case Entry::customerScreen: return QStringLiteral("CustomerRoute");
     case Entry::taxesAndFees: return QStringLiteral("TaxesAndFeesWrapperRoute");
+    case Entry::tips: return QStringLiteral("TipsDashboardRoute");
+    case Entry::menuRotation: return QStringLiteral("MenuRotationDashboardRoute");
+    case Entry::paymentTypes: return QStringLiteral("TypesOfPaymentsWrapperRoute");
+    case Entry::priceChecker: return QStringLiteral("PriceCheckerRoute");
     case Entry::settings: return QStringLiteral("SettingsRoute");
     case Entry::help: return QStringLiteral("YorvHelpRoute");
     case Entry::logout:
@@ -131,6 +139,11 @@ YorvDrawerController::YorvDrawerController(Facts facts, Services services, QObje
     // The display's own option offers it, as in the main drawer.
     if (!facts_.partnerToken && facts_.customerScreenOffered) shown_.push_back(Entry::customerScreen);
     if (facts_.taxesVisible) shown_.push_back(Entry::taxesAndFees);
+    // The back-office pages the launcher has no tile for.
+    if (facts_.tipsVisible) shown_.push_back(Entry::tips);
+    if (facts_.menusVisible) shown_.push_back(Entry::menuRotation);
+    if (facts_.paymentTypesVisible) shown_.push_back(Entry::paymentTypes);
+    if (!facts_.partnerToken && facts_.priceCheckerVisible) shown_.push_back(Entry::priceChecker);
   }
   shown_.insert(shown_.end(), {Entry::settings, Entry::help, facts_.partnerToken ? Entry::accountLogOut : Entry::logout});
   // No way to a page without a screen.

@@ -99,6 +99,10 @@ class YorvDrawerController : public QObject {
     orderReady,
     customerScreen,
     taxesAndFees,
+    tips,
+    menuRotation,
+    paymentTypes,
+    priceChecker,
     settings,
     help,
     logout,
@@ -109,8 +113,14 @@ class YorvDrawerController : public QObject {
     bool dining = false;
     // A partner token is stored.
     bool partnerToken = false;
-    // The view flag of "s_nds_type".
+    // The view flags of the back-office pages' rights: "s_nds_type",
+    // "s_tips", "s_menu", "s_types_of_payment", and the delivery right the
+    // price checker goes with.
     bool taxesVisible = false;
+    bool tipsVisible = false;
+    bool menusVisible = false;
+    bool paymentTypesVisible = false;
+    bool priceCheckerVisible = false;
     // The view flags of the delivery board's and the order-ready board's rights.
     bool deliveryVisible = false;
     bool orderReadyVisible = false;

@@ -529,7 +529,9 @@ void CategoryEditorController::save() {
 QCoro::Task<RowWriteOutcome> CategoryEditorController::saveNow() {
   const std::shared_ptr<bool> alive = alive_;
   const std::shared_ptr<AccessPinPort> pin = services_.accessPin;
-  const bool allowed = pin && co_await pin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sItems});
+  AccessPinOptions options;
+  options.flag = model_ ? RightFlag::edit : RightFlag::add;
+  const bool allowed = pin && co_await pin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sItems}, options);
   if (!*alive) co_return RowWriteOutcome::refused(QString());
   if (!allowed) co_return RowWriteOutcome::refused(editorText(u"inventoryCategoryNotAllowed"));
   const std::shared_ptr<AddUpdateCategoryBloc> machine = services_.machine;

@@ -249,6 +249,16 @@ Rectangle {
                     MouseArea { anchors.fill: parent; onClicked: screen.controller.openImport() }
                 }
                 KitIcon {
+                    objectName: "dravonInventoryExport"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: screen.controller.exportOffered && screen.controller.page !== DravonInventoryController.Import
+                             && screen.controller.titleShown
+                    size: 26
+                    name: "download"
+                    color: KitTheme.colors.onSurface
+                    MouseArea { anchors.fill: parent; onClicked: screen.controller.exportInventory() }
+                }
+                KitIcon {
                     objectName: "dravonInventoryReload"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: screen.controller.wideActionsShown && screen.controller.page !== DravonInventoryController.Import

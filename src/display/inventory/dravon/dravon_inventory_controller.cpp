@@ -7,7 +7,7 @@
 #include "domain/navigation/navigator.h"
 
 DravonInventoryController::DravonInventoryController(Services services, QObject* parent)
-    : QObject(parent), services_(std::move(services)) {
+    : QObject(parent), services_(std::move(services)), exports_(services_.exports) {
   canPop_ = services_.canPop && services_.canPop();
   // The items tab's sheet shows only over that tab.
   connect(this, &DravonInventoryController::tabChanged, this, &DravonInventoryController::filterChanged);
@@ -86,6 +86,8 @@ void DravonInventoryController::navigateToItems() {
 void DravonInventoryController::openImport() {
   go(DravonInventoryTabKind::import);
 }
+
+void DravonInventoryController::exportInventory() { exports_.start(); }
 
 void DravonInventoryController::go(DravonInventoryTabKind kind) {
   show(kind);

@@ -14,6 +14,7 @@
 #include "display/inventory/categories/category_list_views.h"
 #include "display/inventory/dravon/dravon_catalogue_lists.h"
 #include "display/inventory/dravon/dravon_inventory_tabs.h"
+#include "display/inventory/export/inventory_export_flow.h"
 #include "display/inventory/import/inventory_import_controller.h"
 #include "display/inventory/items/items_list_sheets.h"
 #include "display/inventory/modifiers/modifiers_dashboard_controller.h"
@@ -47,6 +48,8 @@ class DravonInventoryController : public QObject {
   Q_PROPERTY(bool searchFieldShown READ searchFieldShown NOTIFY barChanged)
   Q_PROPERTY(bool wideActionsShown READ wideActionsShown NOTIFY barChanged)
   Q_PROPERTY(bool moreShown READ moreShown NOTIFY barChanged)
+  // The bar's export of the catalogue workbook, where the terminal offers one.
+  Q_PROPERTY(bool exportOffered READ exportOffered CONSTANT)
   // A page to go back to: a back button; none: the drawer.
   Q_PROPERTY(bool canPop READ canPop NOTIFY navigationChanged)
   Q_PROPERTY(QString employeeName READ employeeName CONSTANT)
@@ -88,6 +91,8 @@ class DravonInventoryController : public QObject {
     // Makes the modifiers tab's group list; none for an employee who may
     // not see the groups.
     std::function<std::unique_ptr<ModifiersDashboardController>()> makeModifierList;
+    // The catalogue workbook's export, as the items dashboard offers it.
+    InventoryExportFlow::Services exports;
   };
 
   explicit DravonInventoryController(Services services, QObject* parent = nullptr);
@@ -112,6 +117,7 @@ class DravonInventoryController : public QObject {
   bool wideActionsShown() const { return !narrow_; }
   bool moreShown() const { return !narrow_ && kind_ == DravonInventoryTabKind::modifiers; }
   bool canPop() const { return canPop_; }
+  bool exportOffered() const { return exports_.offered(); }
   QString employeeName() const { return services_.employeeName.toUpper(); }
   InventoryImportController* importer() const { return importer_; }
   CategoryListViews* categoryViews() const { return categoryViews_; }
@@ -144,6 +150,8 @@ class DravonInventoryController : public QObject {
   Q_INVOKABLE void navigateToItems();
   // The bar's "Import": the import tab, which the tab list does not offer.
   Q_INVOKABLE void openImport();
+  // The bar's "Export": the catalogue workbook, built and handed to the share layer.
+  Q_INVOKABLE void exportInventory();
 
   // The add tile's action; completes when the editor has closed.
   QCoro::Task<> addFlow();
@@ -173,4 +181,5 @@ class DravonInventoryController : public QObject {
   ModifiersDashboardController* modifierList_ = nullptr;
   bool modifierColumnsOpen_ = false;
   bool modifierFilterOpen_ = false;
+  InventoryExportFlow exports_;
 };

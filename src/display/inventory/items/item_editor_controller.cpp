@@ -45,12 +45,13 @@ QCoro::Task<AddUpdateItemState> settled(std::shared_ptr<AddUpdateItemBloc> machi
 }
 
 // Passes when the signed-in employee holds the flag, else after the access
-// PIN of an employee who holds "s_items".
-QCoro::Task<bool> allowed(std::shared_ptr<AccessPinPort> accessPin, bool held) {
-  if (held) co_return true;
+// PIN of an employee whose "s_items" holds that same flag.
+QCoro::Task<bool> allowed(std::shared_ptr<AccessPinPort> accessPin, RightFlag flag) {
+  if (ApplicationRights::sItems.grants(flag)) co_return true;
   if (!accessPin) co_return false;
   AccessPinOptions options;
   options.askPassowrd = true;
+  options.flag = flag;
   const RightRefs rights{&ApplicationRights::sItems};
   co_return co_await accessPin->showAccessToFeatureDialog(rights, std::move(options));
 }
@@ -77,8 +78,7 @@ struct ItemEditorController::Held {
   bool picturesChanged = false;
 
   static QCoro::Task<RowWriteOutcome> save(std::shared_ptr<Held> held, AddUpdateItemEvent event, bool creating) {
-    const bool flag = creating ? ApplicationRights::sItems.add : ApplicationRights::sItems.edit;
-    const bool mayGo = co_await allowed(held->services.accessPin, flag);
+    const bool mayGo = co_await allowed(held->services.accessPin, creating ? RightFlag::add : RightFlag::edit);
     if (!mayGo) co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"inventoryItemNotAllowed"));
     const AddUpdateItemState end = co_await settled(held->services.machine, std::move(event));
     if (end.status == AddUpdateItemStatus::saved) {
@@ -92,7 +92,7 @@ struct ItemEditorController::Held {
   }
 
   static QCoro::Task<RowWriteOutcome> remove(std::shared_ptr<Held> held, QString itemId) {
-    const bool mayGo = co_await allowed(held->services.accessPin, ApplicationRights::sItems.delete_);
+    const bool mayGo = co_await allowed(held->services.accessPin, RightFlag::remove);
     if (!mayGo) co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"inventoryItemNotAllowed"));
     DeleteItemEvent event;
     event.itemId = itemId;

@@ -92,6 +92,7 @@ std::vector<FormFieldSpec> fields(const AddUpdateItemState& state, const std::ve
   table.push_back(std::move(name));
   FormFieldSpec category = spec("parentid", FormField::Kind::Choice, "reportsContentCategory");
   category.hintKey = QStringLiteral("itemsSelectCategory");
+  category.searchHintKey = QStringLiteral("itemsSearchCategory");
   for (const SItem& c : state.categories) {
     // The hidden group of the modifiers' mirror items is no category to file an item under.
     if (c.product_type == QLatin1String("7")) continue;

@@ -1,13 +1,10 @@
 #include "display/inventory/items/items_dashboard_controller.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include <algorithm>
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
+#include "display/inventory/export/inventory_export_flow.h"
 #include "display/inventory/inventory_logging.h"
 #include "display/inventory/items/catalogue_item_cells.h"
 #include "display/inventory/items/items_list_sheets.h"
@@ -22,9 +19,7 @@
 
 namespace {
 
-constexpr int kBuildingFileMs = 5000;
 constexpr int kFailureMs = 3000;
-constexpr int kSavedMs = 5000;
 
 }  // namespace
 
@@ -37,9 +32,8 @@ ItemsDashboardController::ItemsDashboardController(Services services, QObject* p
     const ItemsListState& state = services_.items->state();
     titles_ = CatalogueItemCells::titlesOf(state.visibleFields, true, state.sortField, state.sortState, true);
   }
-  if (services_.exporter) {
-    exports_ = services_.exporter->onState([this](const InventoryExportState& state) { exported(state); });
-  }
+  export_ = std::make_unique<InventoryExportFlow>(
+      InventoryExportFlow::Services{services_.exporter, services_.exportFolder, services_.saveFile, services_.status});
   if (services_.editor) {
     // A save or delete anywhere, this page's editor among them.
     edited_ = services_.editor->onState([this](const AddUpdateItemState& state) {
@@ -54,7 +48,6 @@ ItemsDashboardController::~ItemsDashboardController() {
   listed_.cancel();
   refused_.cancel();
   edited_.cancel();
-  exports_.cancel();
   if (services_.items) services_.items->add(ItemsListLoadDispose{});
 }
 
@@ -101,62 +94,10 @@ void ItemsDashboardController::menuRefused(const QString& itemId) {
   }
 }
 
-std::optional<QString> ItemsDashboardController::storedExport(const ExchangeFile& file) const {
-  if (file.path) return file.path;
-  if (!file.bytes || services_.exportFolder.isEmpty()) return std::nullopt;
-  if (!QDir().mkpath(services_.exportFolder)) return std::nullopt;
-  // The workbook's own name, never a folder of its own.
-  const QString name = QFileInfo(file.name).fileName().isEmpty() ? QStringLiteral("inventory.xlsx")
-                                                                 : QFileInfo(file.name).fileName();
-  const QString path = QDir(services_.exportFolder).filePath(name);
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly) || out.write(*file.bytes) != file.bytes->size() || !out.commit()) {
-    qCWarning(lcDisplayInventory) << "The exported workbook could not be written to" << path;
-    return std::nullopt;
-  }
-  return path;
-}
-
 QStringList ItemsDashboardController::waitingIds() const {
   QStringList ids;
   for (const auto& [id, asked] : pendingMenu_) ids << id;
   return ids;
-}
-
-void ItemsDashboardController::exported(const InventoryExportState& state) {
-  const AppLocalizations& tr = AppLocalizations::instance();
-  switch (state.status) {
-    case InventoryExportStatus::prepearingInventory:
-    case InventoryExportStatus::buildingFile:
-      if (services_.status) services_.status(tr.text(u"inventoryExportBuildingFile"), kBuildingFileMs, false);
-      break;
-    case InventoryExportStatus::exportFileConfigured: {
-      if (services_.status) services_.status(QString(), 0, false);
-      const std::optional<QString> path = state.file ? storedExport(*state.file) : std::nullopt;
-      if (!path) {
-        if (services_.status) services_.status(tr.text(u"unknownError"), kFailureMs, true);
-        break;
-      }
-      auto save = services_.saveFile;
-      auto status = services_.status;
-      spawnGuarded(
-          [save, status, file = *path]() -> QCoro::Task<> {
-            const ShareResult shared = save ? co_await save(file) : ShareResult{};
-            // Without a share sheet the file stays where it was written; the operator is told where.
-            if (!shared.shared && status) {
-              status(AppLocalizations::instance().format(u"inventoryExportSavedTo", {{QStringLiteral("path"), file}}),
-                     kSavedMs, false);
-            }
-          },
-          lcDisplayInventory(), QStringLiteral("ItemsDashboardScreen"), QStringLiteral("saveExport"));
-      break;
-    }
-    case InventoryExportStatus::error:
-      if (services_.status) services_.status(tr.text(u"unknownError"), kFailureMs, true);
-      break;
-    case InventoryExportStatus::idle:
-      break;
-  }
 }
 
 void ItemsDashboardController::reload() {
@@ -281,7 +222,7 @@ void ItemsDashboardController::closeSheets() {
 }
 
 void ItemsDashboardController::exportItems() {
-  if (services_.exporter) services_.exporter->add(InventoryExportInitiate{});
+  export_->start();
 }
 
 void ItemsDashboardController::back() {

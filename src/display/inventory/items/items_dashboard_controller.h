@@ -23,6 +23,7 @@ class AccessPinPort;
 class AddUpdateItemBloc;
 class Clock;
 class InventoryExportBloc;
+class InventoryExportFlow;
 class ItemsListBloc;
 class Navigator;
 struct InventoryExportState;
@@ -150,9 +151,6 @@ class ItemsDashboardController : public QObject {
   void listed(const ItemsListState& state);
   void menuRefused(const QString& itemId);
   QStringList waitingIds() const;
-  // The exported workbook's file: written into the export folder when it came in memory.
-  std::optional<QString> storedExport(const ExchangeFile& file) const;
-  void exported(const InventoryExportState& state);
   QCoro::Task<bool> mayEdit();
 
   Services services_;
@@ -160,7 +158,7 @@ class ItemsDashboardController : public QObject {
   Subscription listed_;
   Subscription refused_;
   Subscription edited_;
-  Subscription exports_;
+  std::unique_ptr<InventoryExportFlow> export_;
   // The use-in-menu values asked and not yet shown by the list, by item id.
   std::vector<std::pair<QString, bool>> pendingMenu_;
   CatalogueTitles titles_;

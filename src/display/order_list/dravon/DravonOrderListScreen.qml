@@ -128,6 +128,8 @@ Rectangle {
                         Text {
                             textFormat: Text.PlainText
                             font.weight: Font.Medium
+                            // The column heads take the Dravon size of the width.
+                            font.pixelSize: DravonSizes.fontSize(screen.width)
                             color: KitTheme.colors.onSurface
                             text: column.modelData === 0 ? L10n.tr.format("dravonTimePlaced")
                                 : column.modelData === 1 ? L10n.tr.format("dravonSourceType")
@@ -138,6 +140,7 @@ Rectangle {
                             objectName: "dravonArrow" + column.modelData
                             visible: column.sortable
                             textFormat: Text.PlainText
+                            font.pixelSize: DravonSizes.fontSize(screen.width)
                             color: KitTheme.colors.onSurface
                             text: column.up ? "\u2191" : "\u2193"
                         }

@@ -411,6 +411,25 @@ void QuendaTablesMenus::run(const MenuEntry& entry) {
     case MenuAction::menuRotation:
       if (nav) nav->push(PageRouteInfo(Route<"MenuRotationDashboardRoute">()));
       break;
+    case MenuAction::accessTypes:
+      if (nav) nav->push(PageRouteInfo(Route<"AccessTypesWrapperRoute">()));
+      break;
+    case MenuAction::paymentTypes:
+      if (nav) nav->push(PageRouteInfo(Route<"TypesOfPaymentsWrapperRoute">()));
+      break;
+    case MenuAction::salesPoints: {
+      // Over the tables, which have no side drawer: the page goes back to them.
+      SalesPointsDashboardRouteArgs args;
+      args.showDrawer = false;
+      if (nav) nav->push(Route<"SalesPointsDashboardRoute", SalesPointsDashboardRouteArgs, Given::optional>(std::move(args)));
+      break;
+    }
+    case MenuAction::taxesAndFees:
+      if (nav) nav->push(PageRouteInfo(Route<"TaxesAndFeesWrapperRoute">()));
+      break;
+    case MenuAction::inventoryImport:
+      if (nav) nav->push(InventoryImportPage{});
+      break;
     case MenuAction::updateMenu:
       if (s_.flows.updateMenu) s_.flows.updateMenu();
       break;

@@ -34,6 +34,16 @@ MenuEntry quendaStaying(MenuEntry e) {
 
 bool quendaClockCompleted(const ClockTimeState& clock) { return clock.status == ClockTimeBlocStatus::completed; }
 
+// The venue's own back-office pages, after the catalogue and the staff in
+// both the panel and the sheet; each page's route asks its right.
+void quendaVenueGuides(const HasRight& has, std::vector<MenuEntry>& out) {
+  if (has(R::sRole)) out.push_back(quendaEntry(MenuAction::accessTypes, "accessTypes"));
+  if (has(R::sTypesOfPayment)) out.push_back(quendaEntry(MenuAction::paymentTypes, "typesOfPayments"));
+  if (has(R::sAutomatedPoint)) out.push_back(quendaEntry(MenuAction::salesPoints, "drawerContentSalesPoints"));
+  if (has(R::sNdsType)) out.push_back(quendaEntry(MenuAction::taxesAndFees, "taxesAndFees"));
+  if (has(R::sItems)) out.push_back(quendaEntry(MenuAction::inventoryImport, "inventoryImportLabel"));
+}
+
 // The "Guides" entries in the panel's order; the options sheet lists the
 // same destinations in its own order.
 std::vector<MenuEntry> quendaGuides(const HasRight& has) {
@@ -44,6 +54,7 @@ std::vector<MenuEntry> quendaGuides(const HasRight& has) {
   if (has(R::sItems)) out.push_back(quendaEntry(MenuAction::categories, "reportsContentCategories"));
   if (has(R::sEmployee)) out.push_back(quendaEntry(MenuAction::employees, "reportsContentEmployees"));
   if (has(R::sMenu)) out.push_back(quendaEntry(MenuAction::menuRotation, "drawerContentMenuRotation"));
+  quendaVenueGuides(has, out);
   return out;
 }
 
@@ -99,6 +110,7 @@ std::vector<MenuEntry> optionsSheet(const HasRight& has) {
   if (has(R::sTips)) out.push_back(quendaEntry(MenuAction::tips, "drawerContentTips"));
   if (has(R::sEmployee)) out.push_back(quendaEntry(MenuAction::employees, "reportsContentEmployees"));
   if (has(R::sMenu)) out.push_back(quendaEntry(MenuAction::menuRotation, "drawerContentMenuRotation"));
+  quendaVenueGuides(has, out);
   if (has(R::posInterfaceReports))
     out.push_back(quendaStaying(quendaEntry(MenuAction::printShiftInfo, "tableServiceQuendaPrintShiftInfo")));
   // Closing the batch moves money: its right is asked before the request.
@@ -174,6 +186,16 @@ QString pageOf(MenuAction action) {
       return QStringLiteral("EmployeesDashboardRoute");
     case MenuAction::menuRotation:
       return QStringLiteral("MenuRotationDashboardRoute");
+    case MenuAction::accessTypes:
+      return QStringLiteral("AccessTypesWrapperRoute");
+    case MenuAction::paymentTypes:
+      return QStringLiteral("TypesOfPaymentsWrapperRoute");
+    case MenuAction::salesPoints:
+      return QStringLiteral("SalesPointsDashboardRoute");
+    case MenuAction::taxesAndFees:
+      return QStringLiteral("TaxesAndFeesWrapperRoute");
+    case MenuAction::inventoryImport:
+      return QStringLiteral("InventoryImportRoute");
     default:
       return {};
   }

@@ -12,9 +12,11 @@ Rectangle {
     required property TransactionsScreenController controller
     readonly property bool portrait: height > width
     readonly property var headerCells: screen.portrait ? screen.controller.portraitHeader : screen.controller.landscapeHeader
-    readonly property real fontSize: screen.portrait ? 13 : 15
+    // Every text of the header and the rows takes the Dravon size of the width.
+    readonly property real fontSize: DravonSizes.fontSize(screen.width)
 
-    color: KitTheme.colors.surface
+    // The transactions wear the Dravon theme.
+    color: DravonTheme.background
 
     function flexTotal() { return screen.portrait ? 10 : 20; }
 
@@ -23,7 +25,7 @@ Rectangle {
         objectName: "transactionsAppBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 56
-        color: KitTheme.theme.appBarBackground
+        color: DravonTheme.appBar
 
         Row {
             anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
@@ -39,14 +41,14 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "list"
                 size: 24
-                color: KitTheme.colors.onSurface
+                color: DravonTheme.text
             }
             VelmarText {
                 objectName: "transactionsTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: L10n.tr.format("yorvDrawerTransactions")
                 textStyle: KitTheme.text.titleLarge
-                color: KitTheme.colors.onSurface
+                color: DravonTheme.text
             }
         }
         Row {
@@ -72,7 +74,7 @@ Rectangle {
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     font.pixelSize: 15
-                    color: KitTheme.colors.onSurfaceVariant
+                    color: DravonTheme.text
                     text: L10n.tr.format("transactionsSearchHint")
                 }
             }
@@ -86,13 +88,13 @@ Rectangle {
             VelmarIconButton {
                 objectName: "transactionsFilters"
                 anchors.verticalCenter: parent.verticalCenter
-                label: VelmarText { text: "\u21C5"; color: KitTheme.colors.onSurface; textStyle: KitTheme.text.titleLarge }
+                label: VelmarText { text: "\u21C5"; color: DravonTheme.text; textStyle: KitTheme.text.titleLarge }
                 tapAction: () => screen.controller.openFilters()
             }
             VelmarIconButton {
                 objectName: "transactionsReload"
                 anchors.verticalCenter: parent.verticalCenter
-                label: VelmarText { text: "\u21BB"; color: KitTheme.colors.onSurface; textStyle: KitTheme.text.titleLarge }
+                label: VelmarText { text: "\u21BB"; color: DravonTheme.text; textStyle: KitTheme.text.titleLarge }
                 tapAction: () => { landscapeSearch.controller.clear(); portraitSearch.controller.clear(); screen.controller.reload(); }
             }
         }
@@ -117,7 +119,7 @@ Rectangle {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             font.pixelSize: 15
-            color: KitTheme.colors.onSurfaceVariant
+            color: DravonTheme.text
             text: L10n.tr.format("transactionsSearchHint")
         }
     }
@@ -142,7 +144,7 @@ Rectangle {
         visible: screen.controller.status === TransactionsScreenController.Loaded
         anchors { left: parent.left; right: parent.right; top: portraitSearch.bottom; topMargin: 4 }
         height: 44
-        color: KitTheme.colors.surfaceContainerHigh
+        color: DravonTheme.hint
 
         Row {
             id: headerRow
@@ -172,7 +174,7 @@ Rectangle {
                             textFormat: Text.PlainText
                             font.bold: true
                             font.pixelSize: screen.fontSize
-                            color: KitTheme.colors.onSurface
+                            color: DravonTheme.text
                             text: L10n.tr.format(cell.labelKey)
                         }
                         Text {
@@ -180,7 +182,7 @@ Rectangle {
                             visible: cell.field >= 0
                             textFormat: Text.PlainText
                             font.pixelSize: screen.fontSize
-                            color: cell.current ? KitTheme.colors.onSurface : KitTheme.screenColors.muted
+                            color: cell.current ? DravonTheme.text : KitTheme.screenColors.muted
                             text: cell.arrow === 1 ? "\u2191" : "\u2193"
                         }
                     }
@@ -195,7 +197,7 @@ Rectangle {
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 1
-            color: KitTheme.colors.outlineVariant
+            color: DravonTheme.divider
         }
     }
 
@@ -205,7 +207,7 @@ Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; top: header.bottom; topMargin: 16 }
         textFormat: Text.PlainText
         font.pixelSize: 16
-        color: KitTheme.colors.onSurfaceVariant
+        color: DravonTheme.text
         text: L10n.tr.format("transactionsEmpty")
     }
 
@@ -250,7 +252,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     font.pixelSize: screen.fontSize
-                    color: KitTheme.colors.onSurface
+                    color: DravonTheme.text
                     text: row.date
                 }
                 Text {
@@ -261,7 +263,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.pixelSize: screen.fontSize
-                    color: KitTheme.colors.onSurface
+                    color: DravonTheme.text
                     text: row.transactionNo
                 }
                 Text {
@@ -271,7 +273,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     textFormat: Text.PlainText
                     font.pixelSize: screen.fontSize
-                    color: KitTheme.colors.onSurface
+                    color: DravonTheme.text
                     text: row.order
                 }
                 Column {
@@ -283,7 +285,7 @@ Rectangle {
                         Text {
                             textFormat: Text.PlainText
                             font.pixelSize: screen.fontSize
-                            color: KitTheme.colors.onSurface
+                            color: DravonTheme.text
                             text: row.card ? "\u25AD" : "$"
                         }
                         Text {
@@ -293,7 +295,7 @@ Rectangle {
                             elide: Text.ElideRight
                             font.bold: true
                             font.pixelSize: screen.fontSize
-                            color: KitTheme.colors.onSurface
+                            color: DravonTheme.text
                             text: row.typeName
                         }
                     }
@@ -325,7 +327,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         font.bold: true
                         font.pixelSize: screen.fontSize
-                        color: KitTheme.colors.onSurface
+                        color: DravonTheme.text
                         text: row.amount
                     }
                 }
@@ -336,7 +338,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     font.pixelSize: screen.fontSize
-                    color: KitTheme.colors.onSurface
+                    color: DravonTheme.text
                     text: row.total
                 }
                 Text {
@@ -358,7 +360,7 @@ Rectangle {
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         font.pixelSize: screen.fontSize
-                        color: KitTheme.colors.onSurface
+                        color: DravonTheme.text
                         text: "\u2713 " + row.kind
                     }
                     Text {
@@ -379,14 +381,14 @@ Rectangle {
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     font.pixelSize: screen.fontSize
-                    color: KitTheme.colors.onSurface
+                    color: DravonTheme.text
                     text: row.employee
                 }
             }
             Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: -4 }
                 height: 1
-                color: KitTheme.colors.outlineVariant
+                color: DravonTheme.divider
             }
             MouseArea {
                 anchors.fill: parent

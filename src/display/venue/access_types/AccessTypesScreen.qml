@@ -173,9 +173,32 @@ Rectangle {
                 color: KitTheme.colors.onSurfaceVariant
             }
             KitIcon {
+                id: viewHead
                 objectName: "accessTypesViewHead"
                 anchors { right: editHead.left; rightMargin: 24 + 12 + 12; verticalCenter: parent.verticalCenter }
                 name: "visibility"
+                color: KitTheme.colors.onSurfaceVariant
+            }
+            // Add, delete and print: only the back-office tables' rights
+            // have boxes under these.
+            KitIcon {
+                id: addHead
+                objectName: "accessTypesAddHead"
+                anchors { right: viewHead.left; rightMargin: 24 + 12 + 12; verticalCenter: parent.verticalCenter }
+                name: "add"
+                color: KitTheme.colors.onSurfaceVariant
+            }
+            KitIcon {
+                id: deleteHead
+                objectName: "accessTypesDeleteHead"
+                anchors { right: addHead.left; rightMargin: 24 + 12 + 12; verticalCenter: parent.verticalCenter }
+                name: "delete"
+                color: KitTheme.colors.onSurfaceVariant
+            }
+            KitIcon {
+                objectName: "accessTypesPrintHead"
+                anchors { right: deleteHead.left; rightMargin: 24 + 12 + 12; verticalCenter: parent.verticalCenter }
+                name: "print"
                 color: KitTheme.colors.onSurfaceVariant
             }
         }
@@ -195,17 +218,51 @@ Rectangle {
                 required property string label
                 required property int view
                 required property int edit
+                required property int add
+                required property int remove
+                required property int print
+                required property bool allFlags
                 readonly property bool head: line.kind === AccessTypeLineKind.Head
                 objectName: "accessTypesLine" + line.index
                 width: ListView.view ? ListView.view.width : 0
                 height: line.head ? 64 : 48
                 VelmarText {
-                    anchors { left: parent.left; leftMargin: 16; right: viewBox.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                    anchors { left: parent.left; leftMargin: 16; right: line.allFlags ? printBox.left : viewBox.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: line.head ? L10n.tr.format(line.label) : line.label
                     textStyle: line.head ? KitTheme.text.titleMedium : KitTheme.text.bodyMedium
                     color: KitTheme.colors.onSurface
+                }
+                VelmarCheckbox {
+                    id: printBox
+                    objectName: line.head ? "accessTypesHeadPrintFlag" : "accessTypesPrintFlag"
+                    anchors { right: deleteBox.left; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                    visible: line.allFlags
+                    tristate: line.head
+                    value: line.print
+                    changeAction: () => line.head ? screen.controller.toggleHead(line.list, AccessTypesController.PrintColumn)
+                                                  : screen.controller.toggleRight(line.list, line.position, AccessTypesController.PrintColumn)
+                }
+                VelmarCheckbox {
+                    id: deleteBox
+                    objectName: line.head ? "accessTypesHeadDeleteFlag" : "accessTypesDeleteFlag"
+                    anchors { right: addBox.left; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                    visible: line.allFlags
+                    tristate: line.head
+                    value: line.remove
+                    changeAction: () => line.head ? screen.controller.toggleHead(line.list, AccessTypesController.DeleteColumn)
+                                                  : screen.controller.toggleRight(line.list, line.position, AccessTypesController.DeleteColumn)
+                }
+                VelmarCheckbox {
+                    id: addBox
+                    objectName: line.head ? "accessTypesHeadAddFlag" : "accessTypesAddFlag"
+                    anchors { right: viewBox.left; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                    visible: line.allFlags
+                    tristate: line.head
+                    value: line.add
+                    changeAction: () => line.head ? screen.controller.toggleHead(line.list, AccessTypesController.AddColumn)
+                                                  : screen.controller.toggleRight(line.list, line.position, AccessTypesController.AddColumn)
                 }
                 VelmarCheckbox {
                     id: viewBox

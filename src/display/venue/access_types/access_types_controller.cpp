@@ -15,22 +15,41 @@ namespace {
 
 const char* const kAccessTypeListKeys[] = {"accessTypesGuides", "accessTypesOrderOperations", "accessTypesOther"};
 
+// The flag of a column, writable when the right is.
+template <class Type>
+auto* flagAt(Type& type, int column) {
+  switch (column) {
+    case AccessTypesController::ViewColumn:
+      return &type.view;
+    case AccessTypesController::EditColumn:
+      return &type.edit;
+    case AccessTypesController::AddColumn:
+      return &type.add;
+    case AccessTypesController::DeleteColumn:
+      return &type.remove;
+    case AccessTypesController::PrintColumn:
+      return &type.print;
+    default:
+      return decltype(&type.view){nullptr};
+  }
+}
+
 bool flagOfColumn(const AccessType& type, int column) {
-  return column == AccessTypesController::EditColumn ? type.edit : type.view;
+  const bool* flag = flagAt(type, column);
+  return flag && *flag;
 }
 
 void setFlagOfColumn(AccessType& type, int column, bool on) {
-  if (column == AccessTypesController::EditColumn) {
-    type.edit = on;
-  } else {
-    type.view = on;
-  }
+  if (bool* flag = flagAt(type, column)) *flag = on;
 }
 
 bool sameFlags(const std::vector<AccessType>& a, const std::vector<AccessType>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].view != b[i].view || a[i].edit != b[i].edit) return false;
+    if (a[i].view != b[i].view || a[i].edit != b[i].edit || a[i].add != b[i].add || a[i].remove != b[i].remove ||
+        a[i].print != b[i].print) {
+      return false;
+    }
   }
   return true;
 }
@@ -225,6 +244,10 @@ void AccessTypesController::showLines() {
     head.label = QString::fromLatin1(kAccessTypeListKeys[list]);
     head.view = headOf(rights, ViewColumn);
     head.edit = headOf(rights, EditColumn);
+    head.add = headOf(rights, AddColumn);
+    head.remove = headOf(rights, DeleteColumn);
+    head.print = headOf(rights, PrintColumn);
+    head.allFlags = list == kTablesList;
     lines.push_back(head);
     for (std::size_t i = 0; i < rights.size(); ++i) {
       AccessTypeLine line;
@@ -233,6 +256,10 @@ void AccessTypesController::showLines() {
       line.label = rights[i].category.localize();
       line.view = rights[i].view ? 1 : 0;
       line.edit = rights[i].edit ? 1 : 0;
+      line.add = rights[i].add ? 1 : 0;
+      line.remove = rights[i].remove ? 1 : 0;
+      line.print = rights[i].print ? 1 : 0;
+      line.allFlags = list == kTablesList;
       lines.push_back(std::move(line));
     }
   }

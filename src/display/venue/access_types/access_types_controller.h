@@ -36,7 +36,8 @@ Q_ENUM_NS(Kind)
 
 // A line of the rights editor: a list's head with its three-state boxes
 // (0 off, 1 on, 2 mixed, as the kit's box reads them), or one right with
-// its two boxes.
+// its boxes: view and edit, and for the back-office tables' rights (whose
+// editors ask add and delete too) add, delete and print.
 struct AccessTypeLine {
   Q_GADGET
   Q_PROPERTY(int kind MEMBER kind)
@@ -45,6 +46,10 @@ struct AccessTypeLine {
   Q_PROPERTY(QString label MEMBER label)
   Q_PROPERTY(int view MEMBER view)
   Q_PROPERTY(int edit MEMBER edit)
+  Q_PROPERTY(int add MEMBER add)
+  Q_PROPERTY(int remove MEMBER remove)
+  Q_PROPERTY(int print MEMBER print)
+  Q_PROPERTY(bool allFlags MEMBER allFlags)
 
  public:
   int kind = AccessTypeLineKind::Right;
@@ -53,6 +58,10 @@ struct AccessTypeLine {
   QString label;     // a head's message key, a right's caption
   int view = 0;
   int edit = 0;
+  int add = 0;
+  int remove = 0;
+  int print = 0;
+  bool allFlags = false;  // add, delete and print are shown
   bool operator==(const AccessTypeLine&) const = default;
 };
 
@@ -98,8 +107,10 @@ class AccessTypesController : public QObject {
   Q_ENUM(Roles)
   enum class Editor { EditorNone, EditorLoading, EditorLoaded, EditorFailed };
   Q_ENUM(Editor)
-  enum Column { ViewColumn = 0, EditColumn = 1 };
+  enum Column { ViewColumn = 0, EditColumn = 1, AddColumn = 2, DeleteColumn = 3, PrintColumn = 4 };
   Q_ENUM(Column)
+  // The list of the back-office tables' rights ("other").
+  static constexpr int kTablesList = 2;
 
   static constexpr int kSnackMs = 4000;
 

@@ -221,7 +221,10 @@ QCoro::Task<RowWriteOutcome> EmployeeEditorController::saveRow(Json row) {
   // An untouched PIN travels empty: the stored one stays.
   if (employee.pin == kStoredPin) employee.pin.clear();
   std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  const bool granted = accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sEmployee});
+  AccessPinOptions options;
+  options.flag = employeeId_ ? RightFlag::edit : RightFlag::add;
+  const bool granted =
+      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sEmployee}, options);
   if (!granted) co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
   std::shared_ptr<int> emitted = emitted_;

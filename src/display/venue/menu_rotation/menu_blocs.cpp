@@ -1,5 +1,7 @@
 #include "display/venue/menu_rotation/menu_blocs.h"
 
+#include <algorithm>
+
 #include <QSet>
 
 #include "core/errors/exception_utils.h"
@@ -283,6 +285,10 @@ QCoro::Task<> AddMenuRotationBloc::readLoaded(QString menuId) {
     if (entry.isMenuItemDeleted != QLatin1String("0")) continue;
     (entry.isgroup == QLatin1String("1") ? loadedCategories_ : loadedItems_).push_back(entry);
   }
+  // The menu shows its entries in their stored places, not in reading order.
+  const auto byPlace = [](const SItem& a, const SItem& b) { return a.menuSortId.value_or(0) < b.menuSortId.value_or(0); };
+  std::stable_sort(loadedItems_.begin(), loadedItems_.end(), byPlace);
+  std::stable_sort(loadedCategories_.begin(), loadedCategories_.end(), byPlace);
   loadedSchedules_ = schedules.list;
 }
 

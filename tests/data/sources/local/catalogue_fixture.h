@@ -47,7 +47,7 @@ class CatalogueFixture : public TempProfile {
         "maxcount TEXT, modifier_id TEXT, name TEXT, isgroup INTEGER, parentid TEXT, sortindex TEXT, price REAL, "
         "dtedit TEXT, is_default TEXT)",
         "s_modificator_s_items (id TEXT PRIMARY KEY, itemid TEXT, modifier_id TEXT, dtedit TEXT, "
-        "mark_deleted INTEGER DEFAULT 0, sortindex INTEGER)",
+        "mark_deleted INTEGER DEFAULT 0, sortindex TEXT)",  // text, as the back office's schema has it
         "s_units_of_measurement (id TEXT PRIMARY KEY, idout TEXT, idlink TEXT, guid TEXT, parentid TEXT, "
         "isgroup TEXT, name TEXT, dtedit TEXT, mark_deleted INTEGER DEFAULT 0)",
     };

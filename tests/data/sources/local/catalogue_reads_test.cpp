@@ -18,7 +18,8 @@
 
 namespace {
 
-// A Thursday (weekday flag "five"), inside the time-price window 11:00-13:00.
+// A Thursday (weekday flag "four": the flags run Monday first), inside the
+// time-price window 11:00-13:00.
 const QDateTime kLunch(QDate(2026, 1, 15), QTime(12, 0, 0));
 
 class CatalogueReadsTest : public CatalogueFixture {
@@ -75,9 +76,9 @@ class CatalogueReadsTest : public CatalogueFixture {
                             {"one", 0},
                             {"two", 0},
                             {"three", 0},
-                            {"four", 0},
-                            {"five", thursday},
-                            {"six", friday},
+                            {"four", thursday},
+                            {"five", friday},
+                            {"six", 0},
                             {"seven", 0}});
   }
 
@@ -181,9 +182,9 @@ const char* kMenuGridGroupingEveryColumn =
     "  JOIN t_time_price_ap ttpa ON ttpa.timepriceid = ttpi.timepriceid\n"
     "  JOIN s_time_price stp ON stp.id = ttpi.timepriceid\n"
     "  WHERE gi.parentId = ? AND ttpa.idautomatedpoint = ?\n"
-    "    AND CAST(CASE strftime('%w', ?) WHEN '0' THEN stp.one WHEN '1' THEN stp.two\n"
-    "      WHEN '2' THEN stp.three WHEN '3' THEN stp.four WHEN '4' THEN stp.five\n"
-    "      WHEN '5' THEN stp.six WHEN '6' THEN stp.seven\n"
+    "    AND CAST(CASE strftime('%w', ?) WHEN '1' THEN stp.one WHEN '2' THEN stp.two\n"
+    "      WHEN '3' THEN stp.three WHEN '4' THEN stp.four WHEN '5' THEN stp.five\n"
+    "      WHEN '6' THEN stp.six WHEN '0' THEN stp.seven\n"
     "      END AS INTEGER) = 1\n"
     "    AND DATETIME(?) BETWEEN DATE(stp.datebegin) AND DATE(stp.dateend)\n"
     "    AND TIME(?) BETWEEN TIME(stp.timestart) AND TIME(stp.timeend)\n"
@@ -383,6 +384,23 @@ TEST_F(ModifierReadsTest, DeletedLinksOfferNothingAndAreNotTheLinkARemovalMarks)
   QStringList attached = names(run(items.getItemsAndCategoriesFromModifier("g1")));
   attached.sort();
   EXPECT_EQ(attached, (QStringList{"Kitchen", "Soup"}));
+}
+
+TEST_F(ModifierReadsTest, AnItemsGroupsAndTheirModifiersFollowTheLinksPlacesAsNumbers) {
+  // Places stored as texts: "10" comes after "2", not before it.
+  insert("s_modifier", {{"id", "g3"}, {"name", "Bread"}, {"isgroup", 1}, {"parentid", "0"}, {"price", 0}});
+  insert("s_modifier", {{"id", "m4"}, {"name", "Toast"}, {"isgroup", 0}, {"parentid", "g3"}, {"price", 1}});
+  insert("s_modifier", {{"id", "g4"}, {"name", "Herbs"}, {"isgroup", 1}, {"parentid", "0"}, {"price", 0}});
+  insert("s_modifier", {{"id", "m5"}, {"name", "Basil"}, {"isgroup", 0}, {"parentid", "g4"}, {"price", 1}});
+  run(LocalDB::instance().rawUpdate(QStringLiteral("UPDATE s_modificator_s_items SET sortindex = '10' WHERE id = 'l1'"),
+                                    Json::array()));
+  insert("s_modificator_s_items", {{"id", "l4"}, {"itemid", "20"}, {"modifier_id", "g3"}, {"sortindex", "2"}});
+  insert("s_modificator_s_items", {{"id", "l5"}, {"itemid", "20"}, {"modifier_id", "g4"}, {"sortindex", "9"}});
+  EXPECT_EQ(names(run(modifiers.getModifiersGroupsByItemId("20"))), (QStringList{"Bread", "Herbs", "Sauces"}));
+  QStringList groups;
+  for (const SModifier& m : run(modifiers.getModifiersByItemId("20", "0"))) groups << m.groupname;
+  groups.removeDuplicates();
+  EXPECT_EQ(groups, (QStringList{"Bread", "Herbs", "Sauces"}));
 }
 
 }  // namespace

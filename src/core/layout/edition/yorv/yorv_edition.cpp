@@ -16,6 +16,7 @@ const Edition& yorvEdition() {
     e.clockTime.page = EditionClockTimePage::main;
     e.clockTime.screen = true;
     e.clockTime.paidOrdersInTransactions = true;
+    e.clockTime.dravonTheme = true;
     e.order.opensFirstMenu = true;
     e.order.remembersMenu = false;
     e.order.categoryStrip = false;

@@ -27,7 +27,8 @@ Item {
         width: Math.min(overlay.width, overlay.height) >= 600 ? overlay.width / 2 : overlay.width
         height: content.implicitHeight + 48
         radius: 12
-        color: KitTheme.screenColors.paper
+        // The display settings wear the Dravon theme.
+        color: DravonTheme.background
         MouseArea { anchors.fill: parent }
         Column {
             id: content
@@ -46,7 +47,7 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     font { pixelSize: 22; bold: true }
-                    color: KitTheme.screenColors.onPaper
+                    color: DravonTheme.text
                     text: L10n.tr.format("dravonMenuSelectRegisterView")
                 }
             }

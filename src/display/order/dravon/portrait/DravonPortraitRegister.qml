@@ -246,8 +246,9 @@ Item {
         z: 10
         width: 300
         height: moreColumn.implicitHeight + 8
-        color: KitTheme.screenColors.paper
-        border.color: KitTheme.screenColors.hairline
+        // The register's menus wear the Dravon theme.
+        color: DravonTheme.popup
+        border.color: DravonTheme.divider
         Column {
             id: moreColumn
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 4 }
@@ -442,6 +443,7 @@ Item {
             Text {
                 anchors { left: subtotalBack.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
                 font { pixelSize: 22; bold: true }
+                color: DravonTheme.text
                 text: L10n.tr.format("orderOrderCheckoutScreenSubtotal")
             }
             YorvCustomDivider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
@@ -496,7 +498,8 @@ Item {
         anchors.fill: parent
         z: 20
         visible: frame.portrait.page === DravonPortraitController.LineDetail
-        color: KitTheme.screenColors.paper
+        // The product detail wears the Dravon theme.
+        color: DravonTheme.background
         MouseArea { anchors.fill: parent }
         Item {
             id: lineBar
@@ -513,6 +516,7 @@ Item {
             Text {
                 anchors { left: lineBack.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
                 font { pixelSize: 22; bold: true }
+                color: DravonTheme.text
                 text: L10n.tr.format("orderOrderCheckoutScreenSubtotal")
             }
             KitIcon {

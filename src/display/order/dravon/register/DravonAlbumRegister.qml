@@ -610,8 +610,9 @@ Rectangle {
         z: 10
         width: 260
         height: menuColumn.implicitHeight + 8
-        color: KitTheme.screenColors.paper
-        border.color: KitTheme.screenColors.hairline
+        // The register's menus wear the Dravon theme.
+        color: DravonTheme.popup
+        border.color: DravonTheme.divider
         Column {
             id: menuColumn
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 4 }
