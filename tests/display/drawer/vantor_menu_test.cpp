@@ -162,7 +162,7 @@ TEST(VantorMenuRulesTest, RowsThatReadAlikeShowOneTileAtTheFirstPlaceWithTheLate
     EXPECT_EQ(tile->lastScreen, c.lastScreen);
   }
   // In Spanish the localized titles differ from the fixed ones: both of each pair show, each with its own guard.
-  EXPECT_EQ(vantorMenuPositions(spanish), vantorMenuRange(1, 23));
+  EXPECT_EQ(vantorMenuPositions(spanish), vantorMenuRange(1, 28, {24}));
   ASSERT_NE(at(spanish, 8), nullptr);
   EXPECT_EQ(spanishTitles[8], QStringLiteral("Informes"));
   EXPECT_EQ(at(spanish, 8)->guard, &Rights::posInterfaceReports);

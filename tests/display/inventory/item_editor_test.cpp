@@ -313,7 +313,9 @@ TEST_F(ItemEditorScreenTest, CreateEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFl
       SCOPED_TRACE(std::string(c.name) + (grantingPin ? ", a PIN that holds the flag" : ", one's own PIN"));
       signInWithoutFlag(*typedPin, ApplicationRights::sItems, c.flag, grantingPin);
       open(c.itemId);
-      field("name").setText("Masala chai");
+      // A name of its own each time: two live items may not share one.
+      field("name").setText(QStringLiteral("Masala chai (%1, %2)")
+                                .arg(QString::fromLatin1(c.name), grantingPin ? QStringLiteral("granted") : QString()));
       const bool stored = c.remove ? run(form().removeNow()) : run(form().saveNow());
       EXPECT_EQ(typedPin->flags, std::vector<RightFlag>{c.flag});
       EXPECT_EQ(stored, grantingPin);
