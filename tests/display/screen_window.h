@@ -38,6 +38,8 @@ class ScreenWindow {
     if (!warnings_.isEmpty()) return ::testing::AssertionFailure() << warnings_.join(u'\n').toStdString();
     return ::testing::AssertionSuccess();
   }
+  // The QML warnings so far.
+  const QStringList& warnings() const { return warnings_; }
   // Searches the visual tree too: delegates of a Repeater are not QObject
   // children of the page.
   QQuickItem* item(const QString& name) const {

@@ -194,7 +194,9 @@ TEST_F(ClientReadsTest, ARefusedReadIsSentAgainAfterTheServersPause) {
     std::optional<DioResponse> answer;
     QString failure;
     bool done = false;
-    auto read = [&]() -> QCoro::Task<> {
+    // Named: the coroutine reaches its captures through the closure, which
+    // has to outlive it.
+    const auto reading = [&]() -> QCoro::Task<> {
       try {
         answer = co_await RemoteDB::instance().post(QStringLiteral("/getReport"), Json{{"q", "SELECT 1 AS one"}},
                                                     target.options());
@@ -202,7 +204,8 @@ TEST_F(ClientReadsTest, ARefusedReadIsSentAgainAfterTheServersPause) {
         failure = e.toString();
       }
       done = true;
-    }();
+    };
+    QCoro::Task<> read = reading();
     const auto pausing = [] { return RemoteDB::instance().requestsPausing() == 1; };
     for (int refused = 1; refused <= c.refused; ++refused) {
       ASSERT_TRUE(QTest::qWaitFor([&] { return (refusals() == refused && pausing()) || done; }, 5'000)) << c.name;

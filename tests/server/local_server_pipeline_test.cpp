@@ -336,9 +336,13 @@ TEST_F(LocalServerPipelineTest, APeerThatNeverReadsItsAnswersHoldsABoundedShareO
   flood.reserve(one.size() * kSent);
   for (int i = 0; i < kSent; ++i) flood += one;
   hog.write(flood);
-  // Until the server has stopped answering it.
+  // Until the server has answered it, and then answers it no more for half
+  // a second: a loaded machine may pause it a while before its first answer
+  // or between two.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answered > 0; }, 10'000));
   int last = -1;
-  for (int round = 0; round < 100 && answered != last; ++round) {
+  for (int round = 0, quiet = 0; round < 300 && quiet < 5; ++round) {
+    quiet = answered == last ? quiet + 1 : 0;
     last = answered;
     QTest::qWait(100);
   }

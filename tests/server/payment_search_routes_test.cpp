@@ -122,6 +122,12 @@ TEST_F(PaymentSearchRoutesTest, TheVoidedRouteListsOnlyPaymentsReversedInFull) {
 }
 
 TEST_F(PaymentSearchRoutesTest, AnyNumberOfOrdersFindTheirHeaders) {
+  // The search matches each payment against every other one: on a loaded
+  // machine this many take longer than a venue's time limit, which this
+  // case is not about.
+  setPref(QStringLiteral("local_server_sql_time_limit_ms"), QStringLiteral("600000"));
+  LocalServers::httpServer().routes().clear();
+  LocalServerRouter::init(LocalServers::httpServer(), RegisterLocalServer::services());
   Json headers = Json::array();
   Json payments = Json::array();
   for (int i = 0; i < 1200; ++i) {

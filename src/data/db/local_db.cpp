@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QRunnable>
 #include <QThreadPool>
 
 #include <fcntl.h>
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "core/async/thread_sanitizer.h"
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
@@ -63,7 +65,10 @@ QCoro::Task<> localDbOffThread(std::function<void()> work) {
   QFuture<std::exception_ptr> future = promise->future();
   promise->start();
   localDbStepsOffThread.fetch_add(1, std::memory_order_relaxed);
-  localDbWorker().start([promise, work = std::move(work)] {
+  // Made before the hand-off is marked: all the pool thread reads of it is
+  // written by then.
+  QRunnable* const task = QRunnable::create([promise, work = std::move(work)] {
+    ThreadSanitizer::takesOver(&ThreadSanitizer::poolWork);
     std::exception_ptr error;
     try {
       work();
@@ -73,9 +78,13 @@ QCoro::Task<> localDbOffThread(std::function<void()> work) {
     // What the step wrote is seen by whoever then finds no step away.
     localDbStepsOffThread.fetch_sub(1, std::memory_order_release);
     promise->addResult(error);
+    ThreadSanitizer::handsOver(promise.get());
     promise->finish();
   });
+  ThreadSanitizer::handsOver(&ThreadSanitizer::poolWork);
+  localDbWorker().start(task);
   const std::exception_ptr error = co_await future;
+  ThreadSanitizer::takesOver(promise.get());
   if (error) std::rethrow_exception(error);
 }
 

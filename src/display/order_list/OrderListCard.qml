@@ -9,6 +9,9 @@ Item {
     id: cardView
 
     required property int index
+    // Null once the list has let go of the card: QML lets go of a delegate
+    // only once the event loop is back, or later while something still
+    // holds it, and until then it shows nothing rather than reading null.
     required property OrderListCardItem card
 
     function buttonColour(role: string): color {
@@ -46,39 +49,39 @@ Item {
                 id: titleText
                 objectName: "orderListCardTitle"
                 anchors.left: parent.left
-                text: cardView.card.title
+                text: cardView.card?.title ?? ""
                 textStyle: KitTheme.text.titleMedium
                 color: KitTheme.colors.onSurface
             }
             VelmarText {
                 objectName: "orderListCardTable"
                 anchors.right: parent.right
-                text: cardView.card.tableName
+                text: cardView.card?.tableName ?? ""
                 textStyle: KitTheme.text.titleMedium
                 color: KitTheme.screenColors.primary
             }
         }
         VelmarText {
             objectName: "orderListCardClient"
-            visible: cardView.card.clientName !== ""
+            visible: (cardView.card?.clientName ?? "") !== ""
             width: column.width
             horizontalAlignment: Text.AlignRight
-            text: cardView.card.clientName
+            text: cardView.card?.clientName ?? ""
             color: KitTheme.colors.onSurface
         }
         VelmarText {
             objectName: "orderListCardSummary"
-            visible: cardView.card.summary !== ""
+            visible: (cardView.card?.summary ?? "") !== ""
             width: column.width
             wrapMode: Text.Wrap
-            text: cardView.card.summary
+            text: cardView.card?.summary ?? ""
             color: KitTheme.colors.onSurface
         }
         Flow {
             width: column.width
             spacing: 4
             Repeater {
-                model: cardView.card.payments
+                model: cardView.card?.payments ?? null
                 delegate: Item {
                     id: paymentRow
                     required property string text
@@ -103,7 +106,7 @@ Item {
                 id: whenText
                 objectName: "orderListCardWhen"
                 anchors.left: parent.left
-                text: cardView.card.when
+                text: cardView.card?.when ?? ""
                 textStyle: KitTheme.text.titleSmall
                 color: KitTheme.colors.onSurface
             }
@@ -111,12 +114,12 @@ Item {
                 anchors { left: whenText.right; leftMargin: 8; right: parent.right }
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideRight
-                text: cardView.card.employeeName
+                text: cardView.card?.employeeName ?? ""
                 color: KitTheme.colors.onSurface
             }
         }
         Repeater {
-            model: cardView.card.lines
+            model: cardView.card?.lines ?? null
             delegate: Item {
                 id: lineRow
                 required property string text
@@ -149,11 +152,11 @@ Item {
         }
         Flow {
             objectName: "orderListCardBar"
-            visible: cardView.card.hasToolBar
+            visible: cardView.card?.hasToolBar ?? false
             width: column.width
             spacing: 8
             Repeater {
-                model: cardView.card.buttons
+                model: cardView.card?.buttons ?? null
                 delegate: Rectangle {
                     id: barButton
                     required property int index
@@ -174,7 +177,7 @@ Item {
                         elide: Text.ElideRight
                     }
                     TapHandler {
-                        onTapped: cardView.card.press(barButton.index)
+                        onTapped: cardView.card?.press(barButton.index)
                     }
                 }
             }

@@ -246,6 +246,7 @@ QCoro::Task<> TablesBloc::releaseGroup(Services s, QString parentid) {
 
 QCoro::Task<> TablesBloc::onChangeSub(const TablesChangesSubEmittedEvent& event, Emit& emitter) {
   Services s = services_;
+  const std::uint64_t refresh = ++refreshesStarted_;
   std::exception_ptr error;
   Floor floor;
   try {
@@ -253,6 +254,12 @@ QCoro::Task<> TablesBloc::onChangeSub(const TablesChangesSubEmittedEvent& event,
     floor = co_await readFloor(s);
   } catch (...) {
     error = std::current_exception();
+  }
+  // Refreshes run side by side: one that ends after a newer one has shown
+  // its floor would bring back the floor as it was before the newer notice.
+  if (emitter.isActive()) {
+    if (refresh < newestRefreshShown_) co_return;
+    newestRefreshShown_ = refresh;
   }
   if (error) {
     // Only an active emitter vouches that the bloc is still there.

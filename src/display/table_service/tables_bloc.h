@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -181,6 +182,9 @@ class TablesBloc : public Bloc<TablesEvent, TablesState> {
   // Reads in a row that got no answer, and the next read.
   int unanswered_ = 0;
   AlarmSlot retryAlarm_;
+  // The change refreshes begun, and the newest of them whose answer shows.
+  std::uint64_t refreshesStarted_ = 0;
+  std::uint64_t newestRefreshShown_ = 0;
 
  public:
   // The wait before the floor is read again after `failures` reads in a row got no answer.

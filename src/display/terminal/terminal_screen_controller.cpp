@@ -433,10 +433,16 @@ void TerminalScreenController::leaveAndReload() {
 void TerminalScreenController::startFailureTimer() {
   const int page = ++failures_;
   std::shared_ptr<bool> alive = alive_;
-  std::shared_ptr<Clock> clock = services_.clock;
+  // Held only to start the wait, as the copies' pause above: a clock that
+  // goes ends its sleepers, and one held by its own sleeper never goes.
+  std::weak_ptr<Clock> clock = services_.clock;
   spawnGuarded(
       [this, alive, clock, page]() -> QCoro::Task<> {
-        co_await clock->sleep(kFailureCloseMs);
+        std::shared_ptr<Clock> held = clock.lock();
+        if (!held) co_return;
+        QCoro::Task<> pause = held->sleep(kFailureCloseMs);
+        held.reset();
+        co_await std::move(pause);
         if (!*alive || left_ || page != failures_ || bloc_->state().status != S::failed) co_return;
         bloc_->add(TerminalCancel{});
         leaveAndReload();

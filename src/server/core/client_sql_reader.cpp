@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPromise>
+#include <QRunnable>
 #include <QThreadPool>
 
 #include <qcoro/qcorofuture.h>
@@ -28,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/async/thread_sanitizer.h"
 #include "core/errors/exceptions.h"
 #include "core/json/json.h"
 #include "core/json/json_text_writer.h"
@@ -792,7 +794,10 @@ QCoro::Task<> ClientSqlReader::onWorker(QString caller, bool tables,
   auto promise = std::make_shared<QPromise<std::exception_ptr>>();
   QFuture<std::exception_ptr> future = promise->future();
   promise->start();
-  clientSqlThreads(tables).start([promise, connections = connections_, path, work = std::move(work)]() {
+  // Made before the hand-off is marked: all the pool thread reads of it is
+  // written by then.
+  QRunnable* const task = QRunnable::create([promise, connections = connections_, path, work = std::move(work)]() {
+    ThreadSanitizer::takesOver(&ThreadSanitizer::poolWork);
     std::exception_ptr error;
     ++connections->running;
     try {
@@ -804,9 +809,13 @@ QCoro::Task<> ClientSqlReader::onWorker(QString caller, bool tables,
     }
     --connections->running;
     promise->addResult(error);
+    ThreadSanitizer::handsOver(promise.get());
     promise->finish();
   });
+  ThreadSanitizer::handsOver(&ThreadSanitizer::poolWork);
+  clientSqlThreads(tables).start(task);
   const std::exception_ptr error = co_await future;
+  ThreadSanitizer::takesOver(promise.get());
   if (error) std::rethrow_exception(error);
 }
 

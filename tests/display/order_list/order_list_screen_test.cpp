@@ -1,3 +1,4 @@
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -525,6 +526,35 @@ TEST_F(OrderListScreenTest, TheScreenShowsTabsCountsAndCardsAndItsButtonsRunThei
   ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.calls.isEmpty(); }, 2'000));
   EXPECT_EQ(navigator.calls, QStringList{QStringLiteral("push OrderRoute")});
   EXPECT_EQ(navigator.lastArgs<OrderRouteArgs>().isClosed, std::optional<bool>(true));
+}
+
+// A card's delegate may outlive its card: QML lets go of a delegate once the
+// event loop is back, or later while something still holds it, and the list
+// lets go of its cards with its rows or with its controller. The delegate
+// then shows nothing rather than reading a card that is gone.
+TEST_F(OrderListScreenTest, ADelegateThatOutlivesItsCardReadsNothing) {
+  auto controller = open(OrderListRouteArgs{});
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/OrderList/OrderListScreen.qml", controller.get(),
+                      QSize(1024, 768));
+  ASSERT_TRUE(window.loaded());
+  settle(*controller);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.row(QStringLiteral("orderListCards"), 0) != nullptr; }, 5'000));
+  const QPointer<QQuickItem> delegate = window.row(QStringLiteral("orderListCards"), 0);
+  const auto title = [&] {
+    return delegate->findChild<QQuickItem*>(QStringLiteral("orderListCardTitle"))->property("text").toString();
+  };
+  ASSERT_EQ(title(), QStringLiteral("#401 (Dine in)"));
+
+  controller.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  // The page's own bindings read its controller, gone here before the page
+  // (the shell's loader puts them to rest first); the card's read no null.
+  for (const QString& warning : window.warnings()) {
+    EXPECT_FALSE(warning.contains(QLatin1String("OrderListCard.qml"))) << warning.toStdString();
+  }
+  ASSERT_TRUE(delegate);
+  EXPECT_EQ(title(), QString());
 }
 
 // A tab without orders says so; one with orders shows them alone.

@@ -144,8 +144,8 @@ TEST_F(TablesBlocTest, ANoticeOfAClosedGroupedOrderDissolvesTheGroupOneRowAtATim
   for (const char* order : {"7002", "7001"}) {
     server.clearRequests();
     ChangeStreams::instance().addChange(QStringLiteral("TableService,") + QLatin1String(order));
-    spinUntil([&] { return searchConditions().size() == 1; });
-    QTest::qWait(50);
+    // The refresh has read the floor and shown it.
+    spinUntil([&] { return searchConditions().size() == 1 && tables->isIdle(); });
     std::vector<Json> updates = bodiesTo("update");
     if (QLatin1String(order) == QLatin1String("7002")) {
       EXPECT_TRUE(updates.empty());

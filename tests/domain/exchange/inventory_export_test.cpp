@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/registry/register_exchange_services.h"
+#include "core/async/thread_sanitizer.h"
 #include "data/models/exchange/inventory_exchange_codec.h"
 #include "data/repositories/inventory_exchange_container.h"
 #include "data/models/exchange/inventory_workbook.h"
@@ -144,6 +145,12 @@ TEST_F(InventoryExport, TwoInitiatesAtOnceGiveOneExport) {
   EXPECT_EQ(watch.savedFiles.size(), 1u);
 }
 
+// Why openpyxl's part of a case is skipped under ThreadSanitizer: its runtime
+// aborts in the child that a process with running threads (the database's
+// and the pools') forks.
+constexpr const char* kChildProcessUnderThreadSanitizer =
+    "runs in a child process, which ThreadSanitizer's runtime aborts when the process has threads";
+
 // The system's Python, where Debian's python3-openpyxl lives.
 QString pythonWithOpenpyxl() {
   return QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
@@ -226,12 +233,14 @@ TEST_F(InventoryExport, AnExportedCatalogueReadsBackAsItWasExported) {
   ASSERT_TRUE(out.open(QIODevice::WriteOnly));
   out.write(*file.bytes);
   out.close();
+  if (ThreadSanitizer::active) GTEST_SKIP() << "openpyxl's reading " << kChildProcessUnderThreadSanitizer;
   EXPECT_EQ(openpyxlSheets(saved, path("")), readXlsxSheets(*file.bytes, false));
 }
 
 // A workbook filled in elsewhere: numbers as numbers, flags, cells left out
 // and cells holding an empty text, shared strings, 1,500 item rows.
 TEST_F(InventoryExport, AForeignWorkbookReadsAsItsCellsAllow) {
+  if (ThreadSanitizer::active) GTEST_SKIP() << "openpyxl's writing " << kChildProcessUnderThreadSanitizer;
   const QString script = path("write_workbook.py");
   const QString workbook = path("foreign.xlsx");
   QFile file(script);

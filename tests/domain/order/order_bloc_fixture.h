@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTest>
 
 #include <map>
 #include <memory>
@@ -168,8 +170,20 @@ class OrderBlocTest : public OrdersBackOfficeTest {
     }
     return found;
   }
-  // Lets queued handlers run to their end.
-  void settle() { QTest::qWait(50); }
+  // Lets every handler of the engine that runs or waits come to its end,
+  // with the writes it sent: a handler the test did not wait for (the
+  // last-action stamp that follows each change) may still be writing after
+  // the reload the test waited on. A fixture whose engine is not `bloc`
+  // lets queued handlers run a while.
+  void settle() {
+    QCoreApplication::processEvents();
+    if (!bloc) {
+      QTest::qWait(50);
+      return;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bloc->isIdle(); }, 10'000)) << "a handler of the engine never ends";
+    QCoreApplication::processEvents();
+  }
 
   OrderEventLoaded loadOf(const QString& id, DOrderType kind = DOrderType::tableService) {
     OrderEventLoaded load;

@@ -24,7 +24,9 @@ class SalesOverviewBlocTest : public ::testing::Test {
     s.report = [this](std::optional<QDateTime> from, std::optional<QDateTime>) -> QCoro::Task<SalesOverviewResponse> {
       const int mine = ++started;
       while (mine > released && opened != mine) co_await QCoro::sleepFor(std::chrono::milliseconds(5));
-      if (failure) std::rethrow_exception(failure);
+      const std::exception_ptr error = failure;
+      ++answered;
+      if (error) std::rethrow_exception(error);
       SalesOverviewResponse r;
       r.fromDate = from;
       r.lastOrderSum = mine;
@@ -32,6 +34,13 @@ class SalesOverviewBlocTest : public ::testing::Test {
     };
     s.title = [this]() -> QCoro::Task<std::optional<QString>> { co_return title; };
     bloc = std::make_unique<SalesOverviewBloc>(std::move(s));
+  }
+
+  // A fetch still held would wake after the case, in a fixture that is gone.
+  void TearDown() override {
+    released = started;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered == started; }, 5000)) << "a fetch never answered";
+    bloc.reset();
   }
 
   void settle(SalesOverviewStatus status) {
@@ -42,6 +51,7 @@ class SalesOverviewBlocTest : public ::testing::Test {
   int started = 0;
   int released = 0;
   int opened = 0;  // one fetch let through out of turn
+  int answered = 0;
   std::exception_ptr failure;
   std::optional<QString> title;
 };
@@ -89,7 +99,8 @@ TEST_F(SalesOverviewBlocTest, OnlyTheNewestFetchIsShown) {
   opened = 2;  // the newer answers first, the older after it
   settle(SalesOverviewStatus::loaded);
   released = 1;
-  QTest::qWait(50);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answered == 2; }, 5000));
+  QCoreApplication::processEvents();
   EXPECT_EQ(bloc->state().report.fromDate, second);
 }
 
