@@ -521,17 +521,19 @@ QCoro::Task<> OrderMath::Run::taxesOnFees(CalculateOrderModel& model) {
       const std::optional<SNDSType> t = co_await type(relation.appliedTaxId);
       refreshDigits();
       if (!t || t->markDeleted == QStringLiteral("1")) continue;
-      if (t->included != QLatin1String("0")) continue;
-      const double amount = r(charged->second * t->value / 100);
-      T_ = r(T_ + amount);
-      taxesByLabel_[typeLabel(t->name, t->value)] += amount;
+      // A tax the fee already holds is recorded as the part of the fee it
+      // makes up, as a line's included tax is, and adds nothing to the total.
+      const bool included = t->included != QLatin1String("0");
+      const double amount = included ? includedShare(charged->second, t->value) : r(charged->second * t->value / 100);
+      if (!included) T_ = r(T_ + amount);
+      taxesByLabel_[included ? kIncluded + typeLabel(t->name, t->value) : typeLabel(t->name, t->value)] += amount;
       TOrderTax row;
       row.d_order_id = h_.id;
       row.t_order_id = QStringLiteral("0");
       row.tax_id = relation.appliedTaxId;
       row.tax_amount = amount;
       row.tax_percent = t->value;
-      row.included = QStringLiteral("0");
+      row.included = included ? QStringLiteral("1") : QStringLiteral("0");
       row.dt = QStringLiteral("now()");
       row.mark_deleted = QStringLiteral("0");
       row.name = t->name;

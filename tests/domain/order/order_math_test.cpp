@@ -336,6 +336,28 @@ TEST_F(OrderMathTest, TaxesOnFeesStoreTheTaxPercentAndFollowCalcTax) {
   }
 }
 
+// A fee whose tax is included in it records the tax as the part of the fee
+// it makes up, on a row of its own the tax reports read, and the total does
+// not grow.
+TEST_F(OrderMathTest, AFeesIncludedTaxIsRecordedAndAddsNothing) {
+  type("svc", "Service", 10, "1");
+  type("vat", "VAT", 10, "0", "1");
+  relation("rel", "svc", "vat");
+  std::vector<TOrder> lines = {line("a", 100)};
+  lines[0].t_order_tax.push_back(taxRow("svc", 0, "0", 10));
+  DOrder header;
+  header.id = QStringLiteral("78");
+  const CalculateOrderModel model = calc(header, lines, {});
+  ASSERT_EQ(model.taxesOnFees.size(), 1u);
+  const TOrderTax& onFee = model.taxesOnFees[0];
+  EXPECT_EQ(onFee.included, "1");
+  EXPECT_DOUBLE_EQ(onFee.tax_amount, 0.91);  // 10 % held in a fee of 10.00
+  EXPECT_EQ(onFee.src_tax_fee_id, QStringLiteral("svc"));
+  EXPECT_DOUBLE_EQ(model.includedTaxes.at("Included: VAT (10.0%)"), 0.91);
+  EXPECT_DOUBLE_EQ(model.taxSum, 0);
+  EXPECT_DOUBLE_EQ(header.totalsum, 110);
+}
+
 struct GratuityCase {
   const char* name;
   DOrderType orderType;
