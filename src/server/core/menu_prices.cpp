@@ -7,6 +7,7 @@
 
 #include "core/json/json.h"
 #include "core/money/decimal_extension.h"
+#include "server/core/order_amounts.h"
 
 namespace {
 
@@ -34,14 +35,6 @@ Json oneArg(const QString& value) {
   Json args = Json::array();
   args.push_back(json::utf8(value));
   return args;
-}
-
-int menuDigits() {
-  try {
-    return std::clamp(DecimalExtension::configuredDigits(), 0, 6);
-  } catch (const std::exception&) {
-    return 2;
-  }
 }
 
 class MenuOf {
@@ -124,7 +117,7 @@ std::optional<QString> lineDisagreement(LocalTransaction& txn, const Line& line,
 
   const std::optional<double> sentPrice = menuNumber(line.sent, "price");
   const std::optional<double> heldPrice = held ? menuNumber(*held, "price") : std::nullopt;
-  const int digits = menuDigits();
+  const int digits = OrderAmounts::moneyDigits();
   const double unit = std::pow(10.0, -digits) * 1.0001;
   const auto same = [unit](double a, double b) { return std::fabs(a - b) <= unit; };
   if (held && !itemChanged && (!sentPrice || (heldPrice && same(*sentPrice, *heldPrice)))) return std::nullopt;

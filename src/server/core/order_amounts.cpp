@@ -38,15 +38,6 @@ bool ofTheOrder(const Json& tax) {
 
 QString money(double value) { return QString::number(value, 'f', 2); }
 
-// The money digits of the venue, as the terminal's calculation rounds.
-int moneyDigits() {
-  try {
-    return std::clamp(DecimalExtension::configuredDigits(), 0, 6);
-  } catch (const std::exception&) {
-    return 2;
-  }
-}
-
 class OrderAmountRules {
  public:
   explicit OrderAmountRules(int digits) : digits_(digits), unit_(std::pow(10.0, -digits)) {}
@@ -145,7 +136,7 @@ std::optional<QString> disagreement(LocalTransaction& txn, const QString& orderI
   const Rows headers = txn.rawQuery(QStringLiteral("SELECT * FROM d_order WHERE id = ? LIMIT 1"), args);
   if (headers.empty()) return std::nullopt;
   const Json& header = headers.front();
-  const OrderAmountRules rules(moneyDigits());
+  const OrderAmountRules rules(OrderAmounts::moneyDigits());
 
   const Rows lines = txn.rawQuery(QStringLiteral("SELECT * FROM t_order WHERE orderid = ?"), args);
   Json twice = Json::array({json::utf8(orderId), json::utf8(orderId)});
@@ -238,3 +229,11 @@ std::optional<QString> disagreement(LocalTransaction& txn, const QString& orderI
 }
 
 }  // namespace OrderAmounts
+
+int OrderAmounts::moneyDigits() {
+  try {
+    return std::clamp(DecimalExtension::configuredDigits(), 0, 6);
+  } catch (const std::exception&) {
+    return 2;
+  }
+}

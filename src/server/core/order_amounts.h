@@ -29,6 +29,9 @@
 // order.
 namespace OrderAmounts {
 
+// The money digits of the venue, as the terminal's calculation rounds.
+int moneyDigits();
+
 // The largest quantity of one line, either way.
 inline constexpr double kMaxQuantity = 10000;
 // The tips of an order are at most this many times its total.
