@@ -99,6 +99,9 @@ class OrderMath::Run {
     // A header whose discount was set anew no longer holds the cash part.
     return cash == 0 ? h_.discountamount : std::max(0.0, h_.discountamount - cash);
   }
+  // The order discount's percent part, on what the lines' and the order's
+  // own fixed discounts leave; not rounded.
+  double percentPart() const { return (h_.subtotal - ownDiscountAmount() - L_) * h_.discountpercent / 100; }
   void spread();
   std::pair<double, double> discountParts(TOrder& x, bool isLast, TOrder* line);
   void giveRemainder(TOrder& x, double own, double& share, TOrder* line);
@@ -196,8 +199,7 @@ void OrderMath::Run::cashDiscount(const std::optional<CBaseConfig>& row, double 
   // Cash takes its discount off what the card price asks once the lines'
   // and the order's own discounts are taken off, so that the cash total is
   // the card total less the cash discount on every screen and paper.
-  const double own = ownDiscountAmount();
-  const double orderDiscount = r(own + (h_.subtotal - own - L_) * h_.discountpercent / 100);
+  const double orderDiscount = r(ownDiscountAmount() + percentPart());
   const double c = r((h_.subtotal - L_ - orderDiscount) * percent / 100);
   h_.cashDiscountSum = c;
   double a = c;
@@ -234,8 +236,7 @@ std::pair<double, double> OrderMath::Run::discountParts(TOrder& x, bool isLast, 
   double share = 0;
   const double base = h_.subtotal - L_;
   if (h_.subtotal != 0 && base != 0 && x.sum - own > 0 && !removed) {
-    const double orderDiscount =
-        (h_.subtotal - ownDiscountAmount() - L_) * h_.discountpercent / 100 + h_.discountamount;
+    const double orderDiscount = percentPart() + h_.discountamount;
     share = r(orderDiscount / base * (x.sum - own));
   }
   if (R_ < own + share) {
@@ -284,8 +285,7 @@ void OrderMath::Run::giveRemainder(TOrder& x, double own, double& share, TOrder*
 }
 
 void OrderMath::Run::spread() {
-  const double orderDiscount =
-      r(h_.discountamount + (h_.subtotal - ownDiscountAmount() - L_) * h_.discountpercent / 100);
+  const double orderDiscount = r(h_.discountamount + percentPart());
   R_ = r(orderDiscount + L_);
   for (auto* group : groups_) {
     for (TOrder& line : *group) {
@@ -524,7 +524,8 @@ QCoro::Task<> OrderMath::Run::taxesOnFees(CalculateOrderModel& model) {
       // A tax the fee already holds is recorded as the part of the fee it
       // makes up, as a line's included tax is, and adds nothing to the total.
       const bool included = t->included != QLatin1String("0");
-      const double amount = included ? includedShare(charged->second, t->value) : r(charged->second * t->value / 100);
+      const double amount =
+          included ? includedShare(charged->second, t->value) : r(charged->second * t->value / 100);
       if (!included) T_ = r(T_ + amount);
       taxesByLabel_[included ? kIncluded + typeLabel(t->name, t->value) : typeLabel(t->name, t->value)] += amount;
       TOrderTax row;
@@ -562,10 +563,10 @@ QCoro::Task<CalculateOrderModel> OrderMath::Run::calculate() {
   spread();
 
   CalculateOrderModel model;
-  const double percentPart = (h_.subtotal - ownDiscountAmount() - L_) * h_.discountpercent / 100;
-  h_.discountsum = r(r(h_.discountamount + percentPart) + L_);
+  const double percent = percentPart();
+  h_.discountsum = r(r(h_.discountamount + percent) + L_);
   h_.lineDiscountSum = L_;
-  model.orderDiscountPercentSum = r(percentPart);
+  model.orderDiscountPercentSum = r(percent);
 
   co_await loadLineTypes();
   refreshDigits();
