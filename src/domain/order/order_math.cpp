@@ -527,7 +527,8 @@ QCoro::Task<> OrderMath::Run::taxesOnFees(CalculateOrderModel& model) {
       const double amount =
           included ? includedShare(charged->second, t->value) : r(charged->second * t->value / 100);
       if (!included) T_ = r(T_ + amount);
-      taxesByLabel_[included ? kIncluded + typeLabel(t->name, t->value) : typeLabel(t->name, t->value)] += amount;
+      taxesByLabel_[included ? kIncluded + typeLabel(t->name, t->value) : typeLabel(t->name, t->value)] +=
+          amount;
       TOrderTax row;
       row.d_order_id = h_.id;
       row.t_order_id = QStringLiteral("0");
