@@ -1,5 +1,8 @@
 #include "ui_kit/kit_theme.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QJSEngine>
 #include <QVariantMap>
 
@@ -150,7 +153,24 @@ double KitTheme::listTileMinHeight(bool hasSubtitle) const {
 }
 
 bool KitTheme::darkFace(const QColor& face) const {
-  return face.lightnessF() < 0.4;
+  // Dark when light ink reads better on it than dark ink, by the contrast of
+  // their luminances (a purple lies halfway in lightness, yet only white
+  // reads on it).
+  return face.isValid() && contrastRatio(face, Qt::white) >= contrastRatio(face, Qt::black);
+}
+
+double KitTheme::relativeLuminance(const QColor& colour) {
+  const auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  const QColor rgb = colour.toRgb();
+  return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+double KitTheme::contrastRatio(const QColor& a, const QColor& b) {
+  const double la = relativeLuminance(a);
+  const double lb = relativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QColor KitTheme::inkOnDarkGround(const QColor& face) const {

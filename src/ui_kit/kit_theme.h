@@ -101,6 +101,10 @@ class KitTheme : public QObject {
   Q_INVOKABLE QColor inkOnDarkGround(const QColor& face) const;
   // Whether such a face counts as dark (then the ground's text reads on it).
   Q_INVOKABLE bool darkFace(const QColor& face) const;
+  // The luminance of a colour as the eye weighs it (0 black, 1 white), and
+  // the contrast of two colours by it (1 to 21).
+  static double relativeLuminance(const QColor& colour);
+  static double contrastRatio(const QColor& a, const QColor& b);
   Q_INVOKABLE double appBarHeight(int size) const;
   Q_INVOKABLE VelmarTextStyle appBarTitleStyle(int size, int revision = 0) const;
   // 0 the given view, 1 menu, 2 back, 3 none.

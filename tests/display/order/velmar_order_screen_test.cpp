@@ -8,6 +8,7 @@
 #include "display/access_pin/access_pin_prompt.h"
 #include "display/order/velmar_order_screen_fixture.h"
 #include "domain/navigation/scanner_routes.h"
+#include "ui_kit/kit_theme.h"
 
 TEST_F(VelmarOrderScreenTest, TileTapsAddLinesAndTheStopListRefusesOnlyAnEmptyStock) {
   openShift();
@@ -801,7 +802,8 @@ TEST_F(VelmarOrderScreenTest, ATileInItsOwnColourWritesInTheInkThatReadsOnIt) {
     const QColor face = tile->property("color").value<QColor>();
     const QColor ink = name->property("color").value<QColor>();
     EXPECT_EQ(controller->tileRows()[static_cast<std::size_t>(index)].hasColour, c.ownColour);
-    EXPECT_GT(std::abs(face.lightnessF() - ink.lightnessF()), 0.3)
+    // The ink a reader needs for small text: 4.5 to 1 at least.
+    EXPECT_GE(KitTheme::contrastRatio(face, ink), 4.5)
         << face.name().toStdString() << " / " << ink.name().toStdString();
   }
 }
