@@ -18,7 +18,8 @@ Rectangle {
     readonly property real scale1: overlay.portrait ? overlay.width / 1080 : Math.min(overlay.width / 1920, overlay.height / 1080)
     property bool keypadOpen: false
 
-    anchors.fill: parent
+    // A page of its own: the window's status bar stays in sight above it.
+    anchors { fill: parent; topMargin: parent && parent.pageTop !== undefined ? parent.pageTop : 0 }
     color: KitTheme.screenColors.backdrop
     visible: overlay.dialog.open
     z: 1000
