@@ -644,3 +644,31 @@ TEST(DravonMenuPanelView, LaysOutByOrientationAndTapsThroughTheSelector) {
 }
 
 }  // namespace
+
+namespace {
+
+// The album register searches from its own bar: its panel draws no second
+// field, yet the results of the bar's text still show over it; a page with
+// no bar of its own keeps the panel's field.
+TEST(DravonMenuPanelView, ARegisterWithItsOwnSearchBarShowsOneSearchField) {
+  for (const bool ownSearch : {true, false}) {
+    SCOPED_TRACE(ownSearch);
+    DravonRegister r;
+    r.menu.items = {dravonEntry(QStringLiteral("pizza"))};
+    r.menu.searchText = QStringLiteral("pizza");
+    r.controller->refresh();
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/Order/dravon/menu/DravonMenuPanel.qml",
+                        QStringLiteral("menu"), r.controller.get(), QSize(1280, 800));
+    ASSERT_TRUE(window.loaded());
+    QQuickItem* search = window.item(QStringLiteral("dravonMenuSearch"));
+    ASSERT_NE(search, nullptr);
+    QQuickItem* panel = search->parentItem() ? search->parentItem()->parentItem() : nullptr;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->objectName(), QStringLiteral("dravonMenuPanel"));
+    panel->setProperty("ownSearch", ownSearch);
+    EXPECT_EQ(window.shows(QStringLiteral("dravonMenuSearch")), ownSearch);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.shows(QStringLiteral("dravonSearchList")); }, 5000));
+  }
+}
+
+}  // namespace

@@ -12,6 +12,9 @@ Rectangle {
     id: panel
 
     required property DravonMenuController menu
+    // The register searches from its own bar (the results still show here);
+    // a page without one gets the panel's field.
+    property bool ownSearch: true
 
     objectName: "dravonMenuPanel"
     color: DravonMenuTones.ground
@@ -35,6 +38,7 @@ Rectangle {
         CustomTextField {
             id: search
             objectName: "dravonMenuSearch"
+            visible: panel.ownSearch
             anchors { right: display.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
             width: Math.min(320, panel.width / 2)
             hintText: L10n.tr.format("dravonMenuSearch")

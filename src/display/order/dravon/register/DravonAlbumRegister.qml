@@ -95,7 +95,7 @@ Rectangle {
             readonly property DravonMenuController menu: slot.piece as DravonMenuController
             active: menuView.menu !== null
             Component.onCompleted: if (menuView.menu !== null)
-                menuView.setSource("../menu/DravonMenuPanel.qml", { menu: menuView.menu })
+                menuView.setSource("../menu/DravonMenuPanel.qml", { menu: menuView.menu, ownSearch: false })
             // The menu lays out by the screen: tabs and two columns upright.
             Binding {
                 when: menuView.menu !== null
