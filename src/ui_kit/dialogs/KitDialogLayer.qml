@@ -16,6 +16,9 @@ Item {
     property Item covers: null
     // A dialog stands in the layer.
     property bool raised: false
+    // Where a dialog that stands in for a whole page begins: below the
+    // window's status bar, which stays in sight.
+    property real pageTop: 0
     readonly property bool holding: layer.raised || layer.closingTap
     property bool closingTap: false
 

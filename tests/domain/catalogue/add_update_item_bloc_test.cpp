@@ -104,7 +104,7 @@ TEST_F(AddUpdateItemBlocTest, ANewItemGetsOnePrinterPerPrinterWithTheKitchenPrin
   const AddUpdateItemState& state = bloc->state();
   EXPECT_EQ(state.status, AddUpdateItemStatus::addLoaded);
   EXPECT_EQ(printerLine(state.itemPrinters),
-            (QStringList{"Kitchen id=- active=0 deleted=0 default=1", "Receipt id=- active=0 deleted=0 default=0"}));
+            (QStringList{"Bar id=- active=0 deleted=0 default=0", "Kitchen id=- active=0 deleted=0 default=1"}));
   EXPECT_TRUE(bloc->storedPrinters().empty());
   EXPECT_EQ(state.ndsTypes.size(), 3u);
   ASSERT_FALSE(state.categories.empty());
@@ -130,8 +130,8 @@ TEST_F(AddUpdateItemBlocTest, AStoredItemFollowsItsCategorysPrinterLinksAndTakes
   EXPECT_EQ(state.status, AddUpdateItemStatus::updateLoaded);
   const QStringList printers = printerLine(state.itemPrinters);
   ASSERT_EQ(printers.size(), 2);
-  EXPECT_TRUE(printers[0].startsWith("Kitchen id=2013 active=1 deleted=0 default=0")) << printers[0].toStdString();
-  EXPECT_EQ(printers[1], "Receipt id=- active=0 deleted=0 default=1");
+  EXPECT_EQ(printers[0], "Bar id=- active=0 deleted=0 default=1");
+  EXPECT_TRUE(printers[1].startsWith("Kitchen id=2013 active=1 deleted=0 default=0")) << printers[1].toStdString();
   EXPECT_EQ(printerLine(bloc->storedPrinters()), printers);
   ASSERT_EQ(state.itemTaxes.size(), 1u);
   EXPECT_EQ(state.itemTaxes[0].name, "VAT");
@@ -156,8 +156,8 @@ TEST_F(AddUpdateItemBlocTest, ACreateWritesTheItemThenItsLinksAndPullsTheirTable
   event.fields.isStockTracked = true;
   event.fields.taxIds = {"1", "2"};
   event.fields.printers = bloc->state().itemPrinters;
-  event.fields.printers[1].id = "9100";  // the receipt printer switched on
-  event.fields.printers[1].isActive = true;
+  event.fields.printers[0].id = "9100";  // the bar's printer, which prints the receipts, switched on
+  event.fields.printers[0].isActive = true;
   send(event);
 
   ASSERT_EQ(bloc->state().status, AddUpdateItemStatus::saved) << bloc->state().message.toStdString();

@@ -272,14 +272,12 @@ Window {
         z: 2
         covers: app
         raised: ShellRoot.dialogHost.shown !== null
+        pageTop: ShellRoot.showTopBar ? 32 : 0
 
         Loader {
             objectName: "paymentDialog"
             anchors.fill: parent
             property QtObject shown: ShellRoot.dialogHost.shown
-            // Where the page begins below the status bar: a dialog that
-            // stands in for a whole page keeps the bar in sight.
-            readonly property real pageTop: ShellRoot.showTopBar ? 32 : 0
             onShownChanged: {
                 if (shown)
                     setSource(ShellRoot.dialogHost.source, { dialog: shown })

@@ -19,7 +19,10 @@ Rectangle {
     property bool keypadOpen: false
 
     // A page of its own: the window's status bar stays in sight above it.
-    anchors { fill: parent; topMargin: parent && parent.pageTop !== undefined ? parent.pageTop : 0 }
+    // The window's dialog layer (the parent of the loader that shows this)
+    // says where its pages begin; a test's bare window has none.
+    readonly property KitDialogLayer dialogLayer: overlay.parent ? overlay.parent.parent as KitDialogLayer : null
+    anchors { fill: parent; topMargin: overlay.dialogLayer ? overlay.dialogLayer.pageTop : 0 }
     color: KitTheme.screenColors.backdrop
     visible: overlay.dialog.open
     z: 1000
