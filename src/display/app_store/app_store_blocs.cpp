@@ -19,7 +19,7 @@ AppStoreFailure AppStoreFailure::of(std::exception_ptr error) {
   } catch (const AppStoreException& e) {
     return {e.textKey(), e.message()};
   } catch (const AppException& e) {
-    return {{}, e.toString()};
+    return {{}, e.operatorText()};
   } catch (const std::exception& e) {
     return {{}, QString::fromUtf8(e.what())};
   } catch (...) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/errors/exceptions.h"
 #include "core/l10n/app_localizations.h"
 #include "data/models/c_base_config.h"
 #include "display/area_constructor/area_constructor_logging.h"
@@ -20,6 +21,9 @@ const QString kConfigTable = QStringLiteral("c_base_config");
 QString failureText(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
+  } catch (const AppException& e) {
+    // The peer's or the error's own words, without the request path.
+    return e.operatorText();
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
   } catch (...) {

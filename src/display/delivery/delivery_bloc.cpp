@@ -1,5 +1,6 @@
 #include "display/delivery/delivery_bloc.h"
 
+#include "core/errors/exceptions.h"
 #include "core/l10n/app_localizations.h"
 #include "display/delivery/delivery_board_rules.h"
 #include "display/delivery/delivery_logging.h"
@@ -10,6 +11,9 @@ namespace {
 QString deliveryFailureText(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
+  } catch (const AppException& e) {
+    // The peer's or the error's own words, without the request path.
+    return e.operatorText();
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
   } catch (...) {

@@ -25,7 +25,7 @@ QString callMeFailureText(std::exception_ptr error) {
   } catch (const DioException& e) {
     return e.message();
   } catch (const AppException& e) {
-    return e.toString();
+    return e.operatorText();
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
   } catch (...) {

@@ -3,6 +3,7 @@
 #include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
+#include "core/errors/exceptions.h"
 #include "data/repositories/db_repository.h"
 #include "display/delivery/delivery_logging.h"
 #include "domain/usecases/clients/clients.h"
@@ -15,6 +16,9 @@ const QString kDeliveryClientsClass = QStringLiteral("DeliveryClientsBloc");
 QString deliveryClientsFailureText(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
+  } catch (const AppException& e) {
+    // The peer's or the error's own words, without the request path.
+    return e.operatorText();
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
   } catch (...) {

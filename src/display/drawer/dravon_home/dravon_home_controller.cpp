@@ -3,6 +3,7 @@
 #include <QSizeF>
 
 #include "core/async/guarded.h"
+#include "core/errors/exceptions.h"
 #include "core/l10n/app_localizations.h"
 #include "display/drawer/dravon_home/dravon_button_bloc.h"
 #include "display/drawer/dravon_home/dravon_home_column.h"
@@ -25,6 +26,9 @@ QString dravonHomeText(const char16_t* key) {
 QString dravonFailureText(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
+  } catch (const AppException& e) {
+    // The peer's or the error's own words, without the request path.
+    return e.operatorText();
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
   } catch (...) {
