@@ -246,6 +246,9 @@ Item {
                 Button {
                     id: checkUpdate
                     objectName: "codePushCheck"
+                    // As tall as the row beside it: the flow lines its
+                    // items up at the top, so the two texts share a line.
+                    height: 40
                     flat: true
                     // A flat button writes in the window's text colour: the
                     // page's own, so that it reads on a dark page too.
