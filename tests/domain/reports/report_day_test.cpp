@@ -204,6 +204,16 @@ TEST_F(ReportDayTest, ProductSalesShowEachLinesOwnNetWithOnlyTheTaxesOnTop) {
     EXPECT_DOUBLE_EQ(m.total_quantity, w.quantity);
     near(m.total_sum, w.gross, "gross");
   }
+  // The voided Salad is the one void: the refund's Pasta is a refund, not a
+  // void, and is listed with neither.
+  ASSERT_EQ(p.voidProducts.size(), 1u);
+  EXPECT_EQ(p.voidProducts[0].name, QStringLiteral("Salad"));
+  near(p.voidProducts[0].total_quantity, -1, "void quantity");
+  near(p.voidProducts[0].total_sum, -day.removedAmount, "void amount");
+  ASSERT_TRUE(p.voidProductsTotal);
+  near(p.voidProductsTotal->total_sum, -day.removedAmount, "void total");
+  ASSERT_TRUE(p.voidOnlyCategoriesTotal);
+  near(p.voidOnlyCategoriesTotal->total_sum, -day.removedAmount, "void categories total");
   ASSERT_TRUE(p.productsTotal);
   const SalesOverviewResponse overview = salesOverview();
   ASSERT_TRUE(overview.sales);
