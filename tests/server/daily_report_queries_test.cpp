@@ -84,7 +84,7 @@ class DailyReportQueriesTest : public OrderTablesFixture {
            Json::array({Json{{"id", "l-1"}, {"orderid", "o-1"}, {"parentid", "0"}, {"refuse_id", "0"},
                              {"quantity", "1"}, {"salesum", "20"}},
                         Json{{"id", "l-2"}, {"orderid", "o-1"}, {"parentid", "0"}, {"refuse_id", "r-1"},
-                             {"quantity", "1.5"}, {"salesum", "6"}}}));
+                             {"quantity", "-1.5"}, {"salesum", "-6"}}}));
     insert(QStringLiteral("r_table_details"),
            Json::array({Json{{"id", "rt-1"}, {"table_row_id", "dev-1"}, {"key_name", "close_batch"},
                              {"dtcreate", "2025-03-10 09:00:00"}, {"mark_deleted", "0"}},
@@ -124,7 +124,7 @@ TEST_F(DailyReportQueriesTest, EveryTextPassesTheWordFilterAndReadsTheDay) {
       {"taxes then fees, live rows only", CommonReportSQLQueries::getTaxesFeesReportQuery(clause),
        Json{{"nds_type_name", "VAT"}, {"nds_type_sum", "2"}}, 2},
       {"voids and discounts", CommonReportSQLQueries::getVoidsAndDicountsReportQuery(clause),
-       Json{{"refund_quantity", "1"}, {"refund_sum", "-30"}, {"remove_quantity", "1.5"}, {"discount_quantity", "1"},
+       Json{{"refund_quantity", "1"}, {"refund_sum", "-30"}, {"remove_quantity", "-1.5"}, {"discount_quantity", "1"},
             {"discount_sum", "2"}},
        1},
       {"employees", CommonReportSQLQueries::getEmployeesReport(clause),

@@ -11,8 +11,8 @@ namespace {
 
 // Sales point "sp-9" on 2025-03-10, card type "pt-card", cash type
 // "pt-cash":
-//   o-card (12:00): lines 52 + 52, taxes of 5 % and 3 %, two card payments
-//     100 + 2 tip and 12.32 + 1 tip;
+//   o-card (12:00): lines 52 + 52, taxes of 5 % and 3 % on them (5.20 and
+//     3.12), two card payments 100 + 2 tip and 12.32 + 1 tip;
 //   o-cash (20:00): one line of 104 without tax, paid 104 + 0.50 tip cash.
 // Beside them orders that must not count: an open one, another sales
 // point's and one of the day before, all paid by card.
@@ -46,7 +46,7 @@ std::vector<std::pair<QString, Json>> dualPricingDay() {
                     line("l-4", "o-open", "50.00"), line("l-5", "o-other", "70.00"),
                     line("l-6", "o-before", "90.00")})},
       {QStringLiteral("t_order_tax"),
-       Json::array({tax("tx-1", "o-card", "5", "5.00"), tax("tx-2", "o-card", "3", "3.00"),
+       Json::array({tax("tx-1", "o-card", "5", "5.20"), tax("tx-2", "o-card", "3", "3.12"),
                     tax("tx-3", "o-open", "5", "2.50")})},
       {QStringLiteral("t_order_price_type"),
        Json::array({pay("p-1", "o-card", "pt-card", "100.00", "2.00"), pay("p-2", "o-card", "pt-card", "12.32", "1.00"),
@@ -123,7 +123,8 @@ TEST_F(DualPricingVenueServerTest, EachAmountOfAnOrderCountsOnceWhateverItsLines
   // without it is 104 / 1.04 = 100 in both lines.
   const auto lines = report({{"increase_price_percent", "4"}, {"cash_discount_percent", "10"}});
   ASSERT_EQ(lines.size(), 2u);
-  // Taxes 8 % of 100, fee 0.04 * (100 + 8), received 115.32 - 4.32 - 10 % of the 3 tips.
+  // Taxes 8 % of 100, fee the increase inside the 112.32 paid (112.32 - 112.32 / 1.04),
+  // received 115.32 - 4.32 - 10 % of the 3 tips.
   expectLine(lines, "Card", {100.00, 8, 3, 115.32, 4.32, 110.70});
   expectLine(lines, "Cash", {100.00, 0, 0.50, 104.50, 0, 104.50});
 }
@@ -162,7 +163,7 @@ TEST(DualPricingQueryTest, TheTextHoldsTheFractionsAndNoWordTheVenueServerRefuse
   args.increasePercent = 4;
   args.cashDiscount = 0.05;
   const QString text = DualPricingQuery::text(args);
-  EXPECT_TRUE(text.contains(QStringLiteral(" * 0.04 ")));
+  EXPECT_TRUE(text.contains(QStringLiteral("(1 + 4 / 100.0)")));
   EXPECT_TRUE(text.contains(QStringLiteral("* 0.05, 3) AS received")));
   EXPECT_TRUE(text.contains(QStringLiteral("p.pricetypeid = '7'")));
   EXPECT_TRUE(text.contains(QStringLiteral("d.closed = 1 AND d.idautomated_point = 'sp-9'")));

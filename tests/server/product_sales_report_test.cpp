@@ -36,21 +36,21 @@ TEST_F(ProductSalesVenueServerTest, ListsCountTheClosedOrdersOfThisSalesPointAnd
   ASSERT_NE(none, QStringLiteral("No Category"));
   // Open orders, other sales points and other days count nowhere.
   EXPECT_EQ(byName(r.products), (Sales{{"Cola", {2, 6.70}}, {"Pie", {1, 4}}}));
-  EXPECT_EQ(byName(r.voidProducts), (Sales{{"Tea", {1, 3}}, {"Cake", {0, 5}}}));
+  EXPECT_EQ(byName(r.voidProducts), (Sales{{"Tea", {-1, -3}}, {"Cake", {0, 5}}}));
   EXPECT_EQ(byName(r.categoriesWithoutVoid), (Sales{{"Drinks", {2, 6.70}}, {none, {1, 4}}}));
-  // With the voids, the category voided at quantity 0 is dropped; among the
-  // voids only, it stays.
-  EXPECT_EQ(byName(r.categoriesWithVoid), (Sales{{"Drinks", {3, 9.70}}, {none, {1, 4}}}));
-  EXPECT_EQ(byName(r.voidOnlyCategories), (Sales{{"Drinks", {1, 3}}, {"Desserts", {0, 5}}}));
+  // With the voids, a void takes its units back and the category voided at
+  // quantity 0 is dropped; among the voids only, it stays.
+  EXPECT_EQ(byName(r.categoriesWithVoid), (Sales{{"Drinks", {1, 3.70}}, {none, {1, 4}}}));
+  EXPECT_EQ(byName(r.voidOnlyCategories), (Sales{{"Drinks", {-1, -3}}, {"Desserts", {0, 5}}}));
   ASSERT_EQ(r.topCategories.size(), 3u);
   EXPECT_EQ(r.topCategories[0].name, QStringLiteral("Beverages"));  // the higher sort index first
   EXPECT_EQ(r.topCategories[1].name, QStringLiteral("Sweets"));
   EXPECT_EQ(r.topCategories[2].name, none);
 
   const std::pair<const std::optional<ReportProductSalesModel>*, std::pair<double, double>> totals[] = {
-      {&r.productsTotal, {3, 10.70}},           {&r.voidProductsTotal, {1, 8}},
-      {&r.categoriesWithVoidTotal, {4, 18.70}}, {&r.categoriesWithoutVoidTotal, {3, 10.70}},
-      {&r.voidOnlyCategoriesTotal, {1, 8}},     {&r.topCategoriesTotal, {4, 18.70}},
+      {&r.productsTotal, {3, 10.70}},           {&r.voidProductsTotal, {-1, 2}},
+      {&r.categoriesWithVoidTotal, {2, 12.70}}, {&r.categoriesWithoutVoidTotal, {3, 10.70}},
+      {&r.voidOnlyCategoriesTotal, {-1, 2}},    {&r.topCategoriesTotal, {2, 12.70}},
   };
   for (const auto& [total, expected] : totals) {
     ASSERT_TRUE(total->has_value());

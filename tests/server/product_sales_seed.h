@@ -15,7 +15,7 @@
 
 // The item sales of sales point "sp-9" on 2025-03-10, table by table:
 //   Beverages > Drinks: cola (2 sold, taxed 0.60 and fee 0.10) and tea
-//     (1 voided);
+//     (1 voided: the void is its negative copy);
 //   Sweets > Desserts: cake (voided at quantity 0);
 //   pie without a category (1 sold).
 // Beside them lines that must not count: an open order, another sales
@@ -47,7 +47,7 @@ inline std::vector<std::pair<QString, Json>> productSalesDay() {
                     order("o-before", "1", "2025-03-09 12:00:00", "sp-9")})},
       {QStringLiteral("t_order"),
        Json::array({line("l-cola", "o-1", "i-cola", "Cola", "2", "6.00"),
-                    line("l-tea", "o-1", "i-tea", "Tea", "1", "3.00", "r-1"),
+                    line("l-tea", "o-1", "i-tea", "Tea", "-1", "-3.00", "r-1"),
                     line("l-pie", "o-1", "i-pie", "Pie", "1", "4.00"),
                     line("l-cake", "o-2", "i-cake", "Cake", "0", "5.00", "r-2"),
                     line("l-open", "o-open", "i-cola", "Cola", "5", "15.00"),

@@ -131,9 +131,9 @@ std::shared_ptr<ReceiptPayment> ReceiptPaymentFactory::make(const ReceiptPayment
 
 std::shared_ptr<ReportCloseBatch> ReportCloseBatchFactory::make(
     const Json& batchData, AppTerminalTypeProvider provider, bool isBatchInfo,
-    std::shared_ptr<BatchReportDialog> dialog) const {
+    std::shared_ptr<BatchReportDialog> dialog, std::optional<OpenBatchFigures> own) const {
   return std::make_shared<ReportCloseBatch>(closeBatchServices(), batchData, provider, isBatchInfo,
-                                            std::move(dialog));
+                                            std::move(dialog), own);
 }
 
 std::shared_ptr<ReportRemoteKassa> ReportRemoteKassaFactory::make(AppFiscalName service,

@@ -12,6 +12,7 @@ void registerPrintServices(ServiceRegistry& r);
 #include <memory>
 
 #include "core/json/json_fwd.h"
+#include "domain/reports/shift_device_sums.h"
 #include "hardware/printer/printer.h"
 #include "hardware/printing/receipts/receipt_payment_maker.h"
 
@@ -46,7 +47,8 @@ class ReceiptKitchenFactory {
 class ReportCloseBatchFactory {
  public:
   std::shared_ptr<ReportCloseBatch> make(const Json& batchData, AppTerminalTypeProvider provider, bool isBatchInfo,
-                                         std::shared_ptr<BatchReportDialog> dialog = nullptr) const;
+                                         std::shared_ptr<BatchReportDialog> dialog = nullptr,
+                                         std::optional<OpenBatchFigures> own = std::nullopt) const;
 };
 
 // The guest check or payment receipt of an order.

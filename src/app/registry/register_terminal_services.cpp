@@ -17,6 +17,7 @@
 #include "data/db/shared_db.h"
 #include "data/repositories/api_request_repository.h"
 #include "data/repositories/db_repository.h"
+#include "data/repositories/reports_repository.h"
 #include "data/repositories/shifts_repository.h"
 #include "data/sources/socket/socket_client.h"
 #include "domain/checks/check_math_batch.h"
@@ -120,11 +121,12 @@ class AppTerminalSocket : public TerminalSocket {
 class AppTerminalReports : public TerminalReports {
  public:
   // Mailed, then shown in the batch result dialog, which prints it.
-  QCoro::Task<> closeBatchReport(Json section, AppTerminalTypeProvider provider, bool batchInfo) override {
+  QCoro::Task<> closeBatchReport(Json section, AppTerminalTypeProvider provider, bool batchInfo,
+                                 std::optional<OpenBatchFigures> own) override {
     std::shared_ptr<BatchReportDialog> dialog;
     if (ServiceRegistry::instance().isRegistered<BatchReportDialog>()) dialog = sl<BatchReportDialog>();
     std::shared_ptr<ReportCloseBatch> report =
-        sl<ReportCloseBatchFactory>()->make(section, provider, batchInfo, std::move(dialog));
+        sl<ReportCloseBatchFactory>()->make(section, provider, batchInfo, std::move(dialog), own);
     co_await report->handle();
   }
   QCoro::Task<> fiscalReport(AppFiscalName service, Json data) override {
@@ -189,6 +191,11 @@ TerminalBloc::Services terminalBlocServices() {
         QStringLiteral("SELECT id FROM s_tips WHERE CAST(\"percent\" AS REAL) = -1 ORDER BY rowid LIMIT 1"));
     if (rows.empty()) co_return std::nullopt;
     co_return json::text(rows.front(), "id");
+  };
+  s.openBatch = [](QString deviceId) -> QCoro::Task<OpenBatchFigures> {
+    std::shared_ptr<ReportsRepository> reports = sl<ReportsRepository>();
+    co_return co_await openBatchOf([reports](Json queries) { return reports->getReports(std::move(queries)); },
+                                   std::move(deviceId));
   };
   return s;
 }

@@ -13,6 +13,7 @@
 #include "data/models/order_aggregate.h"
 #include "data/models/s_stop_list.h"
 #include "data/models/s_types_payment.h"
+#include "domain/checkout/part_refund_order.h"
 
 class CheckoutTerminal;
 class CreateRemoteOrder;
@@ -23,9 +24,6 @@ class OrderRightsGate;
 class TaxesAndFeesOperations;
 class TypesOfPaymentsOperations;
 class UpdateRemoteOrder;
-
-// How many of each sold line to give back, in the order they were chosen.
-using PartRefundSelection = std::vector<std::pair<QString, int>>;
 
 struct PartRefundLoad {
   AOrder order;

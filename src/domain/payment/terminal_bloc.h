@@ -170,6 +170,9 @@ class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
     std::function<QCoro::Task<QString>(std::vector<TOrder>)> feesName;
     // The first tip preset for a tip typed on the terminal (percent -1).
     std::function<QCoro::Task<std::optional<QString>>()> terminalTipId;
+    // The device's open batch by the terminal's own payment rows; without
+    // it a batch report holds the provider's figures alone.
+    std::function<QCoro::Task<OpenBatchFigures>(QString deviceId)> openBatch;
     // How many times an approved payment's store is tried before it is left
     // to the recovery at the next start.
     int storeAttempts = 3;
@@ -237,6 +240,9 @@ class TerminalBloc : public Bloc<TerminalEvent, TerminalState> {
   QCoro::Task<> adjustTips(TerminalTips event, Emit& out);
   QCoro::Task<> closeShift(TerminalCloseShift event, Emit& out);
   QCoro::Task<> closeBatch(TerminalCloseBatch event, Emit& out);
+  // The open batch of `device` by this terminal's rows; none when unknown
+  // (a failed read is logged and never stops the close).
+  QCoro::Task<std::optional<OpenBatchFigures>> ownBatch(SPaymentDevice device);
   QCoro::Task<> fiscalReport(TFiscalOperation operation, Emit& out);
   QCoro::Task<> batchInfo(TerminalBatchInfo event, Emit& out);
 

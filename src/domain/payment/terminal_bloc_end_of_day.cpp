@@ -1,5 +1,6 @@
 #include <exception>
 
+#include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "domain/order/order_reasons_writer.h"
 #include "domain/payment/terminal_bloc.h"
@@ -134,6 +135,8 @@ QCoro::Task<> TerminalBloc::closeBatch(TerminalCloseBatch event, Emit& out) {
     co_return;
   }
   showWaiting(out, u"terminalScreenContentWait", device.typeProvider, device.name);
+  const std::optional<OpenBatchFigures> own = co_await ownBatch(device);
+  if (!out.isActive()) co_return;
   TerminalData request = batchRequest(device, TransactionType::closingBatch);
   request.transactionUniqueId = services_.session->newId();
   const TerminalResult result = co_await sendTerminal(std::move(request));
@@ -164,7 +167,7 @@ QCoro::Task<> TerminalBloc::closeBatch(TerminalCloseBatch event, Emit& out) {
   }
   postCloseBatch(services_.reasons, device, audit);
   showApproved(out, result, device.name);
-  co_await services_.reports->closeBatchReport(section, result.provider, false);
+  co_await services_.reports->closeBatchReport(section, result.provider, false, own);
   co_await wait(1000);
   if (!out.isActive()) co_return;
   out(out.state().next(TerminalBlocStatus::success));
@@ -172,6 +175,18 @@ QCoro::Task<> TerminalBloc::closeBatch(TerminalCloseBatch event, Emit& out) {
   if (!out.isActive()) co_return;
   out(out.state().next(TerminalBlocStatus::completed));
   services_.reports->reloadCurrentStatus();
+}
+
+QCoro::Task<std::optional<OpenBatchFigures>> TerminalBloc::ownBatch(SPaymentDevice device) {
+  if (!services_.openBatch) co_return std::nullopt;
+  std::exception_ptr error;
+  try {
+    co_return co_await services_.openBatch(device.id);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("TerminalBloc"), QStringLiteral("_ownBatch"));
+  co_return std::nullopt;
 }
 
 QCoro::Task<> TerminalBloc::onBatchInfo(const TerminalBatchInfo& event, Emit& out) {
@@ -184,6 +199,8 @@ QCoro::Task<> TerminalBloc::batchInfo(TerminalBatchInfo event, Emit& out) {
   if (!event.paymentDevice) co_return;
   const SPaymentDevice device = *event.paymentDevice;
   showWaiting(out, u"terminalScreenContentWait", device.typeProvider, device.name);
+  const std::optional<OpenBatchFigures> own = co_await ownBatch(device);
+  if (!out.isActive()) co_return;
   const TerminalResult result = co_await sendTerminal(batchRequest(device, TransactionType::getBatch));
   if (!out.isActive()) co_return;
   if (!result.succeeded()) {
@@ -198,7 +215,7 @@ QCoro::Task<> TerminalBloc::batchInfo(TerminalBatchInfo event, Emit& out) {
   }
   const Json section = batchSection(result.data, device.typeProvider, "getBatch");
   showApproved(out, result, device.name);
-  co_await services_.reports->closeBatchReport(section, result.provider, true);
+  co_await services_.reports->closeBatchReport(section, result.provider, true, own);
   co_await wait(1000);
   if (!out.isActive()) co_return;
   out(out.state().next(TerminalBlocStatus::completed));
@@ -224,6 +241,8 @@ QCoro::Task<> TerminalBloc::closeShift(TerminalCloseShift event, Emit& out) {
   for (const SPaymentDevice& device : devices) {
     if (!out.isActive()) co_return;
     showWaiting(out, u"terminalScreenContentWait", device.typeProvider, device.name);
+    const std::optional<OpenBatchFigures> own = co_await ownBatch(device);
+    if (!out.isActive()) co_return;
     const TerminalResult result = co_await sendTerminal(batchRequest(device, TransactionType::closingBatch));
     if (!out.isActive()) co_return;
     const bool empty = !result.data || result.data->empty();
@@ -243,7 +262,7 @@ QCoro::Task<> TerminalBloc::closeShift(TerminalCloseShift event, Emit& out) {
     services_.reports->checkBatch(device, section);
     postCloseBatch(services_.reasons, device, *result.data);
     showApproved(out, result, device.name);
-    co_await services_.reports->closeBatchReport(section, result.provider, false);
+    co_await services_.reports->closeBatchReport(section, result.provider, false, own);
     co_await wait(1000);
   }
   if (!out.isActive()) co_return;

@@ -385,6 +385,9 @@ QCoro::Task<bool> TerminalBloc::partRefund(TerminalPartRefund event, Emit& out) 
   row.parentid = refunded->id;
   row.orderid = order.dOrder.id;
   row.payment_device_id = device ? device->id : QStringLiteral("0");
+  // The refund is of the card that paid, whether or not the terminal names it again.
+  row.type_card = PaymentRows::cardBrand(result.data);
+  if (!row.type_card || row.type_card->isEmpty()) row.type_card = refunded->type_card;
   order.tOrderPriceTypes = {row};
   const FiscalResult fiscal =
       co_await sendFiscal(TFiscalOperation::returnSale, order, result.data, round(event.amount));

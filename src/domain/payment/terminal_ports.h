@@ -12,6 +12,7 @@
 #include "data/models/s_payment_device.h"
 #include "domain/checkout/checkout_ports.h"
 #include "domain/payment/fiscal_types.h"
+#include "domain/reports/shift_device_sums.h"
 
 // What the terminal payment flow reads of this device, the venue's settings
 // and the signed-in session. Read at each use, so a changed setting applies
@@ -71,8 +72,10 @@ class TerminalReports {
  public:
   virtual ~TerminalReports() = default;
   // Builds, mails and shows the batch report; returns when the operator
-  // closed it, or at once when it has no data.
-  virtual QCoro::Task<> closeBatchReport(Json section, AppTerminalTypeProvider provider, bool batchInfo) = 0;
+  // closed it, or at once when it has no data. `own` is the batch as this
+  // terminal's payment rows add it up, read before the close reset it.
+  virtual QCoro::Task<> closeBatchReport(Json section, AppTerminalTypeProvider provider, bool batchInfo,
+                                         std::optional<OpenBatchFigures> own) = 0;
   virtual QCoro::Task<> fiscalReport(AppFiscalName service, Json data) = 0;
   // Compares the batch totals with the device's payments; only logs.
   virtual void checkBatch(SPaymentDevice device, Json section) = 0;

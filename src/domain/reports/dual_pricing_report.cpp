@@ -26,22 +26,25 @@ QString dualPricingId(const QString& id) {
   return id.isEmpty() || id == QLatin1String("null") ? QStringLiteral("NULL") : SqlValue::id(id);
 }
 
-// Each order of the period paid with `type` once, beside its lines (a
-// void's negative quantity takes its units back), the percentages and
-// amounts of its live tax rows (a withdrawn row is no tax) summed apart, and
-// its payments of that type.
+// Each order of the period paid with `type` once: its payments of that type
+// with their share of everything paid on the order (a void's reversal takes
+// its payment back), beside the order's lines (a void's negative quantity
+// takes its units back) and the amounts of its live tax rows (a withdrawn
+// row is no tax). An order paid in parts lends each type only its share of
+// the lines and taxes, so no amount counts on both lines.
 QString dualPricingOrders(const DualPricingQueryArgs& a, const QString& type) {
   return QStringLiteral(
              "SELECT pay.pricetypeid AS pricetypeid, pay.paid AS paid, pay.tips AS tips, "
+             "CASE WHEN ABS(alls.paid) < 0.005 THEN 0 ELSE pay.paid / alls.paid END AS share, "
              "COALESCE((SELECT SUM(t.price * t.quantity) FROM t_order t WHERE t.orderid = d.id), 0) AS lines, "
-             "COALESCE((SELECT SUM(tax.tax_percent) FROM t_order_tax tax WHERE tax.d_order_id = d.id "
-             "AND tax.mark_deleted = 0), 0) AS taxpercent, "
              "COALESCE((SELECT SUM(tax.tax_amount) FROM t_order_tax tax WHERE tax.d_order_id = d.id "
              "AND tax.mark_deleted = 0), 0) AS taxamount "
              "FROM d_order d INNER JOIN (SELECT p.orderid AS orderid, p.pricetypeid AS pricetypeid, "
              "COALESCE(SUM(p.sum), 0) AS paid, COALESCE(SUM(p.tip_amount), 0) AS tips "
              "FROM t_order_price_type p WHERE p.pricetypeid = %1 GROUP BY p.orderid, p.pricetypeid) pay "
-             "ON pay.orderid = d.id WHERE %2 AND d.closed = 1 AND d.idautomated_point = %3")
+             "ON pay.orderid = d.id INNER JOIN (SELECT q.orderid AS orderid, COALESCE(SUM(q.sum), 0) AS paid "
+             "FROM t_order_price_type q GROUP BY q.orderid) alls ON alls.orderid = d.id "
+             "WHERE %2 AND d.closed = 1 AND d.idautomated_point = %3")
       .arg(type, a.clause, dualPricingId(a.salesPointId));
 }
 
@@ -68,13 +71,15 @@ DualPricingReportModel DualPricingReportModel::fromJson(const Json& row) {
 
 QString DualPricingQuery::text(const DualPricingQueryArgs& a) {
   CommonReportSQLQueries::refuseWhere(a.clause);
-  const QString c = dualPricingShortest(a.increase);
   const QString k = dualPricingShortest(a.cashDiscount);
   const QString raised = QStringLiteral("(1 + ") + dualPricingShortest(a.increasePercent) + QStringLiteral(" / 100.0)");
-  const QString base = QStringLiteral("(o.lines / ") + raised + QLatin1Char(')');
-  const QString taxPart = QStringLiteral("(") + base + QStringLiteral(" * (o.taxpercent / 100.0))");
-  const QString fee = QStringLiteral("(") + base + QStringLiteral(" * ") + c + QStringLiteral(" + ") + taxPart +
-                      QStringLiteral(" * ") + c + QLatin1Char(')');
+  // One calculation for both lines: the price without the increase is the
+  // share of the lines over 1 + percentage / 100, the taxes on it likewise,
+  // and the fee is the increase inside what the card payments took, so the
+  // fee and what is received add up to the takings.
+  const QString base = QStringLiteral("(o.lines * o.share / ") + raised + QLatin1Char(')');
+  const QString taxPart = QStringLiteral("(o.taxamount * o.share / ") + raised + QLatin1Char(')');
+  const QString fee = QStringLiteral("(o.paid - o.paid / ") + raised + QLatin1Char(')');
   const QString card =
       QStringLiteral(
           "SELECT pn.`name` AS name, ROUND(SUM(%1), 2) AS origpricetotal, ROUND(SUM(%2), 3) AS "
@@ -84,7 +89,7 @@ QString DualPricingQuery::text(const DualPricingQueryArgs& a) {
           .arg(base, taxPart, fee, k, dualPricingOrders(a, dualPricingId(a.cardTypeId)));
   const QString cash =
       QStringLiteral(
-          "SELECT pn.`name` AS name, ROUND(SUM(%1), 2) AS origpricetotal, ROUND(SUM(o.taxamount), 3) AS "
+          "SELECT pn.`name` AS name, ROUND(SUM(%1), 2) AS origpricetotal, ROUND(SUM(o.taxamount * o.share), 3) AS "
           "taxminusprocessingfee, ROUND(SUM(o.tips), 2) AS tips, ROUND(SUM(o.paid + o.tips), 2) AS grosstotal, "
           "0 AS dualpricefee, ROUND(SUM(o.paid + o.tips), 2) AS received "
           "FROM (%2) o LEFT JOIN s_types_of_payment pn ON pn.id = o.pricetypeid GROUP BY o.pricetypeid, pn.`name`")

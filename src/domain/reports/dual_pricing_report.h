@@ -49,9 +49,10 @@ namespace DualPricingQuery {
 
 // The card line, then the cash line, each over the closed orders of the
 // sales point paid with that type. Lines, taxes and payments are summed per
-// order (payments per order and type) before they are combined, so an order
-// of many lines paid in parts counts each amount once; the price without
-// the increase is the price over 1 + percentage / 100 in both lines.
+// order (payments per order and type) before they are combined, and an
+// order paid in parts lends each type its share of the lines and taxes; the
+// price without the increase is the price over 1 + percentage / 100 in both
+// lines, and the card fee is the increase inside the card takings.
 QString text(const DualPricingQueryArgs& args);
 
 }  // namespace DualPricingQuery

@@ -103,9 +103,10 @@ QString CommonReportSQLQueries::getRemoteShiftSumQuery(const std::optional<QStri
           .arg(lastCloseOf(QStringLiteral("rb"), QStringLiteral("rbc")),
                lastCloseOf(QStringLiteral("fp"), QStringLiteral("fpc")));
   QString text = QStringLiteral(
+                     // A refund row may carry no tip at all: its sum still counts.
                      "SELECT COUNT(t_order_price_type.id) AS count, SUM(t_order_price_type.sum) AS sum, "
-                     "SUM(t_order_price_type.tip_amount) AS tips, "
-                     "SUM(t_order_price_type.sum + t_order_price_type.tip_amount) AS total, "
+                     "SUM(IFNULL(t_order_price_type.tip_amount, 0)) AS tips, "
+                     "SUM(t_order_price_type.sum + IFNULL(t_order_price_type.tip_amount, 0)) AS total, "
                      "t_order_price_type.payment_device_id AS payment_device_id "
                      "FROM t_order_price_type "
                      "LEFT JOIN (%1) own_pair ON own_pair.fid = t_order_price_type.id "
@@ -203,12 +204,16 @@ QString CommonReportSQLQueries::getCardTypeReportQuery(const QString& clause,
   checked(clause);
   const QString type = cardTypeId && !cardTypeId->isEmpty() ? SqlValue::id(*cardTypeId) : QStringLiteral("null");
   // A card the terminal could not name is stored as an empty text by some
-  // terminals and as NULL by others: both are the one unnamed card type.
-  return QStringLiteral("SELECT COALESCE(NULLIF(topt.type_card, ''), 'No card type') AS type_card_name, "
-                        "SUM(topt.sum) AS type_card_sum FROM t_order_price_type topt "
+  // terminals and as NULL by others: both are the one unnamed card type. A
+  // refund or void row is of the card of the payment it reverses, which it
+  // may not name itself.
+  const QString name = QStringLiteral(
+      "COALESCE(NULLIF(topt.type_card, ''), NULLIF(paid.type_card, ''), 'No card type')");
+  return QStringLiteral("SELECT ") + name +
+         QStringLiteral(" AS type_card_name, SUM(topt.sum) AS type_card_sum FROM t_order_price_type topt "
+                        "LEFT JOIN t_order_price_type paid ON paid.id = topt.parentid AND topt.parentid != 0 "
                         "LEFT JOIN d_order d ON d.id = topt.orderid WHERE topt.pricetypeid = ") +
-         type + QStringLiteral(" AND d.closed = 1 AND ") + clause +
-         QStringLiteral(" GROUP BY COALESCE(NULLIF(topt.type_card, ''), 'No card type')");
+         type + QStringLiteral(" AND d.closed = 1 AND ") + clause + QStringLiteral(" GROUP BY ") + name;
 }
 
 QString CommonReportSQLQueries::getAuditSummaryQuery(const QString& clause,
@@ -257,8 +262,12 @@ QString CommonReportSQLQueries::getVoidsAndDicountsReportQuery(const QString& cl
              "FROM d_order d "
              "LEFT JOIN (SELECT rp.orderid, COUNT(rp.id) AS refund_quantity, SUM(rp.sum) AS refund_sum "
              "FROM t_order_price_type rp WHERE rp.parentid != 0 GROUP BY rp.orderid) ref ON ref.orderid = d.id "
+             // A void is the negative copy of its line; a refund order's
+             // lines point to what they give back too, at a negative price,
+             // and are counted with the refunds.
              "LEFT JOIN (SELECT rl.orderid, SUM(rl.quantity) AS remove_quantity, SUM(rl.salesum) AS remove_sum "
-             "FROM t_order rl WHERE rl.refuse_id != 0 AND rl.parentid = 0 GROUP BY rl.orderid) rem "
+             "FROM t_order rl WHERE rl.refuse_id != 0 AND rl.parentid = 0 AND rl.quantity < 0 "
+             "GROUP BY rl.orderid) rem "
              "ON rem.orderid = d.id "
              // The order's discount sum holds the cash discount it was paid
              // with, which has a line of its own.

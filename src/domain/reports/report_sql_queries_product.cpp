@@ -12,6 +12,11 @@ const QString kLineTaxes = QStringLiteral(
     "SUM(t_order_tax.fee_amount) AS fee_amount FROM t_order_tax WHERE t_order_tax.mark_deleted=0 "
     "GROUP BY t_order_tax.t_order_id) ot ON ot.t_order_id = t.id ");
 
+// A void takes its line back at zero or less of it; a refund order's lines
+// point to what they give back too, at a negative price of a positive
+// quantity, and are no void.
+const QString kVoidLines = QStringLiteral(" AND t.refuse_id != 0 AND t.quantity <= 0");
+
 // The five sums of a sales line list; `sum` writes one of them.
 QString productSalesSums(const std::function<QString(const char*)>& sum) {
   const QString net = sum("t.salesum"), tax = sum("ot.tax_amount"), fee = sum("ot.fee_amount");
@@ -47,7 +52,7 @@ QString CommonReportSQLQueries::getProductSalesReportQuery(ConnectionType connec
               QStringLiteral(" AS item_id FROM t_order t LEFT JOIN d_order d ON d.id = t.orderid "
                              "LEFT JOIN s_items i ON i.id = t.itemid LEFT JOIN t_order to2 ON to2.id = t.parentid ") +
               kLineTaxes + QStringLiteral("WHERE ") + condition +
-              (isVoidreport ? QStringLiteral(" AND t.refuse_id != 0") : QStringLiteral(" AND t.refuse_id = 0"));
+              (isVoidreport ? kVoidLines : QStringLiteral(" AND t.refuse_id = 0"));
   if (isTotalSumQuery) return q;
   q += QStringLiteral(" GROUP BY t.itemid");
   if (!isVoidreport)
@@ -60,7 +65,7 @@ QString CommonReportSQLQueries::getCategorySalesReportQuery(CategorySalesReportT
   const QString& condition = checkedSalesClause(clause);
   QString lines;
   if (type == CategorySalesReportType::withoutVoid) lines = QStringLiteral(" AND t.refuse_id = 0");
-  if (type == CategorySalesReportType::voidOnly) lines = QStringLiteral(" AND t.refuse_id != 0");
+  if (type == CategorySalesReportType::voidOnly) lines = kVoidLines;
   QString q = QStringLiteral("SELECT COALESCE(paretnt_si2.name, 'No Category') AS name, ") +
               productSalesSums(coalescedSum) +
               QStringLiteral(" FROM t_order t LEFT JOIN d_order d ON d.id = t.orderid "

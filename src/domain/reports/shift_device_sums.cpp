@@ -32,6 +32,21 @@ QCoro::Task<Json> shiftDeviceSums(ReportQueries getReports, std::vector<QString>
   co_return kept;
 }
 
+OpenBatchFigures OpenBatchFigures::fromRow(const Json& row) {
+  OpenBatchFigures f;
+  if (!row.is_object()) return f;
+  f.count = json::textForm(row.value("count", Json())).toInt();
+  f.sales = json::toDouble(json::textForm(row.value("sum", Json())));
+  f.tips = json::toDouble(json::textForm(row.value("tips", Json())));
+  f.total = json::toDouble(json::textForm(row.value("total", Json())));
+  return f;
+}
+
+QCoro::Task<OpenBatchFigures> openBatchOf(ReportQueries getReports, QString deviceId) {
+  const Json rows = co_await shiftDeviceSums(std::move(getReports), {std::move(deviceId)});
+  co_return rows.empty() ? OpenBatchFigures{} : OpenBatchFigures::fromRow(rows.front());
+}
+
 QCoro::Task<std::vector<QString>> defaultPaymentDeviceIds(std::shared_ptr<GetPaymentDevices> devices) {
   std::vector<QString> ids;
   if (!devices) co_return ids;

@@ -30,5 +30,19 @@ const Json& reportsAnswer(const std::optional<Json>& answer);
 // an error answer came, so that no total is guessed.
 QCoro::Task<Json> shiftDeviceSums(ReportQueries getReports, std::vector<QString> defaultDeviceIds);
 
+// What a device's open batch holds by the terminal's own payment rows (the
+// same rows and rules as the current status's device rows), so that a batch
+// report shows the figures even when the card provider answers without any.
+struct OpenBatchFigures {
+  int count = 0;
+  double sales = 0;
+  double tips = 0;
+  double total = 0;
+  static OpenBatchFigures fromRow(const Json& row);
+};
+
+// The open batch of one device; throws as shiftDeviceSums does.
+QCoro::Task<OpenBatchFigures> openBatchOf(ReportQueries getReports, QString deviceId);
+
 // The ids of the default payment devices, each once.
 QCoro::Task<std::vector<QString>> defaultPaymentDeviceIds(std::shared_ptr<GetPaymentDevices> devices);

@@ -126,7 +126,10 @@ Json WaiterReportRepository::queries(const QString& employee, const QString& sal
               employee + QStringLiteral(" AND ") + closed);
   put(13, QStringLiteral("SELECT IFNULL(ROUND(SUM(t.quantity), 2), 0) AS quantity, "
                          "IFNULL(ROUND(SUM(t.salesum), 2), 0) AS sum "
-                         "FROM d_order d LEFT JOIN t_order t ON t.orderid = d.id WHERE t.refuse_id != 0 AND ") +
+                         "FROM d_order d LEFT JOIN t_order t ON t.orderid = d.id "
+                         // Voids are negative copies; a refund's lines, at a
+                         // negative price, are the refunds' own.
+                         "WHERE t.refuse_id != 0 AND t.quantity < 0 AND ") +
               byEmployee);
   put(16, QStringLiteral("SELECT IFNULL(COUNT(p.id), 0) AS count FROM d_order d "
                          "LEFT JOIN t_order_price_type p ON p.orderid = d.id WHERE p.sum > 0 AND ") +
@@ -134,8 +137,14 @@ Json WaiterReportRepository::queries(const QString& employee, const QString& sal
   put(17, Q::getOpenOrdersCountAndSumQuery(QStringLiteral("d.idautomated_point = ") + salesPoint +
                                            QStringLiteral(" AND d.employeeid = ") + employee +
                                            QStringLiteral(" AND ") + clause));
-  put(18, QStringLiteral("SELECT COUNT(d.discountsum) AS count, (SUM(d.discountsum)) AS sum FROM d_order d "
-                         "WHERE d.discountsum != 0") +
+  // The order's discount sum holds the cash discount it was paid with,
+  // which query 19 counts on its own.
+  put(18, QStringLiteral("SELECT COUNT(d.discountsum) AS count, "
+                         "(SUM(d.discountsum - COALESCE(own_cash.cash_sum, 0))) AS sum FROM d_order d "
+                         "LEFT JOIN (SELECT oc.d_order_id, SUM(oc.discount_amount) AS cash_sum FROM t_order_discount oc "
+                         "WHERE oc.discount_id = -1 AND oc.mark_deleted = 0 GROUP BY oc.d_order_id) own_cash "
+                         "ON own_cash.d_order_id = d.id "
+                         "WHERE ROUND(d.discountsum - COALESCE(own_cash.cash_sum, 0), 2) != 0") +
               byPoint);
   put(19, QStringLiteral("SELECT IFNULL(COUNT(cs.id), 0) AS count, SUM(cs.discount_amount) AS amount "
                          "FROM t_order_discount cs LEFT JOIN d_order d ON cs.d_order_id = d.id "

@@ -165,10 +165,17 @@ class RecordingSocket : public TerminalSocket {
 
 class RecordingReports : public TerminalReports {
  public:
-  QCoro::Task<> closeBatchReport(Json, AppTerminalTypeProvider, bool batchInfo) override {
+  QCoro::Task<> closeBatchReport(Json section, AppTerminalTypeProvider, bool batchInfo,
+                                 std::optional<OpenBatchFigures> own) override {
     calls << (batchInfo ? QStringLiteral("batchInfo") : QStringLiteral("batchReport"));
+    batches.push_back({std::move(section), own});
     co_return;
   }
+  struct Batch {
+    Json section;
+    std::optional<OpenBatchFigures> own;
+  };
+  std::vector<Batch> batches;
   QCoro::Task<> fiscalReport(AppFiscalName service, Json) override {
     calls << QStringLiteral("fiscalReport:") + fiscalNameText(service);
     co_return;

@@ -165,7 +165,7 @@ TEST_F(ProductSalesBackOfficeTest, TheBackOfficeGetsTheMysqlFormAndItsAnswerRead
   const ProductSalesReport r = run(repository.getProductSales(std::nullopt, std::nullopt));
   EXPECT_EQ(byName(r.products), (std::map<QString, std::pair<double, double>>{{"Cola", {2, 6.70}}, {"Pie", {1, 4}}}));
   EXPECT_EQ(byName(r.voidOnlyCategories),
-            (std::map<QString, std::pair<double, double>>{{"Drinks", {1, 3}}, {"Desserts", {0, 5}}}));
+            (std::map<QString, std::pair<double, double>>{{"Drinks", {-1, -3}}, {"Desserts", {0, 5}}}));
   const QList<RecordedRequest> sent = server.requestsTo(QStringLiteral("/api/v1.9/getReports"));
   ASSERT_EQ(sent.size(), 1);
   const Json body = sent[0].json();

@@ -5,10 +5,19 @@
 #include <memory>
 #include <vector>
 
+#include "app/registry/order_engine_session.h"
 #include "data/repositories/reports_repository_impl.h"
+#include "domain/payment/payment_requests.h"
+#include "domain/payment/payment_runner.h"
+#include "domain/checkout/part_refund_order.h"
+#include "domain/order/compliment_operations.h"
 #include "domain/order/order_math.h"
+#include "domain/order/remove_operations.h"
+#include "domain/order/tax_exempt_operations.h"
 #include "domain/payment/terminal_fixture.h"
 #include "domain/reports/dual_pricing_report.h"
+#include "domain/reports/log_operations_report_bloc.h"
+#include "domain/reports/waiter_report_repository.h"
 #include "domain/reports/product_sales_bloc.h"
 #include "domain/reports/report_sql_queries.h"
 #include "domain/reports/sales_overview_bloc.h"
@@ -25,6 +34,7 @@ class ReportDayFixture : public TerminalBlocTest {
   static constexpr const char* kCard = "2";
   static constexpr const char* kVat = "1";       // 10 %, in the prices
   static constexpr const char* kCityTax = "2";   // 2 %, on top
+  static constexpr const char* kServiceFee = "3";  // 5 %, on top, with the city tax on it
   static constexpr const char* kAnna = "1";
   static constexpr const char* kTomas = "2";
 
@@ -37,11 +47,16 @@ class ReportDayFixture : public TerminalBlocTest {
       account->removeRows(QString::fromLatin1(table), QStringLiteral("1 = 1"));
     }
     // The venue's tax types, as the terminal pulled them.
-    account->putRows(QStringLiteral("s_nds_type"),
-                     Json::array({taxTypeRow(kVat, "VAT", 10, "0", "1"), taxTypeRow(kCityTax, "City tax", 2, "0", "0")}));
-    run(LocalDB::instance().insertManyBatch(
-        QStringLiteral("s_nds_type"),
-        {taxTypeRow(kVat, "VAT", 10, "0", "1"), taxTypeRow(kCityTax, "City tax", 2, "0", "0")}));
+    const Rows types = {taxTypeRow(kVat, "VAT", 10, "0", "1"), taxTypeRow(kCityTax, "City tax", 2, "0", "0"),
+                        taxTypeRow(kServiceFee, "Service fee", 5, "1", "0")};
+    account->putRows(QStringLiteral("s_nds_type"), Json(types));
+    run(LocalDB::instance().insertManyBatch(QStringLiteral("s_nds_type"), types));
+    run(LocalDB::instance().insertManyBatch(QStringLiteral("t_tax_relations"),
+                                            {Json{{"id", "31"},
+                                                  {"src_tax_fee_id", kServiceFee},
+                                                  {"applied_tax_id", kCityTax},
+                                                  {"mark_deleted", "0"},
+                                                  {"dtedit", "2026-01-01 10:00:00"}}}));
     const std::vector<SPaymentDevice> devices = {counter, bar};
     useDevices(devices);
     Json rows = Json::array();
@@ -69,11 +84,14 @@ class ReportDayFixture : public TerminalBlocTest {
     double quantity;
     double discountPercent = 0;
     std::vector<const char*> taxes;  // tax type ids
+    bool comp = false;               // given away on the order screen
+    bool sent = false;               // already on the kitchen ticket
   };
 
   // The line's tax rows as the order screen attaches them from its types.
   TOrderTax taxOf(const QString& lineId, const QString& orderId, const char* typeId) {
     const bool vat = QLatin1String(typeId) == QLatin1String(kVat);
+    const bool fee = QLatin1String(typeId) == QLatin1String(kServiceFee);
     TOrderTax t;
     t.id = lineId + QStringLiteral("0") + QString::fromLatin1(typeId);
     t.tax_id = QString::fromLatin1(typeId);
@@ -82,6 +100,11 @@ class ReportDayFixture : public TerminalBlocTest {
     t.name = vat ? QStringLiteral("VAT") : QStringLiteral("City tax");
     t.included = vat ? QStringLiteral("1") : QStringLiteral("0");
     t.tax_percent = vat ? 10 : 2;
+    if (fee) {
+      t.name = QStringLiteral("Service fee");
+      t.tax_percent = 0;
+      t.fee_percent = 5;
+    }
     t.mark_deleted = QStringLiteral("0");
     t.dt = QStringLiteral("now()");
     return t;
@@ -90,9 +113,10 @@ class ReportDayFixture : public TerminalBlocTest {
   // An order totalled by the order engine and stored as the order screen
   // stores it.
   AOrder order(const QString& id, const char* employee, const std::vector<DayLine>& dayLines,
-               double orderDiscountPercent = 0) {
+               double orderDiscountPercent = 0, const char* workplace = "1") {
     DOrder header = newHeader(id);
     header.employeeid = QString::fromLatin1(employee);
+    header.wpid = QString::fromLatin1(workplace);
     header.guestcount = 1;
     header.discountpercent = orderDiscountPercent;
     header.totalsum = header.subtotal = 0;
@@ -107,7 +131,13 @@ class ReportDayFixture : public TerminalBlocTest {
       line.parentid = QStringLiteral("0");
       line.refuse_id = QStringLiteral("0");
       line.employeeid = header.employeeid;
+      if (d.sent) line.printed = 1;
       for (const char* tax : d.taxes) line.t_order_tax.push_back(taxOf(line.id, id, tax));
+      if (d.comp) {
+        const bool given = run(sl<ComplimentOperations>()->complimentTOrder(QStringLiteral("Birthday"), header,
+                                                                            nullptr, nullptr, line));
+        EXPECT_TRUE(given) << d.name;
+      }
       lines.push_back(line);
     }
     OrderCalcArgs args;
@@ -124,6 +154,72 @@ class ReportDayFixture : public TerminalBlocTest {
     order.tOrders = lines;
     order.tOrderTaxes = model.taxesOnFees;
     return order;
+  }
+
+  // The order as the back office holds it, as the checkout loads it.
+  AOrder reload(const QString& id) {
+    const RemoteOrderRead read = run(sl<GetRemoteOrder>()->handle(id));
+    EXPECT_TRUE(read.order) << id.toStdString() << " " << read.failure.value_or(QString()).toStdString();
+    return read.order.value_or(AOrder());
+  }
+
+  // Exempts the stored order from its taxes, as the order screen does.
+  AOrder exempt(const AOrder& order) {
+    std::vector<TOrderTax> taxes = order.tOrderTaxes;
+    run(sl<TaxExemptOperations>()->applyTaxExemptAndUpdateDOrder(QStringLiteral("Diplomat"), order.tOrders,
+                                                                   order.dOrder, taxes, order.rTableDetails));
+    return reload(order.dOrder.id);
+  }
+
+  // Voids the stored line `lineId` with a reason, as the order screen does.
+  AOrder voidLine(const AOrder& stored, const QString& lineId) {
+    RemoveOperations::Services s;
+    s.updateRemoteOrder = sl<UpdateRemoteOrder>();
+    s.orderMath = sl<OrderMath>();
+    s.session = std::make_shared<AppOrderSession>();
+    s.reasons = sl<OrderReasonsWriter>();
+    RemoveOperations remove(std::move(s));
+    DOrder header = stored.dOrder;
+    std::vector<TOrderTax> taxes = stored.tOrderTaxes;
+    std::vector<TOrder> lines = stored.tOrders;
+    for (TOrder& line : lines) line.isSelected = line.id == lineId;
+    const bool voided = run(remove.removeItems(header, taxes, lines, QStringLiteral("Guest changed mind"),
+                                               std::nullopt, [] {}));
+    EXPECT_TRUE(voided);
+    return reload(stored.dOrder.id);
+  }
+
+  // Gives back `count` of the line `lineId` paid by the card payment of the
+  // stored order: the refund order is made and stored as the part-refund
+  // screen makes it, and the refund runs through the terminal flow.
+  void partRefund(const AOrder& sold, const QString& lineId, int count, const SPaymentDevice& device) {
+    int issued = 0;
+    const QString refundId = sold.dOrder.id + QStringLiteral("9");
+    auto newId = [&issued, &refundId] { return refundId + QString::number(++issued); };
+    AOrder refund = partRefundOrder({{lineId, count}}, sold, refundId, newId);
+    std::vector<TOrder> lines = refund.tOrders;
+    OrderCalcArgs calc;
+    calc.tOrders = &lines;
+    run(sl<OrderMath>()->calc(refund.dOrder, calc));
+    AddOrderArgs add;
+    add.dOrder = refund.dOrder;
+    add.tOrders = lines;
+    const Outcome<AOrder> created = run(sl<CreateRemoteOrder>()->handle(add));
+    ASSERT_FALSE(created.isFailure());
+    if (created.value) refund.dOrder = created.value->dOrder;
+    refund.tOrders = lines;
+    refund.tOrderPriceTypes = sold.tOrderPriceTypes;
+    std::optional<TOrderPriceType> paid;
+    for (const TOrderPriceType& p : sold.tOrderPriceTypes)
+      if (p.pricetypeid == QString::fromLatin1(kCard) && p.sum.value_or(0) > 0) paid = p;
+    ASSERT_TRUE(paid);
+    PaymentRun runOf;
+    runOf.payment = PaymentRequests::partRefund({refund, std::nullopt, NavigateTo::orderList}, *paid,
+                                                QString::fromLatin1(kCard), PaymentTypeChoice{QString::fromLatin1(kCash)});
+    runOf.device = device;
+    drive(terminalPaymentEvent(runOf), {TerminalBlocStatus::completed, TerminalBlocStatus::failed});
+    EXPECT_EQ(bloc->state().status, TerminalBlocStatus::completed)
+        << bloc->state().error.value_or(QString()).toStdString();
   }
 
   // What cash pays of the order: its total less the cash discount, as the
@@ -241,6 +337,33 @@ class ReportDayFixture : public TerminalBlocTest {
     const CommonReportsClauseModel clause =
         run(CommonReportSQLQueries::getCommonQueryClauseDateTimePicker(today(), std::nullopt, std::nullopt));
     return run(DualPricingReportRepository(s).getDualPricingReportData(clause.clause));
+  }
+
+  WaiterReportResponse waiterReport(const char* employee) {
+    WaiterReportRepository::Services s;
+    s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
+    s.signedInEmployeeId = [] { return QString::fromLatin1(kAnna); };
+    const QDateTime now = QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    s.serverTime = [now]() -> QCoro::Task<QDateTime> { co_return now; };
+    s.clockRows = [](QString, int) -> QCoro::Task<std::vector<DURVTransaction>> { co_return {}; };
+    s.endpoint = []() -> QCoro::Task<> { co_return; };
+    s.getReports = getReports();
+    s.textTemplate = []() -> QCoro::Task<QString> { co_return QString(); };
+    s.employees = []() -> QCoro::Task<std::vector<SEmployee>> { co_return {}; };
+    s.orderSettings = [] { return Json{{"tips_deduction", "0"}}; };
+    const QDateTime from(now.date(), QTime(0, 0));
+    const QDateTime to(now.date(), QTime(23, 59, 59));
+    return run(WaiterReportRepository(s).getWaiterReport(QString::fromLatin1(employee), from, to));
+  }
+
+  // The day's audited operations as the operations log lists them.
+  std::vector<LogOperation> operationsLog() {
+    const QDateTime now = QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    OperationsLogQuery q;
+    q.from = QDateTime(now.date(), QTime(0, 0));
+    q.to = QDateTime(now.date(), QTime(23, 59, 59));
+    const Json data = run(ReportsRemoteSource().getOperationsLog(q));
+    return LogOperationsReportBloc::entriesOf(data, RTableDetailType::all);
   }
 
   SPaymentDevice counter = device(QStringLiteral("5"), AppTerminalTypeProvider::virtualTerminal,

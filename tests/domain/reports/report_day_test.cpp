@@ -2,45 +2,114 @@
 
 #include <map>
 
+#include "core/utils/employee_utils.h"
 #include "domain/reports/report_day_fixture.h"
+#include "domain/reports/shift_device_sums.h"
+#include "domain/reports/shift_report.h"
+#include "hardware/printing/receipts/close_batch_report_data.h"
 
 namespace {
 
 // The day, worked out by hand (VAT 10 % in the prices, city tax 2 % on top,
-// cash discount 3 %):
-//   9101 Anna:  Ribeye 1 x 24.84, VAT 2.26 inside; card 24.84 on Counter.
+// a 5 % service fee with the city tax on it, cash discount 3 %, card prices
+// 4 % above the cash prices):
+//   9101 Anna:  Ribeye 24.84 (VAT 2.26 inside), fee 1.24, city tax on the fee
+//               0.02, total 26.10; card on Counter.
 //   9102 Anna:  Soup 2 x 6.00 less 10 % = 10.80; cash discount 0.32 leaves
 //               10.48, city tax 0.21, total 10.69; paid cash 10.70 (the cash
 //               price the checkout offers) from 20.00, tip 1.00.
 //   9103 Tomas: Burger 15.00 less 10 % on the order = 13.50, city tax 0.27,
 //               total 13.77; card on Bar.
+//   9104 Tomas, second workplace: Steak 20.00 and a Wine 8.00 given away;
+//               split: cash 10.00 (cash discount 0.30 on it), the city tax
+//               on 19.70 is 0.39, total 20.09, the rest 10.09 by card on Bar.
+//   9105 Anna:  Pasta 2 x 12.00 and a Salad 7.00 already sent, then voided;
+//               total 24.00 (VAT 2.18 inside); card on Counter; then one
+//               Pasta given back: a refund order of -12.00 (VAT -1.09),
+//               refunded to the card on Counter.
+//   9106 Anna:  Burger 15.00, exempt from its city tax (0.30 withdrawn);
+//               card on Counter.
 struct DayFigures {
-  double cash = 10.70, card = 38.61, paymentTotal = 49.31;
-  double net = 48.82;  // subtotal 51.84 less 1.20 + 0.32 + 1.50
-  double taxes = 2.74, addedTaxes = 0.48;
-  double gross = 49.30;  // net and the taxes charged on top
+  double cash = 20.70, card = 76.96, paymentTotal = 97.66;
+  // Prices less discounts: 24.84 + 10.48 + 13.50 + 19.70 + 0 + 24.00 - 12.00 + 15.00.
+  double net = 95.52;
+  double vat = 3.35, cityTax = 0.89, serviceFee = 1.24;
+  double taxes = 4.24;  // VAT inside the prices and the city tax on top
+  double gross = 96.41;  // net and the taxes charged on top
   double tips = 1.00;
   int discounts = 2;
-  double discountAmount = 2.70;  // the cash discount has its own line
-  int cashDiscounts = 1;
-  double cashDiscountAmount = 0.32;
+  double discountAmount = 2.70;  // 1.20 + 1.50; the cash discounts have their own line
+  int cashDiscounts = 2;
+  double cashDiscountAmount = 0.62;
+  int refunds = 1;
+  double refundSum = -12.00;
+  int removedItems = 1;
+  double removedAmount = 7.00;
+  int comps = 1;
+  double comped = 8.00;
+  // The refund order is an order of its own.
+  int orders = 7, guests = 7, transactions = 8;
+  double counterBatch = 53.10, barBatch = 23.86;  // 26.10 + 24.00 - 12.00 + 15.00; 13.77 + 10.09
 };
 
 class ReportDayTest : public ReportDayFixture {
  protected:
   void SetUp() override {
     ReportDayFixture::SetUp();
+    // The manager on shift, in whose name the audited operations are kept.
+    EmployeeUtils::instance().setEmployee(QString::fromLatin1(kAnna));
     setting("cash_discount_percent", QStringLiteral("3"));
-    const AOrder ribeye = order(QStringLiteral("9101"), kAnna, {{"Ribeye", "11", 24.84, 1, 0, {kVat}}});
+    setting("increase_price_percent", QStringLiteral("4"));
+    const AOrder ribeye = order(QStringLiteral("9101"), kAnna, {{"Ribeye", "11", 24.84, 1, 0, {kVat, kServiceFee}}});
     payCard(ribeye, ribeye.dOrder.totalsum, counter);
     const AOrder soup = order(QStringLiteral("9102"), kAnna, {{"Soup", "12", 6.00, 2, 10, {kCityTax}}});
     payCash(soup, cashDue(soup), 20, 1);
     const AOrder burger = order(QStringLiteral("9103"), kTomas, {{"Burger", "13", 15.00, 1, 0, {kCityTax}}}, 10);
     payCard(burger, burger.dOrder.totalsum, bar);
+    const AOrder steak = order(QStringLiteral("9104"), kTomas,
+                               {{"Steak", "14", 20.00, 1, 0, {kCityTax}}, {"Wine", "15", 8.00, 1, 0, {kCityTax}, true}},
+                               0, "2");
+    const AOrder halfPaid = payCash(steak, 10.00, 10.00);
+    payCard(halfPaid, DecimalExtension::correct(halfPaid.dOrder.totalsum - paidOn(halfPaid)), bar);
+    const AOrder pasta = order(QStringLiteral("9105"), kAnna,
+                               {{"Pasta", "16", 12.00, 2, 0, {kVat}}, {"Salad", "17", 7.00, 1, 0, {kVat}, false, true}});
+    const AOrder voided = voidLine(reload(pasta.dOrder.id), QStringLiteral("91052"));
+    payCard(voided, voided.dOrder.totalsum, counter);
+    partRefund(reload(pasta.dOrder.id), QStringLiteral("91051"), 1, counter);
+    const AOrder exempted =
+        exempt(reload(order(QStringLiteral("9106"), kAnna, {{"Burger", "13", 15.00, 1, 0, {kCityTax}}}).dOrder.id));
+    payCard(exempted, exempted.dOrder.totalsum, counter);
+  }
+
+  void TearDown() override {
+    EmployeeUtils::instance().reset();
+    ReportDayFixture::TearDown();
+  }
+
+  static double paidOn(const AOrder& order) {
+    double paid = 0;
+    for (const TOrderPriceType& p : order.tOrderPriceTypes) paid += p.sum.value_or(0);
+    return DecimalExtension::correct(paid);
   }
 
   static void near(double actual, double expected, const char* what) {
     EXPECT_NEAR(actual, expected, 0.005) << what;
+  }
+
+  struct Figure {
+    const char* what;
+    double actual, expected;
+  };
+  static void expectFigures(std::initializer_list<Figure> figures) {
+    for (const Figure& f : figures) near(f.actual, f.expected, f.what);
+  }
+
+  std::map<QString, std::pair<int, double>> batchByDevice() {
+    std::map<QString, std::pair<int, double>> byDevice;
+    for (const Json& row : rowsOf(CommonReportSQLQueries::getRemoteShiftSumQuery(std::nullopt)))
+      byDevice[json::text(row, "payment_device_id")] = {json::textForm(row["count"]).toInt(),
+                                                       json::toDouble(json::textForm(row["total"]))};
+    return byDevice;
   }
 
   const DayFigures day;
@@ -50,48 +119,66 @@ TEST_F(ReportDayTest, TheSalesOverviewCountsEveryPaymentTheTerminalTookAndEachDi
   const SalesOverviewResponse r = salesOverview();
   std::map<QString, double> byType;
   for (const PaymentMethodSummaryModel& p : r.paymentMethods) byType[p.payment_name] = p.amount;
-  near(byType[QStringLiteral("Cash")], day.cash, "cash");
-  near(byType[QStringLiteral("Card")], day.card, "card");
-  ASSERT_TRUE(r.paymentTotal);
-  near(r.paymentTotal->amount, day.paymentTotal, "payment total");
+  ASSERT_TRUE(r.paymentTotal && r.sales && r.voidsDiscounts && r.taxesFees && r.audit);
+  std::map<QString, double> taxes;
+  for (const TaxSum& t : r.taxesFees->taxes) taxes[t.name] += t.sum;
+  expectFigures({
+      {"cash", byType[QStringLiteral("Cash")], day.cash},
+      {"card", byType[QStringLiteral("Card")], day.card},
+      {"payment total", r.paymentTotal->amount, day.paymentTotal},
+      {"net sales", r.sales->netSales, day.net},
+      {"taxes", r.sales->taxes, day.taxes},
+      {"gross sales", r.sales->grossSales, day.gross},
+      {"tips", r.sales->tips, day.tips},
+      {"discounts", r.voidsDiscounts->discountAmount, day.discountAmount},
+      {"cash discounts", r.voidsDiscounts->cashDiscountAmount, day.cashDiscountAmount},
+      {"refunds", r.voidsDiscounts->refundSum, day.refundSum},
+      {"removed items", r.voidsDiscounts->removedItemsAmount, day.removedAmount},
+      {"comped", r.audit->compedAmount, day.comped},
+      {"VAT", taxes[QStringLiteral("VAT")], day.vat},
+      {"city tax", taxes[QStringLiteral("City tax")], day.cityTax},
+      {"service fee", taxes[QStringLiteral("Service fee")], day.serviceFee},
+  });
+  EXPECT_EQ(taxes.size(), 3u);
+  EXPECT_EQ(r.voidsDiscounts->discountCount, day.discounts);
+  EXPECT_EQ(r.voidsDiscounts->cashDiscountCount, day.cashDiscounts);
+  EXPECT_EQ(r.voidsDiscounts->refundCount, day.refunds);
+  EXPECT_EQ(r.voidsDiscounts->removedItems, day.removedItems);
+  EXPECT_EQ(r.audit->compsCount, day.comps);
+  EXPECT_EQ(r.audit->orderCount, day.orders);
+  EXPECT_EQ(r.audit->guestCount, day.guests);
+  EXPECT_EQ(r.audit->transactionCount, day.transactions);
+  EXPECT_EQ(r.audit->openOrdersCount, 0);
 
+  // A refund is of the card that paid, though its row names none.
   ASSERT_EQ(r.cardTypes.size(), 1u);
   EXPECT_EQ(r.cardTypes[0].name, QStringLiteral("VISA"));
   near(r.cardTypes[0].sum, day.card, "card types");
 
-  ASSERT_TRUE(r.sales);
-  near(r.sales->netSales, day.net, "net sales");
-  near(r.sales->taxes, day.taxes, "taxes");
-  near(r.sales->grossSales, day.gross, "gross sales");
-  near(r.sales->tips, day.tips, "tips");
-
-  ASSERT_TRUE(r.voidsDiscounts);
-  EXPECT_EQ(r.voidsDiscounts->discountCount, day.discounts);
-  near(r.voidsDiscounts->discountAmount, day.discountAmount, "discounts");
-  EXPECT_EQ(r.voidsDiscounts->cashDiscountCount, day.cashDiscounts);
-  near(r.voidsDiscounts->cashDiscountAmount, day.cashDiscountAmount, "cash discounts");
-
-  ASSERT_TRUE(r.taxesFees);
-  double taxesAndFees = 0;
-  for (const TaxSum& t : r.taxesFees->taxes) taxesAndFees += t.sum;
-  near(taxesAndFees, day.taxes, "the taxes block");
-
   std::map<QString, const EmployeeSummaryModel*> byName;
   for (const EmployeeSummaryModel& e : r.employees) byName[e.fio] = &e;
   ASSERT_TRUE(byName.count(QStringLiteral("Anna Berg")) && byName.count(QStringLiteral("Tomas Ruiz")));
-  const EmployeeSummaryModel& anna = *byName[QStringLiteral("Anna Berg")];
-  EXPECT_EQ(anna.orderCount, 2);
-  near(anna.tips, day.tips, "Anna's tips");
-  near(anna.cashDrop, day.cash - day.tips, "Anna's cash drop");
-  EXPECT_EQ(byName[QStringLiteral("Tomas Ruiz")]->orderCount, 1);
+  struct Staff {
+    const char* name;
+    int orders;
+    double cash, card, tips, cashDrop;
+  };
+  for (const Staff& s : {Staff{"Anna Berg", 5, 10.70, 53.10, 1.00, 9.70}, Staff{"Tomas Ruiz", 2, 10.00, 23.86, 0, 10.00}}) {
+    SCOPED_TRACE(s.name);
+    const EmployeeSummaryModel& e = *byName[QString::fromLatin1(s.name)];
+    std::map<QString, double> paid;
+    for (const PaymentMethodSummaryModel& p : e.paymentMethods) paid[p.payment_name] = p.amount;
+    EXPECT_EQ(e.orderCount, s.orders);
+    expectFigures({{"cash", paid[QStringLiteral("Cash")], s.cash},
+                   {"card", paid[QStringLiteral("Card")], s.card},
+                   {"tips", e.tips, s.tips},
+                   {"cash drop", e.cashDrop, s.cashDrop}});
+  }
   // The employee blocks and the payments block add up to the same money.
   double employeesPaid = 0;
   for (const EmployeeSummaryModel& e : r.employees)
     for (const PaymentMethodSummaryModel& p : e.paymentMethods) employeesPaid += p.amount;
   near(employeesPaid, r.paymentTotal->amount, "employees against payments");
-  // Discounts of both kinds are what the net lacks of the subtotal.
-  near(r.voidsDiscounts->discountAmount + r.voidsDiscounts->cashDiscountAmount, 51.84 - r.sales->netSales,
-       "discounts against net");
 }
 
 TEST_F(ReportDayTest, ProductSalesShowEachLinesOwnNetWithOnlyTheTaxesOnTop) {
@@ -105,46 +192,187 @@ TEST_F(ReportDayTest, ProductSalesShowEachLinesOwnNetWithOnlyTheTaxesOnTop) {
     EXPECT_FALSE(byName.count(m.name)) << m.name.toStdString() << " listed twice";
     byName[m.name] = m;
   }
-  for (const Want& w : {Want{"Ribeye", 1, 24.84}, Want{"Soup", 2, 10.69}, Want{"Burger", 1, 13.77}}) {
+  // The sold lines with their own fee; the void and the refund are listed
+  // apart from them, the given-away Wine at nothing.
+  const Want wanted[] = {{"Ribeye", 1, 26.08}, {"Soup", 2, 10.69}, {"Burger", 2, 28.77}, {"Steak", 1, 20.09},
+                         {"Wine", 1, 0},       {"Pasta", 2, 24.00}, {"Salad", 1, 7.00}};
+  EXPECT_EQ(byName.size(), std::size(wanted));
+  for (const Want& w : wanted) {
     SCOPED_TRACE(w.name);
     ASSERT_TRUE(byName.count(QString::fromLatin1(w.name)));
     const ReportProductSalesModel& m = byName[QString::fromLatin1(w.name)];
     EXPECT_DOUBLE_EQ(m.total_quantity, w.quantity);
     near(m.total_sum, w.gross, "gross");
   }
+  // The voided Salad is the one void: the refund's Pasta is a refund, not a
+  // void, and is listed with neither.
+  ASSERT_EQ(p.voidProducts.size(), 1u);
+  EXPECT_EQ(p.voidProducts[0].name, QStringLiteral("Salad"));
+  near(p.voidProducts[0].total_quantity, -1, "void quantity");
+  near(p.voidProducts[0].total_sum, -day.removedAmount, "void amount");
+  ASSERT_TRUE(p.voidProductsTotal);
+  near(p.voidProductsTotal->total_sum, -day.removedAmount, "void total");
+  ASSERT_TRUE(p.voidOnlyCategoriesTotal);
+  near(p.voidOnlyCategoriesTotal->total_sum, -day.removedAmount, "void categories total");
   ASSERT_TRUE(p.productsTotal);
-  near(p.productsTotal->total_sum, day.gross, "item total against the day's gross");
   const SalesOverviewResponse overview = salesOverview();
   ASSERT_TRUE(overview.sales);
-  near(p.productsTotal->total_sum, overview.sales->grossSales, "item total against the sales overview");
+  // The lines sold, less the void and the refund, less the lines' fee, and
+  // with the city tax charged on that fee, are the overview's gross.
+  near(p.productsTotal->total_sum - day.removedAmount + day.refundSum - day.serviceFee + 0.02,
+       overview.sales->grossSales, "item total against the sales overview");
 }
 
-TEST_F(ReportDayTest, TheOpenBatchHoldsTheCardPaymentsOfEachDevice) {
-  const Json rows = rowsOf(CommonReportSQLQueries::getRemoteShiftSumQuery(std::nullopt));
-  std::map<QString, std::pair<int, double>> byDevice;
-  for (const Json& row : rows)
-    byDevice[json::text(row, "payment_device_id")] = {json::textForm(row["count"]).toInt(),
-                                                     json::toDouble(json::textForm(row["total"]))};
-  ASSERT_EQ(byDevice.size(), 2u) << rows.dump();
-  EXPECT_EQ(byDevice[counter.id].first, 1);
-  near(byDevice[counter.id].second, 24.84, "Counter");
-  EXPECT_EQ(byDevice[bar.id].first, 1);
-  near(byDevice[bar.id].second, 13.77, "Bar");
-  near(byDevice[counter.id].second + byDevice[bar.id].second, day.card, "the batch against the card payments");
+TEST_F(ReportDayTest, TheOpenBatchHoldsTheCardPaymentsOfEachDeviceWithTheirRefunds) {
+  const std::map<QString, std::pair<int, double>> byDevice = batchByDevice();
+  ASSERT_EQ(byDevice.size(), 2u);
+  EXPECT_EQ(byDevice.at(counter.id).first, 4);
+  near(byDevice.at(counter.id).second, day.counterBatch, "Counter");
+  EXPECT_EQ(byDevice.at(bar.id).first, 2);
+  near(byDevice.at(bar.id).second, day.barBatch, "Bar");
+  near(byDevice.at(counter.id).second + byDevice.at(bar.id).second, day.card, "the batch against the card payments");
 }
 
+// A gateway whose batch answer the report has no rows for (Kaspi's) closes
+// Bar's batch: the report shows and prints the batch as the terminal's own
+// payment rows add it up, read before the close; a failed read still closes
+// the batch, with the gateway's rows alone.
+TEST_F(ReportDayTest, TheBatchCloseReportHoldsTheBatchAsTheTerminalsPaymentsAddItUp) {
+  scriptProviders();
+  const SPaymentDevice gateway = device(bar.id, AppTerminalTypeProvider::kaspi, bar.name);
+  const bool held = ApplicationRights::posInterfaceSettings.edit;
+  ApplicationRights::posInterfaceSettings.edit = true;
+  struct Case {
+    const char* name;
+    bool readable;
+  };
+  for (const Case& c : {Case{"read", true}, Case{"read failed", false}}) {
+    SCOPED_TRACE(c.name);
+    TerminalBloc::Services s = services();
+    const auto reports = getReports();
+    s.openBatch = [reports, readable = c.readable](QString deviceId) -> QCoro::Task<OpenBatchFigures> {
+      if (!readable) throw std::runtime_error("no answer");
+      co_return co_await openBatchOf(reports, std::move(deviceId));
+    };
+    makeBloc(std::move(s));
+    this->reports->batches.clear();
+    drive(TerminalCloseBatch{gateway}, {TerminalBlocStatus::completed, TerminalBlocStatus::failed,
+                                    TerminalBlocStatus::cancel});
+    ASSERT_EQ(bloc->state().status, TerminalBlocStatus::completed)
+        << bloc->state().error.value_or(QString()).toStdString();
+    ASSERT_EQ(this->reports->batches.size(), 1u);
+    const RecordingReports::Batch& batch = this->reports->batches[0];
+    CloseBatchReportData data;
+    data.batchData = batch.section;
+    data.provider = AppTerminalTypeProvider::kaspi;
+    data.own = batch.own;
+    const Json rows = data.toJson()["content"]["data"];
+    if (!c.readable) {
+      EXPECT_FALSE(batch.own);
+      EXPECT_TRUE(rows.empty()) << rows.dump();
+      continue;
+    }
+    ASSERT_TRUE(batch.own);
+    EXPECT_EQ(batch.own->count, 2);
+    expectFigures({{"sales", batch.own->sales, day.barBatch},
+                   {"tips", batch.own->tips, 0},
+                   {"total", batch.own->total, day.barBatch}});
+    EXPECT_EQ(rows.value("Transactions", Json()), "2") << rows.dump();
+    EXPECT_EQ(rows.value("Sales", Json()), "23.86");
+    EXPECT_EQ(rows.value("Tips", Json()), "0.00");
+    EXPECT_EQ(rows.value("Total", Json()), "23.86");
+  }
+  ApplicationRights::posInterfaceSettings.edit = held;
+}
+
+// Dual pricing and the Yorv home's saving come from one calculation: the fee
+// is the 4 % increase inside what the cards took (76.96 x 4 / 104), the split
+// order lends each side only its own share.
 TEST_F(ReportDayTest, DualPricingSplitsTheSameCashAndCardTheSalesOverviewCounts) {
   std::map<QString, DualPricingReportModel> byName;
-  for (const DualPricingReportModel& m : dualPricing()) byName[m.name] = m;
+  const std::vector<DualPricingReportModel> rows = dualPricing();
+  for (const DualPricingReportModel& m : rows) byName[m.name] = m;
   ASSERT_TRUE(byName.count(QStringLiteral("Card")) && byName.count(QStringLiteral("Cash")));
   const DualPricingReportModel& card = byName[QStringLiteral("Card")];
   const DualPricingReportModel& cash = byName[QStringLiteral("Cash")];
-  // Without a price increase nothing is taken off the card takings.
-  near(card.grossTotal, day.card, "card gross");
-  near(card.dualPriceFee, 0, "card fee");
-  near(card.received, card.grossTotal - card.dualPriceFee, "card received");
-  near(cash.grossTotal, day.cash + day.tips, "cash gross");
-  near(cash.tips + card.tips, day.tips, "tips");
+  double saving = 0;
+  for (const DualPricingReportModel& m : rows) saving += m.dualPriceFee;
+  expectFigures({
+      {"card gross", card.grossTotal, day.card},
+      {"card fee", card.dualPriceFee, 2.96},
+      {"card received", card.received, 74.00},
+      {"card tips", card.tips, 0},
+      // The live taxes' share of each card payment, without the increase.
+      {"card taxes", card.taxMinusProcessingFee, 3.688},
+      // 24.84 + 15.00 + 20.00 x 10.09 / 20.09 + 24.00 - 12.00 + 15.00, over 1.04.
+      {"card original prices", card.origPriceTotal, 73.93},
+      {"cash gross", cash.grossTotal, day.cash + day.tips},
+      {"cash fee", cash.dualPriceFee, 0},
+      {"cash received", cash.received, day.cash + day.tips},
+      {"cash tips", cash.tips, day.tips},
+      // 0.21 and 0.39 x 10.00 / 20.09.
+      {"cash taxes", cash.taxMinusProcessingFee, 0.404},
+      // 12.00 and 20.00 x 10.00 / 20.09, over 1.04.
+      {"cash original prices", cash.origPriceTotal, 21.11},
+      {"the saving on the Yorv home", saving, card.dualPriceFee},
+      // Every payment on one side only.
+      {"both sides against the payments", card.grossTotal + cash.grossTotal - day.tips, day.paymentTotal},
+      {"fee and received against the takings", card.dualPriceFee + card.received, card.grossTotal},
+  });
+}
+
+// The home of the Yorv edition shows the overview's gross and tips beside
+// the dual pricing saving.
+TEST_F(ReportDayTest, TheWaiterReportsAndTheYorvHomeAgreeWithTheOverview) {
+  struct Waiter {
+    const char* id;
+    const char* voids;
+    const char* discounts;
+    const char* cashDiscounts;
+    const char* exempt;
+    double cash, card;
+  };
+  for (const Waiter& w : {Waiter{kAnna, "7.0", "1.2", "0.32", "1", 10.70, 53.10},
+                          Waiter{kTomas, "0", "1.5", "0.3", "0", 10.00, 23.86}}) {
+    SCOPED_TRACE(w.id);
+    const WaiterReportResponse r = waiterReport(w.id);
+    EXPECT_NEAR(r.voidAmount.toDouble(), QString::fromLatin1(w.voids).toDouble(), 0.005);
+    EXPECT_NEAR(r.discountSum.toDouble(), QString::fromLatin1(w.discounts).toDouble(), 0.005);
+    EXPECT_NEAR(r.cashDiscountAmount.toDouble(), QString::fromLatin1(w.cashDiscounts).toDouble(), 0.005);
+    EXPECT_EQ(r.taxExemptCount.toDouble(), QString::fromLatin1(w.exempt).toDouble());
+    std::map<QString, double> paid;
+    for (const PaymentMethodSummaryModel& p : r.paymentMethods) paid[p.payment_name] = p.amount;
+    near(paid[QStringLiteral("Cash")], w.cash, "cash");
+    near(paid[QStringLiteral("Card")], w.card, "card");
+  }
+  const SalesOverviewResponse overview = salesOverview();
+  ASSERT_TRUE(overview.sales);
+  near(overview.sales->grossSales, day.gross, "the home's gross");
+  near(overview.sales->tips, day.tips, "the home's tips");
+}
+
+// Every audited operation of the day is in the log of operations, and the
+// Quenda end of day lists each card payment of the shift with its refund.
+TEST_F(ReportDayTest, TheLogOfOperationsAndTheQuendaEndOfDayShowTheDay) {
+  std::multimap<QString, QString> logged;
+  for (const LogOperation& l : operationsLog()) logged.emplace(l.reason.value_or(QString()), l.idout.value_or(QString()));
+  for (const char* kind : {"compliment", "remove_item", "tax_exempt"})
+    EXPECT_EQ(logged.count(QString::fromLatin1(kind)), 1u) << kind;
+
+  WorkShift shift;
+  shift.employeeId = QString::fromLatin1(kAnna);
+  const QDateTime now = QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  shift.clockIn = QDateTime(now.date(), QTime(0, 0));
+  std::vector<ShiftPayment> payments;
+  for (const Json& row : rowsOf(ShiftReportRules::paymentQuery(shift, QString::fromLatin1(kCard), now.addSecs(60))))
+    payments.push_back(ShiftPayment::fromJson(row));
+  ShiftReportRules::mergeChildren(payments);
+  std::map<QString, double> byOrder;
+  for (const ShiftPayment& p : payments) byOrder[p.orderid] = p.sum.toDouble();
+  ASSERT_EQ(byOrder.size(), 3u);
+  near(byOrder[QStringLiteral("9101")], 26.10, "9101");
+  near(byOrder[QStringLiteral("9105")], 12.00, "9105 with its refund");
+  near(byOrder[QStringLiteral("9106")], 15.00, "9106");
 }
 
 }  // namespace

@@ -286,7 +286,9 @@ TEST_F(WaiterReportBackOfficeTest, TaxExemptionsCountEachOrdersTaxesOnceAndTheFi
   };
   account->putRows(QStringLiteral("d_order"), Json::array({order("w-1", "1"), order("w-open", "0")}));
   const auto line = [](const char* id, const char* orderId, const char* refuse) {
-    return Json{{"id", id}, {"orderid", orderId}, {"quantity", "1"}, {"salesum", "4.00"},
+    // A void, stored as the order engine stores one: the negative copy of
+    // the line it takes back.
+    return Json{{"id", id}, {"orderid", orderId}, {"quantity", "-1"}, {"salesum", "-4.00"},
                 {"refuse_id", refuse}, {"mark_deleted", "0"}};
   };
   account->putRows(QStringLiteral("t_order"), Json::array({line("wl-1", "w-1", "r"), line("wl-2", "w-open", "r")}));

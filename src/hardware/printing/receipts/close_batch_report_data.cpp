@@ -1,13 +1,29 @@
 #include "hardware/printing/receipts/close_batch_report_data.h"
 
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
 #include "hardware/terminal/provider_description.h"
 
+namespace {
+
+std::string batchLabel(std::u16string_view key) { return json::utf8(AppLocalizations::instance().text(key)); }
+
+std::string batchMoney(double amount) { return json::utf8(DecimalExtension::correctWithString(amount)); }
+
+}  // namespace
+
 Json CloseBatchReportData::dataRows() const {
-  if (!batchData.is_object() || batchData.empty()) return Json::object();
+  Json rows = Json::object();
   const PaymentProviderDescription* described = paymentProviders().find(provider);
-  if (!described || !described->batchSummary) return Json::object();
-  return described->batchSummary(batchData, {isBatchInfo, dateFormat, timeFormat});
+  if (batchData.is_object() && !batchData.empty() && described && described->batchSummary)
+    rows = described->batchSummary(batchData, {isBatchInfo, dateFormat, timeFormat});
+  if (!rows.is_object()) rows = Json::object();
+  if (!own) return rows;
+  rows[batchLabel(u"reportsContentBatchCount")] = json::utf8(QString::number(own->count));
+  rows[batchLabel(u"reportsContentSales")] = batchMoney(own->sales);
+  rows[batchLabel(u"reportsContentTips")] = batchMoney(own->tips);
+  rows[batchLabel(u"reportsContentTotal")] = batchMoney(own->total);
+  return rows;
 }
 
 Json CloseBatchReportData::toJson() const {

@@ -7,6 +7,7 @@
 #include "core/json/json.h"
 #include "core/utils/terminal_provider.h"
 #include "data/models/s_automated_point.h"
+#include "domain/reports/shift_device_sums.h"
 
 // The document map of a card-batch report: the rows of the provider's batch
 // answer ("content"."data"), its per-transaction rows ("content"."transaction")
@@ -22,8 +23,12 @@ struct CloseBatchReportData {
   QString address;
   QString dateFormat = QStringLiteral("MM/dd/yyyy");
   QString timeFormat = QStringLiteral("hh:mm a");
+  // The batch as this terminal's payment rows add it up, printed after the
+  // provider's own rows.
+  std::optional<OpenBatchFigures> own;
 
   Json toJson() const;
-  // The summary rows alone; empty for a provider whose answer has none.
+  // The summary rows: the provider's, then the terminal's own figures;
+  // empty when neither is known.
   Json dataRows() const;
 };

@@ -18,12 +18,14 @@ constexpr int kReportWidth = 45;
 }  // namespace
 
 ReportCloseBatch::ReportCloseBatch(Services services, Json batchData, AppTerminalTypeProvider provider,
-                                   bool isBatchInfo, std::shared_ptr<BatchReportDialog> dialog)
+                                   bool isBatchInfo, std::shared_ptr<BatchReportDialog> dialog,
+                                   std::optional<OpenBatchFigures> own)
     : services_(std::move(services)),
       batchData_(std::move(batchData)),
       provider_(provider),
       isBatchInfo_(isBatchInfo),
-      dialog_(std::move(dialog)) {}
+      dialog_(std::move(dialog)),
+      own_(own) {}
 
 QCoro::Task<> ReportCloseBatch::handle() {
   co_await logged(kReportCloseBatchClass, QStringLiteral("handle"), [&]() { return run(); });
@@ -34,6 +36,7 @@ QCoro::Task<> ReportCloseBatch::run() {
   data.batchData = batchData_;
   data.provider = provider_;
   data.isBatchInfo = isBatchInfo_;
+  data.own = own_;
   data.salesPoint = co_await services_.salesPoint();
   if (services_.address) data.address = services_.address();
   if (services_.dateFormat) data.dateFormat = services_.dateFormat();

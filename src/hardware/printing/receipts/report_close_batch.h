@@ -12,6 +12,7 @@
 #include "core/json/json.h"
 #include "core/utils/terminal_provider.h"
 #include "data/models/s_automated_point.h"
+#include "domain/reports/shift_device_sums.h"
 
 class BatchReportDialog;
 class GetLocalDefaultPrinters;
@@ -43,9 +44,11 @@ class ReportCloseBatch {
     std::function<QString()> timeFormat;
   };
 
-  // `dialog` is the screen's preview; without one nothing is shown.
+  // `dialog` is the screen's preview; without one nothing is shown. `own`
+  // is the batch by the terminal's own payment rows.
   ReportCloseBatch(Services services, Json batchData, AppTerminalTypeProvider provider, bool isBatchInfo,
-                   std::shared_ptr<BatchReportDialog> dialog = nullptr);
+                   std::shared_ptr<BatchReportDialog> dialog = nullptr,
+                   std::optional<OpenBatchFigures> own = std::nullopt);
 
   // Completes once the mails are started and the dialog is closed.
   QCoro::Task<> handle();
@@ -62,4 +65,5 @@ class ReportCloseBatch {
   AppTerminalTypeProvider provider_;
   bool isBatchInfo_;
   std::shared_ptr<BatchReportDialog> dialog_;
+  std::optional<OpenBatchFigures> own_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../printing_fixture.h"
 #include "core/l10n/app_localizations.h"
 #include "data/repositories/staff_repository_impl.h"
@@ -193,6 +195,50 @@ TEST_F(ReportCloseBatchTest, BatchWithoutRowsMailsNothingAndShowsNoDialog) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(account->orders().emails().isEmpty());
   EXPECT_TRUE(dialog->shown.empty());
+}
+
+// The batch as the terminal's own payment rows add it up follows the
+// provider's rows, so a provider whose answer has no rows still gives a
+// report, each figure on a line of its own within the report's width.
+TEST_F(ReportCloseBatchTest, TheTerminalsOwnFiguresFollowTheProvidersRows) {
+  OpenBatchFigures own;
+  own.count = 3;
+  own.sales = 41.5;
+  own.tips = 2.25;
+  own.total = 43.75;
+  struct Case {
+    const char* name;
+    P provider;
+    Json batch;
+    std::vector<std::string> keys;
+  };
+  const std::vector<std::string> ownKeys = {"Transactions", "Sales", "Tips", "Total"};
+  std::vector<std::string> netevia = {"IsClosed", "ChargeCount", "ChargeAmount", "RefundAmount", "TotalCount",
+                                      "NetAmount"};
+  netevia.insert(netevia.end(), ownKeys.begin(), ownKeys.end());
+  for (const Case& c : {Case{"no rows of its own", P::kaspi, Json{{"status", "ok"}}, ownKeys},
+                        Case{"rows of its own", P::netevia, Json{{"ChargeAmount", 12345}}, netevia}}) {
+    SCOPED_TRACE(c.name);
+    dialog->shown.clear();
+    ReportCloseBatch report(services(), c.batch, c.provider, true, dialog, own);
+    run(report.handle());
+    ASSERT_EQ(dialog->shown.size(), 1u);
+    const Json& data = dialog->shown[0].second["content"]["data"];
+    std::vector<std::string> keys;
+    for (auto it = data.begin(); it != data.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, c.keys) << data.dump();
+    EXPECT_EQ(data["Transactions"], "3");
+    EXPECT_EQ(data["Sales"], "41.50");
+    EXPECT_EQ(data["Tips"], "2.25");
+    EXPECT_EQ(data["Total"], "43.75");
+    const QStringList& lines = dialog->shown[0].first;
+    for (const char* figure : {"41.50", "2.25", "43.75"}) {
+      const auto line = std::find_if(lines.begin(), lines.end(),
+                                     [&](const QString& l) { return l.contains(QLatin1String(figure)); });
+      ASSERT_NE(line, lines.end()) << figure << "\n" << lines.join('\n').toStdString();
+      EXPECT_LE(QString(*line).remove(QLatin1Char(';')).size(), 45) << line->toStdString();
+    }
+  }
 }
 
 TEST_F(ReportCloseBatchTest, WithoutDialogTheMailsStillGo) {
