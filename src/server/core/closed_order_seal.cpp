@@ -75,6 +75,14 @@ bool sealNoReference(const Json& value) {
   return text.isEmpty() || text == QLatin1String("0");
 }
 
+// The order that the order `orderId` refunds; empty for none.
+QString refundedOrder(LocalTransaction& txn, const QString& orderId) {
+  const Rows header = txn.rawQuery(QStringLiteral("SELECT parentid FROM d_order WHERE id = ? LIMIT 1"),
+                                   CoreServerFunctions::idArgs(orderId));
+  const QString parent = header.empty() ? QString() : sealText(header.front().value("parentid", Json())).trimmed();
+  return sealNoReference(Json(parent.toStdString())) || parent == QLatin1String("null") ? QString() : parent;
+}
+
 Rows sealRows(LocalTransaction& txn, const QString& table, const QString& where, const Json& args) {
   return txn.rawQuery(QStringLiteral("SELECT * FROM ") + CoreServerFunctions::quoted(table) +
                           QStringLiteral(" WHERE ") + where,
@@ -253,7 +261,12 @@ void ClosedOrderSeal::checkReferences(LocalTransaction& txn) {
         txn.rawQuery(QStringLiteral("SELECT orderid FROM ") + QLatin1String(reference.targetTable) +
                          QStringLiteral(" WHERE id = ? LIMIT 1"),
                      CoreServerFunctions::idArgs(reference.targetId));
-    if (!target.empty() && sealText(target.front().value("orderid", Json())) == reference.orderId) continue;
+    const QString owner = target.empty() ? QString() : sealText(target.front().value("orderid", Json()));
+    if (!target.empty() && owner == reference.orderId) continue;
+    // A refund order takes back lines and payments of the order it refunds.
+    const bool takesBack = QLatin1String(reference.column) == QLatin1String("refuse_id") ||
+                           QLatin1String(reference.column) == QLatin1String("parentid");
+    if (takesBack && !owner.isEmpty() && owner == refundedOrder(txn, reference.orderId)) continue;
     refuse(BadResponseType::badRequest, reference.table + QLatin1Char(' ') + reference.rowId +
                                             QStringLiteral(": ") + QLatin1String(reference.column) +
                                             QLatin1Char(' ') + reference.targetId +

@@ -36,7 +36,9 @@ struct ClosedOrderGrant {
 // that the request that closes an order may still write its rows. A row's
 // reference to another row of its order (the line a tax, cooking time or
 // discount is of, the line a voiding line voids, the payment a reversal
-// hangs from) names a row of that order once the request's writes are done.
+// hangs from) names a row of that order once the request's writes are done;
+// a refund order's lines and payments take back those of the order it
+// refunds (its `parentid`).
 class ClosedOrderSeal {
  public:
   ClosedOrderGrant grant;
