@@ -121,7 +121,7 @@ TEST_F(ClosedOrderRoutesTest, TheTableRoutesChangeAPaidOrderOnlyWithTheRightForI
   EXPECT_EQ(text("t_order_price_type", "p1", "sum"), QStringLiteral("12.50"));
   EXPECT_EQ(count("t_order_price_type"), 1);
   // The rows of an open order, and what changes nothing paid, stay open.
-  EXPECT_EQ(send("PUT", QStringLiteral("/update"), Json::parse(R"({"table":"t_order","data":{"id":"m1","sum":"5"}})"))
+  EXPECT_EQ(send("PUT", QStringLiteral("/update"), Json::parse(R"({"table":"t_order","data":{"id":"m1","name":"Soup"}})"))
                 .json()["message"],
             "success");
   EXPECT_EQ(send("PUT", QStringLiteral("/update"), Json::parse(R"({"table":"d_order","data":{"id":"r1","note":"paid"}})"))

@@ -315,9 +315,11 @@ TEST_F(OrderAmountsTest, ALineNamesALiveItemAndCostsWhatTheMenuSaysUnlessItsWrit
   EXPECT_EQ(add(menuOrder("free", "menu", 0))["message"], "success");
 }
 
-// A modifier line is priced as its modifier, and a line that names nothing
-// of the menu costs nothing (a modifier line of no item goes with its line).
-TEST_F(OrderAmountsTest, ModifierLinesAndLinesOfNoItemAreHeldToTheMenuAsWell) {
+// A modifier line is priced as its modifier, a line that names nothing of
+// the menu costs nothing (a modifier line of no item goes with its line), and
+// the table routes write a line, or an order's money, only on the terms of
+// the order routes.
+TEST_F(OrderAmountsTest, ModifierLinesFreeLinesAndTheTableRoutesAreHeldToTheMenuAsWell) {
   insert(QStringLiteral("s_items"), Json::parse(R"([{"id":"menu","name":"Soup","price":6.5,"isgroup":"0","mark_deleted":"0"}])"));
   insert(QStringLiteral("s_modifier"), Json::parse(R"([
     {"id":"sizes","name":"Size","price":"0.50","parentid":"0","isgroup":"1","mark_deleted":"0"},
@@ -354,6 +356,44 @@ TEST_F(OrderAmountsTest, ModifierLinesAndLinesOfNoItemAreHeldToTheMenuAsWell) {
       {"a line of no item at nothing", free("m7", 0), nullptr},
   };
   for (const MenuCase& c : cases) expectStoredOrRefused(c);
+
+  // The table routes: a line priced off the menu, a line whose sum leaves
+  // the order not adding up, an order charge that is no percent.
+  ASSERT_EQ(add(menuOrder("t1", "menu", 6.5))["message"], "success");
+  const struct {
+    const char* name;
+    const char* method;
+    const char* path;
+    const char* body;
+    const char* refusal;
+  } routes[] = {
+      {"a new line at 0.01", "POST", "/create",
+       R"({"table":"t_order","data":{"id":"t1-l2","orderid":"t1","itemid":"menu","quantity":"1","price":"0.01","sum":"0.01","salesum":"0.01"}})",
+       "the price 0.01 is not the menu's 6.50"},
+      {"a line repriced to 0.01", "PUT", "/update",
+       R"({"table":"t_order","data":{"id":"t1-l1","price":"0.01","sum":"0.01","salesum":"0.01"}})",
+       "the price 0.01 is not the menu's 6.50"},
+      {"a line of a second soup the total does not hold", "POST", "/create",
+       R"({"table":"t_order","data":{"id":"t1-l3","orderid":"t1","itemid":"menu","quantity":"1","price":"6.5","sum":"6.5","salesum":"6.5"}})",
+       "subtotal 6.50 is not that of its lines 13.00"},
+      {"a line's sum beside its price", "PUT", "/update", R"({"table":"t_order","data":{"id":"t1-l1","sum":"0.01"}})",
+       "sum 0.01 is not price times quantity"},
+      {"a discount of 100,000", "POST", "/create",
+       R"({"table":"t_order_discount","data":{"id":"t1-d1","d_order_id":"t1","t_order_id":"t1-l1","discount_amount":"100000"}})",
+       "more than what it discounts"},
+  };
+  for (const auto& c : routes) {
+    SCOPED_TRACE(c.name);
+    const Json reply = send(c.method, QLatin1String(c.path), Json::parse(c.body)).json();
+    EXPECT_EQ(reply["error"], "400") << reply.dump();
+    EXPECT_NE(json::text(reply, "message").indexOf(QLatin1String(c.refusal)), -1) << reply.dump();
+  }
+  EXPECT_DOUBLE_EQ(json::text(row("t_order", "t1-l1"), "price").toDouble(), 6.5);
+  EXPECT_TRUE(row("t_order", "t1-l2").is_null());
+  EXPECT_TRUE(row("t_order", "t1-l3").is_null());
+  EXPECT_EQ(send("PUT", QStringLiteral("/update"), Json::parse(R"({"table":"t_order","data":{"id":"t1-l1","coocked":"1"}})"))
+                .json()["message"],
+            "success");
 }
 
 // The table routes close an order on the same terms.

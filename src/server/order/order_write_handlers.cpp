@@ -19,7 +19,6 @@
 #include "server/core/server_writes.h"
 #include "server/core/write_rights.h"
 #include "server/local_server_tokens.h"
-#include "server/token/pin_vouchers.h"
 
 #include "server/model/order_records.h"
 #include "server/order/closed_orders.h"
@@ -610,21 +609,6 @@ QCoro::Task<ClosedOrderGrant> requireClosedOrderRights(const LocalServerServices
   co_return co_await ClosedOrders::grantOf(services, request.bearerToken(), change);
 }
 
-// Whether the writer may price a line otherwise than the menu: the employee
-// of the token holds the right, or the employee whose PIN the token's
-// terminal had the server check last does (the access PIN a terminal asks
-// for a price change or a compliment).
-QCoro::Task<bool> mayChangePrices(const LocalServerServices& services, QString token) {
-  const ApplicationRightModel* right = &ApplicationRights::posOrderAllowChangePriceItem;
-  const QString own = co_await LocalServerTokens::employeeOf(services.db(), token);
-  if (!own.isEmpty() && co_await WriteRights::employeeHolds(own, right)) co_return true;
-  if (!services.pinVouchers) co_return false;
-  const QString holder = own.isEmpty() ? co_await LocalServerTokens::workplaceOf(services.db(), token)
-                                       : PinVouchers::employeeHolder(own);
-  const QString vouched = holder.isEmpty() ? QString() : services.pinVouchers->employeeFor(holder);
-  co_return !vouched.isEmpty() && co_await WriteRights::employeeHolds(vouched, right);
-}
-
 // An order sent again under a new id with a guid the server holds is that
 // order: it keeps the id it has.
 QCoro::Task<> takeHeldGuid(LocalDB& db, OrderBody& body) {
@@ -649,7 +633,7 @@ QCoro::Task<LocalServerReply> AddOrderHandler::handle(const LocalServerServices&
   co_await takeHeldGuid(services.db(), body);
   const ClosedOrderGrant grant = co_await requireClosedOrderRights(services, request, body);
   const bool startDay = services.orderNumbersStartDay && services.orderNumbersStartDay();
-  const bool pricing = co_await mayChangePrices(services, request.bearerToken());
+  const bool pricing = co_await WriteRights::mayChangePrices(services, request.bearerToken());
   const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) {
     writer.allowPriceChanges(pricing);
     addWrites(writer, body, startDay);
@@ -662,7 +646,7 @@ QCoro::Task<LocalServerReply> UpdateOrderHandler::handle(const LocalServerServic
                                                          LocalServerRequest request) {
   const OrderBody body = readBody(request);
   const ClosedOrderGrant grant = co_await requireClosedOrderRights(services, request, body);
-  const bool pricing = co_await mayChangePrices(services, request.bearerToken());
+  const bool pricing = co_await WriteRights::mayChangePrices(services, request.bearerToken());
   const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) {
     writer.allowPriceChanges(pricing);
     updateWrites(writer, body);
