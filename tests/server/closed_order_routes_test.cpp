@@ -146,6 +146,20 @@ TEST_F(ClosedOrderRoutesTest, AnOrderSentAgainUnderANewIdWithItsGuidIsTheSameOrd
   EXPECT_EQ(count("d_order"), 2);
   EXPECT_EQ(text("d_order", "o2", "note"), QStringLiteral("n"));
   EXPECT_TRUE(row("d_order", "o2-again").is_null());
+
+  // A refund order that carries the guid of the order it refunds is not
+  // that order: it is refused, and the paid order keeps its lines.
+  const Json refund = post(QStringLiteral("/addOrder"), Json::parse(R"({
+      "d_order":{"id":"f1","guid":"g-r1","parentid":"r1","closed":"-2","totalsum":"-10"},
+      "t_order":[{"id":"f1-1","itemid":"i1","refuse_id":"l1","quantity":"1","price":"-10","sum":"-10","salesum":"-10"}]})"))
+                          .json();
+  EXPECT_EQ(refund["error"], "400") << refund.dump();
+  EXPECT_NE(json::text(refund, "message").indexOf(QLatin1String("the guid is that of the order r1")), -1)
+      << refund.dump();
+  EXPECT_EQ(text("d_order", "r1", "closed"), QStringLiteral("1"));
+  EXPECT_NE(text("d_order", "r1", "parentid"), QStringLiteral("r1"));
+  EXPECT_TRUE(row("t_order", "f1-1").is_null());
+  EXPECT_TRUE(row("d_order", "f1").is_null());
 }
 
 TEST_F(ClosedOrderRoutesTest, ALineOrPaymentOfAnotherOrderIsRefused) {

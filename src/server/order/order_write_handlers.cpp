@@ -610,7 +610,9 @@ QCoro::Task<ClosedOrderGrant> requireClosedOrderRights(const LocalServerServices
 }
 
 // An order sent again under a new id with a guid the server holds is that
-// order: it keeps the id it has.
+// order: it keeps the id it has. An order that names the held one as the
+// order it refunds is another order that took its guid along, and is
+// refused rather than written over the order it refunds.
 QCoro::Task<> takeHeldGuid(LocalDB& db, OrderBody& body) {
   const QString guid = json::text(body.header, "guid");
   if (guid.isEmpty()) co_return;
@@ -619,7 +621,13 @@ QCoro::Task<> takeHeldGuid(LocalDB& db, OrderBody& body) {
   args.push_back(json::utf8(body.id));
   const Rows held = co_await db.rawQuery(QStringLiteral("SELECT id FROM d_order WHERE guid = ? AND id <> ? LIMIT 1"), args);
   if (held.empty()) co_return;
-  body.id = json::text(held.front(), "id");
+  const QString heldId = json::text(held.front(), "id");
+  if (json::text(body.header, "parentid") == heldId) {
+    throw BadResponseError{BadResponseType::badRequest, QStringLiteral("d_order ") + body.id +
+                                                            QStringLiteral(": the guid is that of the order ") +
+                                                            heldId + QStringLiteral(" it refunds")};
+  }
+  body.id = heldId;
   const std::string id = json::utf8(body.id);
   body.header["id"] = id;
   body.sent["d_order"]["id"] = id;
