@@ -376,6 +376,9 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
   const Rows held = writer.query(heldSql, CoreServerFunctions::idArgs(body.id));
   if (held.empty()) {
     Json header = body.header;
+    // An order is created when the server stores it, whatever its sender
+    // says; the time stays its creation time through every later write.
+    header["creationdt"] = json::utf8(Clock::instance().nowText());
     header["idout"] = json::utf8(orderNumber(writer, body, startDay));
     header["idlink"] = "0";
     markLive(writer, header, body.sent["d_order"], true);
@@ -385,6 +388,7 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
     // uploaded one is marked changed.
     const Json idlink = held.front().value("idlink", Json());
     Json header = writer.asSent(kHeaders, body.sent["d_order"]);
+    header.erase("creationdt");
     header["id"] = id;
     header["idout"] = json::utf8(orderNumber(writer, body, startDay));
     header["idlink"] = idlink.is_null() || json::textForm(idlink) == QLatin1String("0") ? "0" : "-1";
@@ -559,6 +563,7 @@ void updateWrites(OrderWriter& writer, const OrderBody& body) {
   }
   const bool neverUploaded = json::textForm(stored.front()["idlink"]) == QLatin1String("0");
   Json header = writer.asSent(kHeaders, body.sent["d_order"]);
+  header.erase("creationdt");
   header["idlink"] = neverUploaded ? "0" : "-1";
   markLive(writer, header, body.sent["d_order"], unmarked(stored));
   writer.update(kHeaders, header, body.id);
