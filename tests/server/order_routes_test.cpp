@@ -165,6 +165,27 @@ TEST_F(OrderRoutesTest, AnOrderIsCreatedAtTheServersTimeWhateverItsSenderSays) {
   EXPECT_EQ(json::text(row("d_order", "o1"), "note"), QStringLiteral("b"));
 }
 
+// A workplace's token makes its new orders at that workplace, whichever one
+// the order names; an employee's token names none, and its order keeps the
+// workplace it was sent with.
+TEST_F(OrderRoutesTest, AWorkplacesNewOrderIsMadeAtThatWorkplace) {
+  static constexpr const char* kKiosk = "kk3vEjRWeJCrze8SNFZ4kAq83vEjRWeJCrze8SNFZ4k=|ZmVkY2JhOTg3NjU0MzIxMA==";
+  insert(QStringLiteral("t_workplace"),
+         Json::array({Json{{"id", "7"}, {"login", "kiosk"}, {"cookie_key", kKiosk}, {"mark_deleted", "0"}}}));
+  const QString waiter = token;
+  const auto sent = [](const char* id) {
+    Json body = order(id);
+    body["d_order"]["wpid"] = "1";
+    return body;
+  };
+  token = QLatin1String(kKiosk);
+  ASSERT_EQ(post(QStringLiteral("/addOrder"), sent("k1")).json()["message"], "success");
+  EXPECT_EQ(json::text(row("d_order", "k1"), "wpid"), QStringLiteral("7"));
+  token = waiter;
+  ASSERT_EQ(post(QStringLiteral("/addOrder"), sent("w1")).json()["message"], "success");
+  EXPECT_EQ(json::text(row("d_order", "w1"), "wpid"), QStringLiteral("1"));
+}
+
 TEST_F(OrderRoutesTest, AnOrderAddedAgainKeepsItsNumberAndItsRowsOnce) {
   post(QStringLiteral("/addOrder"), order("o1", "s1", Json::array({line("l1"), line("l2")})));
   post(QStringLiteral("/addOrder"), order("o2", "s1"));

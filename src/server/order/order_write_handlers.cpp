@@ -366,7 +366,8 @@ void writeDeliveryOf(OrderWriter& writer, const QString& orderId, const Json& de
   writeDelivery(writer, delivery);
 }
 
-void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
+// `workplace`: the workplace whose token writes, empty for an employee's.
+void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay, const QString& workplace) {
   const std::string id = json::utf8(body.id);
   const bool wasClosed = writer.closed(body.id);
   writer.requireCurrent(body.id, body.sent["d_order"]);
@@ -379,6 +380,8 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
     // An order is created when the server stores it, whatever its sender
     // says; the time stays its creation time through every later write.
     header["creationdt"] = json::utf8(Clock::instance().nowText());
+    // A workplace's terminal makes its orders at that workplace.
+    if (!workplace.isEmpty()) header["wpid"] = json::utf8(workplace);
     header["idout"] = json::utf8(orderNumber(writer, body, startDay));
     header["idlink"] = "0";
     markLive(writer, header, body.sent["d_order"], true);
@@ -647,9 +650,10 @@ QCoro::Task<LocalServerReply> AddOrderHandler::handle(const LocalServerServices&
   const ClosedOrderGrant grant = co_await requireClosedOrderRights(services, request, body);
   const bool startDay = services.orderNumbersStartDay && services.orderNumbersStartDay();
   const bool pricing = co_await WriteRights::mayChangePrices(services, request.bearerToken());
+  const QString workplace = co_await LocalServerTokens::workplaceOf(services.db(), request.bearerToken());
   const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) {
     writer.allowPriceChanges(pricing);
-    addWrites(writer, body, startDay);
+    addWrites(writer, body, startDay, workplace);
   };
   SocketNotice notice = co_await runWrites(services.db(), grant, writes);
   co_return co_await answerOrderWriteHandlers(services, body.id, std::move(notice), QStringLiteral("created"));
