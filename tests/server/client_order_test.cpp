@@ -21,6 +21,9 @@ class ClientOrderTest : public OrderTablesFixture {
  protected:
   void SetUp() override {
     OrderTablesFixture::SetUp();
+    // The steak's doneness, a modifier of no price.
+    insert(QStringLiteral("s_modifier"), Json::parse(R"([{"id":"m31","modifier_id":"31","name":"Medium","price":"0",
+      "parentid":"0","isgroup":"0","mark_deleted":"0"}])"));
     CreateRemoteOrder::resetForTests();
     // The client's venue server is the serving terminal's local server,
     // which gave it the waiter's token at its sign-in.

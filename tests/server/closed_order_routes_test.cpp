@@ -26,14 +26,14 @@ class ClosedOrderRoutesTest : public OrderTablesFixture {
     OrderTablesFixture::SetUp();
     ASSERT_EQ(post(QStringLiteral("/addOrder"), Json::parse(R"({
       "d_order": {"id":"r1","guid":"g-r1","closed":"1","totalsum":"12.50","dtclose":"2025-03-02 10:00:00"},
-      "t_order": [{"id":"l1","quantity":"1","price":"10","sum":"10","salesum":"10"},
-                  {"id":"l2","quantity":"1","price":"2.5","sum":"2.5","salesum":"2.5"}],
+      "t_order": [{"id":"l1","itemid":"i1","quantity":"1","price":"10","sum":"10","salesum":"10"},
+                  {"id":"l2","itemid":"i2","quantity":"1","price":"2.5","sum":"2.5","salesum":"2.5"}],
       "t_order_price_type": [{"id":"p1","sum":"12.50"}]})"))
                   .json()["message"],
               "success");
     ASSERT_EQ(post(QStringLiteral("/addOrder"), Json::parse(R"({
       "d_order": {"id":"o2","guid":"g-o2","closed":"0","totalsum":"4"},
-      "t_order": [{"id":"m1","quantity":"1","price":"4","sum":"4","salesum":"4"}]})"))
+      "t_order": [{"id":"m1","itemid":"i3","quantity":"1","price":"4","sum":"4","salesum":"4"}]})"))
                   .json()["message"],
               "success");
     exec(QStringLiteral("UPDATE d_order SET idlink = 'r1-uploaded' WHERE id = 'r1'"));
@@ -55,7 +55,7 @@ TEST_F(ClosedOrderRoutesTest, ChangingAPaidOrderNeedsTheRightForIt) {
       {"reprice a line",
        R"({"d_order":{"id":"r1","totalsum":"2.51"},"t_order":[{"id":"l1","price":"0.01","sum":"0.01","salesum":"0.01"}]})",
        "pos.order.reopen"},
-      {"a new payment", R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p9","sum":"-12.50"}]})",
+      {"a new payment", R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p9","parentid":"p1","sum":"-12.50"}]})",
        "pos.order.refund_payment"},
       {"a changed payment", R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p1","sum":"0"}]})",
        "pos.order.void_payment"},
@@ -103,7 +103,7 @@ TEST_F(ClosedOrderRoutesTest, TheTableRoutesChangeAPaidOrderOnlyWithTheRightForI
       {"reprice a line", "PUT", "/update", R"({"table":"t_order","data":{"id":"l1","sum":"0"}})"},
       {"delete a line", "PUT", "/delete", R"({"table":"t_order","id":"l2"})"},
       {"add a payment", "POST", "/create",
-       R"({"table":"t_order_price_type","data":{"id":"p9","orderid":"r1","sum":"-12.50"}})"},
+       R"({"table":"t_order_price_type","data":{"id":"p9","orderid":"r1","parentid":"p1","sum":"-12.50"}})"},
       {"change a payment", "PUT", "/update",
        R"({"table":"t_order_price_type","data":{"id":"p1","sum":"1"}})"},
       {"delete a payment", "PUT", "/delete", R"({"table":"t_order_price_type","id":"p1"})"},
@@ -121,7 +121,7 @@ TEST_F(ClosedOrderRoutesTest, TheTableRoutesChangeAPaidOrderOnlyWithTheRightForI
   EXPECT_EQ(text("t_order_price_type", "p1", "sum"), QStringLiteral("12.50"));
   EXPECT_EQ(count("t_order_price_type"), 1);
   // The rows of an open order, and what changes nothing paid, stay open.
-  EXPECT_EQ(send("PUT", QStringLiteral("/update"), Json::parse(R"({"table":"t_order","data":{"id":"m1","sum":"5"}})"))
+  EXPECT_EQ(send("PUT", QStringLiteral("/update"), Json::parse(R"({"table":"t_order","data":{"id":"m1","name":"Soup"}})"))
                 .json()["message"],
             "success");
   EXPECT_EQ(send("PUT", QStringLiteral("/update"), Json::parse(R"({"table":"d_order","data":{"id":"r1","note":"paid"}})"))
@@ -146,6 +146,20 @@ TEST_F(ClosedOrderRoutesTest, AnOrderSentAgainUnderANewIdWithItsGuidIsTheSameOrd
   EXPECT_EQ(count("d_order"), 2);
   EXPECT_EQ(text("d_order", "o2", "note"), QStringLiteral("n"));
   EXPECT_TRUE(row("d_order", "o2-again").is_null());
+
+  // A refund order that carries the guid of the order it refunds is not
+  // that order: it is refused, and the paid order keeps its lines.
+  const Json refund = post(QStringLiteral("/addOrder"), Json::parse(R"({
+      "d_order":{"id":"f1","guid":"g-r1","parentid":"r1","closed":"-2","totalsum":"-10"},
+      "t_order":[{"id":"f1-1","itemid":"i1","refuse_id":"l1","quantity":"1","price":"-10","sum":"-10","salesum":"-10"}]})"))
+                          .json();
+  EXPECT_EQ(refund["error"], "400") << refund.dump();
+  EXPECT_NE(json::text(refund, "message").indexOf(QLatin1String("the guid is that of the order r1")), -1)
+      << refund.dump();
+  EXPECT_EQ(text("d_order", "r1", "closed"), QStringLiteral("1"));
+  EXPECT_NE(text("d_order", "r1", "parentid"), QStringLiteral("r1"));
+  EXPECT_TRUE(row("t_order", "f1-1").is_null());
+  EXPECT_TRUE(row("d_order", "f1").is_null());
 }
 
 TEST_F(ClosedOrderRoutesTest, ALineOrPaymentOfAnotherOrderIsRefused) {
@@ -295,9 +309,9 @@ namespace {
 TEST_F(ClosedOrderRoutesTest, AReferenceToARowOfAnotherOrderOrOfNoneIsRefused) {
   const RouteWrite refused[] = {
       {"voids a line of another order", "PUT", "/updateOrder",
-       R"({"d_order":{"id":"o2","totalsum":"-6"},"t_order":[{"id":"m3","refuse_id":"l1","quantity":"-1","price":"10","sum":"-10","salesum":"-10"}]})"},
+       R"({"d_order":{"id":"o2","totalsum":"-6"},"t_order":[{"id":"m3","itemid":"i1","refuse_id":"l1","quantity":"-1","price":"10","sum":"-10","salesum":"-10"}]})"},
       {"voids a line that is nowhere", "POST", "/addOrder",
-       R"({"d_order":{"id":"o2","totalsum":"0"},"t_order":[{"id":"m3","refuse_id":"ghost","quantity":"-1","price":"4","sum":"-4","salesum":"-4"}]})"},
+       R"({"d_order":{"id":"o2","totalsum":"0"},"t_order":[{"id":"m3","itemid":"i3","refuse_id":"ghost","quantity":"-1","price":"4","sum":"-4","salesum":"-4"}]})"},
       {"a tax of another order's line", "POST", "/create",
        R"({"table":"t_order_tax","data":{"id":"x1","d_order_id":"o2","t_order_id":"l1","tax_amount":"1"}})"},
       {"a discount of a line that is nowhere", "POST", "/create",
@@ -322,8 +336,8 @@ TEST_F(ClosedOrderRoutesTest, AReferenceToARowOfAnotherOrderOrOfNoneIsRefused) {
 
   // Rows of the order itself, the voiding line sent before the line it voids.
   const Json stored = update(R"({"d_order":{"id":"o2","totalsum":"5"},
-      "t_order":[{"id":"m5","refuse_id":"m4","quantity":"-1","price":"4","sum":"-4","salesum":"-4"},
-                 {"id":"m4","quantity":"1","price":"4","sum":"4","salesum":"4","t_order_tax":[{"id":"x2","tax_amount":"1"}]}],
+      "t_order":[{"id":"m5","itemid":"i3","refuse_id":"m4","quantity":"-1","price":"4","sum":"-4","salesum":"-4"},
+                 {"id":"m4","itemid":"i3","quantity":"1","price":"4","sum":"4","salesum":"4","t_order_tax":[{"id":"x2","tax_amount":"1"}]}],
       "t_order_price_type":[{"id":"q2","sum":"4"},{"id":"q3","parentid":"q2","sum":"-4"}],
       "t_order_tax":[{"id":"x3","t_order_id":"0","tax_amount":"1"}]})");
   EXPECT_EQ(stored["message"], "success") << stored.dump();
@@ -376,7 +390,7 @@ TEST_F(ClosedOrderRoutesTest, NumbersOfTheWrongSignOrFormAreRefused) {
   // A voiding line counts its quantity back; a refund is a negative payment.
   EXPECT_EQ(
       update(
-          R"({"d_order":{"id":"o2","guestcount":"3","totalsum":"0"},"t_order":[{"id":"m2","refuse_id":"m1","quantity":"-1","price":"4","sum":"-4","salesum":"-4"}]})")
+          R"({"d_order":{"id":"o2","guestcount":"3","totalsum":"0"},"t_order":[{"id":"m2","itemid":"i3","refuse_id":"m1","quantity":"-1","price":"4","sum":"-4","salesum":"-4"}]})")
           ["message"],
       "success");
 }
@@ -551,7 +565,7 @@ TEST_F(ClosedOrderRoutesTest, AWorkplacesRefundIsMadeInTheNameOfThePinItHadCheck
                            {"password", json::utf8(PinEncoding::encodePin(QStringLiteral("4040")))}}}));
   grantRights(QStringLiteral("40"), {QStringLiteral("pos.order.refund_payment")});
   const QString waiter = token;
-  const char* refund = R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p9","sum":"-12.50"}]})";
+  const char* refund = R"({"d_order":{"id":"r1"},"t_order_price_type":[{"id":"p9","parentid":"p1","sum":"-12.50"}]})";
   const auto checkPin = [this](const char* pin) {
     return json::text(post(QStringLiteral("/employeeByPin"), Json{{"pin", pin}}).json(), "match");
   };
@@ -665,13 +679,13 @@ TEST_F(ClosedOrderRoutesTest, TheTipOfAPaidPaymentChangesUnderTheTipRightAndNoth
 TEST_F(ClosedOrderRoutesTest, MergedTablesTakeThePaymentsOfTheOpenOrderAlong) {
   ASSERT_EQ(post(QStringLiteral("/addOrder"), Json::parse(R"({
     "d_order": {"id":"o3","guid":"g-o3","closed":"0","totalsum":"4"},
-    "t_order": [{"id":"n1","quantity":"1","price":"4","sum":"4","salesum":"4"}],
+    "t_order": [{"id":"n1","itemid":"i3","quantity":"1","price":"4","sum":"4","salesum":"4"}],
     "t_order_price_type": [{"id":"p3","sum":"2","payment_data":"{\"ref\":\"C3\"}"}]})"))
                 .json()["message"],
             "success");
 
   EXPECT_EQ(update(R"({"d_order":{"id":"o2","totalsum":"8"},
-    "t_order":[{"id":"n1-o2","quantity":"1","price":"4","sum":"4","salesum":"4"}],
+    "t_order":[{"id":"n1-o2","itemid":"i3","quantity":"1","price":"4","sum":"4","salesum":"4"}],
     "t_order_price_type":[{"id":"p3","orderid":"o2","sum":"2","payment_data":"{\"ref\":\"C3\"}"}]})")["message"],
             "success");
   EXPECT_EQ(text("t_order_price_type", "p3", "orderid"), QStringLiteral("o2"));

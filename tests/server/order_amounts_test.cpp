@@ -13,7 +13,7 @@ namespace {
 Json paidOrder(const char* id) {
   Json body = Json::parse(R"({
     "d_order": {"closed":"1","subtotal":"20.00","discountsum":"2.00","servicesum":"0","totalsum":"19.80"},
-    "t_order": [{"id":"l1","quantity":"1","price":"20.00","sum":"20.00","discountamount":"2","discountsum":"2.00",
+    "t_order": [{"id":"l1","itemid":"i1","quantity":"1","price":"20.00","sum":"20.00","discountamount":"2","discountsum":"2.00",
                  "servicesum":"0","salesum":"18.00",
                  "t_order_tax":[{"id":"tx1","included":"0","tax_percent":"10","tax_amount":"1.80"}]}],
     "t_order_price_type": [{"id":"p1","sum":"19.80","tip_amount":"2.00"}],
@@ -34,6 +34,26 @@ class OrderAmountsTest : public OrderTablesFixture {
  protected:
   Json add(const Json& body) { return post(QStringLiteral("/addOrder"), body).json(); }
   Json update(const Json& body) { return put(QStringLiteral("/updateOrder"), body).json(); }
+
+  // A new order of a line "<id>-l1", and what the server makes of it.
+  struct MenuCase {
+    const char* name;
+    Json body;
+    const char* refusal;  // a part of the message; none when stored
+  };
+  void expectStoredOrRefused(const MenuCase& c) {
+    SCOPED_TRACE(c.name);
+    const Json reply = add(c.body);
+    const std::string id = c.body["d_order"]["id"];
+    if (!c.refusal) {
+      EXPECT_EQ(reply["message"], "success") << reply.dump();
+      EXPECT_FALSE(row("t_order", (id + "-l1").c_str()).is_null());
+      return;
+    }
+    EXPECT_EQ(reply["error"], "400") << reply.dump();
+    EXPECT_NE(json::text(reply, "message").indexOf(QLatin1String(c.refusal)), -1) << reply.dump();
+    EXPECT_TRUE(row("d_order", id.c_str()).is_null());
+  }
 };
 
 TEST_F(OrderAmountsTest, AnOrderWhoseAmountsDoNotAddUpIsRefusedWhole) {
@@ -250,12 +270,7 @@ TEST_F(OrderAmountsTest, ALineNamesALiveItemAndCostsWhatTheMenuSaysUnlessItsWrit
   grantRights(QStringLiteral("8"), {"pos.order.allow_change_price_item"});
   ASSERT_EQ(add(menuOrder("sold", "menu", 6.5))["message"], "success");
 
-  struct Case {
-    const char* name;
-    Json body;
-    const char* refusal;  // a part of the message; none when stored
-  };
-  const Case cases[] = {
+  const MenuCase cases[] = {
       {"an item id that names no item", menuOrder("c1", "nope", 6.5), "the item nope is no item of the menu"},
       {"a deleted item", menuOrder("c2", "gone", 6.5), "the item gone is no item of the menu"},
       {"0.01 for an item the menu prices at 6.50", menuOrder("c3", "menu", 0.01),
@@ -265,19 +280,7 @@ TEST_F(OrderAmountsTest, ALineNamesALiveItemAndCostsWhatTheMenuSaysUnlessItsWrit
       {"the card price, 10 % above", menuOrder("c7", "menu", 7.15), nullptr},
       {"a typed price of an open-price item", menuOrder("c8", "i1", 3.21), nullptr},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Json reply = add(c.body);
-    const std::string id = c.body["d_order"]["id"];
-    if (!c.refusal) {
-      EXPECT_EQ(reply["message"], "success") << reply.dump();
-      EXPECT_FALSE(row("t_order", (id + "-l1").c_str()).is_null());
-      continue;
-    }
-    EXPECT_EQ(reply["error"], "400") << reply.dump();
-    EXPECT_NE(json::text(reply, "message").indexOf(QLatin1String(c.refusal)), -1) << reply.dump();
-    EXPECT_TRUE(row("d_order", id.c_str()).is_null());
-  }
+  for (const MenuCase& c : cases) expectStoredOrRefused(c);
 
   // A void line takes back the line it names at that line's price.
   const auto voiding = [](double price) {
@@ -310,6 +313,87 @@ TEST_F(OrderAmountsTest, ALineNamesALiveItemAndCostsWhatTheMenuSaysUnlessItsWrit
   ASSERT_EQ(post(QStringLiteral("/employeeByPin"), Json{{"pin", "55"}}).json()["match"], "one");
   EXPECT_EQ(update(repriced)["message"], "success");
   EXPECT_EQ(add(menuOrder("free", "menu", 0))["message"], "success");
+}
+
+// A modifier line is priced as its modifier, a line that names nothing of
+// the menu costs nothing (a modifier line of no item goes with its line), and
+// the table routes write a line, or an order's money, only on the terms of
+// the order routes.
+TEST_F(OrderAmountsTest, ModifierLinesFreeLinesAndTheTableRoutesAreHeldToTheMenuAsWell) {
+  insert(QStringLiteral("s_items"), Json::parse(R"([{"id":"menu","name":"Soup","price":6.5,"isgroup":"0","mark_deleted":"0"}])"));
+  insert(QStringLiteral("s_modifier"), Json::parse(R"([
+    {"id":"sizes","name":"Size","price":"0.50","parentid":"0","isgroup":"1","mark_deleted":"0"},
+    {"id":"large","name":"Large","modifier_id":"big","price":"1.00","parentid":"sizes","isgroup":"0","mark_deleted":"0"},
+    {"id":"old","name":"Old","modifier_id":"gone","price":"1.00","parentid":"0","isgroup":"0","mark_deleted":"1"},
+    {"id":"open","name":"Extra","modifier_id":"typed","price":"-1","parentid":"0","isgroup":"0","mark_deleted":"0"}])"));
+  // Soup at 6.50 and under it one modifier line of `item` at `price`.
+  const auto withModifier = [](const std::string& id, const char* item, double price) {
+    Json body = menuOrder(id, "menu", 6.5);
+    body["d_order"]["subtotal"] = body["d_order"]["totalsum"] = 6.5 + price;
+    Json modifier = Json::parse(R"({"quantity":"1"})");
+    modifier["id"] = id + "-m1";
+    modifier["parentid"] = id + "-l1";
+    modifier["itemid"] = item;
+    modifier["price"] = modifier["sum"] = modifier["salesum"] = price;
+    body["t_order"].push_back(modifier);
+    return body;
+  };
+  // A line that names no item.
+  const auto free = [](const std::string& id, double price) {
+    Json body = menuOrder(id, "0", price);
+    body["t_order"][0].erase("itemid");
+    return body;
+  };
+  const MenuCase cases[] = {
+      {"a modifier at its price", withModifier("m1", "big", 1.00), nullptr},
+      {"a modifier at its price and its group's, as the kiosk adds them", withModifier("m2", "big", 1.50), nullptr},
+      {"a modifier at 0.01", withModifier("m3", "big", 0.01), "the price 0.01 is not the menu's 1.00"},
+      {"a deleted modifier", withModifier("m4", "gone", 1.00), "the item gone is no item of the menu"},
+      {"a modifier that is no modifier", withModifier("m5", "nothing", 0), "the item nothing is no item of the menu"},
+      {"an open-price modifier at a typed price", withModifier("m8", "typed", 2.35), nullptr},
+      {"a modifier that stands for no item, under its line", withModifier("m9", "0", 0.75), nullptr},
+      {"a line of no item at 20.00", free("m6", 20), "a line that names no item costs nothing"},
+      {"a line of no item at nothing", free("m7", 0), nullptr},
+  };
+  for (const MenuCase& c : cases) expectStoredOrRefused(c);
+
+  // The table routes: a line priced off the menu, a line whose sum leaves
+  // the order not adding up, an order charge that is no percent.
+  ASSERT_EQ(add(menuOrder("t1", "menu", 6.5))["message"], "success");
+  const struct {
+    const char* name;
+    const char* method;
+    const char* path;
+    const char* body;
+    const char* refusal;
+  } routes[] = {
+      {"a new line at 0.01", "POST", "/create",
+       R"({"table":"t_order","data":{"id":"t1-l2","orderid":"t1","itemid":"menu","quantity":"1","price":"0.01","sum":"0.01","salesum":"0.01"}})",
+       "the price 0.01 is not the menu's 6.50"},
+      {"a line repriced to 0.01", "PUT", "/update",
+       R"({"table":"t_order","data":{"id":"t1-l1","price":"0.01","sum":"0.01","salesum":"0.01"}})",
+       "the price 0.01 is not the menu's 6.50"},
+      {"a line of a second soup the total does not hold", "POST", "/create",
+       R"({"table":"t_order","data":{"id":"t1-l3","orderid":"t1","itemid":"menu","quantity":"1","price":"6.5","sum":"6.5","salesum":"6.5"}})",
+       "subtotal 6.50 is not that of its lines 13.00"},
+      {"a line's sum beside its price", "PUT", "/update", R"({"table":"t_order","data":{"id":"t1-l1","sum":"0.01"}})",
+       "sum 0.01 is not price times quantity"},
+      {"a discount of 100,000", "POST", "/create",
+       R"({"table":"t_order_discount","data":{"id":"t1-d1","d_order_id":"t1","t_order_id":"t1-l1","discount_amount":"100000"}})",
+       "more than what it discounts"},
+  };
+  for (const auto& c : routes) {
+    SCOPED_TRACE(c.name);
+    const Json reply = send(c.method, QLatin1String(c.path), Json::parse(c.body)).json();
+    EXPECT_EQ(reply["error"], "400") << reply.dump();
+    EXPECT_NE(json::text(reply, "message").indexOf(QLatin1String(c.refusal)), -1) << reply.dump();
+  }
+  EXPECT_DOUBLE_EQ(json::text(row("t_order", "t1-l1"), "price").toDouble(), 6.5);
+  EXPECT_TRUE(row("t_order", "t1-l2").is_null());
+  EXPECT_TRUE(row("t_order", "t1-l3").is_null());
+  EXPECT_EQ(send("PUT", QStringLiteral("/update"), Json::parse(R"({"table":"t_order","data":{"id":"t1-l1","coocked":"1"}})"))
+                .json()["message"],
+            "success");
 }
 
 // The table routes close an order on the same terms.

@@ -118,7 +118,7 @@ TEST_F(OrderRoutesTest, OrdersAreNumberedByDayOrByShift) {
        true,
        {{"d1", "s1", "2025-03-02 08:00:00", "1"},
         {"d2", "s2", "2025-03-02 10:00:00", "2"},
-        {"d3", "s2", "2025-03-01 23:00:00", "3"},
+        {"d3", "s2", "2025-03-03 00:30:00", "1"},
         {"d1", "s1", "2025-03-02 08:00:00", "1"}}},
       {"by shift",
        false,
@@ -133,11 +133,57 @@ TEST_F(OrderRoutesTest, OrdersAreNumberedByDayOrByShift) {
     AppSettings::orderInfo().orderNumbersStartDay_ = c.byDay;
     for (const Step& step : c.steps) {
       SCOPED_TRACE(step.id);
-      Json body = order(step.id, step.shift);
-      body["d_order"]["creationdt"] = step.created;
-      EXPECT_EQ(post(QStringLiteral("/addOrder"), body).json()["d_order"]["idout"], step.number);
+      clock->setNow(QDateTime::fromString(QLatin1String(step.created), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+      EXPECT_EQ(post(QStringLiteral("/addOrder"), order(step.id, step.shift)).json()["d_order"]["idout"], step.number);
     }
   }
+}
+
+// The server's clock dates an order's creation: a sent time is not taken,
+// and no later write of either route changes it.
+TEST_F(OrderRoutesTest, AnOrderIsCreatedAtTheServersTimeWhateverItsSenderSays) {
+  Json forged = order("o1", "s1", Json::array({line("l1")}));
+  forged["d_order"]["creationdt"] = "2020-01-01 00:00:00";
+  ASSERT_EQ(post(QStringLiteral("/addOrder"), forged).json()["message"], "success");
+  EXPECT_EQ(json::text(row("d_order", "o1"), "creationdt"), QStringLiteral("2025-03-02 09:05:03"));
+
+  clock->setNow(QDateTime(QDate(2025, 3, 2), QTime(11, 0, 0)));
+  const struct {
+    const char* method;
+    const char* route;
+    const char* body;
+  } later[] = {
+      {"POST", "/addOrder", R"({"d_order":{"id":"o1","creationdt":"2020-01-01 00:00:00","note":"a"}})"},
+      {"PUT", "/updateOrder", R"({"d_order":{"id":"o1","creationdt":"2030-01-01 00:00:00","note":"b"}})"},
+  };
+  for (const auto& write : later) {
+    SCOPED_TRACE(write.route);
+    const Json reply = send(write.method, QLatin1String(write.route), Json::parse(write.body)).json();
+    EXPECT_EQ(reply["message"], "success") << reply.dump();
+    EXPECT_EQ(json::text(row("d_order", "o1"), "creationdt"), QStringLiteral("2025-03-02 09:05:03"));
+  }
+  EXPECT_EQ(json::text(row("d_order", "o1"), "note"), QStringLiteral("b"));
+}
+
+// A workplace's token makes its new orders at that workplace, whichever one
+// the order names; an employee's token names none, and its order keeps the
+// workplace it was sent with.
+TEST_F(OrderRoutesTest, AWorkplacesNewOrderIsMadeAtThatWorkplace) {
+  static constexpr const char* kKiosk = "kk3vEjRWeJCrze8SNFZ4kAq83vEjRWeJCrze8SNFZ4k=|ZmVkY2JhOTg3NjU0MzIxMA==";
+  insert(QStringLiteral("t_workplace"),
+         Json::array({Json{{"id", "7"}, {"login", "kiosk"}, {"cookie_key", kKiosk}, {"mark_deleted", "0"}}}));
+  const QString waiter = token;
+  const auto sent = [](const char* id) {
+    Json body = order(id);
+    body["d_order"]["wpid"] = "1";
+    return body;
+  };
+  token = QLatin1String(kKiosk);
+  ASSERT_EQ(post(QStringLiteral("/addOrder"), sent("k1")).json()["message"], "success");
+  EXPECT_EQ(json::text(row("d_order", "k1"), "wpid"), QStringLiteral("7"));
+  token = waiter;
+  ASSERT_EQ(post(QStringLiteral("/addOrder"), sent("w1")).json()["message"], "success");
+  EXPECT_EQ(json::text(row("d_order", "w1"), "wpid"), QStringLiteral("1"));
 }
 
 TEST_F(OrderRoutesTest, AnOrderAddedAgainKeepsItsNumberAndItsRowsOnce) {

@@ -6,6 +6,7 @@
 #include "core/json/json.h"
 #include "server/core/amount_columns.h"
 #include "server/core/core_server_functions.h"
+#include "server/core/menu_prices.h"
 #include "server/core/order_amounts.h"
 
 namespace {
@@ -73,6 +74,14 @@ constexpr SealReference kSealReferences[] = {
 bool sealNoReference(const Json& value) {
   const QString text = sealText(value).trimmed();
   return text.isEmpty() || text == QLatin1String("0");
+}
+
+// The order that the order `orderId` refunds; empty for none.
+QString refundedOrder(LocalTransaction& txn, const QString& orderId) {
+  const Rows header = txn.rawQuery(QStringLiteral("SELECT parentid FROM d_order WHERE id = ? LIMIT 1"),
+                                   CoreServerFunctions::idArgs(orderId));
+  const QString parent = header.empty() ? QString() : sealText(header.front().value("parentid", Json())).trimmed();
+  return sealNoReference(Json(parent.toStdString())) || parent == QLatin1String("null") ? QString() : parent;
 }
 
 Rows sealRows(LocalTransaction& txn, const QString& table, const QString& where, const Json& args) {
@@ -144,6 +153,7 @@ void ClosedOrderSeal::checkChange(LocalTransaction& txn, const QString& table, c
   const QString orderId = orderOf(txn, name, stored);
   noteReferences(name, sealText(stored.value("id", Json())), values, orderId);
   noteClose(name, stored, values);
+  checkMoney(txn, name, sealText(stored.value("id", Json())), values, orderId);
   if (!closedAtStart(txn, orderId)) return;
   if (allowedOnClosed(name)) return;
   // The card answer and device change only along with the tip.
@@ -190,6 +200,7 @@ void ClosedOrderSeal::checkInsert(LocalTransaction& txn, const QString& table, c
   }
   if (name == kSealHeaders) {
     noteClose(name, Json::object(), row);
+    checkMoney(txn, name, id, row, id);
     // A new order is open to the rest of the request that creates it.
     if (!id.isEmpty()) {
       closed_.insert(id, false);
@@ -204,6 +215,7 @@ void ClosedOrderSeal::checkInsert(LocalTransaction& txn, const QString& table, c
     }
   }
   noteReferences(name, id, row, orderId);
+  checkMoney(txn, name, id, row, orderId);
   if (!closedAtStart(txn, orderId)) return;
   if (!allowedOnClosed(name))
     refuse(BadResponseType::badRequest, QStringLiteral("no right to change the closed order ") + orderId);
@@ -235,11 +247,38 @@ void ClosedOrderSeal::noteClose(const QString& table, const Row& stored, const R
   if (!id.isEmpty()) closing_.insert(id);
 }
 
+void ClosedOrderSeal::checkMoney(LocalTransaction& txn, const QString& table, const QString& rowId,
+                                 const Row& values, const QString& orderId) {
+  if (!tableRoute || orderId.isEmpty()) return;
+  if (table == kSealLines) {
+    const Rows header = txn.rawQuery(QStringLiteral("SELECT idautomated_point FROM d_order WHERE id = ? LIMIT 1"),
+                                     CoreServerFunctions::idArgs(orderId));
+    const QString salesPoint = header.empty() ? QString() : sealText(header.front().value("idautomated_point", Json()));
+    if (const std::optional<QString> wrong =
+            MenuPrices::lineDisagreement(txn, {values, rowId, orderId, salesPoint}, *tableRoute))
+      refuse(BadResponseType::badRequest, *wrong);
+  }
+  bool money = table == QLatin1String("t_order_tax") || table == QLatin1String("t_order_discount");
+  for (auto it = values.begin(); !money && it != values.end(); ++it) {
+    const QString column = json::qs(it.key());
+    money = AmountColumns::isAmount(table, column) ||
+            ((table == kSealLines || table == kSealPayments) && column == QLatin1String("mark_deleted"));
+  }
+  if (money) moneyChanged_.insert(orderId);
+}
+
 void ClosedOrderSeal::checkCloses(LocalTransaction& txn) {
   QSet<QString> closing;
   closing.swap(closing_);
   for (const QString& orderId : closing) {
     if (const std::optional<QString> wrong = OrderAmounts::disagreement(txn, orderId, Json::object(), false))
+      refuse(BadResponseType::badRequest, *wrong);
+  }
+  QSet<QString> changed;
+  changed.swap(moneyChanged_);
+  for (const QString& orderId : changed) {
+    if (closing.contains(orderId)) continue;
+    if (const std::optional<QString> wrong = OrderAmounts::disagreement(txn, orderId, Json::object(), true))
       refuse(BadResponseType::badRequest, *wrong);
   }
 }
@@ -253,7 +292,12 @@ void ClosedOrderSeal::checkReferences(LocalTransaction& txn) {
         txn.rawQuery(QStringLiteral("SELECT orderid FROM ") + QLatin1String(reference.targetTable) +
                          QStringLiteral(" WHERE id = ? LIMIT 1"),
                      CoreServerFunctions::idArgs(reference.targetId));
-    if (!target.empty() && sealText(target.front().value("orderid", Json())) == reference.orderId) continue;
+    const QString owner = target.empty() ? QString() : sealText(target.front().value("orderid", Json()));
+    if (!target.empty() && owner == reference.orderId) continue;
+    // A refund order takes back lines and payments of the order it refunds.
+    const bool takesBack = QLatin1String(reference.column) == QLatin1String("refuse_id") ||
+                           QLatin1String(reference.column) == QLatin1String("parentid");
+    if (takesBack && !owner.isEmpty() && owner == refundedOrder(txn, reference.orderId)) continue;
     refuse(BadResponseType::badRequest, reference.table + QLatin1Char(' ') + reference.rowId +
                                             QStringLiteral(": ") + QLatin1String(reference.column) +
                                             QLatin1Char(' ') + reference.targetId +

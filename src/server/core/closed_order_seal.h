@@ -36,10 +36,21 @@ struct ClosedOrderGrant {
 // that the request that closes an order may still write its rows. A row's
 // reference to another row of its order (the line a tax, cooking time or
 // discount is of, the line a voiding line voids, the payment a reversal
-// hangs from) names a row of that order once the request's writes are done.
+// hangs from) names a row of that order once the request's writes are done;
+// a refund order's lines and payments take back those of the order it
+// refunds (its `parentid`).
+//
+// The order routes hold the lines they write to the menu and the order's
+// money to its rows themselves, with the body as it was sent. The table
+// routes ask the seal to (`tableRoute`): a line is held to the menu before it
+// is written (MenuPrices), and every order whose money a request changed
+// adds up once its writes are done (OrderAmounts).
 class ClosedOrderSeal {
  public:
   ClosedOrderGrant grant;
+  // Set for the table routes: whether the writer may price a line otherwise
+  // than the menu.
+  std::optional<bool> tableRoute;
   // The refusal that ended the transaction, for the reply.
   std::optional<BadResponseError> refused;
 
@@ -57,7 +68,8 @@ class ClosedOrderSeal {
   // reference written names a row of the same order.
   void checkReferences(LocalTransaction& txn);
   // After the request's last write: every order the request closed, by
-  // whichever route, adds up and is paid (OrderAmounts).
+  // whichever route, adds up and is paid (OrderAmounts); for a table route,
+  // every order whose money it changed adds up.
   void checkCloses(LocalTransaction& txn);
 
  private:
@@ -84,8 +96,13 @@ class ClosedOrderSeal {
     QString orderId;
   };
   void noteClose(const QString& table, const Row& stored, const Row& values);
+  // For a table route: the line held to the menu, its order noted when the
+  // write changes money.
+  void checkMoney(LocalTransaction& txn, const QString& table, const QString& rowId, const Row& values,
+                  const QString& orderId);
 
   QSet<QString> closing_;
+  QSet<QString> moneyChanged_;
   QHash<QString, bool> closed_;
   QSet<QString> existing_;
   std::vector<Reference> references_;

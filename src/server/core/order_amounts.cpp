@@ -126,6 +126,41 @@ std::optional<QString> headerDiscountDisagreement(const OrderAmountRules& rules,
   return std::nullopt;
 }
 
+// A payment below zero (a void or a refund) gives back a payment of its
+// order, or of the order its order refunds: the reversals of that payment
+// together give back at most its sum and its tip.
+std::optional<QString> reversalDisagreement(LocalTransaction& txn, const OrderAmountRules& rules, const Json& payment,
+                                            const QString& refundedOrder, const QString& orderId) {
+  const double sum = amountOf(payment, "sum");
+  const double tip = amountOf(payment, "tip_amount");
+  if (sum >= 0 && tip >= 0) return std::nullopt;
+  const QString what = QStringLiteral("t_order_price_type ") + flagOf(payment, "id") + QStringLiteral(": ");
+  const QString parent = flagOf(payment, "parentid");
+  if (parent.isEmpty() || parent == QLatin1String("0") || parent == QLatin1String("null"))
+    return what + QStringLiteral("a payment below zero gives back a payment of its order");
+  const Rows held = txn.rawQuery(QStringLiteral("SELECT * FROM t_order_price_type WHERE id = ? LIMIT 1"),
+                                 CoreServerFunctions::idArgs(parent));
+  const QString owner = held.empty() ? QString() : flagOf(held.front(), "orderid");
+  // A payment of no order or of another is the reference check's to refuse
+  // (ClosedOrderSeal), by the same terms.
+  if (held.empty() || (owner != orderId && owner != refundedOrder)) return std::nullopt;
+  if (deleted(held.front()) || amountOf(held.front(), "sum") < 0)
+    return what + QStringLiteral("a payment below zero gives back a live payment of its order");
+  const Rows reversals = txn.rawQuery(QStringLiteral("SELECT * FROM t_order_price_type WHERE parentid = ?"),
+                                      CoreServerFunctions::idArgs(parent));
+  double givenBack = 0, tipsBack = 0;
+  for (const Json& reversal : reversals) {
+    if (deleted(reversal)) continue;
+    givenBack += std::min(amountOf(reversal, "sum"), 0.0);
+    tipsBack += std::min(amountOf(reversal, "tip_amount"), 0.0);
+  }
+  if (!rules.near(std::max(-givenBack - amountOf(held.front(), "sum"), 0.0), 0) ||
+      !rules.near(std::max(-tipsBack - amountOf(held.front(), "tip_amount"), 0.0), 0))
+    return what + QStringLiteral("the reversals of the payment ") + parent + QStringLiteral(" give back ") +
+           money(-givenBack) + QStringLiteral(", more than it paid");
+  return std::nullopt;
+}
+
 }  // namespace
 
 namespace OrderAmounts {
@@ -165,16 +200,27 @@ std::optional<QString> disagreement(LocalTransaction& txn, const QString& orderI
   const double sign = subtotal < 0 ? -1 : 1;
 
   // The order's own taxes and fees (the automatic gratuity, the payment
-  // fee, the taxes on fees) are charged, never given back.
+  // fee, the taxes on fees) are charged, never given back beyond what was
+  // charged: a row below zero takes back (the share of the fee cash does not
+  // pay, the whole of it when the order is voided) what the rows of its tax
+  // or fee charged.
   double orderCharges = 0, orderFees = 0;
+  QHash<QString, double> chargedBy;
+  QHash<QString, QString> takenBackBy;
   for (const Json& tax : orderTaxes) {
     if (deleted(tax)) continue;
     const double taxAmount = amountOf(tax, "tax_amount");
     const double feeAmount = amountOf(tax, "fee_amount");
+    const QString kind = flagOf(tax, "tax_id");
+    chargedBy[kind] += taxAmount + feeAmount;
     if (!rules.within(taxAmount, sign * 1e300, sign) || !rules.within(feeAmount, sign * 1e300, sign))
-      return QStringLiteral("t_order_tax ") + flagOf(tax, "id") + QStringLiteral(": an order's charge is below zero");
+      takenBackBy.insert(kind, flagOf(tax, "id"));
     orderCharges += taxAmount + feeAmount;
     orderFees += feeAmount;
+  }
+  for (auto it = takenBackBy.constBegin(); it != takenBackBy.constEnd(); ++it) {
+    if (!rules.within(chargedBy.value(it.key()), sign * 1e300, sign))
+      return QStringLiteral("t_order_tax ") + it.value() + QStringLiteral(": an order's charge is below zero");
   }
 
   const size_t count = lines.size();
@@ -200,15 +246,36 @@ std::optional<QString> disagreement(LocalTransaction& txn, const QString& orderI
   const Rows discountRows =
       txn.rawQuery(QStringLiteral("SELECT * FROM t_order_discount WHERE d_order_id = ?"), args);
   if (auto wrong = headerDiscountDisagreement(rules, orderId, header, discountRows)) return wrong;
+  // A row on the other side of what it discounts reverses a discount (a
+  // voided or refunded payment's): the rows of its line and kind together
+  // stay within what they discount.
+  QHash<QString, double> discountedBy;
+  QHash<QString, QString> reversedBy;
+  QHash<QString, double> baseOf;
   for (const Json& row : discountRows) {
     if (deleted(row)) continue;
     const QString line = flagOf(row, "t_order_id");
     const bool ofLine = sumOfLine.contains(line);
     const double base = ofLine ? sumOfLine.value(line) : subtotal;
+    const double baseSign = base < 0 ? -1 : 1;
     const double percent = amountOf(row, "discount_percent");
-    if (percent < 0 || percent > 100 || !rules.within(amountOf(row, "discount_amount"), base, base < 0 ? -1 : 1))
+    const double amount = amountOf(row, "discount_amount");
+    const QString kind = (ofLine ? line : QStringLiteral("0")) + QLatin1Char('|') + flagOf(row, "discount_id");
+    discountedBy[kind] += amount;
+    baseOf.insert(kind, base);
+    if (baseSign * amount < 0) {
+      reversedBy.insert(kind, flagOf(row, "id"));
+      continue;
+    }
+    if (percent < 0 || percent > 100 || !rules.within(amount, base, baseSign))
       return QStringLiteral("t_order_discount ") + flagOf(row, "id") +
              QStringLiteral(": the discount is more than what it discounts");
+  }
+  for (auto it = reversedBy.constBegin(); it != reversedBy.constEnd(); ++it) {
+    const double base = baseOf.value(it.key());
+    if (!rules.within(discountedBy.value(it.key()), base, base < 0 ? -1 : 1))
+      return QStringLiteral("t_order_discount ") + it.value() +
+             QStringLiteral(": the reversal is more than the discount it reverses");
   }
 
   const Rows payments = txn.rawQuery(QStringLiteral("SELECT * FROM t_order_price_type WHERE orderid = ?"), args);
@@ -217,6 +284,7 @@ std::optional<QString> disagreement(LocalTransaction& txn, const QString& orderI
     if (deleted(payment)) continue;
     paid += amountOf(payment, "sum");
     tips += amountOf(payment, "tip_amount");
+    if (auto wrong = reversalDisagreement(txn, rules, payment, flagOf(header, "parentid"), orderId)) return wrong;
   }
   if (tips > kMaxTipsPerTotal * std::fabs(total) + 0.0001)
     return QStringLiteral("d_order ") + orderId + QStringLiteral(": the tips ") + money(tips) +

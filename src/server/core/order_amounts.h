@@ -17,10 +17,19 @@
 //   does not pay may be left out of it; the header's subtotal, discount and
 //   service sums, where it holds them, are the lines' own;
 // - a discount row takes at most what it discounts (its line, or the order);
+//   a row on the other side reverses one (a voided or refunded payment's),
+//   and the rows of its line and kind together stay within what they
+//   discount;
+// - an order's charge below zero (the fee's share that cash does not pay,
+//   a voided order's charges) takes back at most what its tax or fee
+//   charged;
 // - the header's discount amount is at most what its live order rows (its
 //   own discount's and the cash discounts') record together, and its percent
 //   is that of one of its own rows;
 // - the tips are at most twice the order's total;
+// - a payment below zero (a void, a refund) gives back a payment of its
+//   order or of the order its order refunds, and the reversals of one
+//   payment give back at most its sum and its tip;
 // - the payments of an order that is closed cover its total (a payment
 //   voided or refunded later may leave it short).
 // A refund (negative amounts) is held to the same rules mirrored. Amounts

@@ -41,9 +41,12 @@ bool emptyValue(const Json& value) {
 }
 
 // The sign and form a column's numbers must have: what is sold, its price
-// and a tip are never below zero (a voided line counts back through its
-// reference to the line it voids), a guest count is a whole number, and a
-// tax amount is a number. Payments may be negative: a refund is one.
+// and a tip are never below zero, a guest count is a whole number, and a
+// tax amount is a number. What takes something back may be below zero,
+// and is held to what it takes back once the order's rows are written
+// (MenuPrices, OrderAmounts): a voided or refunded line names the line it
+// takes back, a payment's reversal (with its tip) the payment, and a
+// discount row may reverse a discount.
 void checkNumbers(const QString& table, const Row& row) {
   const QString name = table.toLower();
   const auto require = [&](const char* column, bool whole, bool negativeAllowed) {
@@ -77,18 +80,21 @@ void checkNumbers(const QString& table, const Row& row) {
     const bool voids =
         refused != row.end() && !emptyValue(*refused) && json::textForm(*refused) != QLatin1String("0");
     require("quantity", false, voids);
-    require("price", false, false);
+    require("price", false, voids);
     bounded("quantity", OrderAmounts::kMaxQuantity, true);
     bounded("discountpercent", 100, false);
     bounded("servicepercent", 100, false);
   } else if (name == QLatin1String("t_order_price_type") || name == QLatin1String("d_order_delivery")) {
-    require("tip_amount", false, false);
+    const auto parent = row.find("parentid");
+    const bool reverses = name == QLatin1String("t_order_price_type") && parent != row.end() &&
+                          !emptyValue(*parent) && json::textForm(*parent) != QLatin1String("0");
+    require("tip_amount", false, reverses);
   } else if (name == QLatin1String("d_order")) {
     require("guestcount", true, false);
     bounded("discountpercent", 100, false);
     bounded("servicepercent", 100, false);
   } else if (name == QLatin1String("t_order_discount")) {
-    require("discount_amount", false, false);
+    require("discount_amount", false, true);
     bounded("discount_percent", 100, false);
   } else if (name == QLatin1String("t_order_tax")) {
     require("tax_amount", false, true);

@@ -7,6 +7,7 @@
 #include "server/core/bad_response.h"
 #include "server/core/local_server_services.h"
 #include "server/local_server_tokens.h"
+#include "server/token/pin_vouchers.h"
 
 namespace {
 
@@ -232,6 +233,17 @@ QCoro::Task<> requireCall(const LocalServerServices& services, QString token, QS
   if (!listed || !co_await ruleAllows(services.db(), token, *found)) {
     throw BadResponseError{BadResponseType::badRequest, QStringLiteral("no right to call ") + route};
   }
+}
+
+QCoro::Task<bool> mayChangePrices(const LocalServerServices& services, QString token) {
+  const ApplicationRightModel* right = &ApplicationRights::posOrderAllowChangePriceItem;
+  const QString own = co_await LocalServerTokens::employeeOf(services.db(), token);
+  if (!own.isEmpty() && co_await employeeHolds(own, right)) co_return true;
+  if (!services.pinVouchers) co_return false;
+  const QString holder = own.isEmpty() ? co_await LocalServerTokens::workplaceOf(services.db(), token)
+                                       : PinVouchers::employeeHolder(own);
+  const QString vouched = holder.isEmpty() ? QString() : services.pinVouchers->employeeFor(holder);
+  co_return !vouched.isEmpty() && co_await employeeHolds(vouched, right);
 }
 
 }  // namespace WriteRights

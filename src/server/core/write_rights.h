@@ -23,6 +23,12 @@ enum class Operation { create, update, remove, call };
 // rights tables of the local database; a failed read grants nothing).
 QCoro::Task<bool> employeeHolds(QString employeeId, const ApplicationRightModel* right);
 
+// Whether the holder of `token` may price a line otherwise than the menu:
+// the employee of the token holds the right, or the employee whose PIN the
+// token's terminal had the server check last does (the access PIN a
+// terminal asks for a price change or a compliment).
+QCoro::Task<bool> mayChangePrices(const LocalServerServices& services, QString token);
+
 // Whether a setting of this key points the terminal at another machine (its
 // back office and the like): such a setting comes only from the back office.
 bool redirectsTerminal(const QString& keyName);

@@ -54,6 +54,8 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
   co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
   SocketNotice notice;
   notice.seal.grant = co_await ClosedOrders::grantOf(services, request.bearerToken(), closing);
+  if (ClosedOrderSeal::orderColumn(table))
+    notice.seal.tableRoute = co_await WriteRights::mayChangePrices(services, request.bearerToken());
 
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   if (PrintQueueClaim::isClaim(table, rows))

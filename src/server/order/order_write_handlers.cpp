@@ -19,7 +19,6 @@
 #include "server/core/server_writes.h"
 #include "server/core/write_rights.h"
 #include "server/local_server_tokens.h"
-#include "server/token/pin_vouchers.h"
 
 #include "server/model/order_records.h"
 #include "server/order/closed_orders.h"
@@ -367,7 +366,8 @@ void writeDeliveryOf(OrderWriter& writer, const QString& orderId, const Json& de
   writeDelivery(writer, delivery);
 }
 
-void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
+// `workplace`: the workplace whose token writes, empty for an employee's.
+void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay, const QString& workplace) {
   const std::string id = json::utf8(body.id);
   const bool wasClosed = writer.closed(body.id);
   writer.requireCurrent(body.id, body.sent["d_order"]);
@@ -377,6 +377,11 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
   const Rows held = writer.query(heldSql, CoreServerFunctions::idArgs(body.id));
   if (held.empty()) {
     Json header = body.header;
+    // An order is created when the server stores it, whatever its sender
+    // says; the time stays its creation time through every later write.
+    header["creationdt"] = json::utf8(Clock::instance().nowText());
+    // A workplace's terminal makes its orders at that workplace.
+    if (!workplace.isEmpty()) header["wpid"] = json::utf8(workplace);
     header["idout"] = json::utf8(orderNumber(writer, body, startDay));
     header["idlink"] = "0";
     markLive(writer, header, body.sent["d_order"], true);
@@ -386,6 +391,7 @@ void addWrites(OrderWriter& writer, const OrderBody& body, bool startDay) {
     // uploaded one is marked changed.
     const Json idlink = held.front().value("idlink", Json());
     Json header = writer.asSent(kHeaders, body.sent["d_order"]);
+    header.erase("creationdt");
     header["id"] = id;
     header["idout"] = json::utf8(orderNumber(writer, body, startDay));
     header["idlink"] = idlink.is_null() || json::textForm(idlink) == QLatin1String("0") ? "0" : "-1";
@@ -560,6 +566,7 @@ void updateWrites(OrderWriter& writer, const OrderBody& body) {
   }
   const bool neverUploaded = json::textForm(stored.front()["idlink"]) == QLatin1String("0");
   Json header = writer.asSent(kHeaders, body.sent["d_order"]);
+  header.erase("creationdt");
   header["idlink"] = neverUploaded ? "0" : "-1";
   markLive(writer, header, body.sent["d_order"], unmarked(stored));
   writer.update(kHeaders, header, body.id);
@@ -610,23 +617,10 @@ QCoro::Task<ClosedOrderGrant> requireClosedOrderRights(const LocalServerServices
   co_return co_await ClosedOrders::grantOf(services, request.bearerToken(), change);
 }
 
-// Whether the writer may price a line otherwise than the menu: the employee
-// of the token holds the right, or the employee whose PIN the token's
-// terminal had the server check last does (the access PIN a terminal asks
-// for a price change or a compliment).
-QCoro::Task<bool> mayChangePrices(const LocalServerServices& services, QString token) {
-  const ApplicationRightModel* right = &ApplicationRights::posOrderAllowChangePriceItem;
-  const QString own = co_await LocalServerTokens::employeeOf(services.db(), token);
-  if (!own.isEmpty() && co_await WriteRights::employeeHolds(own, right)) co_return true;
-  if (!services.pinVouchers) co_return false;
-  const QString holder = own.isEmpty() ? co_await LocalServerTokens::workplaceOf(services.db(), token)
-                                       : PinVouchers::employeeHolder(own);
-  const QString vouched = holder.isEmpty() ? QString() : services.pinVouchers->employeeFor(holder);
-  co_return !vouched.isEmpty() && co_await WriteRights::employeeHolds(vouched, right);
-}
-
 // An order sent again under a new id with a guid the server holds is that
-// order: it keeps the id it has.
+// order: it keeps the id it has. An order that names the held one as the
+// order it refunds is another order that took its guid along, and is
+// refused rather than written over the order it refunds.
 QCoro::Task<> takeHeldGuid(LocalDB& db, OrderBody& body) {
   const QString guid = json::text(body.header, "guid");
   if (guid.isEmpty()) co_return;
@@ -635,7 +629,13 @@ QCoro::Task<> takeHeldGuid(LocalDB& db, OrderBody& body) {
   args.push_back(json::utf8(body.id));
   const Rows held = co_await db.rawQuery(QStringLiteral("SELECT id FROM d_order WHERE guid = ? AND id <> ? LIMIT 1"), args);
   if (held.empty()) co_return;
-  body.id = json::text(held.front(), "id");
+  const QString heldId = json::text(held.front(), "id");
+  if (json::text(body.header, "parentid") == heldId) {
+    throw BadResponseError{BadResponseType::badRequest, QStringLiteral("d_order ") + body.id +
+                                                            QStringLiteral(": the guid is that of the order ") +
+                                                            heldId + QStringLiteral(" it refunds")};
+  }
+  body.id = heldId;
   const std::string id = json::utf8(body.id);
   body.header["id"] = id;
   body.sent["d_order"]["id"] = id;
@@ -649,10 +649,11 @@ QCoro::Task<LocalServerReply> AddOrderHandler::handle(const LocalServerServices&
   co_await takeHeldGuid(services.db(), body);
   const ClosedOrderGrant grant = co_await requireClosedOrderRights(services, request, body);
   const bool startDay = services.orderNumbersStartDay && services.orderNumbersStartDay();
-  const bool pricing = co_await mayChangePrices(services, request.bearerToken());
+  const bool pricing = co_await WriteRights::mayChangePrices(services, request.bearerToken());
+  const QString workplace = co_await LocalServerTokens::workplaceOf(services.db(), request.bearerToken());
   const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) {
     writer.allowPriceChanges(pricing);
-    addWrites(writer, body, startDay);
+    addWrites(writer, body, startDay, workplace);
   };
   SocketNotice notice = co_await runWrites(services.db(), grant, writes);
   co_return co_await answerOrderWriteHandlers(services, body.id, std::move(notice), QStringLiteral("created"));
@@ -662,7 +663,7 @@ QCoro::Task<LocalServerReply> UpdateOrderHandler::handle(const LocalServerServic
                                                          LocalServerRequest request) {
   const OrderBody body = readBody(request);
   const ClosedOrderGrant grant = co_await requireClosedOrderRights(services, request, body);
-  const bool pricing = co_await mayChangePrices(services, request.bearerToken());
+  const bool pricing = co_await WriteRights::mayChangePrices(services, request.bearerToken());
   const std::function<void(OrderWriter&)> writes = [&](OrderWriter& writer) {
     writer.allowPriceChanges(pricing);
     updateWrites(writer, body);
