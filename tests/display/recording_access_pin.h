@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 #include "domain/rights/access_pin_port.h"
@@ -63,4 +66,40 @@ inline void signInWithoutFlag(TypedPinAccessPin& pin, ApplicationRightModel& rig
   right.copyFlags(flagsAllBut(flag));
   pin.typed = grantingPin ? flagsOnly(flag) : flagsAllBut(flag);
   pin.flags.clear();
+}
+
+// An editor's rights table: for each case, with one's own PIN and then with
+// a PIN that holds the case's flag (as signInWithoutFlag sets them up),
+// `act(c, grantingPin)` makes the change and answers how many writes reached
+// the back office. Each case asks its own flag alone; one's own PIN writes
+// nothing, the other PIN one write.
+template <typename Case, typename Act>
+void expectEachFlagAskedAndOnlyItGrants(TypedPinAccessPin& pin, ApplicationRightModel& right,
+                                        const std::vector<Case>& cases, Act act) {
+  for (const Case& c : cases) {
+    for (const bool grantingPin : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (grantingPin ? ", a PIN that holds the flag" : ", one's own PIN"));
+      signInWithoutFlag(pin, right, c.flag, grantingPin);
+      const std::size_t writes = act(c, grantingPin);
+      EXPECT_EQ(pin.flags, std::vector<RightFlag>{c.flag});
+      EXPECT_EQ(writes, grantingPin ? 1u : 0u);
+    }
+  }
+  right.clearFlags();
+}
+
+// One case of an editor whose create, update and delete each send one row:
+// the change, the flag it asks and the back office's endpoint it writes to.
+struct RowRightCase {
+  const char* name;
+  RightFlag flag;
+  const char* endpoint;
+};
+
+// A new record (`added` names it) asks add and creates; an edit asks edit
+// and a delete asks delete, each an update.
+inline std::vector<RowRightCase> addEditDeleteCases(const char* added) {
+  return {{added, RightFlag::add, "create"},
+          {"an edit", RightFlag::edit, "update"},
+          {"a delete", RightFlag::remove, "update"}};
 }

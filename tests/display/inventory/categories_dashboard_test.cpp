@@ -182,6 +182,39 @@ TEST_F(CategoriesListScreensTest, ADeleteAsksFirstThenTheDeleteFlagOfTheItemsRig
   }
 }
 
+// A category's drag asks the edit flag and its delete the delete flag: one's
+// own PIN without that flag writes nothing, a PIN that holds it goes through.
+TEST_F(CategoriesListScreensTest, ADragAndADeleteEachAskTheirOwnFlagAndOnlyThatFlagGrants) {
+  struct Case {
+    const char* name;
+    RightFlag flag;
+  };
+  auto typedPin = std::make_shared<TypedPinAccessPin>();
+  CategoryListViews::Services s = viewServices();
+  s.accessPin = typedPin;
+  views = std::make_unique<CategoryListViews>(std::move(s));
+  expectEachFlagAskedAndOnlyItGrants(
+      *typedPin, ApplicationRights::sItems, std::vector<Case>{{"a drag", RightFlag::edit}, {"a delete", RightFlag::remove}},
+      [&](const Case& c, bool grantingPin) -> std::size_t {
+        categories->add(CategoriesLoadEvent{});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return categories->state().status == CategoriesListStatus::loaded; }, 10'000));
+        server.clearRequests();
+        if (c.flag == RightFlag::edit) {
+          run(views->reorderFlow(0, 2));
+        } else {
+          views->remove(placeOf("1007"));
+          host.last<KitConfirmDialog>()->confirm();
+        }
+        if (grantingPin) {
+          EXPECT_TRUE(QTest::qWaitFor([&] { return !writes().empty(); }, 10'000));
+        } else {
+          QCoreApplication::processEvents();
+        }
+        // A drag writes each card that moved: counted as one change.
+        return writes().empty() ? 0u : 1u;
+      });
+}
+
 // A refused or failed delete is no deletion: its text is shown each time,
 // the category stays and nothing is pulled.
 TEST_F(CategoriesListScreensTest, AFailedDeleteShowsItsTextAndKeepsTheCategory) {

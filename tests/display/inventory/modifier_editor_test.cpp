@@ -34,7 +34,7 @@ class ModifierEditorTest : public ModifierGroupFixture {
     ModifierEditorController::Services s;
     s.machine = machine;
     s.groups = groups;
-    s.accessPin = pin;
+    s.accessPin = typedPin ? std::static_pointer_cast<AccessPinPort>(typedPin) : pin;
     s.navigator = &navigator;
     s.dialogs = [this] { return &host; };
     s.priceFactor = factor;
@@ -81,6 +81,7 @@ class ModifierEditorTest : public ModifierGroupFixture {
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
   std::shared_ptr<AddUpdateModifierBloc> machine;
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
+  std::shared_ptr<TypedPinAccessPin> typedPin;  // in place of `pin` when set
   EditorNavigator navigator;
   RecordingDialogHost host;
   std::unique_ptr<ModifierEditorController> editor;
@@ -162,6 +163,29 @@ TEST_F(ModifierEditorTest, DeleteAsksTheQuestionThenTheRightAndMarksTheModifierA
   QStringList marked;
   for (const SentWrite& w : writes()) marked << QString::fromStdString(w.table + " " + w.data.value("id", ""));
   EXPECT_EQ(marked, (QStringList{"s_modifier 601", "s_items 2901"}));
+}
+
+// A new modifier asks the add flag, a stored one's save the edit flag and
+// its delete the delete flag: one's own PIN without that flag sends nothing,
+// a PIN that holds it writes the modifier.
+TEST_F(ModifierEditorTest, EachChangeAsksItsOwnFlagAndOnlyThatFlagGrants) {
+  typedPin = std::make_shared<TypedPinAccessPin>();
+  expectEachFlagAskedAndOnlyItGrants(
+      *typedPin, ApplicationRights::sModifier, addEditDeleteCases("a new modifier"),
+      [&](const RowRightCase& c, bool grantingPin) -> std::size_t {
+        editor.reset();
+        open(c.flag == RightFlag::add ? std::nullopt : std::optional<SModifier>(storedModifier("500", "600")));
+        if (c.flag == RightFlag::remove) {
+          EXPECT_EQ(finished(editor->deleteNow()), grantingPin);
+        } else {
+          field("name").setText(QStringLiteral("Pickles ") + QString::number(grantingPin));
+          EXPECT_EQ(finished(editor->saveNow()), grantingPin);
+        }
+        const std::vector<SentWrite> sent = writes();
+        return static_cast<std::size_t>(std::count_if(sent.begin(), sent.end(), [&](const SentWrite& w) {
+          return w.table == "s_modifier" && w.route == QLatin1String("/") + QLatin1String(c.endpoint);
+        }));
+      });
 }
 
 TEST_F(ModifierEditorTest, WithoutAMirrorTheSectionIsHiddenAndAnUntouchedPageLeavesAtOnce) {

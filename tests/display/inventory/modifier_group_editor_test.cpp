@@ -41,7 +41,7 @@ class ModifierGroupEditorTest : public ModifierGroupFixture {
     if (!modifiers) modifiers = modifierEditor(clock);  // the fixture's clock
     ModifierGroupEditorController::Services s;
     s.machine = group;
-    s.accessPin = pin;
+    s.accessPin = typedPin ? std::static_pointer_cast<AccessPinPort>(typedPin) : pin;
     s.itemEditor = bloc;
     s.modifierEditor = modifiers;
     s.dialogs = [this] { return &host; };
@@ -75,6 +75,7 @@ class ModifierGroupEditorTest : public ModifierGroupFixture {
   FormField& field(const char* key) const { return *editor->form()->field(QLatin1String(key)); }
 
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
+  std::shared_ptr<TypedPinAccessPin> typedPin;  // in place of `pin` when set
   EditorNavigator navigator;
   RecordingDialogHost host;
   std::shared_ptr<AddUpdateModifierBloc> modifiers;
@@ -285,6 +286,43 @@ TEST_F(ModifierGroupEditorTest, AStoredModifiersDeleteAsksFirstThenTheRightAndAF
   ASSERT_GE(sent.size(), 1u);
   EXPECT_EQ(sent.front().table, "s_modifier");
   EXPECT_EQ(sent.front().data.value("mark_deleted", ""), "1");
+}
+
+// A new group asks the add flag, a stored group's save the edit flag and a
+// stored modifier's delete the delete flag: one's own PIN without that flag
+// sends nothing, a PIN that holds it goes through.
+TEST_F(ModifierGroupEditorTest, EachChangeAsksItsOwnFlagAndOnlyThatFlagGrants) {
+  enum class Step { create, edit, removeModifier };
+  struct Case {
+    const char* name;
+    RightFlag flag;
+    Step step;
+  };
+  typedPin = std::make_shared<TypedPinAccessPin>();
+  expectEachFlagAskedAndOnlyItGrants(
+      *typedPin, ApplicationRights::sModifier,
+      std::vector<Case>{{"a new group", RightFlag::add, Step::create},
+                        {"a stored group", RightFlag::edit, Step::edit},
+                        {"a stored modifier's delete", RightFlag::remove, Step::removeModifier}},
+      [&](const Case& c, bool grantingPin) -> std::size_t {
+        editor.reset();
+        if (c.step == Step::removeModifier) {
+          open(editing(storedGroup("500", "Doneness", 0)));
+          editor->deleteModifier(0);
+          host.last<KitConfirmDialog>()->confirm();
+          EXPECT_TRUE(QTest::qWaitFor([&] { return !typedPin->flags.empty(); }, 10'000));
+          EXPECT_TRUE(QTest::qWaitFor(
+              [&] { return editor->status() == ModifierGroupEditorController::Status::Ready && (!grantingPin || !writes().empty()); },
+              10'000));
+        } else {
+          open(c.step == Step::create ? AddEditModifierGroupRouteArgs{} : editing(storedGroup("504", "Garnish", 0)));
+          field("name").setText(QStringLiteral("Dressings ") + QString::number(grantingPin));
+          EXPECT_EQ(run(editor->saveNow()), grantingPin);
+        }
+        const std::vector<SentWrite> sent = writes();
+        return static_cast<std::size_t>(
+            std::count_if(sent.begin(), sent.end(), [](const SentWrite& w) { return w.table == "s_modifier"; }));
+      });
 }
 
 TEST_F(ModifierGroupEditorTest, ANewGroupWithoutTheLinkedSectionIsSavedWithItsPendingModifiersOnly) {

@@ -56,7 +56,7 @@ class MenuRotationTest : public ScheduleBackOfficeTest {
     MenuEditorServices s;
     s.machine = menus;
     s.navigator = &navigator;
-    s.accessPin = accessPin;
+    s.accessPin = pinPort();
     s.dialogs = [this] { return &dialogs; };
     s.snack = [this](const QString& text) { snacks << text; };
     s.draft = menuDraft;
@@ -69,7 +69,7 @@ class MenuRotationTest : public ScheduleBackOfficeTest {
     s.list = list;
     s.writes = menus;
     s.navigator = &navigator;
-    s.accessPin = accessPin;
+    s.accessPin = pinPort();
     s.dialogs = [this] { return &dialogs; };
     s.snack = [this](const QString& text) { snacks << text; };
     auto page = std::make_unique<MenuListController>(std::move(s));
@@ -101,7 +101,12 @@ class MenuRotationTest : public ScheduleBackOfficeTest {
   std::shared_ptr<MenuRotationListBloc> list;
   std::shared_ptr<AddMenuRotationBloc> menus;
   RecordingCheckoutNavigator navigator;
+  std::shared_ptr<AccessPinPort> pinPort() const {
+    return typedPin ? std::static_pointer_cast<AccessPinPort>(typedPin) : accessPin;
+  }
+
   std::shared_ptr<RecordingAccessPin> accessPin = std::make_shared<RecordingAccessPin>();
+  std::shared_ptr<TypedPinAccessPin> typedPin;  // in place of `accessPin` when set
   RecordingDialogHost dialogs;
   QStringList snacks;
   MenuEditorDraftHolder menuDraft = std::make_shared<std::optional<MenuEditorDraft>>();
@@ -217,6 +222,31 @@ TEST_F(MenuRotationTest, TheEditorSavesAfterTheRightStaysOpenOnAFailureAndSavesO
   EXPECT_EQ(fresh->titleKey(), "venueAddMenuRotation");
   fresh->save();
   EXPECT_EQ(fresh->nameError(), "Please enter name");
+}
+
+// A new menu asks the add flag, a stored one's save the edit flag and its
+// delete the delete flag: one's own PIN without that flag sends nothing, a
+// PIN that holds it goes through. (The list's delete asks the delete flag
+// too; its own test above follows it.)
+TEST_F(MenuRotationTest, AddEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagGrants) {
+  typedPin = std::make_shared<TypedPinAccessPin>();
+  expectEachFlagAskedAndOnlyItGrants(
+      *typedPin, ApplicationRights::sMenu, addEditDeleteCases("a new menu"),
+      [&](const RowRightCase& c, bool grantingPin) {
+        server.clearRequests();
+        auto page = editor(c.flag == RightFlag::add ? std::nullopt : std::optional<SMenu>(allDay()));
+        if (c.flag == RightFlag::remove) {
+          page->remove();
+          dialogs.last<KitConfirmDialog>()->confirm();
+        } else {
+          page->setName(QLatin1String(c.name));
+          page->save();
+        }
+        if (grantingPin) spinUntil([&] { return navigator.calls.endsWith(QStringLiteral("pop")) && menus->isIdle(); });
+        navigator.calls.clear();
+        EXPECT_EQ(page->status(), MenuEditorController::Status::Form);
+        return bodies(c.endpoint, "s_menu").size();
+      });
 }
 
 TEST_F(MenuRotationTest, TheChangedFlagStaysOnceAListChangedAndLeavingWithChangesAsks) {

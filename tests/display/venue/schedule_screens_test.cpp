@@ -33,7 +33,7 @@ class SchedulePagesTest : public ScheduleBackOfficeTest {
     ScheduleEditorServices s;
     s.machine = bloc;
     s.navigator = &navigator;
-    s.accessPin = accessPin;
+    s.accessPin = pinPort();
     s.clock = &clock;
     s.dateFormat = QStringLiteral("dd.MM.yyyy");
     s.timeFormat = QStringLiteral("HH:mm");
@@ -46,7 +46,7 @@ class SchedulePagesTest : public ScheduleBackOfficeTest {
     s.list = list;
     s.writes = bloc;
     s.navigator = &navigator;
-    s.accessPin = accessPin;
+    s.accessPin = pinPort();
     s.dialogs = [this] { return &dialogs; };
     s.snack = [this](const QString& text) { snacks << text; };
     s.dateFormat = QStringLiteral("dd.MM.yyyy");
@@ -77,7 +77,12 @@ class SchedulePagesTest : public ScheduleBackOfficeTest {
 
   FakeClock clock{QDateTime(QDate(2026, 12, 29), QTime(12, 0))};
   RecordingCheckoutNavigator navigator;
+  std::shared_ptr<AccessPinPort> pinPort() const {
+    return typedPin ? std::static_pointer_cast<AccessPinPort>(typedPin) : accessPin;
+  }
+
   std::shared_ptr<RecordingAccessPin> accessPin = std::make_shared<RecordingAccessPin>();
+  std::shared_ptr<TypedPinAccessPin> typedPin;  // in place of `accessPin` when set
   RecordingDialogHost dialogs;
   std::shared_ptr<ScheduleSelectionBloc> list;
   std::vector<Json> applied;
@@ -126,6 +131,30 @@ TEST_F(SchedulePagesTest, ANewAllDayScheduleIsStoredWithItsDaysAndSalesPointsAft
   EXPECT_EQ(linked, (QStringList{"1", "2"}));
   EXPECT_EQ(localLinks(id), (QStringList{"1", "2"}));
   EXPECT_TRUE(navigator.calls.contains(QStringLiteral("pop")));
+}
+
+TEST_F(SchedulePagesTest, AddEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagGrants) {
+  typedPin = std::make_shared<TypedPinAccessPin>();
+  expectEachFlagAskedAndOnlyItGrants(
+      *typedPin, ApplicationRights::sMenu, addEditDeleteCases("a new schedule"),
+      [&](const RowRightCase& c, bool grantingPin) {
+        server.clearRequests();
+        if (c.flag == RightFlag::remove) {
+          auto page = picker();
+          page->remove(QStringLiteral("3"));
+          dialogs.last<KitConfirmDialog>()->confirm();
+          if (grantingPin) spinUntil([&] { return page->shown().size() == 2; });
+        } else {
+          auto page = editor(c.flag == RightFlag::edit ? std::optional<STimePrice>(stored("2")) : std::nullopt);
+          page->setName(QLatin1String(c.name));
+          if (c.flag == RightFlag::add) {
+            page->pickDates(QDateTime(QDate(2027, 1, 4), QTime()), QDateTime(QDate(2027, 1, 5), QTime()));
+            page->setAllDay(true);
+          }
+          saveAndSettle(*page);
+        }
+        return tableCalls(c.endpoint, "s_time_price").size();
+      });
 }
 
 TEST_F(SchedulePagesTest, TheFieldsAreCheckedOnSaveAndPicksOutsideTheYearAreRefused) {

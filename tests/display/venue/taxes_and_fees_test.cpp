@@ -73,7 +73,7 @@ class TaxesAndFeesTest : public EmployeesTest {
   std::unique_ptr<TaxesAndFeesController> sectionAt(TaxesAndFeesOpening opening) {
     TaxesAndFeesSectionServices s;
     s.repository = makeTaxesRepository();
-    s.accessPin = accessPin;
+    s.accessPin = typedPin ? std::static_pointer_cast<AccessPinPort>(typedPin) : accessPin;
     s.dialogs = [this]() -> KitDialogHost* { return &dialogs; };
     s.snack = [this](const QString& text) { snacks << text; };
     s.wide = [this] { return wide; };
@@ -128,6 +128,7 @@ class TaxesAndFeesTest : public EmployeesTest {
   }
 
   std::shared_ptr<RecordingAccessPin> accessPin = std::make_shared<RecordingAccessPin>();
+  std::shared_ptr<TypedPinAccessPin> typedPin;  // in place of `accessPin` when set
   RecordingDialogHost dialogs;
   QStringList snacks;
   bool wide = true;
@@ -333,6 +334,26 @@ TEST_F(TaxesAndFeesTest, SaveAndDeleteAskTheRightAndAFailureKeepsTheEditor) {
   EXPECT_EQ(stored[0]["data"]["value"], 3.0);
   EXPECT_EQ(stored[0]["data"]["included"], "0");
   EXPECT_EQ(stored[0]["data"]["NumInFR"], "2");
+}
+
+TEST_F(TaxesAndFeesTest, AddEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagGrants) {
+  typedPin = std::make_shared<TypedPinAccessPin>();
+  expectEachFlagAskedAndOnlyItGrants(
+      *typedPin, ApplicationRights::sNdsType, addEditDeleteCases("a new tax"),
+      [&](const RowRightCase& c, bool) {
+        auto page = section();
+        server.clearRequests();
+        if (c.flag == RightFlag::add) {
+          page->add();
+        } else {
+          openNamed(*page, c.flag == RightFlag::edit ? "City tax" : "Bottle deposit");
+        }
+        page->setName(QStringLiteral("Harbour ") + QLatin1String(c.name));
+        page->setPercent("3");
+        run(c.flag == RightFlag::remove ? page->removeConfirmed() : page->saveNow());
+        spinUntil([&] { return !page->busy(); });
+        return sent(c.endpoint, "s_nds_type").size();
+      });
 }
 
 TEST_F(TaxesAndFeesTest, AFeesSaveWritesItsRecordThenItsLinks) {

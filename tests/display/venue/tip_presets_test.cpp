@@ -233,6 +233,46 @@ TEST_F(TipPresetsTest, AnAddNumbersThePresetAfterTheOthersAndAnEditSendsThePerce
   EXPECT_EQ(snacks.back(), AppLocalizations::instance().text(u"editedSuccess"));
 }
 
+TEST_F(TipPresetsTest, AddEditMoveAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagGrants) {
+  struct Case {
+    const char* name;
+    RightFlag flag;
+    const char* preset;  // none: a new one; "move": a drop on the list
+    const char* endpoint;
+  };
+  auto typedPin = std::make_shared<TypedPinAccessPin>();
+  s.accessPin = typedPin;
+  expectEachFlagAskedAndOnlyItGrants(
+      *typedPin, ApplicationRights::sTips,
+      std::vector<Case>{{"a new preset", RightFlag::add, nullptr, "create"},
+                        {"an edit", RightFlag::edit, "2", "update"},
+                        {"a move", RightFlag::edit, "move", "update"},
+                        {"a delete", RightFlag::remove, "3", "update"}},
+      [&](const Case& c, bool grantingPin) {
+        server.clearRequests();
+        if (c.preset && QLatin1String(c.preset) == QLatin1String("move")) {
+          auto page = dashboard();
+          server.clearRequests();
+          run(page->reorderNow(1, 0));
+          if (grantingPin) spinUntil([&] { return !sent("get", "s_tips").empty(); });
+          return sent(c.endpoint, "s_tips").size();
+        }
+        auto page = editor(c.preset ? stored(c.preset) : std::nullopt);
+        page->setName(QStringLiteral("Lunch ") + QLatin1String(c.name));
+        page->setPercent(QStringLiteral("12"));
+        run(c.flag == RightFlag::remove ? page->removeConfirmed() : page->saveNow());
+        if (grantingPin && c.flag == RightFlag::add) {
+          spinUntil([&] { return clock->sleepers() > 0; });
+          clock->advance(AddEditTipBloc::kAddedDelayMs);
+        }
+        if (grantingPin) spinUntil([&] { return idle(); });
+        const std::size_t writes = sent(c.endpoint, "s_tips").size();
+        page.reset();
+        spinUntil([&] { return s.edit->state().status == AddEditTipStatus::initial; });
+        return writes;
+      });
+}
+
 TEST_F(TipPresetsTest, FieldsThatDoNotReadAreRefusedUnderTheirFieldAndNothingIsAsked) {
   struct Case {
     const char* name;

@@ -351,7 +351,9 @@ QCoro::Task<> MenuEditorController::saveChecked() {
   } else {
     event = OnAddNewMenuItemEvent{name_, categories_, items_, schedules_};
   }
-  const bool granted = co_await menuRightGranted(s_.accessPin);
+  AccessPinOptions options;
+  options.flag = menu_ ? RightFlag::edit : RightFlag::add;
+  const bool granted = co_await menuRightGranted(s_.accessPin, options);
   if (!self) co_return;
   if (!granted) {
     saving_ = false;

@@ -235,7 +235,10 @@ QCoro::Task<> ScheduleEditorController::saveChecked() {
     row.dtedit = QStringLiteral("now()");
     event = AddScheduleEvent{std::move(row), chosen_};
   }
-  const bool granted = co_await menuRightGranted(s_.accessPin);
+  // A row stored by an earlier, half-failed save is changed, not added.
+  AccessPinOptions options;
+  options.flag = opened_ ? RightFlag::edit : RightFlag::add;
+  const bool granted = co_await menuRightGranted(s_.accessPin, options);
   if (!self) co_return;
   if (!granted) {
     saving_ = false;

@@ -14,6 +14,7 @@
 #include "core/l10n/app_localizations.h"
 #include "data/models/timezone_tables.h"
 #include "display/client_editor.h"
+#include "display/venue/sales_points/sales_point_access.h"
 #include "display/venue/venue_logging.h"
 #include "domain/location/location_fields.h"
 #include "domain/navigation/navigator.h"
@@ -348,10 +349,8 @@ QCoro::Task<RowWriteOutcome> SalesPointEditorController::saveRow(Json row) {
   SalesPointForm values = formOf(row);
   // A picked logo goes up as its bytes; the form only holds its picture text.
   if (!pickedLogo_.isEmpty() && salesPointColumn(row, "logo_image_url") == pickedLogoSource_) values.logo = pickedLogo_;
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  const bool granted =
-      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sAutomatedPoint});
-  if (!granted) co_return RowWriteOutcome::refused(salesPointText(u"venueAccessRefused"));
+  if (!co_await salesPointAccessGranted(s_.accessPin, salesPointId_ ? RightFlag::edit : RightFlag::add))
+    co_return RowWriteOutcome::refused(salesPointText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
   std::shared_ptr<int> emitted = emitted_;
   const int before = *emitted;

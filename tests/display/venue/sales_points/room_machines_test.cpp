@@ -194,7 +194,7 @@ class RoomScreensTest : public RoomMachinesTest {
     s.editor = editor;
     s.tables = tables;
     s.navigator = &navigator;
-    s.accessPin = pin;
+    s.accessPin = pinPort();
     auto tab = std::make_unique<RoomsTabController>(std::move(s), salesPointId);
     spinUntil([&] { return list->isIdle() && !tab->records().empty(); });
     return tab;
@@ -205,7 +205,7 @@ class RoomScreensTest : public RoomMachinesTest {
     s.tables = tables;
     s.clock = clock;
     s.navigator = &navigator;
-    s.accessPin = pin;
+    s.accessPin = pinPort();
     s.snack = [this](const QString& text) { snacks << text; };
     auto page = std::make_unique<RoomEditorController>(std::move(s), std::move(room), std::move(salesPointId));
     settle();
@@ -230,9 +230,14 @@ class RoomScreensTest : public RoomMachinesTest {
     return room;
   }
 
+  std::shared_ptr<AccessPinPort> pinPort() const {
+    return typedPin ? std::static_pointer_cast<AccessPinPort>(typedPin) : pin;
+  }
+
   std::shared_ptr<AddEditTableBloc> tables;
   RecordingCheckoutNavigator navigator;
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
+  std::shared_ptr<TypedPinAccessPin> typedPin;  // in place of `pin` when set
   QStringList snacks;
 };
 
@@ -367,6 +372,60 @@ TEST_F(RoomScreensTest, DeletingARoomAsksTheDeleteFlagOfItsOwnRight) {
   EXPECT_EQ(snacks, QStringList{"Room deleted"});
 }
 
+// Adding a room from the tab, saving a new one and giving a room a table ask
+// the add flag; renaming a room and opening its table the edit flag;
+// deleting the delete flag.
+TEST_F(RoomScreensTest, EachStepAsksItsOwnFlagAndOnlyThatFlagGrants) {
+  enum class Step { tabAdd, create, rename, remove, addTable, openTable };
+  struct Case {
+    const char* name;
+    RightFlag flag;
+    Step step;
+  };
+  typedPin = std::make_shared<TypedPinAccessPin>();
+  expectEachFlagAskedAndOnlyItGrants(
+      *typedPin, ApplicationRights::sAutomatedPoint,
+      std::vector<Case>{{"an add from the tab", RightFlag::add, Step::tabAdd},
+                        {"a new room", RightFlag::add, Step::create},
+                        {"a rename", RightFlag::edit, Step::rename},
+                        {"a new table", RightFlag::add, Step::addTable},
+                        {"a table opened", RightFlag::edit, Step::openTable},
+                        {"a delete", RightFlag::remove, Step::remove}},
+      [&](const Case& c, bool grantingPin) -> std::size_t {
+        server.clearRequests();
+        navigator.calls.clear();
+        const auto pushes = [&] {
+          return static_cast<std::size_t>(navigator.calls.filter(QStringLiteral("push")).size());
+        };
+        if (c.step == Step::tabAdd) {
+          std::unique_ptr<RoomsTabController> tab = openTab(QStringLiteral("1"));
+          run(tab->addNow());
+          return pushes();
+        }
+        const bool creating = c.step == Step::create;
+        std::unique_ptr<RoomEditorController> page =
+            openRoom(creating ? std::nullopt : std::optional<SLocation>(mainHall()), QStringLiteral("1"));
+        switch (c.step) {
+          case Step::addTable:
+            run(page->addTableNow());
+            return pushes();
+          case Step::openTable:
+            run(page->openTableNow(page->tableRecords().at(0).id));
+            return pushes();
+          case Step::remove:
+            run(page->form()->removeNow());
+            settle();
+            return sent("update", "s_location").size();
+          default:
+            break;
+        }
+        page->form()->field(QStringLiteral("name"))->setText(QLatin1String(c.name) + QString::number(grantingPin));
+        run(page->form()->saveNow());
+        settle();
+        return sent(creating ? "create" : "update", "s_location").size();
+      });
+}
+
 // A new room's page stays open on the stored room: it can be given tables
 // at once, a second save renames it rather than adding another, and its
 // delete closes the page.
@@ -475,7 +534,7 @@ TEST_F(RoomScreensTest, TheRoomAndTablePagesLoadNarrowAndWide) {
     TableEditorServices s;
     s.bloc = tables;
     s.navigator = &navigator;
-    s.accessPin = pin;
+    s.accessPin = pinPort();
     SObject t1;
     t1.id = QStringLiteral("101");
     t1.name = QStringLiteral("T1");

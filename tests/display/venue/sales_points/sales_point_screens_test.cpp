@@ -55,7 +55,7 @@ class SalesPointScreensTest : public SalesPointsTest {
     s.repository = points;
     s.locations = sl<LocationRepository>();
     s.navigator = &navigator;
-    s.accessPin = pin;
+    s.accessPin = typedPin ? std::static_pointer_cast<AccessPinPort>(typedPin) : pin;
     s.dialogs = [this]() -> KitDialogHost* { return &dialogs; };
     s.snack = [this](const QString& text) { snacks << text; };
     s.ownSalesPointId = [this] { return prefs.value(QStringLiteral("apid"), QStringLiteral("0")); };
@@ -82,6 +82,7 @@ class SalesPointScreensTest : public SalesPointsTest {
   RecordingCheckoutNavigator navigator;
   SalesPointDialogs dialogs;
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
+  std::shared_ptr<TypedPinAccessPin> typedPin;  // in place of `pin` when set
   QStringList snacks;
 };
 
@@ -199,6 +200,32 @@ TEST_F(SalesPointScreensTest, ASavedNewSalesPointAsksThePinCreatesItAndCloses) {
   EXPECT_EQ(sent("create", "s_addresses").size(), 1u);
   EXPECT_EQ(snacks, QStringList{"Success"});
   EXPECT_EQ(navigator.calls.last(), "pop");
+}
+
+TEST_F(SalesPointScreensTest, AddEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagGrants) {
+  typedPin = std::make_shared<TypedPinAccessPin>();
+  expectEachFlagAskedAndOnlyItGrants(
+      *typedPin, ApplicationRights::sAutomatedPoint, addEditDeleteCases("a new sales point"),
+      [&](const RowRightCase& c, bool) {
+        auto editor = openEditor(c.flag == RightFlag::add ? std::nullopt : std::optional<QString>("2"));
+        server.clearRequests();
+        if (c.flag == RightFlag::remove) {
+          run(editor->removeNow());
+          return sent(c.endpoint, "s_automated_point").size();
+        }
+        FormModel* form = editor->form();
+        form->field(QStringLiteral("name"))->setText(QStringLiteral("Lakeside ") + QLatin1String(c.name));
+        form->field(QStringLiteral("phone"))->setText(QStringLiteral("15551234567"));
+        if (c.flag == RightFlag::add) {
+          form->field(QStringLiteral("cashid"))->chooseId(QStringLiteral("1"));
+          form->field(QStringLiteral("slipid"))->chooseId(QStringLiteral("2"));
+          form->field(QStringLiteral("cashclientid"))->chooseId(QStringLiteral("1"));
+          editor->takeAddress({QStringLiteral("1 Lake Shore"), {}, {}, QStringLiteral("Chicago"), QStringLiteral("IL"),
+                               QStringLiteral("60601"), {}, {}});
+        }
+        run(editor->saveNow());
+        return sent(c.endpoint, "s_automated_point").size();
+      });
 }
 
 // A failed save is no success and drops nothing: the form comes back with

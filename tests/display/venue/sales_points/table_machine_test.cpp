@@ -128,7 +128,7 @@ class TableScreensTest : public TableMachineTest {
     TableEditorServices s;
     s.bloc = machine;
     s.navigator = &navigator;
-    s.accessPin = pin;
+    s.accessPin = typedPin ? std::static_pointer_cast<AccessPinPort>(typedPin) : pin;
     s.snack = [this](const QString& text) { snacks << text; };
     auto page = std::make_unique<TableEditorController>(std::move(s), std::move(table), std::move(roomId));
     spinUntil([&] { return machine->isIdle(); });
@@ -146,6 +146,7 @@ class TableScreensTest : public TableMachineTest {
 
   RecordingCheckoutNavigator navigator;
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
+  std::shared_ptr<TypedPinAccessPin> typedPin;  // in place of `pin` when set
   QStringList snacks;
 };
 
@@ -210,6 +211,25 @@ TEST_F(TableScreensTest, ANewTableAsksTheAddFlagAndIsSentAsTyped) {
   EXPECT_EQ(pin->flags, (std::vector<RightFlag>{RightFlag::add, RightFlag::add}));
   EXPECT_EQ(snacks, QStringList{"Added successfully"});
   EXPECT_EQ(navigator.calls, QStringList{"pop"});
+}
+
+TEST_F(TableScreensTest, AddEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagGrants) {
+  typedPin = std::make_shared<TypedPinAccessPin>();
+  expectEachFlagAskedAndOnlyItGrants(
+      *typedPin, ApplicationRights::sAutomatedPoint, addEditDeleteCases("a new table"),
+      [&](const RowRightCase& c, bool) {
+        server.clearRequests();
+        std::unique_ptr<TableEditorController> page =
+            openTable(c.flag == RightFlag::add ? std::nullopt : std::optional<SObject>(t1()), QStringLiteral("1"));
+        if (c.flag == RightFlag::remove) {
+          run(page->form()->removeNow());
+          settle();
+        } else {
+          type(*page, c.name, "5");
+          saveNow(*page);
+        }
+        return sent(c.endpoint, "s_objects").size();
+      });
 }
 
 // Editing asks the edit flag; an unchanged table sends and asks nothing; a

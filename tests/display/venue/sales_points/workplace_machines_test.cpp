@@ -213,7 +213,7 @@ class WorkplaceScreensTest : public WorkplaceMachinesTest {
     s.list = list;
     s.editor = editor;
     s.navigator = &navigator;
-    s.accessPin = pin;
+    s.accessPin = pinPort();
     s.clock = clock;
     return s;
   }
@@ -227,7 +227,7 @@ class WorkplaceScreensTest : public WorkplaceMachinesTest {
     s.bloc = editor;
     s.list = list;
     s.navigator = &navigator;
-    s.accessPin = pin;
+    s.accessPin = pinPort();
     s.snack = [this](const QString& text) { snacks << text; };
     return std::make_unique<WorkplaceEditorController>(std::move(s), std::move(workplace), std::move(salesPointId));
   }
@@ -248,7 +248,7 @@ class WorkplaceScreensTest : public WorkplaceMachinesTest {
     SalesPointEditorServices s;
     s.repository = points;
     s.navigator = &navigator;
-    s.accessPin = pin;
+    s.accessPin = pinPort();
     s.ownSalesPointId = [] { return QStringLiteral("1"); };
     s.workplacesTab = [this](const QString& salesPointId) {
       return std::make_unique<WorkplacesTabController>(tabServices(), salesPointId);
@@ -258,9 +258,14 @@ class WorkplaceScreensTest : public WorkplaceMachinesTest {
     return page;
   }
 
+  std::shared_ptr<AccessPinPort> pinPort() const {
+    return typedPin ? std::static_pointer_cast<AccessPinPort>(typedPin) : pin;
+  }
+
   std::shared_ptr<WorkplacesDashboardBloc> list;
   RecordingCheckoutNavigator navigator;
   std::shared_ptr<RecordingAccessPin> pin = std::make_shared<RecordingAccessPin>();
+  std::shared_ptr<TypedPinAccessPin> typedPin;  // in place of `pin` when set
   QStringList snacks;
 };
 
@@ -360,6 +365,49 @@ TEST_F(WorkplaceScreensTest, SavesAndDeletesAskTheirFlagsAndAFailureKeepsTheForm
   ASSERT_EQ(pin->flags.size(), 1u);
   EXPECT_EQ(pin->flags[0], RightFlag::remove);
   EXPECT_EQ(pin->asked, QStringList{"s_automated_point"});
+}
+
+// Adding from the tab and saving a new workplace ask the add flag, opening
+// and saving one the edit flag, deleting the delete flag.
+TEST_F(WorkplaceScreensTest, EachStepAsksItsOwnFlagAndOnlyThatFlagGrants) {
+  struct Case {
+    const char* name;
+    RightFlag flag;
+    bool fromTab;
+  };
+  typedPin = std::make_shared<TypedPinAccessPin>();
+  expectEachFlagAskedAndOnlyItGrants(
+      *typedPin, ApplicationRights::sAutomatedPoint,
+      std::vector<Case>{{"an add from the tab", RightFlag::add, true},
+                        {"an open from the tab", RightFlag::edit, true},
+                        {"a new workplace", RightFlag::add, false},
+                        {"an edit", RightFlag::edit, false},
+                        {"a delete", RightFlag::remove, false}},
+      [&](const Case& c, bool grantingPin) -> std::size_t {
+        server.clearRequests();
+        navigator.calls.clear();
+        if (c.fromTab) {
+          std::unique_ptr<WorkplacesTabController> tab = openTab(QStringLiteral("1"));
+          run(c.flag == RightFlag::add ? tab->addNow() : tab->openNow(QStringLiteral("2")));
+          return static_cast<std::size_t>(navigator.calls.count(QStringLiteral("push AddEditWorkplaceRoute")));
+        }
+        const bool creating = c.flag == RightFlag::add;
+        std::unique_ptr<WorkplaceEditorController> page =
+            openEditor(creating ? std::nullopt : std::optional<TWorkplace>(bar()), QStringLiteral("1"));
+        if (c.flag == RightFlag::remove) {
+          run(page->form()->removeNow());
+          settle();
+          return sent("update", "t_workplace").size();
+        }
+        const QString suffix = QString::number(grantingPin);
+        page->form()->field(QStringLiteral("name"))->setText(QStringLiteral("Patio ") + suffix);
+        if (creating) {
+          page->form()->field(QStringLiteral("login"))->setText(QStringLiteral("patio") + suffix);
+          page->form()->field(QStringLiteral("password"))->setText(QStringLiteral("2222"));
+        }
+        saveNow(*page);
+        return sent(creating ? "create" : "update", "t_workplace").size();
+      });
 }
 
 // The tab and the editor page load at a narrow and a wide width; a tap on a

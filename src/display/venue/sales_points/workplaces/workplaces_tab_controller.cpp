@@ -7,8 +7,7 @@
 #include "display/venue/venue_logging.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/venue_routes.h"
-#include "domain/rights/access_pin_port.h"
-#include "domain/rights/application_rights.h"
+#include "display/venue/sales_points/sales_point_access.h"
 
 namespace {
 
@@ -61,9 +60,8 @@ void WorkplacesTabController::show(const WorkplacesDashboardState& state) {
 
 void WorkplacesTabController::search(const QString& text) { s_.list->add(WorkplacesSearchEvent{text}); }
 
-QCoro::Task<bool> WorkplacesTabController::granted() {
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  co_return accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sAutomatedPoint});
+QCoro::Task<bool> WorkplacesTabController::granted(RightFlag flag) {
+  co_return co_await salesPointAccessGranted(s_.accessPin, flag);
 }
 
 void WorkplacesTabController::add() {
@@ -77,7 +75,7 @@ void WorkplacesTabController::open(const QString& workplaceId) {
 
 QCoro::Task<> WorkplacesTabController::addNow() {
   QPointer<WorkplacesTabController> self(this);
-  if (!co_await granted() || !self || !s_.navigator) co_return;
+  if (!co_await granted(RightFlag::add) || !self || !s_.navigator) co_return;
   AddEditWorkplaceRouteArgs args;
   args.sAutomatedPointId = salesPointId_;
   s_.navigator->push(std::move(args));
@@ -85,7 +83,7 @@ QCoro::Task<> WorkplacesTabController::addNow() {
 
 QCoro::Task<> WorkplacesTabController::openNow(QString workplaceId) {
   QPointer<WorkplacesTabController> self(this);
-  if (!co_await granted() || !self || !s_.navigator) co_return;
+  if (!co_await granted(RightFlag::edit) || !self || !s_.navigator) co_return;
   for (const TWorkplace& workplace : s_.list->state().workplaces) {
     if (workplace.id != workplaceId) continue;
     AddEditWorkplaceRouteArgs args;

@@ -8,6 +8,7 @@
 
 #include "core/bloc/bloc.h"
 #include "core/clock.h"
+#include "core/values/application_right_model.h"
 #include "display/venue/sales_points/workplaces/workplace_blocs.h"
 #include "ui_kit/record_list_model.h"
 
@@ -68,7 +69,7 @@ class WorkplacesTabController : public QObject {
 
  private:
   void show(const WorkplacesDashboardState& state);
-  QCoro::Task<bool> granted();
+  QCoro::Task<bool> granted(RightFlag flag);
 
   WorkplacesTabServices s_;
   QString salesPointId_;
