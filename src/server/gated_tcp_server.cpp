@@ -68,30 +68,41 @@ void GatedTcpServer::incomingConnection(qintptr descriptor) {
 
 void GatedTcpServer::refuse(QTcpSocket* socket) {
   Waiting& waiting = *waiting_;
+  socket->write(refusalText());
+  socket->flush();
+  QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  // Closed with its request unread, the connection would be reset, and a
+  // reset can reach the client before it has read the answer: the request's
+  // head is read first (and dropped), or the client closes, or the moment
+  // given runs out.
+  auto tail = std::make_shared<QByteArray>();
+  const auto headRead = [socket, tail]() {
+    *tail += socket->readAll();
+    if (tail->contains("\r\n\r\n")) {
+      socket->disconnectFromHost();
+      return true;
+    }
+    *tail = tail->right(3);
+    return false;
+  };
+  // A request sent with the connection, as a flood sends it, is here
+  // already: that connection goes at once and holds nothing.
+  socket->waitForReadyRead(0);
+  if (headRead()) return;
+  if (socket->state() != QAbstractSocket::ConnectedState) {
+    socket->deleteLater();
+    return;
+  }
   // The refusals under way hold descriptors too: past as many as the
-  // listener keeps connections, a new one is closed at once.
+  // listener keeps connections, one whose request is still to come is
+  // closed at once.
   if (waiting.refusing >= std::max(1, waiting.limits.maxConnections)) {
     socket->abort();
     delete socket;
     return;
   }
   ++waiting.refusing;
-  socket->write(refusalText());
-  socket->flush();
-  // Closed with its request unread, the connection would be reset, and a
-  // reset can reach the client before it has read the answer: the request's
-  // head is read first (and dropped), or the client closes, or the moment
-  // given runs out.
-  auto tail = std::make_shared<QByteArray>();
-  QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, tail]() {
-    *tail += socket->readAll();
-    if (tail->contains("\r\n\r\n")) {
-      socket->disconnectFromHost();
-      return;
-    }
-    *tail = tail->right(3);
-  });
-  QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  QObject::connect(socket, &QTcpSocket::readyRead, socket, [headRead]() { headRead(); });
   std::shared_ptr<Clock::Alarm> linger = Clock::instance().alarm(kRefusedLingerMs, [socket = QPointer(socket)]() {
     if (!socket) return;
     socket->abort();
