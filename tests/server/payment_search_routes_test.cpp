@@ -123,7 +123,7 @@ TEST_F(PaymentSearchRoutesTest, TheVoidedRouteListsOnlyPaymentsReversedInFull) {
 
 TEST_F(PaymentSearchRoutesTest, AnyNumberOfOrdersFindTheirHeaders) {
   // A venue's time limit is not what this case is about: a loaded machine
-  // does not hold it up.
+  // must not trip it.
   setPref(QStringLiteral("local_server_sql_time_limit_ms"), QStringLiteral("600000"));
   LocalServers::httpServer().routes().clear();
   LocalServerRouter::init(LocalServers::httpServer(), RegisterLocalServer::services());
