@@ -93,6 +93,12 @@ class ListenerLimitsTest : public ::testing::Test {
                        false});
   }
 
+  // The HTTP listener started again under `limits`.
+  void restartHttp(const ListenerLimits& limits) {
+    http.stop();
+    ASSERT_TRUE(run(http.init(0, QHostAddress::LocalHost, limits)));
+  }
+
   static bool closedByServer(QTcpSocket& socket) {
     return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5000);
   }
@@ -532,6 +538,40 @@ TEST_F(ListenerLimitsTest, ConnectionsPastTheirBoundPerPeerAndInAllAreRefusedWit
   }
 }
 
+// Refusals still waiting for their requests hold places of their own, up to
+// as many as the listener keeps connections; past them a connection that
+// has not sent its request yet is closed at once, and one whose request
+// came with it is still answered and closed in order.
+TEST_F(ListenerLimitsTest, PastTheWaitingRefusalsOnlyAConnectionWithItsRequestIsAnswered) {
+  constexpr int kInAll = 2;
+  ListenerLimits limits = budgetLimits();
+  limits.maxConnectionsPerPeer = kInAll;
+  limits.maxConnections = kInAll;
+  restartHttp(limits);
+  for (int i = 0; i < kInAll; ++i) open(Listener::Http);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return waiting(Listener::Http) == kInAll; }, 5000));
+  // Quiet ones past the bound: each is told, and waits for its request.
+  for (int i = 0; i < kInAll; ++i) {
+    QTcpSocket& quiet = open(Listener::Http);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quiet.bytesAvailable() > 0; }, 5000));
+  }
+  QTcpSocket& late = open(Listener::Http);
+  // The request is on its way before the listener takes the connection:
+  // nothing of this thread runs the listener until the wait below.
+  QTcpSocket& asking = open(Listener::Http, "GET /answer HTTP/1.1\r\nHost: a\r\n\r\n");
+  ASSERT_TRUE(asking.waitForBytesWritten(5000) || asking.bytesToWrite() == 0);
+  const QByteArray answer = readToClose(asking);
+  EXPECT_TRUE(answer.startsWith("HTTP/1.1 503 ")) << answer.toStdString();
+  EXPECT_TRUE(answer.contains("\r\nRetry-After: 1\r\n")) << answer.toStdString();
+  EXPECT_TRUE(closedByServer(late));
+  // The quiet ones are answered and closed once their moment has passed.
+  clock->advance(1'000);
+  for (size_t i = kInAll; i < 2 * kInAll; ++i) {
+    const QByteArray told = readToClose(*sockets[i]);
+    EXPECT_TRUE(told.startsWith("HTTP/1.1 503 ")) << told.toStdString();
+  }
+}
+
 // A burst of connections from one peer, far past its bound: each one past
 // it reads a 503 with "Retry-After" and its close, none is reset or left
 // without an answer, and the connections within the bound are answered.
@@ -541,8 +581,7 @@ TEST_F(ListenerLimitsTest, ABurstPastThePeersBoundIsAnsweredEveryTime) {
   ListenerLimits limits = budgetLimits();
   limits.maxConnectionsPerPeer = kPerPeer;
   limits.maxWaitingConnections = kBurst;
-  http.stop();
-  ASSERT_TRUE(run(http.init(0, QHostAddress::LocalHost, limits)));
+  restartHttp(limits);
   answerAt(QStringLiteral("/answer"), "ok");
   // All at once, each request written as its connection opens; the kept
   // connections stay open (keep-alive) while the rest arrive.
