@@ -7,9 +7,11 @@
 // library's and traces each statement); the back office's requests of the
 // same run are taken with their stored replies. The replay then sends the
 // same requests over one loopback connection to a bare server that answers
-// with the stored bytes, decodes each body with nlohmann's parser, and steps
-// the same statements through the C interface on a connection of its own,
-// reading every column. Include it in one source of a benchmark.
+// with the stored bytes, reads each body with simdjson's pass (every value
+// visited, nothing kept: no reader of the terminal's is quicker than the
+// parse it rests on), and steps the same statements through the C interface
+// on a connection of its own, reading every column. Include it in one source
+// of a benchmark; the benchmark links simdjson.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -19,14 +21,16 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "bare_statements.h"
+#include "simdjson_sink.h"
 #include "support/simulated_back_office.h"
 
 namespace BareReplay {
@@ -154,9 +158,11 @@ class Replay {
           if (end < 0 && (end = reply.indexOf("\r\n\r\n")) >= 0)
             length = Server::contentLength(reply.left(end));
         }
-        const nlohmann::ordered_json decoded =
-            nlohmann::ordered_json::parse(reply.constData() + end + 4, reply.constData() + end + 4 + length);
-        decodedValues_ += decoded.size();
+        simdjson::dom::element root;
+        if (parser_.parse(reply.constData() + end + 4, static_cast<size_t>(length)).get(root) == simdjson::SUCCESS)
+          sink_.visit(root);
+        else
+          ++unparsed_;
       }
     }
     if (!statements_.empty()) {
@@ -165,7 +171,12 @@ class Replay {
       readBytes_ += static_cast<size_t>(BareStatements::step(db, statements_));
       sqlite3_close_v2(db);
     }
-    return timer.nsecsElapsed() / 1e3;
+    const double us = timer.nsecsElapsed() / 1e3;
+    // A body the pass could not read was not read at all: the floor would
+    // be too low.
+    if (unparsed_ > 0) std::fprintf(stderr, "bare replay: %d stored bodies are not JSON\n", unparsed_);
+    unparsed_ = 0;
+    return us;
   }
 
  private:
@@ -177,9 +188,11 @@ class Replay {
   std::vector<Request> requests_;
   std::vector<std::string> statements_;
   std::unique_ptr<Server> server_;
+  simdjson::dom::parser parser_;
   std::string file_;
   int unstored_ = 0;
-  size_t decodedValues_ = 0;
+  SimdjsonSink sink_;
+  int unparsed_ = 0;
   size_t readBytes_ = 0;
 };
 

@@ -30,6 +30,7 @@
 #include "domain/catalogue/manual_order.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
+#include "goal_reporter.h"
 
 namespace {
 
@@ -141,37 +142,6 @@ void BM_CategoriesLoad(benchmark::State& state) {
   state.counters["categories"] = static_cast<double>(bloc.state().categories.size());
 }
 
-// Prints each step's median beside its goal; the run fails when one is missed.
-class GoalReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const std::map<std::string, double> goals{{"BM_ItemsLoad", 200}, {"BM_ItemsKeystroke", 10},
-                                              {"BM_ItemsFilter", 200}, {"BM_ItemsReorderDiff", 5},
-                                              {"BM_CategoriesLoad", 300}};
-    std::printf("\n%-22s %10s %8s (medians of 5 runs)\n", "step", "ms", "goal");
-    for (const auto& [name, goal] : goals) {
-      const auto found = medians_.find(name);
-      if (found == medians_.end()) continue;
-      const bool met = found->second <= goal;
-      std::printf("%-22s %10.2f %8.0f%s\n", name.c_str(), found->second, goal, met ? "" : "  MISSED");
-      if (!met) missed_ = true;
-    }
-  }
-  bool missed() const { return missed_; }
-
- private:
-  std::map<std::string, double> medians_;
-  bool missed_ = false;
-};
-
 }  // namespace
 
 BENCHMARK(BM_ItemsLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
@@ -184,7 +154,8 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
   benchmark::Initialize(&argc, argv);
-  GoalReporter reporter;
+  GoalReporter reporter({{"BM_ItemsLoad", 200}, {"BM_ItemsKeystroke", 10}, {"BM_ItemsFilter", 200},
+                         {"BM_ItemsReorderDiff", 5}, {"BM_CategoriesLoad", 300}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return reporter.missed() ? 1 : 0;

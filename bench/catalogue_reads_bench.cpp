@@ -6,8 +6,8 @@
 // grid beside the quickest statement written by hand for the same rows
 // (each joined row looked up by the category's items), so that a slow plan
 // of the terminal's statement shows in the ratio. The goal is within 1.5
-// times the bare time (medians of five runs; the program fails when a read
-// misses it), and the grid under 1 ms; the plan of the grid's
+// times the bare time (medians of five runs, the two sides in turns; the
+// program fails when a read misses it), and the grid under 1 ms; the plan of the grid's
 // statement is printed. The tables and indexes are those of the simulated back office's
 // schema, as the terminal receives them, with the indexes the terminal adds.
 #include <QCoreApplication>
@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -37,6 +38,7 @@ namespace {
 constexpr int kItems = 20'000;
 constexpr int kCategories = 2'000;
 constexpr int kModifierLinks = 50'000;
+constexpr int kRuns = 5;
 // The category measured: a top category with sub-categories and items.
 const QString kCategory = QStringLiteral("c1");
 const QString kSearchText = QStringLiteral("latte 7");
@@ -276,50 +278,76 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       const std::string name = run.run_name.function_name;
-      const double micros = run.GetAdjustedRealTime();  // the benchmarks time in microseconds
       const auto split = name.find('_', 3);
       if (split == std::string::npos) continue;
-      (name.rfind("BM_Bare", 0) == 0 ? bare_ : terminal_)[name.substr(split + 1)] = micros;
+      // The benchmarks time in microseconds.
+      (name.rfind("BM_Bare", 0) == 0 ? bare_ : terminal_)[name.substr(split + 1)].push_back(
+          run.GetAdjustedRealTime());
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-10s %12s %12s %8s %6s (medians of 5 runs)\n", "read", "bare us", "terminal us", "ratio",
-                "goal");
-    for (const auto& [name, bareTime] : bare_) {
+    std::printf("\n%-10s %12s %12s %8s %6s (medians of %d runs, the two sides taking turns)\n", "read",
+                "bare us", "terminal us", "ratio", "goal", kRuns);
+    for (auto& [name, bareTimes] : bare_) {
       const auto t = terminal_.find(name);
+      const double bareTime = median(bareTimes);
       if (t == terminal_.end() || bareTime <= 0) continue;
-      const double ratio = t->second / bareTime;
-      std::printf("%-10s %12.1f %12.1f %8.2f %6.2f%s\n", name.c_str(), bareTime, t->second, ratio,
-                  kGoal, ratio <= kGoal ? "" : "  MISSED");
+      const double terminalTime = median(t->second);
+      const double ratio = terminalTime / bareTime;
+      std::printf("%-10s %12.1f %12.1f %8.2f %6.2f%s\n", name.c_str(), bareTime, terminalTime, ratio, kGoal,
+                  ratio <= kGoal ? "" : "  MISSED");
       if (ratio > kGoal) missed_ = true;
-      if (name == "MenuGrid" && t->second > 1000) {
-        std::printf("MenuGrid   %.1f us, goal under 1000 us  MISSED\n", t->second);
+      if (name == "MenuGrid" && terminalTime > 1000) {
+        std::printf("MenuGrid   %.1f us, goal under 1000 us  MISSED\n", terminalTime);
         missed_ = true;
       }
     }
+    // A read that did not run cannot meet its goal.
+    if (terminal_.size() < 3) missed_ = true;
   }
   bool missed() const { return missed_; }
 
  private:
+  static double median(std::vector<double>& times) {
+    if (times.empty()) return 0;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+  }
   static constexpr double kGoal = 1.5;
-  std::map<std::string, double> bare_;
-  std::map<std::string, double> terminal_;
+  std::map<std::string, std::vector<double>> bare_;
+  std::map<std::string, std::vector<double>> terminal_;
   bool missed_ = false;
 };
 
-}  // namespace
+// Each read's bare statement and the terminal's read run in turns, the one
+// that goes first changing every run, so that a change of the machine's
+// load falls on both sides alike.
+void registerInTurns() {
+  using Fn = void (*)(benchmark::State&);
+  const std::pair<std::pair<const char*, Fn>, std::pair<const char*, Fn>> pairs[] = {
+      {{"BM_Bare_MenuGrid", BM_Bare_MenuGrid}, {"BM_Terminal_MenuGrid", BM_Terminal_MenuGrid}},
+      {{"BM_Bare_Search", BM_Bare_Search}, {"BM_Terminal_Search", BM_Terminal_Search}},
+      {{"BM_Bare_Barcode", BM_Bare_Barcode}, {"BM_Terminal_Barcode", BM_Terminal_Barcode}},
+  };
+  const auto add = [](const char* name, Fn fn) {
+    benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond)->UseRealTime();
+  };
+  for (int run = 0; run < kRuns; ++run) {
+    for (const auto& [bare, terminal] : pairs) {
+      const auto& first = run % 2 == 0 ? bare : terminal;
+      const auto& second = run % 2 == 0 ? terminal : bare;
+      add(first.first, first.second);
+      add(second.first, second.second);
+    }
+    add("BM_Bare_TerminalsGridStatement", BM_Bare_TerminalsGridStatement);
+  }
+}
 
-BENCHMARK(BM_Bare_MenuGrid)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_Terminal_MenuGrid)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_Bare_Search)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_Terminal_Search)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_Bare_TerminalsGridStatement)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_Bare_Barcode)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_Terminal_Barcode)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+}  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -328,6 +356,7 @@ int main(int argc, char** argv) {
   QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
   benchmark::Initialize(&argc, argv);
   printGridPlan();
+  registerInTurns();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

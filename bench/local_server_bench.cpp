@@ -35,6 +35,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <memory>
+#include <vector>
 
 #include <QTest>
 
@@ -295,6 +297,60 @@ TEST_F(LocalServerBenchmark, TheStatusAndTableReadGoOnWhileAReportRunsToItsTimeL
               idleRead, busyRead, idleReadRefused, busyReadRefused);
   EXPECT_GE(busyStatus, idleStatus / 2);
   reporter.abort();
+}
+
+// Big report bodies pipelined on eight connections are decoded off the
+// event loop: the status probe sent behind them is answered in a small part
+// of the time the bodies take (the goal: under an eighth of it, the median
+// of three rounds).
+TEST_F(LocalServerBenchmark, TheStatusAnswersWhileBigReportBodiesAreDecoded) {
+  LocalServers::httpServer().setRequestLog([](const QString&) {});
+  LocalServers::httpServer().routes().clear();
+  LocalServerRouter::init(LocalServers::httpServer(), RegisterLocalServer::services());
+  const auto head = [this](qint64 length) {
+    return "POST /api/v1.9/getReport HTTP/1.1\r\nHost: a\r\nAuthorization: " + bearer() +
+           "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n";
+  };
+  QByteArray padding;
+  while (padding.size() < 240 * 1024) padding += "selected tables were counted ";
+  const QByteArray body = R"({"a":"SELECT 1 AS one","b":")" + padding + R"("})";
+  constexpr int kEach = 8;
+  constexpr int kPeers = 8;
+  QByteArray pipelined;
+  for (int i = 0; i < kEach; ++i) pipelined += head(body.size()) + body;
+  std::vector<double> shares;
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::unique_ptr<QTcpSocket>> peers;
+    for (int c = 0; c < kPeers; ++c) {
+      peers.push_back(std::make_unique<QTcpSocket>());
+      peers.back()->connectToHost(QHostAddress::LocalHost, httpPort());
+      ASSERT_TRUE(peers.back()->waitForConnected(5000));
+      peers.back()->write(pipelined);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const Answer status = call("GET", QStringLiteral("/api/v1.9/getStatus"), {}, {});
+    const double statusMs = clock.nsecsElapsed() / 1e6;
+    ASSERT_EQ(status.body, R"({"dbtype":"sqlite"})");
+    std::vector<QByteArray> replies(peers.size());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          int answered = 0;
+          for (size_t c = 0; c < peers.size(); ++c) {
+            replies[c] += peers[c]->readAll();
+            answered += static_cast<int>(replies[c].count(R"([{"one":"1"}])"));
+          }
+          return answered == kEach * kPeers;
+        },
+        120'000));
+    const double allMs = clock.nsecsElapsed() / 1e6;
+    std::printf("round %d: the status %.1f ms, the %d bodies %.1f ms (%.3f of it)\n", round, statusMs,
+                kEach * kPeers, allMs, statusMs / allMs);
+    shares.push_back(statusMs / allMs);
+  }
+  const double share = median(shares);
+  std::printf("the status's share of the bodies' time: %.3f (median of 3; goal under 0.125)\n", share);
+  EXPECT_LT(share, 0.125);
 }
 
 TEST_F(LocalServerBenchmark, RequestsPerSecondOnLoopback) {

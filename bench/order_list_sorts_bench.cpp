@@ -2,17 +2,20 @@
 // Quenda album table's ten sorts and the Dravon header's two sorts in both
 // directions, beside a plain std::sort of the same keys (whole numbers and
 // texts already read) in the same run. Goal: each under 16 ms, so that a tap
-// on a header never drops a frame.
+// on a header never drops a frame; the program fails when one is missed.
 #include <QCoreApplication>
 #include <QDateTime>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "domain/order_list/dravon_order_rules.h"
 #include "display/order_list/quenda/quenda_order_list_rules.h"
+#include "goal_reporter.h"
 
 namespace {
 
@@ -92,7 +95,12 @@ BENCHMARK(BM_PlainSortOfTexts)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  // Every sort of both lists; the plain sorts are their floor, with no goal.
+  std::map<std::string, double> goals;
+  for (int sort = 0; sort <= 9; ++sort) goals["BM_QuendaSort/" + std::to_string(sort)] = 16;
+  for (const char* args : {"0/0", "0/1", "1/0", "1/1"}) goals[std::string("BM_DravonSort/") + args] = 16;
+  GoalReporter reporter(std::move(goals));
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  return reporter.missed() ? 1 : 0;
 }

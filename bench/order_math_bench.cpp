@@ -4,7 +4,7 @@
 // auto-gratuity type present. The types, relations, units and settings are
 // read from a real local database of the simulated back office's schema, as
 // every calculation does. The goal is under 1 ms per run (one frame after a
-// tap).
+// tap); the program fails when it is missed.
 #include <QCoreApplication>
 #include <QFile>
 #include <QLoggingCategory>
@@ -32,6 +32,7 @@
 #include "domain/usecases/catalogue/get_local_pictures.h"
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/settings/get_local_settings.h"
+#include "goal_reporter.h"
 
 namespace {
 
@@ -185,7 +186,9 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  // The order of kLines lines; the empty one has no goal of its own.
+  GoalReporter reporter({{"BM_OrderMathCalc/" + std::to_string(kLines), 1000}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  return reporter.missed() ? 1 : 0;
 }

@@ -76,6 +76,13 @@ TEST_F(OrderRoutesBenchmark, SearchAndAddOnLoopback) {
       cooking.push_back(TOrderCookingTimeRemote::toJson(cook));
     }
   }
+  // The lines' items are items of the menu, each of an open price.
+  Json items = Json::array();
+  for (int l = 0; l < kLines; ++l) {
+    const std::string id = "item" + std::to_string(l);
+    items.push_back(Json{{"id", id}, {"name", id}, {"price", -1}, {"isgroup", "0"}, {"mark_deleted", "0"}});
+  }
+  insert(QStringLiteral("s_items"), items);
   for (int l = 0; l < kLines; ++l) {
     Json stop = SStopListRemote::fromJson(Json::object());
     stop["id"] = "stop" + std::to_string(l);
@@ -191,7 +198,7 @@ TEST_F(OrderRoutesBenchmark, SearchAndAddOnLoopback) {
     const Answer answer = post(QStringLiteral("/addOrder"), body);
     addUs.push_back(timer.nsecsElapsed() / 1e3);
     const Json reply = answer.json();
-    ASSERT_EQ(reply["t_order"].size(), static_cast<size_t>(kAddLines));
+    ASSERT_EQ(reply["t_order"].size(), static_cast<size_t>(kAddLines)) << answer.body.left(300).toStdString();
   }
   std::printf(
       "POST searchOrders, %d orders x %d lines  %8.0f us/request (median of %d), %ld statements (goal: "

@@ -30,6 +30,7 @@
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/remote_target.h"
 #include "domain/usecases/sync/sync_fixture.h"
+#include "simdjson_sink.h"
 
 namespace {
 
@@ -108,30 +109,6 @@ class LoopWatch {
   QTimer timer_;
   QElapsedTimer sinceTick_;
   double longestUs_ = 0;
-};
-
-// simdjson's own pass: every value of every row read, nothing kept.
-struct SimdjsonSink {
-  std::size_t bytes = 0;
-  void visit(simdjson::dom::element value) {
-    switch (value.type()) {
-      case simdjson::dom::element_type::ARRAY:
-        for (simdjson::dom::element item : value.get_array().value_unsafe()) visit(item);
-        break;
-      case simdjson::dom::element_type::OBJECT:
-        for (auto field : value.get_object().value_unsafe()) {
-          bytes += field.key.size();
-          visit(field.value);
-        }
-        break;
-      case simdjson::dom::element_type::STRING:
-        bytes += value.get_string().value_unsafe().size();
-        break;
-      default:
-        ++bytes;
-        break;
-    }
-  }
 };
 
 // nlohmann's lexer with a handler that keeps nothing.

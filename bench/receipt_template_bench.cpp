@@ -3,11 +3,12 @@
 // override looked up in a real local settings table (an empty override row,
 // so the built-in template applies after the read). The goal is under 2 ms
 // per receipt, so a print server rendering a burst of receipts stays far
-// below the printers' own time.
+// below the printers' own time; the program fails when it is missed.
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
+#include "goal_reporter.h"
 #include "payment_receipt_profile.h"
 
 namespace {
@@ -31,7 +32,8 @@ BENCHMARK(BM_PaymentReceiptText)->Unit(benchmark::kMicrosecond)->UseRealTime();
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  GoalReporter reporter({{"BM_PaymentReceiptText", 2000}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  return reporter.missed() ? 1 : 0;
 }

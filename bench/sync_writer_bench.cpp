@@ -1,7 +1,9 @@
 // The sync writer (DBLocalSourceImpl::updateTable) against a bare sqlite3
 // loop with one reused prepared statement, both writing 100,000 rows of a
 // 20-column table in one transaction. The goal is at least 70 % of the bare
-// loop's rows per second.
+// loop's rows per second; the program fails when it is missed. The bare loop
+// opens its file as LocalDB opens the account's (no mutex, WAL), so that the
+// two write the same journal.
 //
 // Both sides consume their input: the writer owns the pulled rows and
 // releases them when it is done, so the bare loop releases its rows inside
@@ -54,9 +56,10 @@ void BM_BareSqliteLoop(benchmark::State& state) {
     state.PauseTiming();
     auto rows = std::make_unique<Rows>(makeRows());
     const std::string path = (dir.path() + QStringLiteral("/bare.db")).toStdString();
-    std::remove(path.c_str());
+    for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
     sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db, createTableSql().c_str(), nullptr, nullptr, nullptr);
     std::string insert = "INSERT OR REPLACE INTO s_items VALUES (?";
     for (int c = 1; c < kColumns; ++c) insert += ", ?";
@@ -120,13 +123,17 @@ class RateReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
+    met_ = bare_ > 0 && writer_ > 0 && writer_ / bare_ >= kGoal;
     if (bare_ > 0 && writer_ > 0) {
-      std::printf("\nbare sqlite3 loop: %.0f rows/s\nsync writer:       %.0f rows/s\nratio:             %.1f %% (goal: at least 70 %%)\n",
-                  bare_, writer_, 100.0 * writer_ / bare_);
+      std::printf("\nbare sqlite3 loop: %.0f rows/s\nsync writer:       %.0f rows/s\nratio:             %.1f %% (goal: at least 70 %%)%s\n",
+                  bare_, writer_, 100.0 * writer_ / bare_, met_ ? "" : "  MISSED");
     }
   }
+  bool met() const { return met_; }
 
  private:
+  static constexpr double kGoal = 0.70;
+  bool met_ = false;
   double bare_ = 0;
   double writer_ = 0;
 };
@@ -142,5 +149,5 @@ int main(int argc, char** argv) {
   RateReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  return reporter.met() ? 0 : 1;
 }

@@ -3,7 +3,7 @@
 // 200, each table's body colour, border, group flag, guest and time texts and
 // its badges (waiter initials, elapsed time, total), as the room views and
 // grids read them on every refresh. Goal: all 200 under 16 ms, so that a
-// refresh never drops a frame.
+// refresh never drops a frame; the program fails when it is missed.
 #include <QCoreApplication>
 #include <QDateTime>
 
@@ -13,6 +13,7 @@
 
 #include "display/table_service/table_display.h"
 #include "display/table_service/tables_bloc.h"
+#include "goal_reporter.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ BENCHMARK(BM_TableModels_All200)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  GoalReporter reporter({{"BM_TableModels_All200", 16}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  return reporter.missed() ? 1 : 0;
 }

@@ -8,8 +8,11 @@
 # (VELMAR_SERVER_CORE, 2), wrk on another (VELMAR_CLIENT_CORE, 3); three
 # rounds of wrk -t2 -c16 -d10s each, medians. The goals: the terminal at least
 # 65 % of the bare rate, and the burst leaves the log file's earlier lines
-# where they were (no rotation, its first line kept). Exits non-zero when a
-# goal is missed; skips with a message when wrk is not installed.
+# where they were (no rotation, its first line kept). Then one round of wrk
+# -t2 -c256, eight times the connections the terminal keeps from one
+# address: every answer is a 200 or a 503 with "Retry-After", and no socket
+# is reset, dropped or left without an answer. Exits non-zero when a goal is
+# missed; skips with a message when wrk is not installed.
 # It needs the terminal's local server port 36500 free (no other venue
 # server terminal running on this machine).
 set -euo pipefail
@@ -148,6 +151,48 @@ wrk_rate() {
 
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
+# Counts the answers of each status, and the 503s without "Retry-After".
+cat >"$profile/statuses.lua" <<'LUA'
+local threads = {}
+function setup(thread) table.insert(threads, thread) end
+function init(args) statuses = {} bare = 0 end
+function response(status, headers, body)
+  statuses[status] = (statuses[status] or 0) + 1
+  if status == 503 and headers["Retry-After"] == nil then bare = bare + 1 end
+end
+function done(summary, latency, requests)
+  local total, without = {}, 0
+  for _, thread in ipairs(threads) do
+    for status, n in pairs(thread:get("statuses")) do total[status] = (total[status] or 0) + n end
+    without = without + thread:get("bare")
+  end
+  for status, n in pairs(total) do io.write(string.format("status %d: %d\n", status, n)) end
+  io.write(string.format("503 without Retry-After: %d\n", without))
+end
+LUA
+
+# One round far past the connections of one address: fails on socket
+# errors, on a status other than 200 and 503, and on a 503 without
+# "Retry-After".
+overload() {
+  local out
+  out="$(taskset -c "$client_core" wrk -t2 -c256 -d"$duration" -s "$profile/statuses.lua" \
+    "http://127.0.0.1:36500$url_path")"
+  echo "$out" | grep -E '^(status|503|Requests/sec|  Socket errors)' | sed 's/^/  /'
+  if grep -q 'Socket errors' <<<"$out"; then
+    echo "MISSED: wrk -c256 met socket errors"
+    return 1
+  fi
+  if grep -E '^status [0-9]+:' <<<"$out" | grep -v -q -E '^status (200|503):'; then
+    echo "MISSED: wrk -c256 had answers other than 200 and 503"
+    return 1
+  fi
+  if ! grep -q '^503 without Retry-After: 0$' <<<"$out"; then
+    echo "MISSED: a refusal came without Retry-After"
+    return 1
+  fi
+}
+
 wrk_rate "$bare_port" >/dev/null  # warm-up
 wrk_rate 36500 >/dev/null
 bare=()
@@ -177,4 +222,6 @@ if ls "$log".* >/dev/null 2>&1 || [ "$(head -n 1 "$log")" != "$first_line" ]; th
   echo "MISSED: the burst rotated the log's earlier lines away"
   failed=1
 fi
+echo "GET getStatus, wrk -t2 -c256 (32 connections kept per address):"
+overload || failed=1
 exit "$failed"

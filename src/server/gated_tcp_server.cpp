@@ -5,9 +5,29 @@
 #include <algorithm>
 #include <vector>
 
+#include "server/core/bad_response.h"
+
 namespace {
 
 constexpr const char* kWatched = "velmarGateWatched";
+
+// How long a refused connection is given to send its request before it is
+// closed anyway.
+constexpr qint64 kRefusedLingerMs = 1'000;
+
+// What a connection past the limits reads before it goes: an HTTP answer,
+// which a WebSocket client's handshake reads as well. The body is the one
+// of every refused read.
+QByteArray refusalText() {
+  static const QByteArray text = [] {
+    const LocalServerReply busy = busyResponse(QStringLiteral("too many connections"));
+    QByteArray out = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json; charset=utf-8\r\n";
+    for (const auto& [name, value] : busy.headers) out += name + ": " + value + "\r\n";
+    out += "Content-Length: " + QByteArray::number(busy.body.size()) + "\r\nConnection: close\r\n\r\n";
+    return out + busy.body;
+  }();
+  return text;
+}
 
 }  // namespace
 
@@ -29,8 +49,7 @@ void GatedTcpServer::incomingConnection(qintptr descriptor) {
   const int fromPeer = waiting.openByPeer.value(peer);
   if (waiting.open >= std::max(1, waiting.limits.maxConnections) ||
       fromPeer >= std::max(1, waiting.limits.maxConnectionsPerPeer)) {
-    socket->abort();
-    delete socket;
+    refuse(socket);
     return;
   }
   ++waiting.open;
@@ -45,6 +64,53 @@ void GatedTcpServer::incomingConnection(qintptr descriptor) {
   });
   wait(socket);
   addPendingConnection(socket);
+}
+
+void GatedTcpServer::refuse(QTcpSocket* socket) {
+  Waiting& waiting = *waiting_;
+  socket->write(refusalText());
+  socket->flush();
+  QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  // Closed with its request unread, the connection would be reset, and a
+  // reset can reach the client before it has read the answer: the request's
+  // head is read first (and dropped), or the client closes, or the moment
+  // given runs out.
+  auto tail = std::make_shared<QByteArray>();
+  const auto headRead = [socket, tail]() {
+    *tail += socket->readAll();
+    if (tail->contains("\r\n\r\n")) {
+      socket->disconnectFromHost();
+      return true;
+    }
+    *tail = tail->right(3);
+    return false;
+  };
+  // A request sent with the connection, as a flood sends it, is here
+  // already: that connection goes at once and holds nothing.
+  socket->waitForReadyRead(0);
+  if (headRead()) return;
+  if (socket->state() != QAbstractSocket::ConnectedState) {
+    socket->deleteLater();
+    return;
+  }
+  // The refusals under way hold descriptors too: past as many as the
+  // listener keeps connections, one whose request is still to come is
+  // closed at once.
+  if (waiting.refusing >= std::max(1, waiting.limits.maxConnections)) {
+    socket->abort();
+    delete socket;
+    return;
+  }
+  ++waiting.refusing;
+  QObject::connect(socket, &QTcpSocket::readyRead, socket, [headRead]() { headRead(); });
+  std::shared_ptr<Clock::Alarm> linger = Clock::instance().alarm(kRefusedLingerMs, [socket = QPointer(socket)]() {
+    if (!socket) return;
+    socket->abort();
+    socket->deleteLater();
+  });
+  QObject::connect(socket, &QObject::destroyed, [state = std::weak_ptr<Waiting>(waiting_), linger]() {
+    if (const auto held = state.lock()) --held->refusing;
+  });
 }
 
 void GatedTcpServer::Waiting::drop(QTcpSocket* socket) {

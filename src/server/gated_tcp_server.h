@@ -24,7 +24,8 @@ class QTcpSocket;
 // wait() again when it waits for the next one.
 //
 // It keeps no more connections than the limits allow from one peer address
-// and in all: a new connection past them is closed at once.
+// and in all: a new connection past them is answered 503 with "Retry-After"
+// and closed, so that a client tells a full listener from a broken one.
 class GatedTcpServer : public QTcpServer {
  public:
   explicit GatedTcpServer(ListenerLimits limits, QObject* parent = nullptr);
@@ -61,8 +62,11 @@ class GatedTcpServer : public QTcpServer {
     // The open connections, in all and per peer address.
     int open = 0;
     QHash<QHostAddress, int> openByPeer;
+    // The refused connections still being told so.
+    int refusing = 0;
     void drop(QTcpSocket* socket);
   };
+  void refuse(QTcpSocket* socket);
   static void armSweep(const std::shared_ptr<Waiting>& waiting, qint64 ms);
   static void closeExpired(const std::shared_ptr<Waiting>& waiting);
   void watch(QTcpSocket* socket);

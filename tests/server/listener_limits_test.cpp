@@ -93,6 +93,12 @@ class ListenerLimitsTest : public ::testing::Test {
                        false});
   }
 
+  // The HTTP listener started again under `limits`.
+  void restartHttp(const ListenerLimits& limits) {
+    http.stop();
+    ASSERT_TRUE(run(http.init(0, QHostAddress::LocalHost, limits)));
+  }
+
   static bool closedByServer(QTcpSocket& socket) {
     return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5000);
   }
@@ -471,9 +477,9 @@ TEST_F(ListenerLimitsTest, ConnectionsThatNeverReadStayWithinTheBudgetAndAnother
 }
 
 // A listener keeps a bounded number of connections from one peer address
-// and in all; a new one past them is closed at once, and one from another
-// peer still gets in.
-TEST_F(ListenerLimitsTest, ConnectionsPastTheirBoundPerPeerAndInAllAreClosed) {
+// and in all; a new one past them is answered 503 with "Retry-After" and
+// closed, and one from another peer still gets in.
+TEST_F(ListenerLimitsTest, ConnectionsPastTheirBoundPerPeerAndInAllAreRefusedWithAnAnswer) {
   constexpr int kPerPeer = 3;
   constexpr int kInAll = 5;
   ListenerLimits limits = budgetLimits();
@@ -497,12 +503,32 @@ TEST_F(ListenerLimitsTest, ConnectionsPastTheirBoundPerPeerAndInAllAreClosed) {
       sockets.push_back(std::move(socket));
       return *sockets.back();
     };
+    // A refused peer that sends its request reads the refusal, then the
+    // close; one that keeps quiet is closed once its moment has passed.
+    const auto refused = [&](const char* address, bool asks) {
+      QTcpSocket& socket = from(address);
+      if (asks) {
+        socket.write(listener == Listener::Http
+                         ? QByteArray("GET /answer HTTP/1.1\r\nHost: a\r\n\r\n")
+                         : QByteArray("GET / HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: "
+                                      "Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                      "Sec-WebSocket-Version: 13\r\n\r\n"));
+      } else {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return socket.bytesAvailable() > 0; }, 5000));
+        clock->advance(1'000);
+      }
+      const QByteArray answer = readToClose(socket);
+      EXPECT_EQ(socket.state(), QAbstractSocket::UnconnectedState) << address;
+      EXPECT_TRUE(answer.startsWith("HTTP/1.1 503 ")) << answer.toStdString();
+      EXPECT_TRUE(answer.contains("\r\nRetry-After: 1\r\n")) << answer.toStdString();
+    };
     for (int i = 0; i < kPerPeer; ++i) from("127.0.0.1");
     ASSERT_TRUE(QTest::qWaitFor([&] { return waiting(listener) == kPerPeer; }, 5000));
-    EXPECT_TRUE(closedByServer(from("127.0.0.1")));
+    refused("127.0.0.1", true);
+    refused("127.0.0.1", false);
     for (int i = 0; i < kInAll - kPerPeer; ++i) from("127.0.0.2");
     ASSERT_TRUE(QTest::qWaitFor([&] { return waiting(listener) == kInAll; }, 5000));
-    EXPECT_TRUE(closedByServer(from("127.0.0.3")));
+    refused("127.0.0.3", true);
     // A place given back is taken again.
     sockets.front()->abort();
     ASSERT_TRUE(QTest::qWaitFor([&] { return waiting(listener) == kInAll - 1; }, 5000));
@@ -510,6 +536,87 @@ TEST_F(ListenerLimitsTest, ConnectionsPastTheirBoundPerPeerAndInAllAreClosed) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return waiting(listener) == kInAll; }, 5000));
     EXPECT_EQ(again.state(), QAbstractSocket::ConnectedState);
   }
+}
+
+// Refusals still waiting for their requests hold places of their own, up to
+// as many as the listener keeps connections; past them a connection that
+// has not sent its request yet is closed at once, and one whose request
+// came with it is still answered and closed in order.
+TEST_F(ListenerLimitsTest, PastTheWaitingRefusalsOnlyAConnectionWithItsRequestIsAnswered) {
+  constexpr int kInAll = 2;
+  ListenerLimits limits = budgetLimits();
+  limits.maxConnectionsPerPeer = kInAll;
+  limits.maxConnections = kInAll;
+  restartHttp(limits);
+  for (int i = 0; i < kInAll; ++i) open(Listener::Http);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return waiting(Listener::Http) == kInAll; }, 5000));
+  // Quiet ones past the bound: each is told, and waits for its request.
+  for (int i = 0; i < kInAll; ++i) {
+    QTcpSocket& quiet = open(Listener::Http);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quiet.bytesAvailable() > 0; }, 5000));
+  }
+  QTcpSocket& late = open(Listener::Http);
+  // The request is on its way before the listener takes the connection:
+  // nothing of this thread runs the listener until the wait below.
+  QTcpSocket& asking = open(Listener::Http, "GET /answer HTTP/1.1\r\nHost: a\r\n\r\n");
+  ASSERT_TRUE(asking.waitForBytesWritten(5000) || asking.bytesToWrite() == 0);
+  const QByteArray answer = readToClose(asking);
+  EXPECT_TRUE(answer.startsWith("HTTP/1.1 503 ")) << answer.toStdString();
+  EXPECT_TRUE(answer.contains("\r\nRetry-After: 1\r\n")) << answer.toStdString();
+  EXPECT_TRUE(closedByServer(late));
+  // The quiet ones are answered and closed once their moment has passed.
+  clock->advance(1'000);
+  for (size_t i = kInAll; i < 2 * kInAll; ++i) {
+    const QByteArray told = readToClose(*sockets[i]);
+    EXPECT_TRUE(told.startsWith("HTTP/1.1 503 ")) << told.toStdString();
+  }
+}
+
+// A burst of connections from one peer, far past its bound: each one past
+// it reads a 503 with "Retry-After" and its close, none is reset or left
+// without an answer, and the connections within the bound are answered.
+TEST_F(ListenerLimitsTest, ABurstPastThePeersBoundIsAnsweredEveryTime) {
+  constexpr int kPerPeer = 8;
+  constexpr int kBurst = 100;
+  ListenerLimits limits = budgetLimits();
+  limits.maxConnectionsPerPeer = kPerPeer;
+  limits.maxWaitingConnections = kBurst;
+  restartHttp(limits);
+  answerAt(QStringLiteral("/answer"), "ok");
+  // All at once, each request written as its connection opens; the kept
+  // connections stay open (keep-alive) while the rest arrive.
+  std::vector<QTcpSocket*> burst;
+  for (int i = 0; i < kBurst; ++i) {
+    sockets.push_back(std::make_unique<QTcpSocket>());
+    QTcpSocket* socket = sockets.back().get();
+    socket->connectToHost(QHostAddress::LocalHost, http.port());
+    socket->write("GET /answer HTTP/1.1\r\nHost: a\r\n\r\n");
+    burst.push_back(socket);
+  }
+  std::vector<QByteArray> replies(burst.size());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        int done = 0;
+        for (size_t i = 0; i < burst.size(); ++i) {
+          replies[i] += burst[i]->readAll();
+          const bool refusedAndClosed =
+              replies[i].startsWith("HTTP/1.1 503 ") && burst[i]->state() == QAbstractSocket::UnconnectedState;
+          const bool served = replies[i].startsWith("HTTP/1.1 200 ") && replies[i].endsWith("ok");
+          if (refusedAndClosed || served) ++done;
+        }
+        return done == kBurst;
+      },
+      20'000));
+  int served = 0;
+  for (size_t i = 0; i < burst.size(); ++i) {
+    SCOPED_TRACE(i);
+    if (replies[i].startsWith("HTTP/1.1 200 ")) {
+      ++served;
+      continue;
+    }
+    EXPECT_TRUE(replies[i].contains("\r\nRetry-After: 1\r\n")) << replies[i].toStdString();
+  }
+  EXPECT_EQ(served, kPerPeer);
 }
 
 }  // namespace

@@ -61,7 +61,15 @@ TEST_F(OrderAnswerTextTest, TheTextOfTheOrdersIsTheDumpOfTheirValues) {
     {"id":"c1","t_order_id":"a2","cooking_status":"3","dt":"2025-03-02 09:00:00"},
     {"id":"c2","t_order_id":"b1","cooking_status":" 4 "},
     {"id":"c3","t_order_id":"a1","cooking_status":"x"},
-    {"id":"c4","t_order_id":"a1"}])"));
+    {"id":"c4","t_order_id":"a1"},
+    {"id":"c5","t_order_id":"a3","cooking_status":"-7"},
+    {"id":"c6","t_order_id":"a3","cooking_status":"+8"},
+    {"id":"c7","t_order_id":"a3","cooking_status":"0012"},
+    {"id":"c8","t_order_id":"a3","cooking_status":"9223372036854775807"},
+    {"id":"c9","t_order_id":"a3","cooking_status":"99999999999999999999"},
+    {"id":"c10","t_order_id":"a3","cooking_status":"-"},
+    {"id":"c11","t_order_id":"a3","cooking_status":"1 2"},
+    {"id":"c12","t_order_id":"a3","cooking_status":"-123456789012345678"}])"));
   insert(QStringLiteral("s_stop_list"), Json::parse(R"([
     {"id":"s1","menu_item_id":"i2","source":"back\"office"},{"id":"s2","menu_item_id":"i1"},
     {"id":"s3","menu_item_id":"i1","stock_quantity":"1.50"}])"));

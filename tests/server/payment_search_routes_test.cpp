@@ -122,9 +122,8 @@ TEST_F(PaymentSearchRoutesTest, TheVoidedRouteListsOnlyPaymentsReversedInFull) {
 }
 
 TEST_F(PaymentSearchRoutesTest, AnyNumberOfOrdersFindTheirHeaders) {
-  // The search matches each payment against every other one: on a loaded
-  // machine this many take longer than a venue's time limit, which this
-  // case is not about.
+  // A venue's time limit is not what this case is about: a loaded machine
+  // must not trip it.
   setPref(QStringLiteral("local_server_sql_time_limit_ms"), QStringLiteral("600000"));
   LocalServers::httpServer().routes().clear();
   LocalServerRouter::init(LocalServers::httpServer(), RegisterLocalServer::services());

@@ -383,6 +383,34 @@ std::vector<OrderTextField> orderTextFields(const std::vector<ServerRecordField>
   return plan;
 }
 
+// The decimal integer of a text as QString::toLongLong reads it, 0 where it
+// reads none. Plain digits (a sign before them at most), the form stored
+// numbers have, are read here without making a QString of each.
+qint64 orderTextInteger(std::string_view text) {
+  const size_t digitsFrom = !text.empty() && text.front() == '-' ? 1 : 0;
+  const size_t digits = text.size() - digitsFrom;
+  if (digits > 0 && digits <= 18 &&
+      std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digitsFrom), text.end(),
+                  [](char c) { return c >= '0' && c <= '9'; })) {
+    qint64 number = 0;
+    for (size_t i = digitsFrom; i < text.size(); ++i) number = number * 10 + (text[i] - '0');
+    return digitsFrom ? -number : number;
+  }
+  bool ok = false;
+  const qint64 number = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLongLong(&ok);
+  return ok ? number : 0;
+}
+
+// Whether a text is blank or "null" once trimmed as QString::trimmed trims.
+// A text that starts and ends with a visible ASCII character has nothing to
+// trim; only another one is made a QString.
+bool orderTextBlank(std::string_view text) {
+  const auto visible = [](char c) { return c > ' ' && c < 0x7f; };
+  if (!text.empty() && visible(text.front()) && visible(text.back())) return text == "null";
+  const QString trimmed = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+  return trimmed.isEmpty() || trimmed == QLatin1String("null");
+}
+
 // The fields of a record without its closing brace. Every value read is a
 // text, so no field is refused for its type.
 void writeOrderRecordFields(std::string& out, const std::vector<OrderTextField>& plan, OrderTextCells& row,
@@ -396,13 +424,7 @@ void writeOrderRecordFields(std::string& out, const std::vector<OrderTextField>&
     const bool present = field.column >= 0 && !row.isNull(field.column);
     if (field.rule == ServerRecordField::Rule::integer) {
       // Held as an integer, written as its text.
-      qint64 number = 0;
-      if (present) {
-        bool ok = false;
-        const std::string_view text = row.text(field.column);
-        number = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLongLong(&ok);
-        if (!ok) number = 0;
-      }
+      const qint64 number = present ? orderTextInteger(row.text(field.column)) : 0;
       out += '"';
       out += std::to_string(number);
       out += '"';
@@ -413,8 +435,7 @@ void writeOrderRecordFields(std::string& out, const std::vector<OrderTextField>&
     if (!absent) {
       text = row.text(field.column);
       if (field.rule == ServerRecordField::Rule::blank) {
-        const QString trimmed = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
-        absent = trimmed.isEmpty() || trimmed == QLatin1String("null");
+        absent = orderTextBlank(text);
       } else if (field.rule == ServerRecordField::Rule::emptyText) {
         absent = text.empty();
       }

@@ -102,18 +102,34 @@ struct Page {
   qint64 count = 0;
 };
 
+// Every payment row whose id or parentid is a matched payment, with the
+// matched payment's id beside it. A join on "id = m OR parentid = m" compares
+// every row with every matched payment; the two joins one after the other
+// each look their rows up (by the table's key, and by an index SQLite makes
+// of the matched ids), and the second leaves out what the first found, so
+// each row comes as often as the joined condition holds for it. The matched
+// payments are read once (the client's conditions written once), and the
+// rows are named as the table, so that the client's sort terms read its
+// columns as before.
+QString pageRowsOf(const QString& matched, const QString& column) {
+  const QString rows = QStringLiteral("SELECT t_order_price_type.*, matched.") + column +
+                       QStringLiteral(" FROM t_order_price_type JOIN matched ON ");
+  return QStringLiteral("WITH matched AS (SELECT DISTINCT ") + column + QStringLiteral(" FROM (") + matched +
+         QStringLiteral(")) SELECT * FROM (") + rows + QStringLiteral("t_order_price_type.id = matched.") + column +
+         QStringLiteral(" UNION ALL ") + rows + QStringLiteral("t_order_price_type.parentid = matched.") + column +
+         QStringLiteral(" AND t_order_price_type.id IS NOT matched.") + column +
+         QStringLiteral(") AS t_order_price_type");
+}
+
 QCoro::Task<Page> readPage(const LocalServerServices& services, const PaymentSearch& search, QString matched,
                            const char* column, QString caller) {
-  const QString joined = QStringLiteral("SELECT t_order_price_type.*, matched.") + QLatin1String(column) +
-                         QStringLiteral(" FROM t_order_price_type JOIN (SELECT DISTINCT ") +
-                         QLatin1String(column) + QStringLiteral(" FROM (") + matched +
-                         QStringLiteral(
-                             ")) AS matched ON "
-                             "t_order_price_type.id = matched.") +
-                         QLatin1String(column) +
-                         QStringLiteral(" OR t_order_price_type.parentid = matched.") + QLatin1String(column);
+  const QString matchedColumn = QLatin1String(column);
+  const QString joined = pageRowsOf(matched, matchedColumn);
   QString sql = joined;
-  if (!search.sort.isEmpty()) sql += QStringLiteral(" ORDER BY ") + search.sort;
+  // Without the client's order, each payment comes first, the rows that
+  // hang under it after it.
+  sql += QStringLiteral(" ORDER BY ") +
+         (search.sort.isEmpty() ? matchedColumn + QStringLiteral(", id IS NOT ") + matchedColumn : search.sort);
   Json args = Json::array();
   if (search.limit) {
     sql += QStringLiteral(" LIMIT ? OFFSET ?");

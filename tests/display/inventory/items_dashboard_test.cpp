@@ -12,6 +12,9 @@
 #include "platform/share/share_file.h"
 
 #include <QTemporaryDir>
+#include <QQuickItem>
+
+#include <vector>
 
 namespace {
 
@@ -393,3 +396,75 @@ TEST_F(ItemsDashboardTest, TheExportSaysItIsBuildingThenHandsTheWrittenFileOnAnd
 
 }  // namespace
 
+
+namespace {
+
+// The delegate of the list that holds `item`: the item that carries a row's cells.
+QQuickItem* rowOf(QQuickItem* item) {
+  while (item && !item->property("cellFields").isValid()) item = item->parentItem();
+  return item;
+}
+
+// The items named `name` under `item` in the visual tree: a list's rows are
+// not QObject children of the list.
+void collectShown(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& found) {
+  for (QQuickItem* child : item->childItems()) {
+    if (child->objectName() == name) found.push_back(child);
+    collectShown(child, name, found);
+  }
+}
+
+}  // namespace
+
+// Scrolled from the top to the end and back, the rows shown are rows the
+// list kept and handed other items: each shows its own item's box, drawn at
+// rest rather than turning as if it had been tapped.
+TEST_F(ItemsDashboardTest, RowsScrolledIntoViewShowTheirOwnItemsBoxAtRest) {
+  for (int i = 0; i < 60; ++i) {
+    const QByteArray id = QByteArray::number(5000 + i);
+    const QByteArray name = "Scroll item " + id;
+    const QByteArray sortindex = QByteArray::number(100 + i);
+    row({{"id", id.constData()}, {"name", name.constData()}, {"sortindex", sortindex.constData()},
+         {"i_useInMenu", i % 3 == 0 ? "0" : "1"}});
+  }
+  open();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dashboard->rows()->rowCount() > 60; }, 10'000));
+  window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Inventory/items/ItemsDashboardScreen.qml",
+                                          dashboard.get());
+  ASSERT_TRUE(window->loaded());
+  QQuickItem* list = window->item(QStringLiteral("itemsDashboardList"));
+  ASSERT_NE(list, nullptr);
+  const int inMenuRole = dashboard->rows()->roleNames().key("inMenu");
+  int checked = 0;
+  const auto check = [&](const char* where) {
+    SCOPED_TRACE(where);
+    QCoreApplication::processEvents();
+    std::vector<QQuickItem*> boxes;
+    collectShown(list, QStringLiteral("itemCellInMenuBox"), boxes);
+    for (QQuickItem* box : boxes) {
+      QQuickItem* shown = rowOf(box);
+      ASSERT_NE(shown, nullptr);
+      if (!shown->isVisible()) continue;
+      const int index = shown->property("index").toInt();
+      const bool inMenu = dashboard->rows()->data(dashboard->rows()->index(index, 0), inMenuRole).toBool();
+      EXPECT_EQ(box->property("value").toInt(), inMenu ? 1 : 0) << "row " << index;
+      const QObject* painter = box->findChild<QObject*>(QStringLiteral("checkboxPainter"));
+      ASSERT_NE(painter, nullptr);
+      EXPECT_EQ(painter->property("value").toInt(), inMenu ? 1 : 0) << "row " << index;
+      EXPECT_EQ(painter->property("position").toReal(), 1.0) << "row " << index << " turns";
+      ++checked;
+    }
+  };
+  check("at the top");
+  const qreal end = list->property("contentHeight").toReal() - list->height();
+  ASSERT_GT(end, 56 * 20) << "the list scrolls over many rows";
+  for (qreal y = 0; y < end; y += 90) {
+    list->setProperty("contentY", y);
+    check("down");
+  }
+  for (qreal y = end; y > 0; y -= 170) {
+    list->setProperty("contentY", y);
+    check("up");
+  }
+  EXPECT_GT(checked, 200) << "boxes were shown and compared";
+}

@@ -113,6 +113,9 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: titles.bottom; bottom: parent.bottom; margins: 12 }
         clip: true
         interactive: dragged < 0
+        // A row scrolled out is handed the next row's values rather than
+        // made again: making and freeing rows was most of a scroll step.
+        reuseItems: true
         model: screen.controller.rows
         delegate: Item {
             id: itemRow
@@ -123,6 +126,8 @@ Rectangle {
             required property bool waiting
             width: ListView.view.width
             height: 56
+            ListView.onPooled: cells.pooled = true
+            ListView.onReused: cells.pooled = false
 
             Rectangle {
                 anchors.fill: parent
@@ -134,6 +139,7 @@ Rectangle {
                 onClicked: screen.controller.open(itemRow.index)
             }
             InventorySItemCellsRow {
+                id: cells
                 anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
                 fields: itemRow.cellFields
                 texts: itemRow.cellTexts

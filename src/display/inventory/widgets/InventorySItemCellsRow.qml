@@ -16,6 +16,8 @@ Item {
     property string ownColour
     property bool isTitle: false
     property bool waiting: false
+    // Set while the list keeps the row out of sight for reuse.
+    property bool pooled: false
     // Called with a sortable title's column key.
     property var sortAction: null
     // Called with the box's next value.
@@ -51,13 +53,14 @@ Item {
     Row {
         anchors.fill: parent
         spacing: cellsRow.gap
+        // Counted, not the list itself: a row handed another item's list
+        // of the same columns keeps its cells and only their bindings change.
         Repeater {
-            model: cellsRow.fields
+            model: cellsRow.fields.length
             delegate: Item {
                 id: cell
-                required property string modelData
                 required property int index
-                readonly property string field: modelData
+                readonly property string field: index < cellsRow.fields.length ? cellsRow.fields[index] : ""
                 readonly property string text: index < cellsRow.texts.length ? cellsRow.texts[index] : ""
                 readonly property string icon: index < cellsRow.icons.length ? cellsRow.icons[index] : ""
                 readonly property bool textual: field !== "strip" && field !== "image" && field !== "handle"
@@ -73,21 +76,26 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     color: cellsRow.ownColour !== "" ? cellsRow.ownColour : KitTheme.screenColors.catalogueStrip
                 }
-                Rectangle {
-                    visible: cell.field === "image" && !cellsRow.isTitle
-                    width: 40
-                    height: 40
-                    radius: 10
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: KitTheme.screenColors.fieldFill
-                    clip: true
-                    Image {
-                        anchors.fill: parent
-                        visible: status === Image.Ready
-                        source: cell.field === "image" ? cell.text : ""
-                        fillMode: Image.PreserveAspectCrop
-                        asynchronous: true
-                        cache: true
+                // The picture, the box and the spinner are made only in the
+                // cells that show them.
+                Repeater {
+                    model: cell.field === "image" && !cellsRow.isTitle ? 1 : 0
+                    delegate: Rectangle {
+                        // A made delegate has no parent yet.
+                        y: (cell.height - height) / 2
+                        width: 40
+                        height: 40
+                        radius: 10
+                        color: KitTheme.screenColors.fieldFill
+                        clip: true
+                        Image {
+                            anchors.fill: parent
+                            visible: status === Image.Ready
+                            source: cell.text
+                            fillMode: Image.PreserveAspectCrop
+                            asynchronous: true
+                            cache: true
+                        }
                     }
                 }
                 VelmarText {
@@ -101,20 +109,27 @@ Item {
                     objectName: "itemCellInMenu"
                     visible: cell.field === "useInMenu" && !cellsRow.isTitle
                     anchors.fill: parent
-                    VelmarCheckbox {
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: !cellsRow.waiting
-                        shrinkWrap: true
-                        value: cell.text === "1" ? 1 : 0
-                        changeAction: typeof cellsRow.inMenuAction === "function"
-                                      ? (next) => KitFields.call(cellsRow.inMenuAction, next === 1) : null
+                    // Made afresh when a kept row is shown again: a box handed
+                    // another item's value would draw the change as a tap.
+                    Repeater {
+                        model: cell.field === "useInMenu" && !cellsRow.isTitle && !cellsRow.waiting && !cellsRow.pooled ? 1 : 0
+                        delegate: VelmarCheckbox {
+                            objectName: "itemCellInMenuBox"
+                            y: (cell.height - height) / 2
+                            shrinkWrap: true
+                            value: cell.text === "1" ? 1 : 0
+                            changeAction: typeof cellsRow.inMenuAction === "function"
+                                          ? (next) => KitFields.call(cellsRow.inMenuAction, next === 1) : null
+                        }
                     }
-                    CustomLoadingIndicator {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 24
-                        height: 24
-                        visible: cellsRow.waiting
-                        color: KitTheme.colors.primary
+                    Repeater {
+                        model: cell.field === "useInMenu" && !cellsRow.isTitle && cellsRow.waiting ? 1 : 0
+                        delegate: CustomLoadingIndicator {
+                            y: (cell.height - height) / 2
+                            width: 24
+                            height: 24
+                            color: KitTheme.colors.primary
+                        }
                     }
                 }
                 Row {
