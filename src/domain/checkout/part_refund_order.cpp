@@ -45,6 +45,10 @@ AOrder partRefundOrder(const PartRefundSelection& selection, const AOrder& order
   }
   refund.dOrder.parentid = order.dOrder.id;
   refund.dOrder.id = refundId;
+  // An order of its own: the sold order's guid would make the refund a
+  // resend of the sold order, which a venue server refuses and a back
+  // office would write over it. Stored without one, it is given a new one.
+  refund.dOrder.guid.clear();
   refund.dOrder.closed = QStringLiteral("-2");
   refund.dOrder.idout.reset();
   refund.dOrder.totalsum = total;
