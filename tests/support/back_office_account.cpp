@@ -131,13 +131,6 @@ QString accountText(const Json& value) {
 }  // namespace
 
 BackOfficeAccount::BackOfficeAccount(const QString& fixtures, const QString& dataDir) {
-  QString dir = dataDir;
-  if (dir.isEmpty()) {
-    tempDir_ = std::make_unique<QTemporaryDir>();
-    dir = tempDir_->path();
-  }
-  QDir().mkpath(dir);
-  path_ = dir + QStringLiteral("/backoffice.db");
   schema_ = readJson(fixtures + QStringLiteral("/schema.json"));
   account_ = readJson(fixtures + QStringLiteral("/account.json"));
   const QDir tables(fixtures + QStringLiteral("/tables"));
@@ -149,12 +142,32 @@ BackOfficeAccount::BackOfficeAccount(const QString& fixtures, const QString& dat
     QFile file(fixtures + name);
     if (file.open(QIODevice::ReadOnly)) digest.addData(file.readAll());
   }
+  std::map<QString, Json> rows;
   for (const QString& file : tableFiles) {
     QFile table(tables.filePath(file));
     digest.addData(file.toUtf8());
     if (table.open(QIODevice::ReadOnly)) digest.addData(table.readAll());
+    rows[file.chopped(5)] = readJson(tables.filePath(file));
   }
-  const QString fixturesDigest = QString::fromLatin1(digest.result().toHex());
+  openDatabase(dataDir, rows, QString::fromLatin1(digest.result().toHex()));
+}
+
+BackOfficeAccount::BackOfficeAccount(const NewBusiness& business, const QString& dataDir,
+                                     const QString& fixtures) {
+  schema_ = readJson(fixtures + QStringLiteral("/schema.json"));
+  account_ = business.account;
+  openDatabase(dataDir, business.rows, QStringLiteral("sign-up"));
+}
+
+void BackOfficeAccount::openDatabase(const QString& dataDir, const std::map<QString, Json>& rows,
+                                     const QString& fixturesDigest) {
+  QString dir = dataDir;
+  if (dir.isEmpty()) {
+    tempDir_ = std::make_unique<QTemporaryDir>();
+    dir = tempDir_->path();
+  }
+  QDir().mkpath(dir);
+  path_ = dir + QStringLiteral("/backoffice.db");
   // A folder of its own keeps the day across starts (the developer's back
   // office); tests start from the fixtures every time.
   resumed_ = !dataDir.isEmpty() && QFileInfo(path_).size() > 0;
@@ -173,7 +186,7 @@ BackOfficeAccount::BackOfficeAccount(const QString& fixtures, const QString& dat
   } else {
     for (const Json& statement : schema_) run(accountText(statement["request"]));
     run(QStringLiteral("CREATE TABLE backoffice_state (key TEXT PRIMARY KEY, value TEXT)"));
-    for (const QString& file : tableFiles) putRows(file.chopped(5), readJson(tables.filePath(file)));
+    for (const auto& [table, tableRows] : rows) putRows(table, tableRows);
     Json stamp = Json::array();
     stamp.push_back(fixturesDigest.toStdString());
     run(QStringLiteral("INSERT INTO backoffice_state (key, value) VALUES ('fixtures', ?)"), stamp);
@@ -190,6 +203,25 @@ BackOfficeAccount::BackOfficeAccount(const QString& fixtures, const QString& dat
   }
   orders_ = std::make_unique<BackOfficeOrders>(*this);
   setClockOffset(0);
+}
+
+BackOfficeAccount::NewBusiness BackOfficeAccount::newBusiness(Json account) const {
+  NewBusiness business;
+  business.account = std::move(account);
+  for (const char* table : {"s_role", "z_rights", "z_rights_category", "s_types_of_payment",
+                            "s_units_of_measurement"}) {
+    business.rows[QString::fromLatin1(table)] = rows(QString::fromLatin1(table));
+  }
+  business.rows[QStringLiteral("c_base_config")] =
+      rows(QStringLiteral("c_base_config"), QStringLiteral("ap_id = '0' AND wp_id = '0'"));
+  return business;
+}
+
+bool BackOfficeAccount::holdsLogin(const QString& login) const {
+  for (const Json& entry : account_.value("logins", Json::array())) {
+    if (accountText(entry.value("login", Json())) == login) return true;
+  }
+  return false;
 }
 
 void BackOfficeAccount::removeDay(const QString& dataDir) {
