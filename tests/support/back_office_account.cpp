@@ -20,6 +20,9 @@ namespace {
 
 const QString kPrefix = QStringLiteral("/api/v1.9/");
 
+// The settings by which a sales point shows money, phones, dates and times.
+constexpr const char* kRegionFormats[] = {"currency.symbol", "phone_format", "dateFormat", "timeFormat"};
+
 // Endpoints a client reaches before it holds a token.
 const QSet<QString>& openEndpoints() {
   static const QSet<QString> open = {QStringLiteral("getToken"),
@@ -212,8 +215,22 @@ BackOfficeAccount::NewBusiness BackOfficeAccount::newBusiness(Json account) cons
                             "s_units_of_measurement"}) {
     business.rows[QString::fromLatin1(table)] = rows(QString::fromLatin1(table));
   }
-  business.rows[QStringLiteral("c_base_config")] =
-      rows(QStringLiteral("c_base_config"), QStringLiteral("ap_id = '0' AND wp_id = '0'"));
+  Json settings = rows(QStringLiteral("c_base_config"), QStringLiteral("ap_id = '0' AND wp_id = '0'"));
+  // The formats of the back office's region, which this account's first
+  // sales point holds, start the new business account-wide, until its own
+  // sales point holds its own.
+  for (const char* key : kRegionFormats) {
+    Json held = rows(QStringLiteral("c_base_config"),
+                     QStringLiteral("key_name = '%1' AND ap_id != '0' AND wp_id = '0' AND mark_deleted != '1' "
+                                    "ORDER BY CAST(ap_id AS INTEGER) LIMIT 1")
+                         .arg(QLatin1String(key)));
+    bool accountWide = false;
+    for (const Json& row : settings) accountWide = accountWide || row.value("key_name", Json()) == key;
+    if (held.empty() || accountWide) continue;
+    held[0]["ap_id"] = "0";
+    settings.push_back(held[0]);
+  }
+  business.rows[QStringLiteral("c_base_config")] = settings;
   return business;
 }
 
@@ -662,7 +679,35 @@ Json BackOfficeAccount::create(const Json& body, bool update) {
   } else {
     return errorReply("107", QStringLiteral("No data"));
   }
+  if (!update && table == QLatin1String("s_automated_point")) {
+    for (const Json& row : data.is_array() ? data : Json::array({data})) giveRegionFormats(accountText(row["id"]));
+  }
   return reply;
+}
+
+// A new sales point shows money, phones, dates and times as its region does:
+// it takes the formats this account holds account-wide (a business that
+// signed up holds its region's), unless it holds its own.
+void BackOfficeAccount::giveRegionFormats(const QString& pointId) {
+  Json rows = Json::array();
+  int n = 0;
+  for (const char* key : kRegionFormats) {
+    ++n;
+    Json args = Json::array({key});
+    const Json accountWide = run(QStringLiteral("SELECT * FROM c_base_config WHERE key_name=? AND ap_id='0' AND "
+                                                "wp_id='0' AND mark_deleted != '1'"),
+                                 args);
+    args.push_back(pointId.toStdString());
+    if (accountWide.empty() ||
+        !run(QStringLiteral("SELECT id FROM c_base_config WHERE key_name=? AND ap_id=?"), args).empty())
+      continue;
+    Json row = accountWide[0];
+    row["id"] = QStringLiteral("%1%2").arg(pointId).arg(90 + n).toStdString();
+    row["ap_id"] = pointId.toStdString();
+    row["dtedit"] = now().toStdString();
+    rows.push_back(row);
+  }
+  if (!rows.empty()) putRows(QStringLiteral("c_base_config"), rows);
 }
 
 Json BackOfficeAccount::markDeleted(const Json& body) {

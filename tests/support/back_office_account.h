@@ -56,8 +56,9 @@ class BackOfficeAccount {
   // --- the businesses that sign up here ---
   // What a new business starts from: this account's reference lists (the
   // access types and their rights, the payment types, the units) and its
-  // account-wide settings (the language, the back office's own addresses),
-  // under the logins and info of `account`. No venue, staff or sale of this
+  // account-wide settings (the language, the back office's own addresses)
+  // with the region's money, phone, date and time formats, under the logins
+  // and info of `account`. No venue, staff or sale of this
   // account goes with it.
   NewBusiness newBusiness(Json account) const;
   // The account entry: "logins", "info", "users".
@@ -148,6 +149,7 @@ class BackOfficeAccount {
   bool tableExists(const QString& table) const;
   Json storeRow(const QString& table, Json row, bool update);
   bool opensSecondShift(const Json& row) const;
+  void giveRegionFormats(const QString& pointId);
   // Opens (or resumes) the database in `dataDir` and fills a fresh one with
   // `rows`; `digest` names what they were made from.
   void openDatabase(const QString& dataDir, const std::map<QString, Json>& rows, const QString& digest);

@@ -81,9 +81,55 @@ TEST(DemoSignUpTest, EachLoginRegistersOneBusinessOfItsOwnAndNoneOfTheVenues) {
   EXPECT_EQ(ana->count(QStringLiteral("s_role")), venue.count(QStringLiteral("s_role")));
   EXPECT_EQ(ana->count(QStringLiteral("s_items")), 0);
   EXPECT_EQ(ana->count(QStringLiteral("s_employee")), 0);
-  const Json tables = signUpAnswer(
-      server, signUpCall("get", {{"table", "s_automated_point"}}, QString::fromStdString(token["token"].get<std::string>())));
+  // It shows money, phones, dates and times as the venue's region does, not
+  // as a terminal with no such settings would.
+  const struct {
+    const char* key;
+    const char* value;
+  } formats[] = {{"currency.symbol", "$"},
+                 {"phone_format", "+1 ### ### ####"},
+                 {"dateFormat", "MM/dd/yyyy"},
+                 {"timeFormat", "hh:mm a"}};
+  for (const auto& f : formats) {
+    const Json held = ana->rows(QStringLiteral("c_base_config"),
+                                QStringLiteral("key_name = '%1'").arg(QLatin1String(f.key)));
+    ASSERT_EQ(held.size(), 1u) << f.key;
+    EXPECT_EQ(held[0].value("key_value", std::string()), f.value) << f.key;
+    EXPECT_EQ(held[0].value("ap_id", std::string()), "0") << f.key;
+    EXPECT_EQ(held[0].value("wp_id", std::string()), "0") << f.key;
+  }
+  const QString anaToken = QString::fromStdString(token["token"].get<std::string>());
+  const Json tables = signUpAnswer(server, signUpCall("get", {{"table", "s_automated_point"}}, anaToken));
   EXPECT_TRUE(tables.value("data", Json::array()).empty()) << tables.dump();
+
+  // Its first sales point takes those formats as its own, which is where a
+  // terminal reads them; one it already holds stays.
+  ASSERT_EQ(signUpAnswer(server, signUpCall("create", {{"table", "c_base_config"},
+                                                       {"data", {{"id", "501"},
+                                                                 {"key_name", "timeFormat"},
+                                                                 {"key_value", "HH:mm"},
+                                                                 {"ap_id", "700"},
+                                                                 {"wp_id", "0"},
+                                                                 {"mark_deleted", "0"}}}},
+                                           anaToken))
+                .value("message", std::string()),
+            "success");
+  ASSERT_EQ(signUpAnswer(server, signUpCall("create", {{"table", "s_automated_point"},
+                                                       {"data", {{"id", "700"}, {"name", "Ana's"}, {"mark_deleted", "0"}}}},
+                                           anaToken))
+                .value("message", std::string()),
+            "success");
+  QStringList pointHolds;
+  for (const Json& row : ana->rows(QStringLiteral("c_base_config"), QStringLiteral("ap_id = '700' ORDER BY key_name")))
+    pointHolds << json::textForm(row["key_name"]) + QLatin1Char('=') + json::textForm(row["key_value"]);
+  EXPECT_EQ(pointHolds, (QStringList{"currency.symbol=$", "dateFormat=MM/dd/yyyy", "phone_format=+1 ### ### ####",
+                                     "timeFormat=HH:mm"}));
+  // The venue's own new sales points are as before: it holds no account-wide formats.
+  const int venueSettings = venue.count(QStringLiteral("c_base_config"));
+  venue.handle(signUpCall("create", {{"table", "s_automated_point"},
+                                     {"data", {{"id", "701"}, {"name", "Patio"}, {"mark_deleted", "0"}}}},
+                          venue.issueToken()));
+  EXPECT_EQ(venue.count(QStringLiteral("c_base_config")), venueSettings);
 }
 
 TEST(DemoSignUpTest, AKeptBusinessIsServedAgainAfterARestart) {

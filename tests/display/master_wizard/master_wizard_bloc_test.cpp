@@ -380,7 +380,10 @@ TEST_F(MasterWizardTest, TheSetUpRegistersSignsInAndCreatesTheFirstRecords) {
   for (const Json& row : settings)
     written << json::textForm(row["key_name"]) + QLatin1Char('=') + json::textForm(row["key_value"]);
   written.sort();
-  EXPECT_EQ(written, (QStringList{"increase_price_percent=3", "tip_ask=1", "tip_use=1"}));
+  // Beside what the wizard wrote, the new sales point holds its region's
+  // formats, which the back office gives it.
+  EXPECT_EQ(written, (QStringList{"currency.symbol=$", "dateFormat=MM/dd/yyyy", "increase_price_percent=3",
+                                  "phone_format=+1 ### ### ####", "timeFormat=hh:mm a", "tip_ask=1", "tip_use=1"}));
   EXPECT_EQ(createdRows(QStringLiteral("s_nds_type")).front()["name"], "Sales Tax");
 
   // Nothing logged holds the password or the PIN.
@@ -510,7 +513,8 @@ TEST_F(MasterWizardTest, OptionalRecordsFollowWhatTheStepsGathered) {
   QStringList written;
   for (const Json& row : settings) written << json::textForm(row["key_name"]);
   written.sort();
-  EXPECT_EQ(written, (QStringList{"cash_discount_percent", "tip_ask"}));
+  EXPECT_EQ(written, (QStringList{"cash_discount_percent", "currency.symbol", "dateFormat", "phone_format",
+                                  "timeFormat", "tip_ask"}));
 }
 
 }  // namespace
