@@ -20,6 +20,9 @@ namespace {
 
 const QString kPrefix = QStringLiteral("/api/v1.9/");
 
+// The settings by which a sales point shows money, phones, dates and times.
+constexpr const char* kRegionFormats[] = {"currency.symbol", "phone_format", "dateFormat", "timeFormat"};
+
 // Endpoints a client reaches before it holds a token.
 const QSet<QString>& openEndpoints() {
   static const QSet<QString> open = {QStringLiteral("getToken"),
@@ -131,13 +134,6 @@ QString accountText(const Json& value) {
 }  // namespace
 
 BackOfficeAccount::BackOfficeAccount(const QString& fixtures, const QString& dataDir) {
-  QString dir = dataDir;
-  if (dir.isEmpty()) {
-    tempDir_ = std::make_unique<QTemporaryDir>();
-    dir = tempDir_->path();
-  }
-  QDir().mkpath(dir);
-  path_ = dir + QStringLiteral("/backoffice.db");
   schema_ = readJson(fixtures + QStringLiteral("/schema.json"));
   account_ = readJson(fixtures + QStringLiteral("/account.json"));
   const QDir tables(fixtures + QStringLiteral("/tables"));
@@ -149,12 +145,32 @@ BackOfficeAccount::BackOfficeAccount(const QString& fixtures, const QString& dat
     QFile file(fixtures + name);
     if (file.open(QIODevice::ReadOnly)) digest.addData(file.readAll());
   }
+  std::map<QString, Json> rows;
   for (const QString& file : tableFiles) {
     QFile table(tables.filePath(file));
     digest.addData(file.toUtf8());
     if (table.open(QIODevice::ReadOnly)) digest.addData(table.readAll());
+    rows[file.chopped(5)] = readJson(tables.filePath(file));
   }
-  const QString fixturesDigest = QString::fromLatin1(digest.result().toHex());
+  openDatabase(dataDir, rows, QString::fromLatin1(digest.result().toHex()));
+}
+
+BackOfficeAccount::BackOfficeAccount(const NewBusiness& business, const QString& dataDir,
+                                     const QString& fixtures) {
+  schema_ = readJson(fixtures + QStringLiteral("/schema.json"));
+  account_ = business.account;
+  openDatabase(dataDir, business.rows, QStringLiteral("sign-up"));
+}
+
+void BackOfficeAccount::openDatabase(const QString& dataDir, const std::map<QString, Json>& rows,
+                                     const QString& fixturesDigest) {
+  QString dir = dataDir;
+  if (dir.isEmpty()) {
+    tempDir_ = std::make_unique<QTemporaryDir>();
+    dir = tempDir_->path();
+  }
+  QDir().mkpath(dir);
+  path_ = dir + QStringLiteral("/backoffice.db");
   // A folder of its own keeps the day across starts (the developer's back
   // office); tests start from the fixtures every time.
   resumed_ = !dataDir.isEmpty() && QFileInfo(path_).size() > 0;
@@ -173,7 +189,7 @@ BackOfficeAccount::BackOfficeAccount(const QString& fixtures, const QString& dat
   } else {
     for (const Json& statement : schema_) run(accountText(statement["request"]));
     run(QStringLiteral("CREATE TABLE backoffice_state (key TEXT PRIMARY KEY, value TEXT)"));
-    for (const QString& file : tableFiles) putRows(file.chopped(5), readJson(tables.filePath(file)));
+    for (const auto& [table, tableRows] : rows) putRows(table, tableRows);
     Json stamp = Json::array();
     stamp.push_back(fixturesDigest.toStdString());
     run(QStringLiteral("INSERT INTO backoffice_state (key, value) VALUES ('fixtures', ?)"), stamp);
@@ -190,6 +206,39 @@ BackOfficeAccount::BackOfficeAccount(const QString& fixtures, const QString& dat
   }
   orders_ = std::make_unique<BackOfficeOrders>(*this);
   setClockOffset(0);
+}
+
+BackOfficeAccount::NewBusiness BackOfficeAccount::newBusiness(Json account) const {
+  NewBusiness business;
+  business.account = std::move(account);
+  for (const char* table : {"s_role", "z_rights", "z_rights_category", "s_types_of_payment",
+                            "s_units_of_measurement"}) {
+    business.rows[QString::fromLatin1(table)] = rows(QString::fromLatin1(table));
+  }
+  Json settings = rows(QStringLiteral("c_base_config"), QStringLiteral("ap_id = '0' AND wp_id = '0'"));
+  // The formats of the back office's region, which this account's first
+  // sales point holds, start the new business account-wide, until its own
+  // sales point holds its own.
+  for (const char* key : kRegionFormats) {
+    Json held = rows(QStringLiteral("c_base_config"),
+                     QStringLiteral("key_name = '%1' AND ap_id != '0' AND wp_id = '0' AND mark_deleted != '1' "
+                                    "ORDER BY CAST(ap_id AS INTEGER) LIMIT 1")
+                         .arg(QLatin1String(key)));
+    bool accountWide = false;
+    for (const Json& row : settings) accountWide = accountWide || row.value("key_name", Json()) == key;
+    if (held.empty() || accountWide) continue;
+    held[0]["ap_id"] = "0";
+    settings.push_back(held[0]);
+  }
+  business.rows[QStringLiteral("c_base_config")] = settings;
+  return business;
+}
+
+bool BackOfficeAccount::holdsLogin(const QString& login) const {
+  for (const Json& entry : account_.value("logins", Json::array())) {
+    if (accountText(entry.value("login", Json())) == login) return true;
+  }
+  return false;
 }
 
 void BackOfficeAccount::removeDay(const QString& dataDir) {
@@ -630,7 +679,35 @@ Json BackOfficeAccount::create(const Json& body, bool update) {
   } else {
     return errorReply("107", QStringLiteral("No data"));
   }
+  if (!update && table == QLatin1String("s_automated_point")) {
+    for (const Json& row : data.is_array() ? data : Json::array({data})) giveRegionFormats(accountText(row["id"]));
+  }
   return reply;
+}
+
+// A new sales point shows money, phones, dates and times as its region does:
+// it takes the formats this account holds account-wide (a business that
+// signed up holds its region's), unless it holds its own.
+void BackOfficeAccount::giveRegionFormats(const QString& pointId) {
+  Json rows = Json::array();
+  int n = 0;
+  for (const char* key : kRegionFormats) {
+    ++n;
+    Json args = Json::array({key});
+    const Json accountWide = run(QStringLiteral("SELECT * FROM c_base_config WHERE key_name=? AND ap_id='0' AND "
+                                                "wp_id='0' AND mark_deleted != '1'"),
+                                 args);
+    args.push_back(pointId.toStdString());
+    if (accountWide.empty() ||
+        !run(QStringLiteral("SELECT id FROM c_base_config WHERE key_name=? AND ap_id=?"), args).empty())
+      continue;
+    Json row = accountWide[0];
+    row["id"] = QStringLiteral("%1%2").arg(pointId).arg(90 + n).toStdString();
+    row["ap_id"] = pointId.toStdString();
+    row["dtedit"] = now().toStdString();
+    rows.push_back(row);
+  }
+  if (!rows.empty()) putRows(QStringLiteral("c_base_config"), rows);
 }
 
 Json BackOfficeAccount::markDeleted(const Json& body) {

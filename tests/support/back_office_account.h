@@ -30,6 +30,15 @@ class BackOfficeAccount {
   // tokens. Throws std::runtime_error.
   explicit BackOfficeAccount(const QString& fixtures = QStringLiteral(":/support/fixtures/demo"),
                              const QString& dataDir = QString());
+  // A business that signed up: its account entry (logins, info) and the rows
+  // it starts with, over the schema of `fixtures`. A database already in
+  // `dataDir` is served as it was left.
+  struct NewBusiness {
+    Json account;
+    std::map<QString, Json> rows;  // by table
+  };
+  BackOfficeAccount(const NewBusiness& business, const QString& dataDir,
+                    const QString& fixtures = QStringLiteral(":/support/fixtures/demo"));
   ~BackOfficeAccount();
   BackOfficeAccount(const BackOfficeAccount&) = delete;
   BackOfficeAccount& operator=(const BackOfficeAccount&) = delete;
@@ -43,6 +52,25 @@ class BackOfficeAccount {
   bool fixturesChanged() const { return fixturesChanged_; }
   // Removes a kept day from `dataDir`, so that the next account starts afresh.
   static void removeDay(const QString& dataDir);
+
+  // --- the businesses that sign up here ---
+  // What a new business starts from: this account's reference lists (the
+  // access types and their rights, the payment types, the units) and its
+  // account-wide settings (the language, the back office's own addresses)
+  // with the region's money, phone, date and time formats, under the logins
+  // and info of `account`. No venue, staff or sale of this
+  // account goes with it.
+  NewBusiness newBusiness(Json account) const;
+  // The account entry: "logins", "info", "users".
+  const Json& entry() const { return account_; }
+  bool holdsLogin(const QString& login) const;
+  // Who opens the account that a registered key asks for, given the
+  // "registration" body with the key's "preregistration" beside it; false
+  // when it cannot (a login already taken). Without one a key registers
+  // nothing.
+  void setRegistrar(std::function<bool(const Json& registration)> registrar) {
+    registrar_ = std::move(registrar);
+  }
 
   // --- what tests look at and change ---
   const Json& schema() const { return schema_; }  // [{"version", "request"}]
@@ -121,6 +149,10 @@ class BackOfficeAccount {
   bool tableExists(const QString& table) const;
   Json storeRow(const QString& table, Json row, bool update);
   bool opensSecondShift(const Json& row) const;
+  void giveRegionFormats(const QString& pointId);
+  // Opens (or resumes) the database in `dataDir` and fills a fresh one with
+  // `rows`; `digest` names what they were made from.
+  void openDatabase(const QString& dataDir, const std::map<QString, Json>& rows, const QString& digest);
 
   // A new token with the ids of the terminal `login` (an entry of "logins").
   Json signedIn(const Json& login);
@@ -193,6 +225,8 @@ class BackOfficeAccount {
   Json dumps_ = Json::array();
   Json localDumps_ = Json::array();
   QStringList hashKeys_;
+  std::map<QString, Json> preregistrations_;  // by hash key
+  std::function<bool(const Json&)> registrar_;
   Json supportContacts_;
   Json supportMessages_ = Json::array();
   Json callRequests_ = Json::array();

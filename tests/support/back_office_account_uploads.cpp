@@ -176,29 +176,26 @@ std::optional<ScriptedReply> BackOfficeAccount::handleUploads(const QString& end
   if (endpoint == QLatin1String("preregistration")) {
     if (textOf(body.value("name", Json())).isEmpty()) return ScriptedReply::ofJson(message("Name is required"));
     hashKeys_ << QStringLiteral("hk-%1").arg(hashKeys_.size() + 1);
+    preregistrations_[hashKeys_.last()] = body;
     Json reply = Json::object();
     reply["hashkey"] = hashKeys_.last().toStdString();
     return ScriptedReply::ofJson(reply);
   }
   if (endpoint == QLatin1String("registration")) {
-    // A key registers one account: its login signs in from then on (to the
-    // data of this account, which the new one shares here).
-    const bool known = hashKeys_.removeOne(textOf(body.value("hashkey", Json())));
-    if (known) {
-      Json login = Json::object();
-      login["login"] = body.value("login", Json());
-      login["password"] = body.value("password", Json());
-      login["accid"] = "1";
-      account_["logins"].push_back(login);
-    }
-    return ScriptedReply::ofJson(message(known ? "success" : "Invalid hash key"));
+    // A key registers one account, a business of its own: its login signs in
+    // to that account's data from then on, never to this one's.
+    const QString key = textOf(body.value("hashkey", Json()));
+    if (!hashKeys_.contains(key)) return ScriptedReply::ofJson(message("Invalid hash key"));
+    Json registration = body;
+    registration["preregistration"] = preregistrations_[key];
+    if (!registrar_ || !registrar_(registration)) return ScriptedReply::ofJson(message("Login is taken"));
+    hashKeys_.removeOne(key);
+    preregistrations_.erase(key);
+    return ScriptedReply::ofJson(message("success"));
   }
   if (endpoint == QLatin1String("account/check-username")) {
-    const Json username = body.value("username", Json());
-    bool taken = false;
-    for (const Json& login : account_["logins"]) taken = taken || login.value("login", Json()) == username;
     Json reply = Json::object();
-    reply["available"] = !taken;
+    reply["available"] = !holdsLogin(textOf(body.value("username", Json())));
     return ScriptedReply::ofJson(reply);
   }
   if (!assistant_) return std::nullopt;

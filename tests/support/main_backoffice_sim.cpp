@@ -18,8 +18,11 @@
 // demo can be looked at as the Quenda (1), Tovel (2) or Yorv (3) edition; 0 goes
 // back to Velmar. The Yorv edition's sales point masks phones as +44, the
 // others' as +1; the venue's prices stay its own in every edition.
+// A business that signs up ("Sign up" on the sign-in) is an account of its
+// own, kept in <folder>/signups; --reset forgets it.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -151,7 +154,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   const QString data = parser.value(QStringLiteral("data"));
-  if (parser.isSet(QStringLiteral("reset")) && !data.isEmpty()) BackOfficeAccount::removeDay(data);
+  // The businesses that signed up in the demo, each in a folder of its own.
+  const QString signUps = data.isEmpty() ? QString() : data + QStringLiteral("/signups");
+  if (parser.isSet(QStringLiteral("reset")) && !data.isEmpty()) {
+    BackOfficeAccount::removeDay(data);
+    QDir(signUps).removeRecursively();
+  }
   try {
     auto account = std::make_shared<BackOfficeAccount>(QStringLiteral(":/support/fixtures/demo"), data);
     if (data.isEmpty()) {
@@ -173,6 +181,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     server.serveAccount(std::move(account));
+    if (!signUps.isEmpty()) server.keepSignUpsIn(signUps);
   } catch (const std::exception& e) {
     QTextStream(stderr) << "cannot load the demo account: " << e.what() << Qt::endl;
     return 1;

@@ -3,6 +3,9 @@
 #include "support/back_office_account.h"
 #include "support/simulated_socket_endpoint.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -11,6 +14,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 Json RecordedRequest::json() const {
@@ -29,7 +33,94 @@ SimulatedBackOffice::SimulatedBackOffice() = default;
 
 BackOfficeAccount& SimulatedBackOffice::serveAccount(std::shared_ptr<BackOfficeAccount> account) {
   account_ = account ? std::move(account) : std::make_shared<BackOfficeAccount>();
+  account_->setRegistrar([this](const Json& registration) { return signUp(registration); });
   return *account_;
+}
+
+namespace {
+
+QString signUpText(const Json& value) {
+  if (value.is_string()) return QString::fromStdString(value.get<std::string>());
+  if (value.is_null()) return QString();
+  return QString::fromStdString(value.dump());
+}
+
+const QString kSignUpEntry = QStringLiteral("/account.json");
+
+}  // namespace
+
+BackOfficeAccount* SimulatedBackOffice::signedUpAs(const QString& login) const {
+  for (const auto& business : signedUp_) {
+    if (business->holdsLogin(login)) return business.get();
+  }
+  return nullptr;
+}
+
+void SimulatedBackOffice::keepSignUpsIn(const QString& folder) {
+  signUpFolder_ = folder;
+  const QDir kept(folder);
+  for (const QString& name : kept.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    const QString dir = kept.filePath(name);
+    QFile entry(dir + kSignUpEntry);
+    if (!QFileInfo::exists(dir + QStringLiteral("/backoffice.db")) || !entry.open(QIODevice::ReadOnly)) continue;
+    const QByteArray bytes = entry.readAll();
+    Json account = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    if (!account.is_object()) continue;
+    signedUp_.push_back(std::make_shared<BackOfficeAccount>(BackOfficeAccount::NewBusiness{account, {}}, dir));
+  }
+}
+
+bool SimulatedBackOffice::signUp(const Json& registration) {
+  const QString login = signUpText(registration.value("login", Json()));
+  if (login.isEmpty() || !account_ || account_->holdsLogin(login) || signedUpAs(login)) return false;
+  // Account ids go on from the served account's.
+  qint64 accid = signUpText(account_->entry()["logins"][0].value("accid", Json())).toLongLong();
+  for (const auto& business : signedUp_) {
+    accid = std::max(accid, signUpText(business->entry()["logins"][0].value("accid", Json())).toLongLong());
+  }
+  const std::string id = std::to_string(accid + 1);
+  Json entry = Json::object();
+  entry["logins"] = Json::array();
+  entry["logins"].push_back(Json{{"login", login.toStdString()},
+                                 {"password", registration.value("password", Json())},
+                                 {"accid", id}});
+  // The country and its formats are the back office's region's; the rest is
+  // what the owner registered.
+  Json info = account_->entry().value("info", Json::object());
+  const Json owner = registration.value("preregistration", Json::object());
+  info["login"] = login.toStdString();
+  info["timezone"] = registration.value("timezone", Json(""));
+  info["lang"] = registration.value("lang", Json("en"));
+  info["city_id"] = signUpText(registration.value("cityId", Json())).toStdString();
+  info["account_info"] = registration.value("account_info", Json(""));
+  info["email"] = owner.value("email", Json(""));
+  info["phone"] = owner.value("phone", Json(""));
+  entry["info"] = info;
+  const QString dir = signUpFolder_.isEmpty() ? QString() : signUpFolder_ + QLatin1Char('/') + QString::fromStdString(id);
+  auto business = std::make_shared<BackOfficeAccount>(account_->newBusiness(entry), dir);
+  if (!dir.isEmpty()) {
+    QFile kept(dir + kSignUpEntry);
+    if (kept.open(QIODevice::WriteOnly | QIODevice::Truncate)) kept.write(QByteArray::fromStdString(entry.dump(1)));
+  }
+  signedUp_.push_back(std::move(business));
+  return true;
+}
+
+BackOfficeAccount* SimulatedBackOffice::accountFor(const RecordedRequest& request) const {
+  if (signedUp_.empty()) return account_.get();
+  const QString bearer = request.header(QStringLiteral("authorization"));
+  if (bearer.startsWith(QLatin1String("Bearer "))) {
+    for (const auto& business : signedUp_) {
+      if (business->isValidToken(bearer.mid(7))) return business.get();
+    }
+  } else if (request.path.endsWith(QLatin1String("/getToken"))) {
+    Json body = request.json();
+    if (body.is_string()) body = Json::parse(body.get<std::string>(), nullptr, false);
+    if (body.is_object()) {
+      if (BackOfficeAccount* business = signedUpAs(signUpText(body.value("login", Json())))) return business;
+    }
+  }
+  return account_.get();
 }
 SimulatedBackOffice::~SimulatedBackOffice() = default;
 
@@ -93,7 +184,12 @@ bool SimulatedBackOffice::openDemoChannel(quint16 port) {
   if (!startSocketEndpoint(port)) return false;
   socket_->answerPings(true);
   socket_->relayBetweenClients(true);
-  if (!account_) return true;
+  if (account_) nameDemoAddresses(*account_);
+  for (const auto& business : signedUp_) nameDemoAddresses(*business);
+  return true;
+}
+
+void SimulatedBackOffice::nameDemoAddresses(BackOfficeAccount& account) const {
   // A kept day may hold rows of these keys already (a terminal writes the
   // built-in address when it finds none): they name this server too.
   Json rows = Json::array();
@@ -101,7 +197,7 @@ bool SimulatedBackOffice::openDemoChannel(quint16 port) {
                                                        {"api.url", apiBase()}};
   int id = 9000;
   for (const auto& [key, value] : addresses) {
-    Json kept = account_->rows(
+    Json kept = account.rows(
         QStringLiteral("c_base_config"),
         QStringLiteral("key_name = '%1' AND ap_id = '0' AND wp_id = '0'").arg(QLatin1String(key)));
     if (kept.empty())
@@ -119,8 +215,7 @@ bool SimulatedBackOffice::openDemoChannel(quint16 port) {
       rows.push_back(row);
     }
   }
-  account_->putRows(QStringLiteral("c_base_config"), rows);
-  return true;
+  account.putRows(QStringLiteral("c_base_config"), rows);
 }
 
 QString SimulatedBackOffice::baseUrl() const {
@@ -207,12 +302,18 @@ bool SimulatedBackOffice::handleRequest(const QHttpServerRequest& request, QTcpS
   auto it = handlers_.find(recorded.path);
   if (it != handlers_.end()) {
     reply = it->second(recorded);
+  } else if (account_ && recorded.path == QLatin1String("/api/v1.9/account/check-username")) {
+    // A login is free only when no business holds it.
+    Json body = recorded.json();
+    if (body.is_string()) body = Json::parse(body.get<std::string>(), nullptr, false);
+    const QString login = body.is_object() ? signUpText(body.value("username", Json())) : QString();
+    reply = ScriptedReply::ofJson(Json{{"available", !account_->holdsLogin(login) && !signedUpAs(login)}});
   } else if (account_) {
     const QByteArray key = storeReplies_ ? storeKey(recorded) : QByteArray();
     auto stored = storeReplies_ ? stored_.find(key) : stored_.end();
     if (stored != stored_.end()) {
       reply = stored->second;
-    } else if (auto answer = account_->handle(recorded)) {
+    } else if (auto answer = accountFor(recorded)->handle(recorded)) {
       reply = *answer;
       if (storeReplies_ && reply.delayMs == 0) stored_.emplace(key, reply);
     }

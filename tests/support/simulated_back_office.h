@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/json/json.h"
 
@@ -84,6 +85,18 @@ class SimulatedBackOffice : public QAbstractHttpServer {
   // Serves the account's data (the demo venue unless told otherwise).
   BackOfficeAccount& serveAccount(std::shared_ptr<BackOfficeAccount> account = nullptr);
   BackOfficeAccount* account() const { return account_.get(); }
+  // The businesses a sign-up made, oldest first: each an account of its own
+  // (own logins, data and tokens) that starts from the served account's
+  // reference lists; the served account's data is never theirs.
+  const std::vector<std::shared_ptr<BackOfficeAccount>>& signedUp() const { return signedUp_; }
+  BackOfficeAccount* signedUpAs(const QString& login) const;
+  // Keeps the businesses that sign up from now on in `folder`, one folder
+  // each, and serves those kept there before. Without it they live as long
+  // as the server.
+  void keepSignUpsIn(const QString& folder);
+  // The account that answers `request`: the one whose token it carries or
+  // whose login it signs in with; the served account otherwise.
+  BackOfficeAccount* accountFor(const RecordedRequest& request) const;
   // "http://127.0.0.1:<port>/api/v1.9"
   QString apiBase() const { return baseUrl() + QStringLiteral("/api/v1.9"); }
 
@@ -107,7 +120,12 @@ class SimulatedBackOffice : public QAbstractHttpServer {
  private:
   quint16 port_ = 0;
   std::map<QString, Handler> handlers_;
+  bool signUp(const Json& registration);
+  void nameDemoAddresses(BackOfficeAccount& account) const;
+
   std::shared_ptr<BackOfficeAccount> account_;
+  std::vector<std::shared_ptr<BackOfficeAccount>> signedUp_;
+  QString signUpFolder_;
   QList<RecordedRequest> requests_;
   QList<QPointer<QTcpSocket>> connections_;
   std::unique_ptr<SimulatedSocketEndpoint> socket_;

@@ -158,13 +158,7 @@ DrawerScreenServices drawerScreenServices(ScreenPorts& ports, SideDrawer& drawer
     YorvDrawerController::Facts f;
     f.dining = current == QLatin1String("TablesRoute") || current == QLatin1String("IAreaConstructorRoute");
     f.partnerToken = DrawerInfo::getIsMerchantLogin();
-    f.taxesVisible = ApplicationRights::sNdsType.view;
-    f.tipsVisible = ApplicationRights::sTips.view;
-    f.menusVisible = ApplicationRights::sMenu.view;
-    f.paymentTypesVisible = ApplicationRights::sTypesOfPayment.view;
-    f.priceCheckerVisible = ApplicationRights::posInterfaceDelivery.view;
-    f.deliveryVisible = ApplicationRights::posInterfaceDelivery.view;
-    f.orderReadyVisible = ApplicationRights::posInterfaceOrderReadyScreen.view;
+    YorvDrawerController::readRights(f);
     f.customerScreenOffered = drawerCustomerScreenOffered(ports);
     if (!info.login.isEmpty()) f.login = info.login;
     if (info.workplace) f.workplace = info.workplace->name;

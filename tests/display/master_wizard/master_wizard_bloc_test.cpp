@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include "app/registry/configure_dependencies.h"
@@ -118,6 +119,13 @@ class MasterWizardTest : public BackOfficeFixture {
   void submit() {
     send(MasterWizardSubmit{QStringLiteral("Ana"), QStringLiteral("Lopez"), QStringLiteral("+15125550100"),
                             QStringLiteral("ana@bistro.test"), kPin, true});
+  }
+
+  // The account the wizard's sign-up opened.
+  BackOfficeAccount* business() const {
+    BackOfficeAccount* made = server.signedUpAs(QStringLiteral("ana.bistro"));
+    EXPECT_NE(made, nullptr);
+    return made ? made : account;
   }
 
   // The table of each "/create" sent, in order.
@@ -366,13 +374,16 @@ TEST_F(MasterWizardTest, TheSetUpRegistersSignsInAndCreatesTheFirstRecords) {
   }
   EXPECT_EQ(tipNames, (QStringList{"15.0 %", "18.0 %", "20.0 %", "No tips", "Custom tips"}));
   EXPECT_EQ(tipPlaces, (QStringList{"1", "2", "3", "4", "5"}));
-  const Json settings = account->rows(QStringLiteral("c_base_config"),
-                                      QStringLiteral("ap_id = '%1'").arg(json::textForm(point["id"])));
+  const Json settings = business()->rows(QStringLiteral("c_base_config"),
+                                         QStringLiteral("ap_id = '%1'").arg(json::textForm(point["id"])));
   QStringList written;
   for (const Json& row : settings)
     written << json::textForm(row["key_name"]) + QLatin1Char('=') + json::textForm(row["key_value"]);
   written.sort();
-  EXPECT_EQ(written, (QStringList{"increase_price_percent=3", "tip_ask=1", "tip_use=1"}));
+  // Beside what the wizard wrote, the new sales point holds its region's
+  // formats, which the back office gives it.
+  EXPECT_EQ(written, (QStringList{"currency.symbol=$", "dateFormat=MM/dd/yyyy", "increase_price_percent=3",
+                                  "phone_format=+1 ### ### ####", "timeFormat=hh:mm a", "tip_ask=1", "tip_use=1"}));
   EXPECT_EQ(createdRows(QStringLiteral("s_nds_type")).front()["name"], "Sales Tax");
 
   // Nothing logged holds the password or the PIN.
@@ -383,13 +394,66 @@ TEST_F(MasterWizardTest, TheSetUpRegistersSignsInAndCreatesTheFirstRecords) {
   for (const QString& entry : log->entries) EXPECT_FALSE(entry.contains(kPassword)) << entry.toStdString();
 }
 
+// The rows of every table of an account, by table.
+std::map<QString, int> rowCounts(const BackOfficeAccount& account) {
+  static const QRegularExpression created(QStringLiteral("^CREATE TABLE (?:IF NOT EXISTS )?([A-Za-z_0-9]+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  std::map<QString, int> counts;
+  for (const Json& statement : account.schema()) {
+    const auto match = created.match(json::textForm(statement["request"]));
+    if (match.hasMatch()) counts[match.captured(1)] = account.count(match.captured(1));
+  }
+  return counts;
+}
+
+TEST_F(MasterWizardTest, ASignUpMakesABusinessOfItsOwnAndLeavesTheVenueAsItWas) {
+  const std::map<QString, int> before = rowCounts(*account);
+  ASSERT_GT(before.at(QStringLiteral("s_automated_point")), 0);
+  fillSteps();
+  submit();
+  ASSERT_EQ(kind(), Kind::submitted) << state().error.value_or(QString()).toStdString();
+
+  EXPECT_EQ(rowCounts(*account), before);
+  EXPECT_FALSE(account->holdsLogin(QStringLiteral("ana.bistro")));
+  BackOfficeAccount* made = business();
+  ASSERT_NE(made, nullptr);
+  ASSERT_EQ(server.signedUp().size(), 1u);
+  // What the wizard made is the new business's; it starts with the venue's
+  // reference lists and nothing of its sales.
+  const struct {
+    const char* table;
+    int rows;
+  } expected[] = {{"s_automated_point", 1}, {"t_workplace", 1}, {"s_employee", 1},      {"t_employee_role", 1},
+                  {"s_location", 2},        {"s_objects", 3},   {"s_nds_type", 1},      {"s_items", 1},
+                  {"s_tips", 5},            {"d_order", 0},     {"t_order", 0},         {"s_modifier", 0},
+                  {"s_role", before.at(QStringLiteral("s_role"))},
+                  {"s_types_of_payment", before.at(QStringLiteral("s_types_of_payment"))}};
+  for (const auto& c : expected) EXPECT_EQ(made->count(QString::fromLatin1(c.table)), c.rows) << c.table;
+
+  // The terminal ends signed in to the new business's own workplace.
+  const QString accid = json::textForm(made->entry()["logins"][0]["accid"]);
+  EXPECT_NE(accid, QStringLiteral("1"));
+  EXPECT_EQ(pref(QStringLiteral("accid")), accid);
+  EXPECT_EQ(pref(QStringLiteral("wpid")), json::textForm(made->rows(QStringLiteral("t_workplace"))[0]["id"]));
+  EXPECT_TRUE(made->isValidToken(pref(QStringLiteral("token"))));
+  EXPECT_FALSE(account->isValidToken(pref(QStringLiteral("token"))));
+  // The venue's login still signs in to the venue.
+  RecordedRequest venueSignIn;
+  venueSignIn.method = QStringLiteral("POST");
+  venueSignIn.path = QStringLiteral("/api/v1.9/getToken");
+  venueSignIn.body = R"({"login":"demo.bistro","password":"demo"})";
+  EXPECT_EQ(server.accountFor(venueSignIn), account);
+  venueSignIn.body = R"({"login":"ana.bistro","password":"x"})";
+  EXPECT_EQ(server.accountFor(venueSignIn), made);
+}
+
 TEST_F(MasterWizardTest, ASetUpTriedAgainGoesOnWhereItStopped) {
   fillSteps();
   server.reply(QStringLiteral("/api/v1.9/getWorkplaceToken"), Json{{"token", ""}, {"error", "x"}});
   // The employee's row fails first.
   server.on(QStringLiteral("/api/v1.9/create"), [this](const RecordedRequest& request) {
     if (request.json()["table"] == "s_employee") return ScriptedReply::ofJson(Json{{"message", "down"}}, 500);
-    return *account->handle(request);
+    return *server.accountFor(request)->handle(request);
   });
   submit();
   ASSERT_EQ(kind(), Kind::error);
@@ -444,12 +508,13 @@ TEST_F(MasterWizardTest, OptionalRecordsFollowWhatTheStepsGathered) {
   EXPECT_TRUE(createdRows(QStringLiteral("s_tips")).empty());
   EXPECT_TRUE(createdRows(QStringLiteral("s_location")).empty());
   EXPECT_TRUE(createdRows(QStringLiteral("s_nds_type")).empty());
-  const Json settings = account->rows(QStringLiteral("c_base_config"),
-                                      QStringLiteral("ap_id = '%1'").arg(json::textForm(point["id"])));
+  const Json settings = business()->rows(QStringLiteral("c_base_config"),
+                                         QStringLiteral("ap_id = '%1'").arg(json::textForm(point["id"])));
   QStringList written;
   for (const Json& row : settings) written << json::textForm(row["key_name"]);
   written.sort();
-  EXPECT_EQ(written, (QStringList{"cash_discount_percent", "tip_ask"}));
+  EXPECT_EQ(written, (QStringList{"cash_discount_percent", "currency.symbol", "dateFormat", "phone_format",
+                                  "timeFormat", "tip_ask"}));
 }
 
 }  // namespace

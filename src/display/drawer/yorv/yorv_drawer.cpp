@@ -166,6 +166,16 @@ YorvDrawerController::YorvDrawerController(Facts facts, Services services, QObje
   rows_.setRecords(std::move(rows));
 }
 
+void YorvDrawerController::readRights(Facts& f) {
+  f.taxesVisible = ApplicationRights::sNdsType.view;
+  f.tipsVisible = ApplicationRights::sTips.view;
+  f.menusVisible = ApplicationRights::sMenu.view;
+  f.paymentTypesVisible = ApplicationRights::sTypesOfPayment.view;
+  f.priceCheckerVisible = ApplicationRights::posInterfaceDelivery.view;
+  f.deliveryVisible = ApplicationRights::posInterfaceDelivery.view;
+  f.orderReadyVisible = ApplicationRights::posInterfaceOrderReadyScreen.view;
+}
+
 QString YorvDrawerController::headerTitle() const { return YorvDrawerRules::header(currentRoute()).title; }
 QString YorvDrawerController::headerIcon() const { return YorvDrawerRules::header(currentRoute()).icon; }
 

@@ -159,6 +159,9 @@ class YorvDrawerController : public QObject {
 
   YorvDrawerController(Facts facts, Services services, QObject* parent = nullptr);
 
+  // Sets the facts that follow the signed-in employee's view flags.
+  static void readRights(Facts& facts);
+
   QString headerTitle() const;
   QString headerIcon() const;
   bool dining() const { return facts_.dining; }
