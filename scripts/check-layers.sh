@@ -68,6 +68,14 @@
 #   qml-kind-number       display QML that compares a kind, type or mode with
 #                         a number (row.kind === 2): compare with the Q_ENUM
 #                         value's name
+#   editor-without-form   a display class with a save action (a Q_INVOKABLE
+#                         save...) and more than eight QString properties
+#                         that exposes no FormEditor property: an editor's
+#                         fields, save, delete and leave question are the
+#                         kit's FormEditor over its form
+#   text-error-object     a class with both a QString "text" and a QString
+#                         "error" property outside ui_kit/forms/: a field of
+#                         a form is the kit's FormField
 #
 # The rule that keeps the checkouts on one piece:
 #   checkout-effects      a checkout page (display/checkout/) that reads the
@@ -116,7 +124,7 @@ awk -v order="core data domain platform hardware server ui_kit display app" \
     -v kitBase="core platform ui_kit" \
     -v instanceFree="domain platform hardware server display" \
     -v instanceAllowed="SharedDB Clock AppLocalizations" \
-    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list misspelling long-file feature-logging remote-write-class overlay-text-properties edition-layout-decision qml-kind-number raw-control checkout-effects payment-request-built raw-popup" \
+    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list misspelling long-file feature-logging remote-write-class overlay-text-properties edition-layout-decision qml-kind-number editor-without-form text-error-object raw-control checkout-effects payment-request-built raw-popup" \
     -v knownFile="$known" '
 BEGIN {
   n = split(order, names, " ")
@@ -152,16 +160,17 @@ BEGIN {
   hex = "[0-9A-Fa-f]"
 }
 # Reports one finding; those of a known rule and file only count.
-function report(rule, message,   key) {
-  key = rule " " path
+function report(rule, message) { reportAt(rule, message, path, FNR) }
+function reportAt(rule, message, where, line,   key) {
+  key = rule " " where
   if (key in knownKey) {
     knownSeen[key] = 1
     knownHits[rule]++
-    printf "known %s:%d: %s [%s]\n", path, FNR, message, rule
+    printf "known %s:%d: %s [%s]\n", where, line, message, rule
   } else {
     hits[rule]++
     bad++
-    printf "%s:%d: %s [%s]\n", path, FNR, message, rule
+    printf "%s:%d: %s [%s]\n", where, line, message, rule
   }
 }
 # The line without its comments, strings kept; inBlock carries a /* */
@@ -266,6 +275,37 @@ own == "display" && path ~ /\.qml$/ && houseText ~ /(^|[^A-Za-z0-9_])(TextField|
 own == "display" && path ~ /\.qml$/ && houseText ~ /(^|[^A-Za-z0-9_])(Popup|Menu|Drawer|Dialog)[ \t]*\{/ {
   report("raw-popup", "makes a raw Popup, Menu, Drawer or Dialog: take the kit KitModalPopup or KitMenu, or raise a dialog through the dialog host")
 }
+# The class of an editor or a field, judged once it ends: at the next class
+# head written at the start of a line (a nested one is indented), at the end
+# of its file, or at the end of the run.
+function formClassEnd() {
+  if (formClass == "") return
+  if (formClassPath ~ /^display\// && formSaves && formTexts > 8 && !formEditor)
+    reportAt("editor-without-form", sprintf("%s saves %d text properties of its own: expose a FormEditor over a form of fields", formClass, formTexts), formClassPath, formClassLine)
+  if (formText && formError && formClassPath !~ /^ui_kit\/forms\//)
+    reportAt("text-error-object", sprintf("%s holds a text and an error property: make it a FormField of a form", formClass), formClassPath, formClassLine)
+  formClass = ""
+}
+FNR == 1 { formClassEnd() }
+cxx && houseText ~ /^(class|struct)[ \t]+[A-Za-z_]/ && houseText !~ /;[ \t]*$/ {
+  formClassEnd()
+  formClass = houseText
+  sub(/^(class|struct)[ \t]+/, "", formClass)
+  sub(/[^A-Za-z0-9_].*/, "", formClass)
+  formClassPath = path
+  formClassLine = FNR
+  formSaves = formTexts = formEditor = formText = formError = 0
+}
+cxx && formClass != "" {
+  if (houseText ~ /Q_INVOKABLE[ \t].*(^|[^A-Za-z0-9_])save[A-Za-z0-9_]*[ \t]*\(/) formSaves = 1
+  if (houseText ~ /Q_PROPERTY[ \t]*\([ \t]*FormEditor[ \t]*\*/) formEditor = 1
+  if (houseText ~ /Q_PROPERTY[ \t]*\([ \t]*(const[ \t]+)?QString[ \t&]/) {
+    formTexts++
+    if (houseText ~ /QString[ \t&]+text[ \t]+(READ|MEMBER)[ \t]/) formText = 1
+    if (houseText ~ /QString[ \t&]+error[ \t]+(READ|MEMBER)[ \t]/) formError = 1
+  }
+}
+END { formClassEnd() }
 # End of the back-office house.
 # The checkouts follow the loading, error and closing effects of the engine
 # through one piece; a page that reads them itself is a copy of it.

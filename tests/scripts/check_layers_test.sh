@@ -240,6 +240,21 @@ block_cases=(
   "display/settings/a.h|class PrinterEditor : public KitOverlayDialog {\n${props}};\nclass PrinterTexts : public QObject {\n  Q_PROPERTY(QString i READ i CONSTANT)\n};|0"
   "display/settings/a.h|class PrinterPage : public QObject {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n};|0"
   "ui_kit/dialogs/a.h|class KitForm : public KitOverlayDialog {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n};|0"
+  # An editor of its own texts with a save is a FormEditor over a form.
+  "display/venue/a.h|class TipEditor : public QObject {\n  Q_OBJECT\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n  Q_INVOKABLE void save();\n};|1|editor-without-form|2"
+  "display/venue/a.h|class TipEditor : public QObject {\n${props}  Q_INVOKABLE void saveNow();\n  struct Start {\n    QString i;\n  };\n  Q_PROPERTY(QString i READ i CONSTANT)\n};|1|editor-without-form|2"
+  "display/venue/a.h|class TipEditor : public QObject {\n  Q_PROPERTY(FormEditor* editor READ editor CONSTANT)\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n  Q_INVOKABLE void save();\n};|0"
+  "display/venue/a.h|class TipEditor : public QObject {\n${props}  Q_INVOKABLE void save();\n};|0"
+  "display/venue/a.h|class TipList : public QObject {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n  Q_INVOKABLE void reload();\n};|0"
+  "display/venue/a.h|class TipTexts : public QObject {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n};\nclass TipSaver : public QObject {\n  Q_INVOKABLE void save();\n};|0"
+  "display/venue/a.h|class TipEditor : public QObject {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n  // Q_INVOKABLE void save();\n};|0"
+  "ui_kit/forms/a.h|class KitEditor : public QObject {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n  Q_INVOKABLE void save();\n};|0"
+  # A field's text with its error is the kit's FormField, wherever it is.
+  "display/master_wizard/a.h|class WizardInput : public QObject {\n  Q_OBJECT\n  Q_PROPERTY(QString text READ text NOTIFY changed)\n  Q_PROPERTY(QString error READ error NOTIFY changed)\n};|1|text-error-object|2"
+  "ui_kit/inputs/a.h|struct KitInput : QObject {\n  Q_PROPERTY(const QString& error READ error CONSTANT)\n  Q_PROPERTY(QString text MEMBER text)\n};|1|text-error-object|2"
+  "ui_kit/forms/a.h|class FormField : public QObject {\n  Q_PROPERTY(QString text READ text NOTIFY changed)\n  Q_PROPERTY(QString error READ error NOTIFY changed)\n};|0"
+  "display/master_wizard/a.h|class WizardInput : public QObject {\n  Q_PROPERTY(QString text READ text NOTIFY changed)\n  Q_PROPERTY(QString errorText READ errorText NOTIFY changed)\n};|0"
+  "display/master_wizard/a.h|class WizardInput : public QObject {\n  Q_PROPERTY(QString text READ text NOTIFY changed)\n};\nclass WizardStep : public QObject {\n  Q_PROPERTY(QString error READ error NOTIFY changed)\n};|0"
   # A payment request or row declared empty in a screen and filled there.
   "display/checkout/a.cpp|void pay() {\n  TerminalPaymentInfo request;\n  request.isCash = true;\n}|1|payment-request-built|4"
   "display/tips/a.cpp|void save() {\n  TOrderPriceType row{};\n  save(row);\n  row.tip_amount = 2;\n}|1|payment-request-built|5"
