@@ -29,3 +29,14 @@ std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> leave)> ve
         });
   };
 }
+
+std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> leave)> venueDiscardBeforeLeaving() {
+  return [](std::function<void()> leave) -> std::shared_ptr<KitOverlayDialog> {
+    const AppLocalizations& l10n = AppLocalizations::instance();
+    return std::make_shared<KitConfirmDialog>(QString(), l10n.text(u"inventoryDiscardChanges"),
+                                              l10n.text(u"inventoryYes"), l10n.text(u"inventoryNo"),
+                                              KitConfirmDialog::Look{}, [leave = std::move(leave)](bool yes) {
+                                                if (yes && leave) leave();
+                                              });
+  };
+}

@@ -18,3 +18,8 @@ bool askVenueQuestion(const KitDialogHostLookup& dialogs, const QString& message
 // the editor; no leaves it as it is.
 std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> leave)> venueSaveBeforeLeaving(
     const char16_t* messageKey, std::function<void()> save);
+
+// The leave question of an editor page that asks before its changes are
+// dropped ("Are you sure you want to discard changes?"): "Yes" leaves,
+// "No" keeps the page as it is.
+std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> leave)> venueDiscardBeforeLeaving();
