@@ -30,13 +30,14 @@ std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> leave)> ve
   };
 }
 
-std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> leave)> venueDiscardBeforeLeaving() {
-  return [](std::function<void()> leave) -> std::shared_ptr<KitOverlayDialog> {
+std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> confirmed)> venueQuestionOf(
+    const char16_t* messageKey, const char16_t* confirmKey, const char16_t* cancelKey) {
+  return [messageKey, confirmKey, cancelKey](std::function<void()> confirmed) -> std::shared_ptr<KitOverlayDialog> {
     const AppLocalizations& l10n = AppLocalizations::instance();
-    return std::make_shared<KitConfirmDialog>(QString(), l10n.text(u"inventoryDiscardChanges"),
-                                              l10n.text(u"inventoryYes"), l10n.text(u"inventoryNo"),
-                                              KitConfirmDialog::Look{}, [leave = std::move(leave)](bool yes) {
-                                                if (yes && leave) leave();
+    return std::make_shared<KitConfirmDialog>(QString(), l10n.text(messageKey), l10n.text(confirmKey),
+                                              l10n.text(cancelKey), KitConfirmDialog::Look{},
+                                              [confirmed = std::move(confirmed)](bool yes) {
+                                                if (yes && confirmed) confirmed();
                                               });
   };
 }

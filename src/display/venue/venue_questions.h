@@ -19,7 +19,9 @@ bool askVenueQuestion(const KitDialogHostLookup& dialogs, const QString& message
 std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> leave)> venueSaveBeforeLeaving(
     const char16_t* messageKey, std::function<void()> save);
 
-// The leave question of an editor page that asks before its changes are
-// dropped ("Are you sure you want to discard changes?"): "Yes" leaves,
-// "No" keeps the page as it is.
-std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> leave)> venueDiscardBeforeLeaving();
+// An editor's question with its own texts (a FormEditor's delete or leave
+// question): the message of `messageKey` with the answers of `confirmKey`
+// and `cancelKey`; the confirming one runs the action it is made with.
+std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> confirmed)> venueQuestionOf(
+    const char16_t* messageKey, const char16_t* confirmKey = u"accessTypesDialogConfirm",
+    const char16_t* cancelKey = u"accessTypesDialogCancel");

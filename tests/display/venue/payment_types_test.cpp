@@ -256,6 +256,31 @@ TEST_F(PaymentTypesTest, LeavingARenamedTypeAsksToSaveAndEachAnswerDoesItsOwn) {
   EXPECT_TRUE(names(*page).contains("Gift voucher"));
 }
 
+TEST_F(PaymentTypesTest, DeleteAsksTheSectionsQuestionAndOnlyConfirmDeletes) {
+  const AppLocalizations& l10n = AppLocalizations::instance();
+  auto page = section();
+  page->openType(2);
+  page->remove();
+  KitConfirmDialog* question = questions.last<KitConfirmDialog>();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->message(), l10n.text(u"typesOfPaymentsDialog"));
+  EXPECT_EQ(question->confirmText(), l10n.text(u"accessTypesDialogConfirm"));
+  EXPECT_EQ(question->cancelText(), l10n.text(u"accessTypesDialogCancel"));
+  question->cancel();
+  EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::EditorPane) << "cancel keeps the editor";
+  EXPECT_TRUE(accessPin->asked.isEmpty());
+
+  page->remove();
+  ASSERT_EQ(questions.raised.size(), 2u);
+  questions.last<KitConfirmDialog>()->confirm();
+  settle(*page);
+  const std::vector<Json> deleted = sent("update", "s_types_of_payment");
+  ASSERT_EQ(deleted.size(), 1u);
+  EXPECT_EQ(deleted[0]["data"]["mark_deleted"], "1");
+  spinUntil([&] { return page->pane() == TypesOfPaymentsController::Pane::PlaceholderPane; });
+  EXPECT_FALSE(names(*page).contains("Gift card"));
+}
+
 TEST_F(PaymentTypesTest, TheSectionShowsItsPanesAtBothWidths) {
   for (const bool isWide : {true, false}) {
     SCOPED_TRACE(isWide ? "wide" : "narrow");

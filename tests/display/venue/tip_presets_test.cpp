@@ -324,7 +324,7 @@ TEST_F(TipPresetsTest, TheListAndTheEditorLoadOffscreen) {
   EXPECT_FALSE(form.item(QStringLiteral("tipsEditorVeil"))->isVisible());
 }
 
-TEST_F(TipPresetsTest, LeavingAChangedPresetAsksToDiscardAndOnlyYesCloses) {
+TEST_F(TipPresetsTest, LeavingAChangedPresetAsksToDiscardAndDeleteAsksFirst) {
   RecordingDialogHost questions;
   s.dialogs = [&questions]() -> KitDialogHost* { return &questions; };
   const AppLocalizations& l10n = AppLocalizations::instance();
@@ -351,4 +351,12 @@ TEST_F(TipPresetsTest, LeavingAChangedPresetAsksToDiscardAndOnlyYesCloses) {
   EXPECT_EQ(navigator.pops, 2);
   EXPECT_TRUE(sent("update", "s_tips").empty()) << "a discarded change is not written";
   EXPECT_EQ(stored("2")->percent, 15.0);
+
+  auto removed = editor(stored("2"));
+  removed->editor()->remove();
+  ASSERT_EQ(questions.raised.size(), 3u);
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->message(), l10n.text(u"tipsDeleteDialog"));
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->confirmText(), l10n.text(u"inventoryYes"));
+  questions.last<KitConfirmDialog>()->cancel();
+  EXPECT_TRUE(accessPin->flags.empty()) << "No deletes nothing and asks no PIN";
 }

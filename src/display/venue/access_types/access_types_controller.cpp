@@ -198,7 +198,7 @@ void AccessTypesController::open(SRole role, bool isNew, const QString& rowId) {
   form->setSaver([this](Json row) { return saveRow(std::move(row)); });
   form->setRemover([this](QString) { return removeRole(); });
   FormEditor::Options options;
-  options.deleteQuestionKey = QStringLiteral("accessTypesDeleteDialog");
+  options.deleteQuestion = venueQuestionOf(u"accessTypesDeleteDialog");
   options.dialogs = s_.dialogs;
   options.otherChanges = [self] { return self && self->ticksChanged(); };
   auto opened = std::make_shared<QPointer<FormEditor>>();

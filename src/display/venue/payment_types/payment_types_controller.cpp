@@ -158,7 +158,7 @@ void TypesOfPaymentsController::open(STypesPayment type, bool isNew, const QStri
   row["name"] = json::utf8(type.name);
   form->load(std::move(row));
   FormEditor::Options options;
-  options.deleteQuestionKey = QStringLiteral("typesOfPaymentsDialog");
+  options.deleteQuestion = venueQuestionOf(u"typesOfPaymentsDialog");
   options.dialogs = s_.dialogs;
   // Leaving a changed editor asks: yes saves it, no leaves it.
   auto opened = std::make_shared<QPointer<FormEditor>>();

@@ -165,9 +165,9 @@ TipEditorController::TipEditorController(TipPresetsServices services, std::optio
   }
   form->load(std::move(row));
   FormEditor::Options options;
-  options.deleteQuestionKey = QStringLiteral("tipsDeleteDialog");
   options.dialogs = s_.dialogs;
-  options.leaveQuestion = venueDiscardBeforeLeaving();
+  options.deleteQuestion = venueQuestionOf(u"tipsDeleteDialog", u"inventoryYes", u"inventoryNo");
+  options.leaveQuestion = venueQuestionOf(u"inventoryDiscardChanges", u"inventoryYes", u"inventoryNo");
   options.close = [this] {
     if (!s_.navigator) return;
     if (wrote_) {
