@@ -93,6 +93,8 @@
 # "<rule> <path>" (path under the source root, # starts a comment). A finding
 # whose rule and file are listed is reported as known and does not fail the
 # check; an entry that no longer matches is reported as no longer needed.
+# Each entry gives its reason after a #, in words: an entry without one, or
+# one that names a piece of work by its number, fails the check.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 known="$here/check-layers-known.txt"
@@ -144,12 +146,24 @@ BEGIN {
   knownEntries = 0
   if (knownFile != "") {
     while ((getline entry < knownFile) > 0) {
+      reason = ""
+      if (index(entry, "#") > 0) reason = substr(entry, index(entry, "#") + 1)
       sub(/#.*/, "", entry)
       if (split(entry, f, " ") == 0) continue
       if (!(f[1] in isRule)) {
         printf "check-layers: %s names no rule: %s\n", knownFile, entry
         badKnown++
         continue
+      }
+      # Each entry says, after its #, what its file waits for, in words: a
+      # number of a piece of work is closed long before anyone reads it.
+      gsub(/^[ \t]+|[ \t]+$/, "", reason)
+      if (reason == "") {
+        printf "check-layers: %s gives no reason for: %s\n", knownFile, entry
+        badKnown++
+      } else if (reason ~ /(^|[ \t(])#?[0-9][0-9][0-9]+([:;,.)]|[ \t]|$)/) {
+        printf "check-layers: %s names a piece of work by its number, not what it waits for: %s\n", knownFile, entry
+        badKnown++
       }
       knownKey[f[1] " " f[2]] = 1
       knownEntries++

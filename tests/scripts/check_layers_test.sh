@@ -281,15 +281,22 @@ fi
 # writes a colour literal.
 # entries (; between lines) | planted files | expected exit code | expected in the report
 known_cases=(
-  'instance display/order/a.cpp|a|0|known display/order/a.cpp:2:'
+  'instance display/order/a.cpp  # moves with the sign-out|a|0|known display/order/a.cpp:2:'
   '# still moving;instance display/order/a.cpp  # the sign-out|a|0|every rule holds'
-  'instance display/order/a.cpp|a b|1|display/order/b.cpp:2: looks up LocalDB'
-  'instance display/order/a.cpp|a b|1|instance: 2 finding(s), 1 of them known'
-  'colour-literal display/order/a.cpp|a|1|display/order/a.cpp:2: looks up LocalDB'
-  'instance display/order/a.cpp|a c|1|display/order/c.cpp:2: writes a colour literal'
-  'instance display/order/a.cpp;instance display/order/gone.cpp|a|0|no longer needed: instance display/order/gone.cpp'
-  'instanse display/order/a.cpp|a|1|names no rule'
+  'instance display/order/a.cpp  # the sign-out|a b|1|display/order/b.cpp:2: looks up LocalDB'
+  'instance display/order/a.cpp  # the sign-out|a b|1|instance: 2 finding(s), 1 of them known'
+  'colour-literal display/order/a.cpp  # the theme|a|1|display/order/a.cpp:2: looks up LocalDB'
+  'instance display/order/a.cpp  # the sign-out|a c|1|display/order/c.cpp:2: writes a colour literal'
+  'instance display/order/a.cpp  # the sign-out;instance display/order/gone.cpp  # gone|a|0|no longer needed: instance display/order/gone.cpp'
+  'instanse display/order/a.cpp  # the sign-out|a|1|names no rule'
   '|a|1|display/order/a.cpp:2:'
+  # An entry says in words what its file waits for.
+  'instance display/order/a.cpp|a|1|gives no reason for: instance display/order/a.cpp'
+  'instance display/order/a.cpp  #   |a|1|gives no reason for'
+  'instance display/order/a.cpp  # 157: the sign-out|a|1|names a piece of work by its number'
+  'instance display/order/a.cpp  # moves with #2041|a|1|names a piece of work by its number'
+  'instance display/order/a.cpp  # waits for 212|a|1|names a piece of work by its number'
+  'instance display/order/a.cpp  # the 2-core build, 1,000 lines, the v1.9 road|a|0|every rule holds'
 )
 for entry in "${known_cases[@]}"; do
   IFS='|' read -r entries planted expected wanted <<<"$entry"
@@ -319,7 +326,7 @@ tree_cases=(
   'a file of 1,000 lines|mkdir -p core && printf "int v%d;\n" $(seq 1000) >core/a.cpp||0|every rule holds'
   'a file of 1,001 lines|mkdir -p domain/order && printf "int v%d;\n" $(seq 1001) >domain/order/a.qml||1|domain/order/a.qml:1001: runs past 1000 lines'
   'a feature without a logging category|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp||1|display/ai_chat: has no logging category'
-  'a known feature without one|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp|feature-logging display/ai_chat|0|known display/ai_chat: has no logging category'
+  'a known feature without one|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp|feature-logging display/ai_chat  # the chat moves below display|0|known display/ai_chat: has no logging category'
   'a feature with its category file|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp && echo "Q_DECLARE_LOGGING_CATEGORY(lcDisplayAiChat)" >display/ai_chat/ai_chat_logging.h||0|every rule holds'
   'a feature whose category lives below it|mkdir -p display/pin && echo "#include \"domain/auth_pin/auth_pin_logging.h\"" >display/pin/a.cpp||0|every rule holds'
   'the shared files of display/|mkdir -p display && echo "int f();" >display/screen_ports.h||0|every rule holds'
