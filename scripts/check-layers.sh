@@ -49,6 +49,10 @@
 # The rules that keep the back-office lists and editors in one shape:
 #   remote-write-class    a Create/Update/Delete...Remote... class declared in
 #                         domain: a table's writes are TableWrites<Record>
+#   remote-row-call       a call of updateRemoteRow..., createRemoteRow... or
+#                         deleteRemoteRow outside data/ and domain/tables/:
+#                         a row is written through TableWrites<Record>, which
+#                         keeps the change-time rule of every table
 #   overlay-text-properties
 #                         a display class deriving from KitOverlayDialog with
 #                         more than eight QString properties: an editor's
@@ -126,7 +130,7 @@ awk -v order="core data domain platform hardware server ui_kit display app" \
     -v kitBase="core platform ui_kit" \
     -v instanceFree="domain platform hardware server display" \
     -v instanceAllowed="SharedDB Clock AppLocalizations" \
-    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list misspelling long-file feature-logging remote-write-class overlay-text-properties edition-layout-decision qml-kind-number editor-without-form text-error-object raw-control checkout-effects payment-request-built raw-popup" \
+    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list misspelling long-file feature-logging remote-write-class overlay-text-properties edition-layout-decision qml-kind-number remote-row-call editor-without-form text-error-object raw-control checkout-effects payment-request-built raw-popup" \
     -v knownFile="$known" '
 BEGIN {
   n = split(order, names, " ")
@@ -251,6 +255,10 @@ own == "domain" && cxx && houseText ~ /(^|[^A-Za-z0-9_])(class|struct)[ \t]+(Cre
   rest = substr(rest, length(name) + 1)
   if (rest !~ /^[ \t]*;/)
     report("remote-write-class", sprintf("declares %s: a table'"'"'s writes go through TableWrites<Record>", name))
+}
+own != "data" && path !~ /^domain\/tables\// && cxx && \
+    houseText ~ /(^|[^A-Za-z0-9_])(updateRemoteRow[A-Za-z0-9_]*|createRemoteRow[A-Za-z0-9_]*|deleteRemoteRow)[ \t]*\(/ {
+  report("remote-row-call", "writes a row by hand: write it through TableWrites<Record>")
 }
 # A class runs from its head to the next class head or the end of its file;
 # its head runs to its first brace, so a base on a line of its own counts.

@@ -136,6 +136,14 @@ cases=(
   'domain/usecases/orders/a.h|class GetRemoteOrders {|0'
   'domain/usecases/catalogue/a.h|class DeleteLocalModifierItem : public CatalogueWrite {|0'
   'domain/a.h|// class CreateRemoteTip { was here|0'
+  # A row is written through the shared table writes, which keep the change-time rule.
+  'display/venue/tip_presets/a.cpp|  co_await repository->updateRemoteRowNew(row, id, "s_tips");|1|remote-row-call'
+  'domain/usecases/venue/a.cpp|  return db->deleteRemoteRow (id, table);|1|remote-row-call'
+  'hardware/printing/a.cpp|  rows = co_await db.createRemoteRows(rows, table);|1|remote-row-call'
+  'data/repositories/a.cpp|  co_return co_await updateRemoteRow(row, id, table);|0'
+  'domain/tables/a.h|  co_await db_->updateRemoteRows(changes, ids, table_);|0'
+  'domain/usecases/venue/a.cpp|  // updateRemoteRow(row, id, table) went to TableWrites|0'
+  'domain/usecases/venue/a.cpp|  co_await writes.updateRemoteRowsLater;|0'
   # An edition's decisions are fields of its description; a registration picks the view.
   'display/table_service/a.cpp|    case EditionLayout::quenda:|1|edition-layout-decision'
   'app/gui/a.cpp|  return edition.themeFamily != EditionLayout ::velmar;|1|edition-layout-decision'
