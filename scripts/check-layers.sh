@@ -77,6 +77,11 @@
 #                         that exposes no FormEditor property: an editor's
 #                         fields, save, delete and leave question are the
 #                         kit's FormEditor over its form
+#   display-storing-machine
+#                         a Bloc subclass in display that names a repository
+#                         in its class (its nested services, its constructor,
+#                         its members): a machine that stores rows lives in
+#                         domain, below the screens
 #   text-error-object     a class with both a QString "text" and a QString
 #                         "error" property outside ui_kit/forms/: a field of
 #                         a form is the kit's FormField
@@ -130,7 +135,7 @@ awk -v order="core data domain platform hardware server ui_kit display app" \
     -v kitBase="core platform ui_kit" \
     -v instanceFree="domain platform hardware server display" \
     -v instanceAllowed="SharedDB Clock AppLocalizations" \
-    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list misspelling long-file feature-logging remote-write-class overlay-text-properties edition-layout-decision qml-kind-number remote-row-call editor-without-form text-error-object raw-control checkout-effects payment-request-built raw-popup" \
+    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list misspelling long-file feature-logging remote-write-class overlay-text-properties edition-layout-decision qml-kind-number remote-row-call editor-without-form text-error-object display-storing-machine raw-control checkout-effects payment-request-built raw-popup" \
     -v knownFile="$known" '
 BEGIN {
   n = split(order, names, " ")
@@ -306,6 +311,8 @@ function formClassEnd() {
     reportAt("editor-without-form", sprintf("%s saves %d text properties of its own: expose a FormEditor over a form of fields", formClass, formTexts), formClassPath, formClassLine)
   if (formText && formError && formClassPath !~ /^ui_kit\/forms\//)
     reportAt("text-error-object", sprintf("%s holds a text and an error property: make it a FormField of a form", formClass), formClassPath, formClassLine)
+  if (formClassPath ~ /^display\// && formBloc && formRepository != "")
+    reportAt("display-storing-machine", sprintf("%s is a machine over %s: a machine that stores rows lives in domain", formClass, formRepository), formClassPath, formClassLine)
   formClass = ""
 }
 FNR == 1 { formClassEnd() }
@@ -316,9 +323,18 @@ cxx && houseText ~ /^(class|struct)[ \t]+[A-Za-z_]/ && houseText !~ /;[ \t]*$/ {
   sub(/[^A-Za-z0-9_].*/, "", formClass)
   formClassPath = path
   formClassLine = FNR
-  formSaves = formTexts = formEditor = formText = formError = 0
+  formSaves = formTexts = formEditor = formText = formError = formBloc = 0
+  formHeadOpen = 1
+  formRepository = ""
 }
 cxx && formClass != "" {
+  # The head runs to its first brace: a base on a line of its own counts.
+  if (formHeadOpen && houseText ~ /(^|[^A-Za-z0-9_])public[ \t]+Bloc[ \t]*</) formBloc = 1
+  if (index(houseText, "{") > 0) formHeadOpen = 0
+  if (formRepository == "" && match(houseText, /[A-Za-z0-9_]*Repository[A-Za-z0-9_]*[ \t]*[>&*]/)) {
+    formRepository = substr(houseText, RSTART, RLENGTH)
+    sub(/[ \t>&*]+$/, "", formRepository)
+  }
   if (houseText ~ /Q_INVOKABLE[ \t].*(^|[^A-Za-z0-9_])save[A-Za-z0-9_]*[ \t]*\(/) formSaves = 1
   if (houseText ~ /Q_PROPERTY[ \t]*\([ \t]*FormEditor[ \t]*\*/) formEditor = 1
   if (houseText ~ /Q_PROPERTY[ \t]*\([ \t]*(const[ \t]+)?QString[ \t&]/) {

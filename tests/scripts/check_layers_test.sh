@@ -257,6 +257,12 @@ block_cases=(
   "display/venue/a.h|class TipTexts : public QObject {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n};\nclass TipSaver : public QObject {\n  Q_INVOKABLE void save();\n};|0"
   "display/venue/a.h|class TipEditor : public QObject {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n  // Q_INVOKABLE void save();\n};|0"
   "ui_kit/forms/a.h|class KitEditor : public QObject {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n  Q_INVOKABLE void save();\n};|0"
+  # A machine that stores rows lives below the screens.
+  "display/venue/a.h|class TipBloc : public Bloc<TipEvent, TipState> {\n public:\n  struct Services {\n    std::shared_ptr<TipRepository> repository;\n  };\n};|1|display-storing-machine|2"
+  "display/venue/a.h|class TipBloc final\n    : public Bloc<TipEvent, TipState> {\n  explicit TipBloc(const DbRepository& rows);\n};|1|display-storing-machine|2"
+  "domain/venue/a.h|class TipBloc : public Bloc<TipEvent, TipState> {\n  std::shared_ptr<TipRepository> repository_;\n};|0"
+  "display/venue/a.h|class TipBloc : public Bloc<TipEvent, TipState> {\n  std::shared_ptr<TipsOperations> tips_;\n};|0"
+  "display/venue/a.h|class TipPage : public QObject {\n  std::shared_ptr<TipRepository> repository_;\n};\nclass TipBloc : public Bloc<TipEvent, TipState> {\n};|0"
   # A field's text with its error is the kit's FormField, wherever it is.
   "display/master_wizard/a.h|class WizardInput : public QObject {\n  Q_OBJECT\n  Q_PROPERTY(QString text READ text NOTIFY changed)\n  Q_PROPERTY(QString error READ error NOTIFY changed)\n};|1|text-error-object|2"
   "ui_kit/inputs/a.h|struct KitInput : QObject {\n  Q_PROPERTY(const QString& error READ error CONSTANT)\n  Q_PROPERTY(QString text MEMBER text)\n};|1|text-error-object|2"
