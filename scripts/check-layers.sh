@@ -49,6 +49,10 @@
 # The rules that keep the back-office lists and editors in one shape:
 #   remote-write-class    a Create/Update/Delete...Remote... class declared in
 #                         domain: a table's writes are TableWrites<Record>
+#   remote-row-call       a call of updateRemoteRow..., createRemoteRow... or
+#                         deleteRemoteRow outside data/ and domain/tables/:
+#                         a row is written through TableWrites<Record>, which
+#                         keeps the change-time rule of every table
 #   overlay-text-properties
 #                         a display class deriving from KitOverlayDialog with
 #                         more than eight QString properties: an editor's
@@ -68,6 +72,19 @@
 #   qml-kind-number       display QML that compares a kind, type or mode with
 #                         a number (row.kind === 2): compare with the Q_ENUM
 #                         value's name
+#   editor-without-form   a display class with a save action (a Q_INVOKABLE
+#                         save...) and more than eight QString properties
+#                         that exposes no FormEditor property: an editor's
+#                         fields, save, delete and leave question are the
+#                         kit's FormEditor over its form
+#   display-storing-machine
+#                         a Bloc subclass in display that names a repository
+#                         in its class (its nested services, its constructor,
+#                         its members): a machine that stores rows lives in
+#                         domain, below the screens
+#   text-error-object     a class with both a QString "text" and a QString
+#                         "error" property outside ui_kit/forms/: a field of
+#                         a form is the kit's FormField
 #
 # The rule that keeps the checkouts on one piece:
 #   checkout-effects      a checkout page (display/checkout/) that reads the
@@ -85,6 +102,8 @@
 # "<rule> <path>" (path under the source root, # starts a comment). A finding
 # whose rule and file are listed is reported as known and does not fail the
 # check; an entry that no longer matches is reported as no longer needed.
+# Each entry gives its reason after a #, in words: an entry without one, or
+# one that names a piece of work by its number, fails the check.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 known="$here/check-layers-known.txt"
@@ -116,7 +135,7 @@ awk -v order="core data domain platform hardware server ui_kit display app" \
     -v kitBase="core platform ui_kit" \
     -v instanceFree="domain platform hardware server display" \
     -v instanceAllowed="SharedDB Clock AppLocalizations" \
-    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list misspelling long-file feature-logging remote-write-class overlay-text-properties edition-layout-decision qml-kind-number raw-control checkout-effects payment-request-built raw-popup" \
+    -v rules="include-up include-data include-kit include-source include-gui feature-include app-display-include instance variantlist-property colour-literal qmllint-disable window-list misspelling long-file feature-logging remote-write-class overlay-text-properties edition-layout-decision qml-kind-number remote-row-call editor-without-form text-error-object display-storing-machine raw-control checkout-effects payment-request-built raw-popup" \
     -v knownFile="$known" '
 BEGIN {
   n = split(order, names, " ")
@@ -136,12 +155,24 @@ BEGIN {
   knownEntries = 0
   if (knownFile != "") {
     while ((getline entry < knownFile) > 0) {
+      reason = ""
+      if (index(entry, "#") > 0) reason = substr(entry, index(entry, "#") + 1)
       sub(/#.*/, "", entry)
       if (split(entry, f, " ") == 0) continue
       if (!(f[1] in isRule)) {
         printf "check-layers: %s names no rule: %s\n", knownFile, entry
         badKnown++
         continue
+      }
+      # Each entry says, after its #, what its file waits for, in words: a
+      # number of a piece of work is closed long before anyone reads it.
+      gsub(/^[ \t]+|[ \t]+$/, "", reason)
+      if (reason == "") {
+        printf "check-layers: %s gives no reason for: %s\n", knownFile, entry
+        badKnown++
+      } else if (reason ~ /(^|[ \t(])#?[0-9][0-9][0-9]+([:;,.)]|[ \t]|$)/) {
+        printf "check-layers: %s names a piece of work by its number, not what it waits for: %s\n", knownFile, entry
+        badKnown++
       }
       knownKey[f[1] " " f[2]] = 1
       knownEntries++
@@ -152,16 +183,17 @@ BEGIN {
   hex = "[0-9A-Fa-f]"
 }
 # Reports one finding; those of a known rule and file only count.
-function report(rule, message,   key) {
-  key = rule " " path
+function report(rule, message) { reportAt(rule, message, path, FNR) }
+function reportAt(rule, message, where, line,   key) {
+  key = rule " " where
   if (key in knownKey) {
     knownSeen[key] = 1
     knownHits[rule]++
-    printf "known %s:%d: %s [%s]\n", path, FNR, message, rule
+    printf "known %s:%d: %s [%s]\n", where, line, message, rule
   } else {
     hits[rule]++
     bad++
-    printf "%s:%d: %s [%s]\n", path, FNR, message, rule
+    printf "%s:%d: %s [%s]\n", where, line, message, rule
   }
 }
 # The line without its comments, strings kept; inBlock carries a /* */
@@ -229,6 +261,10 @@ own == "domain" && cxx && houseText ~ /(^|[^A-Za-z0-9_])(class|struct)[ \t]+(Cre
   if (rest !~ /^[ \t]*;/)
     report("remote-write-class", sprintf("declares %s: a table'"'"'s writes go through TableWrites<Record>", name))
 }
+own != "data" && path !~ /^domain\/tables\// && cxx && \
+    houseText ~ /(^|[^A-Za-z0-9_])(updateRemoteRow[A-Za-z0-9_]*|createRemoteRow[A-Za-z0-9_]*|deleteRemoteRow)[ \t]*\(/ {
+  report("remote-row-call", "writes a row by hand: write it through TableWrites<Record>")
+}
 # A class runs from its head to the next class head or the end of its file;
 # its head runs to its first brace, so a base on a line of its own counts.
 FNR == 1 { overlayClass = ""; overlayHead = 0 }
@@ -266,6 +302,48 @@ own == "display" && path ~ /\.qml$/ && houseText ~ /(^|[^A-Za-z0-9_])(TextField|
 own == "display" && path ~ /\.qml$/ && houseText ~ /(^|[^A-Za-z0-9_])(Popup|Menu|Drawer|Dialog)[ \t]*\{/ {
   report("raw-popup", "makes a raw Popup, Menu, Drawer or Dialog: take the kit KitModalPopup or KitMenu, or raise a dialog through the dialog host")
 }
+# The class of an editor or a field, judged once it ends: at the next class
+# head written at the start of a line (a nested one is indented), at the end
+# of its file, or at the end of the run.
+function formClassEnd() {
+  if (formClass == "") return
+  if (formClassPath ~ /^display\// && formSaves && formTexts > 8 && !formEditor)
+    reportAt("editor-without-form", sprintf("%s saves %d text properties of its own: expose a FormEditor over a form of fields", formClass, formTexts), formClassPath, formClassLine)
+  if (formText && formError && formClassPath !~ /^ui_kit\/forms\//)
+    reportAt("text-error-object", sprintf("%s holds a text and an error property: make it a FormField of a form", formClass), formClassPath, formClassLine)
+  if (formClassPath ~ /^display\// && formBloc && formRepository != "")
+    reportAt("display-storing-machine", sprintf("%s is a machine over %s: a machine that stores rows lives in domain", formClass, formRepository), formClassPath, formClassLine)
+  formClass = ""
+}
+FNR == 1 { formClassEnd() }
+cxx && houseText ~ /^(class|struct)[ \t]+[A-Za-z_]/ && houseText !~ /;[ \t]*$/ {
+  formClassEnd()
+  formClass = houseText
+  sub(/^(class|struct)[ \t]+/, "", formClass)
+  sub(/[^A-Za-z0-9_].*/, "", formClass)
+  formClassPath = path
+  formClassLine = FNR
+  formSaves = formTexts = formEditor = formText = formError = formBloc = 0
+  formHeadOpen = 1
+  formRepository = ""
+}
+cxx && formClass != "" {
+  # The head runs to its first brace: a base on a line of its own counts.
+  if (formHeadOpen && houseText ~ /(^|[^A-Za-z0-9_])public[ \t]+Bloc[ \t]*</) formBloc = 1
+  if (index(houseText, "{") > 0) formHeadOpen = 0
+  if (formRepository == "" && match(houseText, /[A-Za-z0-9_]*Repository[A-Za-z0-9_]*[ \t]*[>&*]/)) {
+    formRepository = substr(houseText, RSTART, RLENGTH)
+    sub(/[ \t>&*]+$/, "", formRepository)
+  }
+  if (houseText ~ /Q_INVOKABLE[ \t].*(^|[^A-Za-z0-9_])save[A-Za-z0-9_]*[ \t]*\(/) formSaves = 1
+  if (houseText ~ /Q_PROPERTY[ \t]*\([ \t]*FormEditor[ \t]*\*/) formEditor = 1
+  if (houseText ~ /Q_PROPERTY[ \t]*\([ \t]*(const[ \t]+)?QString[ \t&]/) {
+    formTexts++
+    if (houseText ~ /QString[ \t&]+text[ \t]+(READ|MEMBER)[ \t]/) formText = 1
+    if (houseText ~ /QString[ \t&]+error[ \t]+(READ|MEMBER)[ \t]/) formError = 1
+  }
+}
+END { formClassEnd() }
 # End of the back-office house.
 # The checkouts follow the loading, error and closing effects of the engine
 # through one piece; a page that reads them itself is a copy of it.

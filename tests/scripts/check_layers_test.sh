@@ -136,6 +136,14 @@ cases=(
   'domain/usecases/orders/a.h|class GetRemoteOrders {|0'
   'domain/usecases/catalogue/a.h|class DeleteLocalModifierItem : public CatalogueWrite {|0'
   'domain/a.h|// class CreateRemoteTip { was here|0'
+  # A row is written through the shared table writes, which keep the change-time rule.
+  'display/venue/tip_presets/a.cpp|  co_await repository->updateRemoteRowNew(row, id, "s_tips");|1|remote-row-call'
+  'domain/usecases/venue/a.cpp|  return db->deleteRemoteRow (id, table);|1|remote-row-call'
+  'hardware/printing/a.cpp|  rows = co_await db.createRemoteRows(rows, table);|1|remote-row-call'
+  'data/repositories/a.cpp|  co_return co_await updateRemoteRow(row, id, table);|0'
+  'domain/tables/a.h|  co_await db_->updateRemoteRows(changes, ids, table_);|0'
+  'domain/usecases/venue/a.cpp|  // updateRemoteRow(row, id, table) went to TableWrites|0'
+  'domain/usecases/venue/a.cpp|  co_await writes.updateRemoteRowsLater;|0'
   # An edition's decisions are fields of its description; a registration picks the view.
   'display/table_service/a.cpp|    case EditionLayout::quenda:|1|edition-layout-decision'
   'app/gui/a.cpp|  return edition.themeFamily != EditionLayout ::velmar;|1|edition-layout-decision'
@@ -240,6 +248,27 @@ block_cases=(
   "display/settings/a.h|class PrinterEditor : public KitOverlayDialog {\n${props}};\nclass PrinterTexts : public QObject {\n  Q_PROPERTY(QString i READ i CONSTANT)\n};|0"
   "display/settings/a.h|class PrinterPage : public QObject {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n};|0"
   "ui_kit/dialogs/a.h|class KitForm : public KitOverlayDialog {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n};|0"
+  # An editor of its own texts with a save is a FormEditor over a form.
+  "display/venue/a.h|class TipEditor : public QObject {\n  Q_OBJECT\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n  Q_INVOKABLE void save();\n};|1|editor-without-form|2"
+  "display/venue/a.h|class TipEditor : public QObject {\n${props}  Q_INVOKABLE void saveNow();\n  struct Start {\n    QString i;\n  };\n  Q_PROPERTY(QString i READ i CONSTANT)\n};|1|editor-without-form|2"
+  "display/venue/a.h|class TipEditor : public QObject {\n  Q_PROPERTY(FormEditor* editor READ editor CONSTANT)\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n  Q_INVOKABLE void save();\n};|0"
+  "display/venue/a.h|class TipEditor : public QObject {\n${props}  Q_INVOKABLE void save();\n};|0"
+  "display/venue/a.h|class TipList : public QObject {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n  Q_INVOKABLE void reload();\n};|0"
+  "display/venue/a.h|class TipTexts : public QObject {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n};\nclass TipSaver : public QObject {\n  Q_INVOKABLE void save();\n};|0"
+  "display/venue/a.h|class TipEditor : public QObject {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n  // Q_INVOKABLE void save();\n};|0"
+  "ui_kit/forms/a.h|class KitEditor : public QObject {\n${props}  Q_PROPERTY(QString i READ i CONSTANT)\n  Q_INVOKABLE void save();\n};|0"
+  # A machine that stores rows lives below the screens.
+  "display/venue/a.h|class TipBloc : public Bloc<TipEvent, TipState> {\n public:\n  struct Services {\n    std::shared_ptr<TipRepository> repository;\n  };\n};|1|display-storing-machine|2"
+  "display/venue/a.h|class TipBloc final\n    : public Bloc<TipEvent, TipState> {\n  explicit TipBloc(const DbRepository& rows);\n};|1|display-storing-machine|2"
+  "domain/venue/a.h|class TipBloc : public Bloc<TipEvent, TipState> {\n  std::shared_ptr<TipRepository> repository_;\n};|0"
+  "display/venue/a.h|class TipBloc : public Bloc<TipEvent, TipState> {\n  std::shared_ptr<TipsOperations> tips_;\n};|0"
+  "display/venue/a.h|class TipPage : public QObject {\n  std::shared_ptr<TipRepository> repository_;\n};\nclass TipBloc : public Bloc<TipEvent, TipState> {\n};|0"
+  # A field's text with its error is the kit's FormField, wherever it is.
+  "display/master_wizard/a.h|class WizardInput : public QObject {\n  Q_OBJECT\n  Q_PROPERTY(QString text READ text NOTIFY changed)\n  Q_PROPERTY(QString error READ error NOTIFY changed)\n};|1|text-error-object|2"
+  "ui_kit/inputs/a.h|struct KitInput : QObject {\n  Q_PROPERTY(const QString& error READ error CONSTANT)\n  Q_PROPERTY(QString text MEMBER text)\n};|1|text-error-object|2"
+  "ui_kit/forms/a.h|class FormField : public QObject {\n  Q_PROPERTY(QString text READ text NOTIFY changed)\n  Q_PROPERTY(QString error READ error NOTIFY changed)\n};|0"
+  "display/master_wizard/a.h|class WizardInput : public QObject {\n  Q_PROPERTY(QString text READ text NOTIFY changed)\n  Q_PROPERTY(QString errorText READ errorText NOTIFY changed)\n};|0"
+  "display/master_wizard/a.h|class WizardInput : public QObject {\n  Q_PROPERTY(QString text READ text NOTIFY changed)\n};\nclass WizardStep : public QObject {\n  Q_PROPERTY(QString error READ error NOTIFY changed)\n};|0"
   # A payment request or row declared empty in a screen and filled there.
   "display/checkout/a.cpp|void pay() {\n  TerminalPaymentInfo request;\n  request.isCash = true;\n}|1|payment-request-built|4"
   "display/tips/a.cpp|void save() {\n  TOrderPriceType row{};\n  save(row);\n  row.tip_amount = 2;\n}|1|payment-request-built|5"
@@ -266,15 +295,22 @@ fi
 # writes a colour literal.
 # entries (; between lines) | planted files | expected exit code | expected in the report
 known_cases=(
-  'instance display/order/a.cpp|a|0|known display/order/a.cpp:2:'
+  'instance display/order/a.cpp  # moves with the sign-out|a|0|known display/order/a.cpp:2:'
   '# still moving;instance display/order/a.cpp  # the sign-out|a|0|every rule holds'
-  'instance display/order/a.cpp|a b|1|display/order/b.cpp:2: looks up LocalDB'
-  'instance display/order/a.cpp|a b|1|instance: 2 finding(s), 1 of them known'
-  'colour-literal display/order/a.cpp|a|1|display/order/a.cpp:2: looks up LocalDB'
-  'instance display/order/a.cpp|a c|1|display/order/c.cpp:2: writes a colour literal'
-  'instance display/order/a.cpp;instance display/order/gone.cpp|a|0|no longer needed: instance display/order/gone.cpp'
-  'instanse display/order/a.cpp|a|1|names no rule'
+  'instance display/order/a.cpp  # the sign-out|a b|1|display/order/b.cpp:2: looks up LocalDB'
+  'instance display/order/a.cpp  # the sign-out|a b|1|instance: 2 finding(s), 1 of them known'
+  'colour-literal display/order/a.cpp  # the theme|a|1|display/order/a.cpp:2: looks up LocalDB'
+  'instance display/order/a.cpp  # the sign-out|a c|1|display/order/c.cpp:2: writes a colour literal'
+  'instance display/order/a.cpp  # the sign-out;instance display/order/gone.cpp  # gone|a|0|no longer needed: instance display/order/gone.cpp'
+  'instanse display/order/a.cpp  # the sign-out|a|1|names no rule'
   '|a|1|display/order/a.cpp:2:'
+  # An entry says in words what its file waits for.
+  'instance display/order/a.cpp|a|1|gives no reason for: instance display/order/a.cpp'
+  'instance display/order/a.cpp  #   |a|1|gives no reason for'
+  'instance display/order/a.cpp  # 157: the sign-out|a|1|names a piece of work by its number'
+  'instance display/order/a.cpp  # moves with #2041|a|1|names a piece of work by its number'
+  'instance display/order/a.cpp  # waits for 212|a|1|names a piece of work by its number'
+  'instance display/order/a.cpp  # the 2-core build, 1,000 lines, the v1.9 road|a|0|every rule holds'
 )
 for entry in "${known_cases[@]}"; do
   IFS='|' read -r entries planted expected wanted <<<"$entry"
@@ -304,7 +340,7 @@ tree_cases=(
   'a file of 1,000 lines|mkdir -p core && printf "int v%d;\n" $(seq 1000) >core/a.cpp||0|every rule holds'
   'a file of 1,001 lines|mkdir -p domain/order && printf "int v%d;\n" $(seq 1001) >domain/order/a.qml||1|domain/order/a.qml:1001: runs past 1000 lines'
   'a feature without a logging category|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp||1|display/ai_chat: has no logging category'
-  'a known feature without one|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp|feature-logging display/ai_chat|0|known display/ai_chat: has no logging category'
+  'a known feature without one|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp|feature-logging display/ai_chat  # the chat moves below display|0|known display/ai_chat: has no logging category'
   'a feature with its category file|mkdir -p display/ai_chat && echo "int f();" >display/ai_chat/a.cpp && echo "Q_DECLARE_LOGGING_CATEGORY(lcDisplayAiChat)" >display/ai_chat/ai_chat_logging.h||0|every rule holds'
   'a feature whose category lives below it|mkdir -p display/pin && echo "#include \"domain/auth_pin/auth_pin_logging.h\"" >display/pin/a.cpp||0|every rule holds'
   'the shared files of display/|mkdir -p display && echo "int f();" >display/screen_ports.h||0|every rule holds'

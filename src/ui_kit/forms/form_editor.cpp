@@ -60,6 +60,13 @@ void FormEditor::cancel() {
 
 void FormEditor::remove() {
   if (asking_ || finished_ || form_->saving() || !canDelete()) return;
+  if (options_.deleteQuestion) {
+    const QPointer<FormEditor> self(this);
+    raiseQuestion(options_.deleteQuestion([self] {
+      if (self) self->form_->remove();
+    }));
+    return;
+  }
   const QString message = options_.deleteQuestionKey.isEmpty() ? QStringLiteral("formsDeleteMessage")
                                                                : options_.deleteQuestionKey;
   ask(QStringLiteral("formsDeleteTitle"), message, QStringLiteral("formsDelete"),

@@ -46,6 +46,9 @@ class FormEditor : public QObject {
     // The editor's own question before changes are dropped, which runs
     // `leave` once the operator agreed; none asks the kit's question.
     std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> leave)> leaveQuestion;
+    // The editor's own question before a delete, which runs `confirmed` once
+    // the operator agreed; none asks the kit's question.
+    std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> confirmed)> deleteQuestion;
   };
 
   FormEditor(std::unique_ptr<FormModel> form, Options options, QObject* parent = nullptr);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -18,6 +19,15 @@ class FormTextRule : public FieldInputValidator {
   using Check = std::function<std::optional<QString>(const QString& text)>;
 
   explicit FormTextRule(Check check) : check_(std::move(check)) {}
+
+  // A text of more than blanks; otherwise the message of `key`, read when
+  // the text is checked.
+  static std::shared_ptr<FormTextRule> notBlank(const char16_t* key) {
+    return std::make_shared<FormTextRule>([key](const QString& text) -> std::optional<QString> {
+      if (text.trimmed().isEmpty()) return AppLocalizations::instance().text(key);
+      return std::nullopt;
+    });
+  }
 
   void validate(const Value& value) const override {
     if (std::optional<QString> message = check_(value.value_or(QString())))

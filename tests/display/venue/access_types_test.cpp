@@ -41,6 +41,11 @@ class AccessTypesTest : public EmployeesTest {
     page.openRole(0);
     spinUntil([&] { return page.editorStatus() == AccessTypesController::Editor::EditorLoaded; });
   }
+  // Types into the open editor's name.
+  static void type(AccessTypesController& page, const QString& text) {
+    ASSERT_NE(page.form(), nullptr);
+    page.form()->field(QStringLiteral("name"))->setText(text);
+  }
   static const AccessTypeLine* head(const AccessTypesController& page, int list) {
     for (const AccessTypeLine& line : page.lineRows())
       if (line.kind == AccessTypeLineKind::Head && line.list == list) return &line;
@@ -283,7 +288,7 @@ TEST_F(AccessTypesTest, ANewRoleASaveAndADeleteEachAskTheirOwnFlagAndOnlyThatFla
       if (c.created) {
         page->add();
         spinUntil([&] { return page->editorStatus() == AccessTypesController::Editor::EditorLoaded; });
-        page->setName(QStringLiteral("Night shift"));
+        type(*page, QStringLiteral("Night shift"));
       } else {
         openManager(*page);
       }
@@ -326,13 +331,15 @@ TEST_F(AccessTypesTest, TheSectionShowsItsPanesAtBothWidths) {
     ASSERT_TRUE(window.loaded());
     spinUntil([&] { return page->rolesStatus() == AccessTypesController::Roles::RolesLoaded; });
     EXPECT_EQ(window.item(QStringLiteral("accessTypesListPane"))->width(), isWide ? 360 : 600);
-    EXPECT_FALSE(window.item(QStringLiteral("accessTypesEditorPane"))->isVisible());
+    EXPECT_FALSE(window.item(QStringLiteral("masterDetailEditor"))->isVisible());
     openManager(*page);
     QTest::qWait(50);
-    EXPECT_TRUE(window.item(QStringLiteral("accessTypesEditorPane"))->isVisible());
+    EXPECT_TRUE(window.item(QStringLiteral("masterDetailEditor"))->isVisible());
     EXPECT_EQ(window.item(QStringLiteral("accessTypesListPane"))->isVisible(), isWide);
     EXPECT_NE(window.item(QStringLiteral("accessTypesLine1")), nullptr);
-    EXPECT_EQ(window.item(QStringLiteral("accessTypesName"))->property("text").toString(), "Manager");
+    QQuickItem* name = window.item(QStringLiteral("formField_name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("field").value<FormField*>()->text(), "Manager");
     // The eye and the edit mark stand over their columns' boxes.
     const auto centreX = [&](const char* name) {
       QQuickItem* item = window.item(QString::fromLatin1(name));

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "../recording_dialog_host.h"
 #include "../screen_window.h"
 #include "display/venue/payment_types/payment_types_controller.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/venue/sales_points.h"
 #include "employees_fixture.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ class PaymentTypesTest : public EmployeesTest {
     s.snack = [this](const QString& text) { snacks << text; };
     s.wide = [this] { return wide; };
     s.newId = [this] { return QStringLiteral("77") + QString::number(++ids); };
+    s.dialogs = [this]() -> KitDialogHost* { return &questions; };
     auto page = std::make_unique<TypesOfPaymentsController>(std::move(s));
     page->start();
     spinUntil([&] { return page->listStatus() == TypesOfPaymentsController::List::ListLoaded; });
@@ -53,6 +56,13 @@ class PaymentTypesTest : public EmployeesTest {
     spinUntil(
         [&] { return !page.busy() && page.listStatus() == TypesOfPaymentsController::List::ListLoaded; });
   }
+  // Types into the open editor's name.
+  static void type(TypesOfPaymentsController& page, const QString& text) {
+    ASSERT_NE(page.form(), nullptr);
+    page.form()->field(QStringLiteral("name"))->setText(text);
+  }
+  // Starts a write that waits for its settling second.
+  void begin(QCoro::Task<bool> write) { writes.push_back(std::move(write)); }
   // Ends a write that the machine refused without waiting.
   void refused(TypesOfPaymentsController& page) {
     spinUntil([&] { return !page.busy() && !snacks.isEmpty(); });
@@ -61,6 +71,8 @@ class PaymentTypesTest : public EmployeesTest {
   std::shared_ptr<RecordingAccessPin> accessPin = std::make_shared<RecordingAccessPin>();
   std::shared_ptr<TypedPinAccessPin> typedPin;  // in place of `accessPin` when set
   QStringList snacks;
+  RecordingDialogHost questions;
+  std::vector<QCoro::Task<bool>> writes;
   bool wide = true;
   int ids = 0;
 };
@@ -82,7 +94,7 @@ TEST_F(PaymentTypesTest, TheListShowsOnlyLiveTypesInStoredOrder) {
 TEST_F(PaymentTypesTest, ANewTypeAndARenameAskTheirFlagAndSendOnlyTheirColumns) {
   auto page = section();
   page->add();
-  page->setName(QStringLiteral("  Voucher "));
+  type(*page, QStringLiteral("  Voucher "));
   accessPin->grant = false;
   run(page->saveNow());
   EXPECT_EQ(accessPin->asked, QStringList{"s_types_of_payment"});
@@ -90,7 +102,7 @@ TEST_F(PaymentTypesTest, ANewTypeAndARenameAskTheirFlagAndSendOnlyTheirColumns) 
   EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/create")).isEmpty());
 
   accessPin->grant = true;
-  run(page->saveNow());
+  begin(page->saveNow());
   EXPECT_TRUE(page->busy());
   settle(*page);
   const std::vector<Json> created = sent("create", "s_types_of_payment");
@@ -101,8 +113,8 @@ TEST_F(PaymentTypesTest, ANewTypeAndARenameAskTheirFlagAndSendOnlyTheirColumns) 
   EXPECT_TRUE(names(*page).contains("Voucher"));
 
   page->openType(0);
-  page->setName(QStringLiteral("Cash money"));
-  run(page->saveNow());
+  type(*page, QStringLiteral("Cash money"));
+  begin(page->saveNow());
   EXPECT_EQ(accessPin->flags.back(), RightFlag::edit);
   settle(*page);
   const std::vector<Json> renamed = sent("update", "s_types_of_payment");
@@ -138,8 +150,9 @@ TEST_F(PaymentTypesTest, CreateRenameAndDeleteEachAskTheirOwnFlagAndOnlyThatFlag
       } else {
         page->openType(c.row);
       }
-      page->setName(QStringLiteral("Voucher ") + QString::number(grantingPin));
-      run(c.remove ? page->removeConfirmed() : page->saveNow());
+      type(*page, QStringLiteral("Voucher ") + QString::number(grantingPin));
+      begin(c.remove ? page->removeConfirmed() : page->saveNow());
+      spinUntil([&] { return !typedPin->flags.empty(); });
       EXPECT_EQ(typedPin->flags, std::vector<RightFlag>{c.flag});
       if (grantingPin) settle(*page);
       EXPECT_EQ(sent(c.endpoint, "s_types_of_payment").size(), grantingPin ? 1u : 0u);
@@ -152,7 +165,7 @@ TEST_F(PaymentTypesTest, ARefusedRenameOrDeleteIsShownAndTheEditorKeepsWhatWasTy
   auto page = section();
   server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", 5}, {"message", "bad row"}});
   page->openType(2);
-  page->setName(QStringLiteral("Gift cards"));
+  type(*page, QStringLiteral("Gift cards"));
   run(page->saveNow());
   refused(*page);
   EXPECT_EQ(snacks.back(), AppLocalizations::instance().text(u"typesOfPaymentsRefused"));
@@ -184,8 +197,8 @@ TEST_F(PaymentTypesTest, ATypeASalesPointPaysWithIsNotDeletedAndAnotherIsMarkedD
 
   snacks.clear();
   page->openType(2);
-  page->setName(QStringLiteral("typed but not saved"));
-  run(page->removeConfirmed());
+  type(*page, QStringLiteral("typed but not saved"));
+  begin(page->removeConfirmed());
   settle(*page);
   const std::vector<Json> deleted = sent("update", "s_types_of_payment");
   ASSERT_EQ(deleted.size(), 1u);
@@ -198,12 +211,12 @@ TEST_F(PaymentTypesTest, ATypeASalesPointPaysWithIsNotDeletedAndAnotherIsMarkedD
 TEST_F(PaymentTypesTest, BlankNamesAreRefusedAndACopyIsNewAndUnsaved) {
   auto page = section();
   page->openType(1);
-  page->setName(QStringLiteral("   "));
+  type(*page, QStringLiteral("   "));
   run(page->saveNow());
   EXPECT_EQ(page->nameError(), AppLocalizations::instance().text(u"requiredField"));
   EXPECT_TRUE(accessPin->asked.isEmpty());
 
-  page->setName(QStringLiteral("Card"));
+  type(*page, QStringLiteral("Card"));
   page->clone();
   EXPECT_TRUE(page->isNew());
   EXPECT_EQ(page->name(), "Card copy");
@@ -211,6 +224,61 @@ TEST_F(PaymentTypesTest, BlankNamesAreRefusedAndACopyIsNewAndUnsaved) {
   page->close();  // nothing typed: nothing asked, nothing written
   EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::PlaceholderPane);
   EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(PaymentTypesTest, LeavingARenamedTypeAsksToSaveAndEachAnswerDoesItsOwn) {
+  const AppLocalizations& l10n = AppLocalizations::instance();
+  auto page = section();
+  page->openType(2);
+  page->close();
+  EXPECT_TRUE(questions.raised.empty()) << "nothing changed: the editor closes at once";
+  EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::PlaceholderPane);
+
+  page->openType(2);
+  type(*page, QStringLiteral("Gift voucher"));
+  page->close();
+  ASSERT_NE(questions.last<KitConfirmDialog>(), nullptr);
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->message(), l10n.text(u"accessTypesSave"));
+  questions.last<KitConfirmDialog>()->cancel();
+  EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::PlaceholderPane) << "no leaves without a save";
+  EXPECT_TRUE(sent("update", "s_types_of_payment").empty());
+
+  page->openType(2);
+  type(*page, QStringLiteral("Gift voucher"));
+  page->close();
+  ASSERT_EQ(questions.raised.size(), 2u);
+  questions.last<KitConfirmDialog>()->confirm();
+  settle(*page);
+  const std::vector<Json> renamed = sent("update", "s_types_of_payment");
+  ASSERT_EQ(renamed.size(), 1u) << "yes saves";
+  EXPECT_EQ(renamed[0]["data"]["name"], "Gift voucher");
+  spinUntil([&] { return page->pane() == TypesOfPaymentsController::Pane::PlaceholderPane; });
+  EXPECT_TRUE(names(*page).contains("Gift voucher"));
+}
+
+TEST_F(PaymentTypesTest, DeleteAsksTheSectionsQuestionAndOnlyConfirmDeletes) {
+  const AppLocalizations& l10n = AppLocalizations::instance();
+  auto page = section();
+  page->openType(2);
+  page->remove();
+  KitConfirmDialog* question = questions.last<KitConfirmDialog>();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->message(), l10n.text(u"typesOfPaymentsDialog"));
+  EXPECT_EQ(question->confirmText(), l10n.text(u"accessTypesDialogConfirm"));
+  EXPECT_EQ(question->cancelText(), l10n.text(u"accessTypesDialogCancel"));
+  question->cancel();
+  EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::EditorPane) << "cancel keeps the editor";
+  EXPECT_TRUE(accessPin->asked.isEmpty());
+
+  page->remove();
+  ASSERT_EQ(questions.raised.size(), 2u);
+  questions.last<KitConfirmDialog>()->confirm();
+  settle(*page);
+  const std::vector<Json> deleted = sent("update", "s_types_of_payment");
+  ASSERT_EQ(deleted.size(), 1u);
+  EXPECT_EQ(deleted[0]["data"]["mark_deleted"], "1");
+  spinUntil([&] { return page->pane() == TypesOfPaymentsController::Pane::PlaceholderPane; });
+  EXPECT_FALSE(names(*page).contains("Gift card"));
 }
 
 TEST_F(PaymentTypesTest, TheSectionShowsItsPanesAtBothWidths) {
@@ -222,16 +290,18 @@ TEST_F(PaymentTypesTest, TheSectionShowsItsPanesAtBothWidths) {
                         page.get(), isWide ? QSize(1280, 800) : QSize(600, 900));
     ASSERT_TRUE(window.loaded());
     EXPECT_EQ(window.item(QStringLiteral("typesOfPaymentsListPane"))->width(), isWide ? 360 : 600);
-    EXPECT_FALSE(window.item(QStringLiteral("typesOfPaymentsEditorPane"))->isVisible());
+    EXPECT_FALSE(window.item(QStringLiteral("masterDetailEditor"))->isVisible());
     page->openType(2);
     QTest::qWait(50);
-    EXPECT_TRUE(window.item(QStringLiteral("typesOfPaymentsEditorPane"))->isVisible());
+    EXPECT_TRUE(window.item(QStringLiteral("masterDetailEditor"))->isVisible());
     EXPECT_EQ(window.item(QStringLiteral("typesOfPaymentsListPane"))->isVisible(), isWide);
-    EXPECT_EQ(window.item(QStringLiteral("typesOfPaymentsName"))->property("text").toString(), "Gift card");
-    EXPECT_TRUE(window.item(QStringLiteral("typesOfPaymentsDelete"))->isVisible());
+    QQuickItem* name = window.item(QStringLiteral("formField_name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("field").value<FormField*>()->text(), "Gift card");
+    EXPECT_TRUE(window.item(QStringLiteral("editorDelete"))->isVisible());
     page->add();
     QTest::qWait(50);
-    EXPECT_FALSE(window.item(QStringLiteral("typesOfPaymentsDelete"))->isVisible());
+    EXPECT_FALSE(window.item(QStringLiteral("editorDelete"))->isVisible());
     EXPECT_TRUE(window.loaded());
   }
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "../inventory/editor_navigator.h"
+#include "../recording_dialog_host.h"
 #include "../screen_window.h"
 #include "display/venue/tip_presets/tip_presets_controllers.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "employees_fixture.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
 
@@ -77,6 +79,12 @@ class TipPresetsTest : public EmployeesTest {
   std::optional<STip> stored(const char* id) {
     return run(sl<GetLocalTips>()->getTipById(QString::fromLatin1(id)));
   }
+  // Types into the editor's field of `key`.
+  static void type(TipEditorController& page, const char* key, const QString& text) {
+    page.form()->field(QString::fromLatin1(key))->setText(text);
+  }
+  // Starts a write that waits on the clock.
+  void begin(QCoro::Task<bool> write) { writes.push_back(std::move(write)); }
   bool idle() const {
     const AddEditTipStatus status = s.edit->state().status;
     return status != AddEditTipStatus::loading && status != AddEditTipStatus::initial;
@@ -86,6 +94,7 @@ class TipPresetsTest : public EmployeesTest {
   TipsNavigator navigator;
   std::shared_ptr<RecordingAccessPin> accessPin = std::make_shared<RecordingAccessPin>();
   QStringList snacks;
+  std::vector<QCoro::Task<bool>> writes;
   int failures = 0;
 };
 
@@ -196,16 +205,16 @@ TEST_F(TipPresetsTest, AnAddNumbersThePresetAfterTheOthersAndAnEditSendsThePerce
   auto added = editor(std::nullopt);
   EXPECT_EQ(added->title(), AppLocalizations::instance().text(u"addTipsTitle"));
   EXPECT_FALSE(added->changed());
-  added->setName(QStringLiteral("happy hour"));
-  added->setPercent(QStringLiteral("15a.5"));
+  type(*added, "name", QStringLiteral("happy hour"));
+  type(*added, "percent", QStringLiteral("15a.5"));
   EXPECT_EQ(added->name(), "Happy hour");
   EXPECT_EQ(added->percent(), "15");
-  run(added->saveNow());
+  begin(added->saveNow());
   EXPECT_EQ(accessPin->flags.back(), RightFlag::add);
   spinUntil([&] { return clock->sleepers() > 0; });
   EXPECT_TRUE(added->busy());
   clock->advance(AddEditTipBloc::kAddedDelayMs);
-  spinUntil([&] { return idle(); });
+  spinUntil([&] { return idle() && navigator.pops == 1; });
   const std::vector<Json> created = sent("create", "s_tips");
   ASSERT_EQ(created.size(), 1u);
   EXPECT_EQ(created[0]["data"]["sortnumber"], "5");
@@ -222,11 +231,11 @@ TEST_F(TipPresetsTest, AnAddNumbersThePresetAfterTheOthersAndAnEditSendsThePerce
   auto edited = editor(stored("2"));
   EXPECT_EQ(edited->percent(), "15.0");
   EXPECT_FALSE(edited->changed());
-  edited->setPercent(QStringLiteral("15"));
+  type(*edited, "percent", QStringLiteral("15"));
   EXPECT_TRUE(edited->changed());
   run(edited->saveNow());
   EXPECT_EQ(accessPin->flags.back(), RightFlag::edit);
-  spinUntil([&] { return idle(); });
+  spinUntil([&] { return idle() && snacks.size() == 2; });
   const std::vector<Json> updates = sent("update", "s_tips");
   ASSERT_EQ(updates.size(), 1u);
   EXPECT_EQ(updates[0]["data"].dump(), R"({"name":"15%","percent":"15","id":"2"})");
@@ -292,8 +301,8 @@ TEST_F(TipPresetsTest, FieldsThatDoNotReadAreRefusedUnderTheirFieldAndNothingIsA
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + "/" + c.percent);
     auto page = editor(std::nullopt);
-    page->setName(QString::fromLatin1(c.name));
-    page->setPercent(QString::fromLatin1(c.percent));
+    type(*page, "name", QString::fromLatin1(c.name));
+    type(*page, "percent", QString::fromLatin1(c.percent));
     run(page->saveNow());
     EXPECT_EQ(page->nameError().isEmpty(), !c.nameRefused);
     EXPECT_EQ(page->percentError(), c.percentRefused ? c.percentMessage : QString());
@@ -329,7 +338,7 @@ TEST_F(TipPresetsTest, TheListReloadsWhenTheEditorClosesAfterAWrite) {
   page->openTip(0);
   spinUntil([&] { return !navigator.opened.empty(); });
   auto edited = editor(stored("4"));
-  edited->setName(QStringLiteral("Quarter"));
+  type(*edited, "name", QStringLiteral("Quarter"));
   run(edited->saveNow());
   spinUntil([&] { return page->tipRows().size() == 4; });
   EXPECT_EQ(shown(*page), (QStringList{"10%", "15%", "20%", "Quarter"}));
@@ -347,7 +356,47 @@ TEST_F(TipPresetsTest, TheListAndTheEditorLoadOffscreen) {
   ScreenWindow form("qrc:/qt/qml/Velmar/Display/Venue/tip_presets/AddEditTipsScreen.qml", edited.get(),
                     QSize(1280, 800));
   ASSERT_TRUE(form.loaded());
-  EXPECT_EQ(form.item(QStringLiteral("tipsEditorPercent"))->property("text").toString(), "15.0");
-  EXPECT_TRUE(form.item(QStringLiteral("tipsEditorDelete"))->isVisible());
+  QQuickItem* percent = form.item(QStringLiteral("formField_percent"));
+  ASSERT_NE(percent, nullptr);
+  EXPECT_EQ(percent->property("field").value<FormField*>()->text(), "15.0");
+  EXPECT_TRUE(form.item(QStringLiteral("editorDelete"))->isVisible());
+  EXPECT_FALSE(form.item(QStringLiteral("editorSaving"))->isVisible());
   EXPECT_FALSE(form.item(QStringLiteral("tipsEditorVeil"))->isVisible());
+}
+
+TEST_F(TipPresetsTest, LeavingAChangedPresetAsksToDiscardAndDeleteAsksFirst) {
+  RecordingDialogHost questions;
+  s.dialogs = [&questions]() -> KitDialogHost* { return &questions; };
+  const AppLocalizations& l10n = AppLocalizations::instance();
+
+  auto unchanged = editor(stored("2"));
+  unchanged->editor()->cancel();
+  EXPECT_TRUE(questions.raised.empty()) << "nothing changed: the page closes at once";
+  EXPECT_EQ(navigator.pops, 1);
+
+  auto edited = editor(stored("2"));
+  type(*edited, "percent", QStringLiteral("17"));
+  edited->editor()->cancel();
+  ASSERT_NE(questions.last<KitConfirmDialog>(), nullptr);
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->message(), l10n.text(u"inventoryDiscardChanges"));
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->confirmText(), l10n.text(u"inventoryYes"));
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->cancelText(), l10n.text(u"inventoryNo"));
+  questions.last<KitConfirmDialog>()->cancel();
+  EXPECT_EQ(navigator.pops, 1) << "No keeps the page";
+  EXPECT_EQ(edited->percent(), "17");
+
+  edited->editor()->cancel();
+  ASSERT_EQ(questions.raised.size(), 2u);
+  questions.last<KitConfirmDialog>()->confirm();
+  EXPECT_EQ(navigator.pops, 2);
+  EXPECT_TRUE(sent("update", "s_tips").empty()) << "a discarded change is not written";
+  EXPECT_EQ(stored("2")->percent, 15.0);
+
+  auto removed = editor(stored("2"));
+  removed->editor()->remove();
+  ASSERT_EQ(questions.raised.size(), 3u);
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->message(), l10n.text(u"tipsDeleteDialog"));
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->confirmText(), l10n.text(u"inventoryYes"));
+  questions.last<KitConfirmDialog>()->cancel();
+  EXPECT_TRUE(accessPin->flags.empty()) << "No deletes nothing and asks no PIN";
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <memory>
 
+#include "core/bloc/bloc.h"
 #include "core/validators/field_input_validator.h"
 #include "support/temp_profile.h"
+#include "ui_kit/forms/form_machine.h"
 #include "ui_kit/forms/form_model.h"
 
 namespace {
@@ -182,6 +185,145 @@ TEST(FormModelTest, ANewRecordIsCreatedAndOnlyAStoredOneCanBeRemoved) {
   QSignalSpy removed(&form, &FormModel::removed);
   EXPECT_TRUE(run(form.removeNow()));
   EXPECT_EQ(removed.size(), 1);
+}
+
+// An editor's machine that holds each write until its gate fires, as a
+// machine waiting on the back office does; several pages may share it.
+struct GatedSave {
+  bool refuse = false;
+  QString column;
+};
+struct GatedRemove {};
+using GatedEvent = std::variant<GatedSave, GatedRemove>;
+enum class GatedStatus { idle, loading, saved, removed, failed };
+struct GatedState {
+  GatedStatus status = GatedStatus::idle;
+  QString message;
+  QString column;
+  int writes = 0;
+  bool operator==(const GatedState&) const = default;
+};
+
+class GatedMachine : public Bloc<GatedEvent, GatedState> {
+ public:
+  explicit GatedMachine(QTimer* gate) : Bloc(GatedState{}), gate_(gate) {
+    on<GatedSave>(&GatedMachine::onSave);
+    on<GatedRemove>(&GatedMachine::onRemove);
+  }
+  QString name() const override { return QStringLiteral("GatedMachine"); }
+
+ private:
+  QCoro::Task<> onSave(const GatedSave& event, Emit& emitter) {
+    const GatedSave save = event;
+    const int writes = emitter.state().writes;
+    emitter(GatedState{GatedStatus::loading, {}, {}, writes});
+    co_await qCoro(gate_, &QTimer::timeout);
+    if (!emitter.isActive()) co_return;
+    if (save.refuse) {
+      emitter(GatedState{GatedStatus::failed, QStringLiteral("taken"), save.column, writes});
+    } else {
+      emitter(GatedState{GatedStatus::saved, {}, {}, writes + 1});
+    }
+  }
+  QCoro::Task<> onRemove(const GatedRemove&, Emit& emitter) {
+    emitter(GatedState{GatedStatus::loading, {}, {}, emitter.state().writes});
+    co_await qCoro(gate_, &QTimer::timeout);
+    if (emitter.isActive()) emitter(GatedState{GatedStatus::removed, {}, {}, emitter.state().writes});
+  }
+  QTimer* gate_;
+};
+
+FormMachine<GatedMachine>::Ends gatedEnds() {
+  return {
+      .pending = [](const GatedState& state) { return state.status == GatedStatus::loading; },
+      .refusal = [](const GatedState& state) { return RowWriteOutcome::refused(state.message, state.column); },
+  };
+}
+
+// Hands `task` to the form's saver: the gate opens only once the write waits.
+QCoro::Task<RowWriteOutcome> openedLater(QTimer& gate, QCoro::Task<RowWriteOutcome> task) {
+  gate.start(0);
+  co_return co_await std::move(task);
+}
+
+struct MachineWriteCase {
+  const char* what;
+  bool refuse;
+  const char* column;
+  bool stored;
+  const char* refusedField;  // the field that shows the refusal; "" the form
+};
+
+TEST(FormMachineTest, AWriteIsStoredOnlyOnTheEndItWaitsForAndARefusalLandsOnItsField) {
+  // clang-format off
+  const MachineWriteCase cases[] = {
+      {"the machine stored the row", false, "", true, ""},
+      {"the machine refused the name", true, "name", false, "name"},
+      {"the machine refused naming no column", true, "", false, ""},
+  };
+  // clang-format on
+  for (const MachineWriteCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTimer gate;
+    gate.setSingleShot(true);
+    auto machine = std::make_shared<GatedMachine>(&gate);
+    FormMachine<GatedMachine> writes(machine, gatedEnds());
+    FormModel form(tipFields());
+    form.load(storedTip());
+    form.field("name")->setText("Dinner");
+    form.setSaver([&](Json row) {
+      return openedLater(gate, writes.write(GatedSave{c.refuse, QString::fromLatin1(c.column)}, GatedStatus::saved,
+                                            std::move(row)));
+    });
+    EXPECT_EQ(run(form.saveNow()), c.stored);
+    EXPECT_EQ(machine->state().writes, c.stored ? 1 : 0);
+    const QString fieldError = form.field("name")->error();
+    if (c.stored) {
+      EXPECT_EQ(form.loadedRow()["name"], "Dinner") << "the form holds the row it handed the machine";
+      EXPECT_TRUE(form.error().isEmpty());
+    } else if (QString::fromLatin1(c.refusedField) == "name") {
+      EXPECT_EQ(fieldError, "taken");
+      EXPECT_EQ(form.field("name")->text(), "Dinner") << "a refused form keeps what was typed";
+    } else {
+      EXPECT_TRUE(fieldError.isEmpty());
+      EXPECT_EQ(form.error(), "taken");
+    }
+  }
+}
+
+TEST(FormMachineTest, APageTakesTheAnswerToItsOwnEventNotTheEndAnotherPageLeft) {
+  QTimer gate;
+  gate.setSingleShot(true);
+  auto machine = std::make_shared<GatedMachine>(&gate);
+  // Another page of the same machine was refused: its end stands as the state.
+  {
+    FormMachine<GatedMachine> other(machine, gatedEnds());
+    const RowWriteOutcome refused =
+        run(openedLater(gate, other.write(GatedSave{true, "name"}, GatedStatus::saved, Json::object())));
+    ASSERT_FALSE(refused.ok);
+  }
+  ASSERT_EQ(machine->state().status, GatedStatus::failed);
+  FormMachine<GatedMachine> mine(machine, gatedEnds());
+  const RowWriteOutcome stored =
+      run(openedLater(gate, mine.write(GatedSave{}, GatedStatus::saved, Json{{"id", "7"}})));
+  EXPECT_TRUE(stored.ok);
+  EXPECT_EQ(stored.stored, (Json{{"id", "7"}}));
+  // A test of the state serves where one status is not enough.
+  const RowWriteOutcome removed = run(openedLater(
+      gate, mine.write(GatedRemove{}, [](const GatedState& s) { return s.status == GatedStatus::removed; },
+                       Json("7"))));
+  EXPECT_TRUE(removed.ok);
+}
+
+TEST(FormMachineTest, AWriteEndsWhenItsPageWentAwayWhileItWaited) {
+  QTimer gate;
+  gate.setSingleShot(true);
+  auto machine = std::make_shared<GatedMachine>(&gate);
+  auto page = std::make_unique<FormMachine<GatedMachine>>(machine, gatedEnds());
+  QCoro::Task<RowWriteOutcome> pending = page->write(GatedSave{}, GatedStatus::saved, Json::object());
+  page.reset();
+  EXPECT_TRUE(run(openedLater(gate, std::move(pending))).ok);
+  EXPECT_EQ(machine->state().writes, 1);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "display/venue/venue_logging.h"
 #include "domain/rights/access_pin_port.h"
 #include "display/venue/venue_questions.h"
+#include "domain/rights/application_rights.h"
+#include "ui_kit/forms/form_text_rule.h"
 
 namespace {
 
@@ -43,6 +45,24 @@ void setFlagOfColumn(AccessType& type, int column, bool on) {
   if (bool* flag = flagAt(type, column)) *flag = on;
 }
 
+FormMachine<AccessTypesRightsBloc>::Ends accessTypeEnds() {
+  return {
+      .pending = [](const AccessTypesRightsState& state) { return state.status == AccessTypesRightsStatus::loading; },
+      .refusal = [](const AccessTypesRightsState& state) { return RowWriteOutcome::refused(state.error); },
+  };
+}
+
+// A save or a delete ended well once the machine is back at its start.
+bool accessTypeWritten(const AccessTypesRightsState& state) {
+  return state.status == AccessTypesRightsStatus::initial;
+}
+
+QCoro::Task<bool> accessTypeRight(std::shared_ptr<AccessPinPort> accessPin, RightFlag flag) {
+  AccessPinOptions options;
+  options.flag = flag;
+  co_return accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sRole}, options);
+}
+
 bool sameFlags(const std::vector<AccessType>& a, const std::vector<AccessType>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -60,6 +80,10 @@ AccessTypesController::AccessTypesController(AccessTypesServices services, QObje
     : QObject(parent), s_(std::move(services)) {
   rolesBloc_ = std::make_shared<AccessTypesRolesBloc>(s_.repository);
   rolesFollowing_ = rolesBloc_->onState([this](const AccessTypesRolesState& state) { followRoles(state); });
+  connect(&detail_, &KitMasterDetail::changed, this, [this] {
+    showRoles();
+    emit editorChanged();
+  });
 }
 
 AccessTypesController::~AccessTypesController() {
@@ -69,37 +93,33 @@ AccessTypesController::~AccessTypesController() {
   if (rightsBloc_) rightsBloc_->close();
 }
 
-QString AccessTypesController::requiredText() { return AppLocalizations::instance().text(u"requiredField"); }
-
-QString AccessTypesController::nameError() const {
-  if (!nameTouched_) return QString();
-  if (name_.isEmpty()) return requiredText();
+std::optional<QString> AccessTypesController::nameRefusal(const QString& text) const {
+  if (text.isEmpty()) return AppLocalizations::instance().text(u"requiredField");
   // A name stored before the rule was is not refused until it is changed.
-  if (!rolesBloc_ || (role_ && !isNew_ && name_.trimmed() == role_->name)) return QString();
+  if (!rolesBloc_ || (role_ && !isNew_ && text.trimmed() == role_->name)) return std::nullopt;
   QStringList others;
   for (const SRole& role : rolesBloc_->state().roles) {
     if (!role_ || isNew_ || role.id != role_->id) others << role.name;
   }
-  return FieldInputValidator::String::Unique(others).refusal(name_, AppLocalizations::instance()).value_or(QString());
+  return FieldInputValidator::String::Unique(others).refusal(text, AppLocalizations::instance());
+}
+
+QString AccessTypesController::name() const {
+  const FormField* field = detail_.field(QStringLiteral("name"));
+  return field ? field->text() : QString();
+}
+
+QString AccessTypesController::nameError() const {
+  const FormField* field = detail_.field(QStringLiteral("name"));
+  return field ? field->shownError() : QString();
 }
 
 void AccessTypesController::start() {
-  wide_ = s_.wide && s_.wide();
-  emit paneChanged();
+  detail_.setWide(s_.wide && s_.wide());
   rolesBloc_->add(AccessTypesRolesFetch{});
 }
 
-void AccessTypesController::updateLayout() {
-  const bool wide = s_.wide && s_.wide();
-  if (wide == wide_) return;
-  wide_ = wide;
-  emit paneChanged();
-}
-
-AccessTypesController::Pane AccessTypesController::pane() const {
-  if (editing_) return Pane::EditorPane;
-  return wide_ ? Pane::PlaceholderPane : Pane::ListPane;
-}
+void AccessTypesController::updateLayout() { detail_.setWide(s_.wide && s_.wide()); }
 
 AccessTypesController::Roles AccessTypesController::rolesStatus() const {
   switch (rolesBloc_->state().status) {
@@ -114,7 +134,7 @@ AccessTypesController::Roles AccessTypesController::rolesStatus() const {
 }
 
 AccessTypesController::Editor AccessTypesController::editorStatus() const {
-  if (!rightsBloc_ || !editing_) return Editor::EditorNone;
+  if (!rightsBloc_ || !detail_.editor()) return Editor::EditorNone;
   switch (rightsBloc_->state().status) {
     case AccessTypesRightsStatus::loaded:
       return Editor::EditorLoaded;
@@ -136,7 +156,8 @@ void AccessTypesController::followRoles(const AccessTypesRolesState& state) {
 
 void AccessTypesController::showRoles() {
   std::vector<AccessTypeRoleRow> rows;
-  for (const SRole& role : rolesBloc_->state().roles) rows.push_back({role.name, role.id == selectedId_});
+  for (const SRole& role : rolesBloc_->state().roles)
+    rows.push_back({role.name, !role.id.isEmpty() && role.id == detail_.selectedId()});
   roles_.updateRecords(std::move(rows));
 }
 
@@ -144,31 +165,62 @@ void AccessTypesController::openRole(int row) {
   const std::vector<SRole>& roles = rolesBloc_->state().roles;
   if (row < 0 || row >= static_cast<int>(roles.size())) return;
   const SRole role = roles[static_cast<std::size_t>(row)];
-  // Tapping the highlighted role again clears the highlight; its editor still opens.
-  if (wide_) selectedId_ = selectedId_ == role.id ? QString() : role.id;
-  showRoles();
-  open(role, false);
+  open(role, false, role.id);
 }
 
 void AccessTypesController::add() {
   SRole role;
   role.id = s_.newId ? s_.newId() : QString();
-  open(role, true);
+  open(role, true, QString());
 }
 
-void AccessTypesController::open(SRole role, bool isNew) {
+void AccessTypesController::open(SRole role, bool isNew, const QString& rowId) {
   rightsFollowing_.cancel();
+  rights_.reset();
   if (rightsBloc_) rightsBloc_->close();
   AccessTypesRightsBloc::Services machine{s_.repository, s_.knownNames, s_.newId};
   rightsBloc_ = std::make_shared<AccessTypesRightsBloc>(std::move(machine));
+  rights_ = std::make_unique<FormMachine<AccessTypesRightsBloc>>(rightsBloc_, accessTypeEnds());
   rightsFollowing_ = rightsBloc_->onState([this](const AccessTypesRightsState& state) { followRights(state); });
-  editing_ = true;
   role_.reset();
+  isNew_ = false;
   shown_ = loaded_ = AccessTypesGroup{};
   showLines();
-  emit paneChanged();
-  emit editorChanged();
+
+  FormFieldSpec name;
+  name.key = QStringLiteral("name");
+  name.labelKey = QStringLiteral("accessTypesTitle");
+  const QPointer<AccessTypesController> self(this);
+  name.validator = std::make_shared<FormTextRule>([self](const QString& text) -> std::optional<QString> {
+    return self ? self->nameRefusal(text) : std::nullopt;
+  });
+  auto form = std::make_unique<FormModel>(std::vector<FormFieldSpec>{std::move(name)});
+  form->setSaver([this](Json row) { return saveRow(std::move(row)); });
+  form->setRemover([this](QString) { return removeRole(); });
+  FormEditor::Options options;
+  options.deleteQuestion = venueQuestionOf(u"accessTypesDeleteDialog");
+  options.dialogs = s_.dialogs;
+  options.otherChanges = [self] { return self && self->ticksChanged(); };
+  auto opened = std::make_shared<QPointer<FormEditor>>();
+  options.leaveQuestion = venueSaveBeforeLeaving(u"accessTypesSaveChanges", [opened] {
+    if (*opened) (*opened)->save();
+  });
+  auto editor = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  *opened = editor.get();
+  detail_.open(std::move(editor), rowId);
   rightsBloc_->add(AccessTypesRightsFetch{std::move(role), isNew});
+}
+
+void AccessTypesController::loadForm() {
+  FormModel* shown = form();
+  if (!shown) return;
+  Json row = Json::object();
+  if (role_) {
+    // A new role or a copy is new to the form too: it has nothing to delete.
+    if (!isNew_) row["id"] = json::utf8(role_->id);
+    row["name"] = json::utf8(role_->name);
+  }
+  shown->load(std::move(row));
 }
 
 void AccessTypesController::followRights(const AccessTypesRightsState& state) {
@@ -177,40 +229,24 @@ void AccessTypesController::followRights(const AccessTypesRightsState& state) {
       role_ = state.role;
       isNew_ = state.isNew;
       loaded_ = shown_ = state.group;
-      name_ = role_ ? role_->name : QString();
-      nameTouched_ = false;
       showLines();
-      emit nameChanged();
+      loadForm();
       break;
     case AccessTypesRightsStatus::error:
       // An empty editor without a role or lists in place of the failed one.
       if (s_.snack) s_.snack(state.error);
       role_.reset();
       loaded_ = shown_ = AccessTypesGroup{};
-      name_.clear();
       showLines();
-      emit nameChanged();
+      loadForm();
       break;
     case AccessTypesRightsStatus::initial:
-      // A save or a delete ended.
-      if (editing_ && role_) {
-        closeEditor();
-        selectedId_.clear();
-        rolesBloc_->add(AccessTypesRolesFetch{});
-      }
+      // A save or a delete ended: its editor closes, and the roles are read again.
+      if (role_) rolesBloc_->add(AccessTypesRolesFetch{});
       break;
     case AccessTypesRightsStatus::loading:
       break;
   }
-  emit editorChanged();
-}
-
-void AccessTypesController::closeEditor() {
-  editing_ = false;
-  role_.reset();
-  selectedId_.clear();
-  showRoles();
-  emit paneChanged();
   emit editorChanged();
 }
 
@@ -266,13 +302,6 @@ void AccessTypesController::showLines() {
   lines_.updateRecords(std::move(lines));
 }
 
-void AccessTypesController::setName(const QString& text) {
-  if (text == name_ && nameTouched_) return;
-  name_ = text;
-  nameTouched_ = true;
-  emit nameChanged();
-}
-
 void AccessTypesController::toggleHead(int list, int column) {
   std::vector<AccessType>* rights = listAt(list);
   if (!rights) return;
@@ -290,36 +319,40 @@ void AccessTypesController::toggleRight(int list, int index, int column) {
   showLines();
 }
 
-bool AccessTypesController::changed() const {
-  if (!role_) return true;
-  if (name_.trimmed() != role_->name) return true;
+bool AccessTypesController::ticksChanged() const {
   return !sameFlags(shown_.guides, loaded_.guides) || !sameFlags(shown_.orderOperations, loaded_.orderOperations) ||
          !sameFlags(shown_.other, loaded_.other);
 }
 
-void AccessTypesController::save() {
-  spawnGuarded([this] { return saveNow(); }, lcDisplayVenue(), QStringLiteral("AccessTypesChangeWidget"),
-               QStringLiteral("saveChanges"));
+bool AccessTypesController::changed() const {
+  if (!role_) return true;
+  if (name().trimmed() != role_->name) return true;
+  return ticksChanged();
 }
 
-QCoro::Task<> AccessTypesController::saveNow() {
-  nameTouched_ = true;
-  emit nameChanged();
-  // The check reads the text as typed; the name is stored trimmed.
-  if (!nameError().isEmpty() || !role_ || !rightsBloc_) co_return;
+void AccessTypesController::save() {
+  if (FormEditor* editor = detail_.editor()) editor->save();
+}
+
+QCoro::Task<bool> AccessTypesController::saveNow() {
+  FormModel* shown = form();
+  if (!shown) co_return false;
+  co_return co_await shown->saveNow();
+}
+
+QCoro::Task<RowWriteOutcome> AccessTypesController::saveRow(Json row) {
   QPointer<AccessTypesController> self(this);
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  AccessPinOptions options;
-  options.flag = isNew_ ? RightFlag::add : RightFlag::edit;
-  const bool granted =
-      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sRole}, options);
-  if (!granted || !self || !role_ || !rightsBloc_) co_return;
+  if (!role_ || !rights_) co_return RowWriteOutcome::refused(QString());
   AccessTypesRightsSaveChanges event;
   event.group = shown_;
   event.role = *role_;
   event.isNew = isNew_;
-  event.name = name_.trimmed();
-  rightsBloc_->add(std::move(event));
+  // The check reads the text as typed; the name is stored trimmed.
+  event.name = json::optText(row, "name").value_or(QString()).trimmed();
+  if (!co_await accessTypeRight(s_.accessPin, event.isNew ? RightFlag::add : RightFlag::edit))
+    co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"venueAccessRefused"));
+  if (!self || !rights_) co_return RowWriteOutcome::refused(QString());
+  co_return co_await rights_->write(std::move(event), &accessTypeWritten, std::move(row));
 }
 
 void AccessTypesController::clone() {
@@ -330,50 +363,29 @@ void AccessTypesController::clone() {
   rightsBloc_->add(std::move(event));
 }
 
-bool AccessTypesController::ask(const char* messageKey, std::function<void(bool yes)> answered) {
-  return askVenueQuestion(s_.dialogs, AppLocalizations::instance().text(QString::fromLatin1(messageKey)),
-                          std::move(answered));
-}
-
 void AccessTypesController::remove() {
   if (!role_ || isNew_) return;
-  QPointer<AccessTypesController> self(this);
-  ask("accessTypesDeleteDialog", [self](bool yes) {
-    if (!yes || !self) return;
-    spawnGuarded([self] { return self->removeConfirmed(); }, lcDisplayVenue(), QStringLiteral("AccessTypesChangeWidget"),
-                 QStringLiteral("delete"));
-  });
+  if (FormEditor* editor = detail_.editor()) editor->remove();
 }
 
-QCoro::Task<> AccessTypesController::removeConfirmed() {
-  if (!role_ || !rightsBloc_) co_return;
+QCoro::Task<bool> AccessTypesController::removeConfirmed() {
+  FormModel* shown = form();
+  if (!shown || !role_ || isNew_) co_return false;
+  co_return co_await shown->removeNow();
+}
+
+QCoro::Task<RowWriteOutcome> AccessTypesController::removeRole() {
   QPointer<AccessTypesController> self(this);
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  AccessPinOptions options;
-  options.flag = RightFlag::remove;
-  const bool granted =
-      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sRole}, options);
-  if (!granted || !self || !role_ || !rightsBloc_) co_return;
-  rightsBloc_->add(AccessTypesRightsDelete{*role_});
+  if (!role_ || !rights_) co_return RowWriteOutcome::refused(QString());
+  const SRole role = *role_;
+  if (!co_await accessTypeRight(s_.accessPin, RightFlag::remove))
+    co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"venueAccessRefused"));
+  if (!self || !rights_) co_return RowWriteOutcome::refused(QString());
+  co_return co_await rights_->write(AccessTypesRightsDelete{role}, &accessTypeWritten, Json(json::utf8(role.id)));
 }
 
 void AccessTypesController::close() {
-  if (!changed()) {
-    closeEditor();
-    return;
-  }
-  QPointer<AccessTypesController> self(this);
-  // Yes saves, and a stored save closes the editor; no leaves it as unchanged.
-  const bool asked = ask("accessTypesSaveChanges", [self](bool yes) {
-    if (!self) return;
-    if (yes) {
-      self->save();
-    } else {
-      self->closeEditor();
-    }
-  });
-  // Without a window to ask in, the editor closes as it is.
-  if (!asked) closeEditor();
+  if (FormEditor* editor = detail_.editor()) editor->cancel();
 }
 
 void AccessTypesController::openDrawer() {

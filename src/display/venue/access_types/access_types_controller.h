@@ -11,6 +11,8 @@
 
 #include "display/venue/access_types/access_types_blocs.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_machine.h"
+#include "ui_kit/forms/master_detail.h"
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
@@ -78,31 +80,27 @@ struct AccessTypesServices {
 };
 
 // The access types ("/access-types"): the roles and the rights editor of
-// one, beside the list on a wide layout, over it on a narrow one. Save asks
-// the access PIN of "s_role" (its add flag for a new role or a copy, its
-// edit flag else), delete asks first and then the delete flag; leaving a
-// changed editor asks whether to save. After a save or a delete the editor
-// closes, the roles are read again and none stays highlighted.
+// one on the kit's master-detail page. Save asks the access PIN of "s_role"
+// (its add flag for a new role or a copy, its edit flag else), delete asks
+// first and then the delete flag; leaving a changed editor (ticks included)
+// asks whether to save. After a save or a delete the editor closes, the
+// roles are read again and none stays highlighted.
 //
 // Lives per screen; each opened role gets a rights machine of its own.
 class AccessTypesController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the access types")
-  Q_PROPERTY(bool wide READ wide NOTIFY paneChanged)
-  Q_PROPERTY(Pane pane READ pane NOTIFY paneChanged)
+  Q_PROPERTY(KitMasterDetail* detail READ detail CONSTANT)
   Q_PROPERTY(Roles rolesStatus READ rolesStatus NOTIFY rolesChanged)
   Q_PROPERTY(QAbstractItemModel* roles READ roles CONSTANT)
   Q_PROPERTY(Editor editorStatus READ editorStatus NOTIFY editorChanged)
   Q_PROPERTY(bool hasRole READ hasRole NOTIFY editorChanged)
   Q_PROPERTY(bool isNew READ isNew NOTIFY editorChanged)
-  Q_PROPERTY(QString name READ name NOTIFY nameChanged)
-  Q_PROPERTY(QString nameError READ nameError NOTIFY nameChanged)
   Q_PROPERTY(QAbstractItemModel* lines READ lines CONSTANT)
 
  public:
-  enum class Pane { ListPane, EditorPane, PlaceholderPane };
-  Q_ENUM(Pane)
+  using Pane = KitMasterDetail::Pane;
   enum class Roles { RolesLoading, RolesLoaded, RolesFailed };
   Q_ENUM(Roles)
   enum class Editor { EditorNone, EditorLoading, EditorLoaded, EditorFailed };
@@ -117,14 +115,17 @@ class AccessTypesController : public QObject {
   explicit AccessTypesController(AccessTypesServices services, QObject* parent = nullptr);
   ~AccessTypesController() override;
 
-  bool wide() const { return wide_; }
-  Pane pane() const;
+  KitMasterDetail* detail() { return &detail_; }
+  bool wide() const { return detail_.wide(); }
+  Pane pane() const { return detail_.pane(); }
   Roles rolesStatus() const;
   QAbstractItemModel* roles() { return &roles_; }
   Editor editorStatus() const;
   bool hasRole() const { return role_.has_value(); }
   bool isNew() const { return isNew_; }
-  QString name() const { return name_; }
+  // The open editor's form; none while no editor is open.
+  FormModel* form() const { return detail_.form(); }
+  QString name() const;
   // Empty as typed, or the name of another role: two alike cannot be told
   // apart on the employee's choice of role.
   QString nameError() const;
@@ -142,7 +143,6 @@ class AccessTypesController : public QObject {
   Q_INVOKABLE void updateLayout();
   Q_INVOKABLE void openRole(int row);
   Q_INVOKABLE void add();
-  Q_INVOKABLE void setName(const QString& text);
   Q_INVOKABLE void toggleHead(int list, int column);
   Q_INVOKABLE void toggleRight(int list, int index, int column);
   Q_INVOKABLE void save();
@@ -150,41 +150,38 @@ class AccessTypesController : public QObject {
   Q_INVOKABLE void remove();
   Q_INVOKABLE void close();
   Q_INVOKABLE void openDrawer();
-  // The same, for whoever waits for the end (tests).
-  QCoro::Task<> saveNow();
-  QCoro::Task<> removeConfirmed();
+  // The same, for whoever waits for the end (tests): true once stored.
+  QCoro::Task<bool> saveNow();
+  QCoro::Task<bool> removeConfirmed();
 
  signals:
-  void paneChanged();
   void rolesChanged();
   void editorChanged();
-  void nameChanged();
 
  private:
-  void open(SRole role, bool isNew);
-  void closeEditor();
+  void open(SRole role, bool isNew, const QString& rowId);
   void followRoles(const AccessTypesRolesState& state);
   void followRights(const AccessTypesRightsState& state);
   void showLines();
   void showRoles();
+  void loadForm();
+  bool ticksChanged() const;
+  std::optional<QString> nameRefusal(const QString& text) const;
   std::vector<AccessType>* listAt(int list);
-  bool ask(const char* messageKey, std::function<void(bool yes)> answered);
-  static QString requiredText();
+  QCoro::Task<RowWriteOutcome> saveRow(Json row);
+  QCoro::Task<RowWriteOutcome> removeRole();
 
   AccessTypesServices s_;
-  bool wide_ = false;
   std::shared_ptr<AccessTypesRolesBloc> rolesBloc_;
   Subscription rolesFollowing_;
   std::shared_ptr<AccessTypesRightsBloc> rightsBloc_;
+  std::unique_ptr<FormMachine<AccessTypesRightsBloc>> rights_;
   Subscription rightsFollowing_;
-  QString selectedId_;
   std::optional<SRole> role_;
   bool isNew_ = false;
-  bool editing_ = false;
   AccessTypesGroup loaded_;
   AccessTypesGroup shown_;
-  QString name_;
-  bool nameTouched_ = false;
   RecordListModel<AccessTypeRoleRow> roles_;
   RecordListModel<AccessTypeLine> lines_;
+  KitMasterDetail detail_;
 };

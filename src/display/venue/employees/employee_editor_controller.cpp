@@ -6,7 +6,6 @@
 #include <qcoro/qcorosignal.h>
 
 #include "core/async/guarded.h"
-#include "core/bloc/bloc_answer.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "core/validators/field_input_validation_exception.h"
@@ -35,8 +34,17 @@ FormFieldSpec employeeField(const char* key, const char* labelKey, EmployeeKeyCh
   return spec;
 }
 
-bool employeeEditorPending(const AddEditEmployeeState& state) {
-  return state.status == AddEditEmployeeStatus::loading;
+// A taken PIN, phone or e-mail is said on its field.
+FormMachine<AddEditEmployeeBloc>::Ends employeeEnds() {
+  return {
+      .pending = [](const AddEditEmployeeState& state) { return state.status == AddEditEmployeeStatus::loading; },
+      .refusal =
+          [](const AddEditEmployeeState& state) {
+            if (state.status == AddEditEmployeeStatus::restricted)
+              return RowWriteOutcome::refused(state.takenMessage, state.takenColumn);
+            return RowWriteOutcome::refused(state.error);
+          },
+  };
 }
 
 QString digitsOnly(const QString& typed) {
@@ -124,6 +132,7 @@ EmployeeEditorController::EmployeeEditorController(EmployeeEditorServices servic
            ExceptionUtils::operatorText(error);
   };
   bloc_ = std::make_shared<AddEditEmployeeBloc>(std::move(machine));
+  machine_ = std::make_unique<FormMachine<AddEditEmployeeBloc>>(bloc_, employeeEnds());
 
   auto form = std::make_unique<FormModel>(fields(employeeId_.has_value(), s_.phoneMask));
   form->setSaver([this](Json row) { return saveRow(std::move(row)); });
@@ -141,7 +150,6 @@ EmployeeEditorController::EmployeeEditorController(EmployeeEditorServices servic
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
 
   following_ = bloc_->onState([this](const AddEditEmployeeState& state) { follow(state); });
-  connect(bloc_.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
   bloc_->add(AddEditEmployeeFetch{employeeId_});
 }
 
@@ -207,7 +215,6 @@ void EmployeeEditorController::fill(const AddEditEmployeeState& state) {
 
 QCoro::Task<RowWriteOutcome> EmployeeEditorController::saveRow(Json row) {
   QPointer<EmployeeEditorController> self(this);
-  std::shared_ptr<AddEditEmployeeBloc> bloc = bloc_;
   EmployeeForm employee;
   employee.fio = textOf(row, "fio").trimmed();
   employee.pin = textOf(row, "password");
@@ -227,24 +234,17 @@ QCoro::Task<RowWriteOutcome> EmployeeEditorController::saveRow(Json row) {
       accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sEmployee}, options);
   if (!granted) co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
-  std::shared_ptr<int> emitted = emitted_;
-  const int before = *emitted;
-  if (employeeId_) {
-    bloc->add(AddEditEmployeeUpdateEmployee{std::move(employee), *employeeId_});
-  } else {
-    bloc->add(AddEditEmployeeCreateEmployee{std::move(employee)});
-  }
-  const AddEditEmployeeState after = co_await blocAnswer(bloc, emitted, before, employeeEditorPending);
-  if (after.status == AddEditEmployeeStatus::restricted)
-    co_return RowWriteOutcome::refused(after.takenMessage, after.takenColumn);
-  if (after.status != AddEditEmployeeStatus::success) co_return RowWriteOutcome::refused(after.error);
-  if (self && s_.snack) s_.snack(AppLocalizations::instance().text(u"saveSuccess"));
-  co_return RowWriteOutcome::storedAs(row);
+  RowWriteOutcome outcome =
+      employeeId_ ? co_await machine_->write(AddEditEmployeeUpdateEmployee{std::move(employee), *employeeId_},
+                                             AddEditEmployeeStatus::success, row)
+                  : co_await machine_->write(AddEditEmployeeCreateEmployee{std::move(employee)},
+                                             AddEditEmployeeStatus::success, row);
+  if (outcome.ok && self && s_.snack) s_.snack(AppLocalizations::instance().text(u"saveSuccess"));
+  co_return outcome;
 }
 
 QCoro::Task<RowWriteOutcome> EmployeeEditorController::removeEmployee(QString id) {
   QPointer<EmployeeEditorController> self(this);
-  std::shared_ptr<AddEditEmployeeBloc> bloc = bloc_;
   if (!employeeId_) co_return RowWriteOutcome::refused(QString());
   std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
   AccessPinOptions options;
@@ -253,10 +253,7 @@ QCoro::Task<RowWriteOutcome> EmployeeEditorController::removeEmployee(QString id
       accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sEmployee}, options);
   if (!granted) co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
-  std::shared_ptr<int> emitted = emitted_;
-  const int before = *emitted;
-  bloc->add(AddEditEmployeeDelete{*employeeId_});
-  const AddEditEmployeeState after = co_await blocAnswer(bloc, emitted, before, employeeEditorPending);
+  const AddEditEmployeeState after = co_await machine_->send(AddEditEmployeeDelete{*employeeId_});
   if (after.status != AddEditEmployeeStatus::success) co_return RowWriteOutcome::refused(after.error);
   if (!self) co_return RowWriteOutcome::storedAs(Json(json::utf8(id)));
   if (s_.snack) s_.snack(AppLocalizations::instance().text(u"deleteSuccess"));

@@ -12,6 +12,7 @@
 #include "display/venue/employees/add_edit_employee_bloc.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_editor.h"
+#include "ui_kit/forms/form_machine.h"
 
 class AccessPinPort;
 class Navigator;
@@ -86,9 +87,8 @@ class EmployeeEditorController : public QObject {
   EmployeeEditorServices s_;
   std::optional<QString> employeeId_;
   std::shared_ptr<AddEditEmployeeBloc> bloc_;
+  std::unique_ptr<FormMachine<AddEditEmployeeBloc>> machine_;
   std::unique_ptr<FormEditor> editor_;
   Subscription following_;
-  // The machine's emissions, counted.
-  std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
   bool leftForPin_ = false;
 };

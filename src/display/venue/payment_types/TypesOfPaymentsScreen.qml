@@ -3,9 +3,8 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Venue
 
-// The payment types: the list and the editor of one. On a wide window a
-// 360-wide list beside the editor (or an empty area), on a narrow one the
-// list, then the editor over it.
+// The payment types: the list and the editor of one
+// (TypesOfPaymentsEditor.qml) on the kit's master-detail page.
 Rectangle {
     id: screen
 
@@ -89,109 +88,24 @@ Rectangle {
         }
     }
 
-    component TypeEditor: Item {
-        VelmarAppBar {
-            id: editorBar
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-            title: ""
-            automaticLeading: false
-            leading: VelmarIconButton {
-                objectName: "typesOfPaymentsClose"
-                iconCodePoint: 0xE912
-                tapAction: () => screen.controller.close()
-            }
-            actions: [
-                VelmarTextButton {
-                    objectName: "typesOfPaymentsClone"
-                    visible: !screen.controller.isNew && !screen.controller.busy
-                    buttonHeight: 40
-                    text: L10n.tr.format("accessTypesClone")
-                    tapAction: () => screen.controller.clone()
-                },
-                VelmarTextButton {
-                    objectName: "typesOfPaymentsDelete"
-                    visible: !screen.controller.isNew && !screen.controller.busy
-                    buttonHeight: 40
-                    text: L10n.tr.format("accessTypesDelete")
-                    tapAction: () => screen.controller.remove()
-                },
-                VelmarFilledButton {
-                    objectName: "typesOfPaymentsSave"
-                    visible: !screen.controller.busy
-                    buttonHeight: 40
-                    text: L10n.tr.format("accessTypesSave")
-                    tapAction: () => screen.controller.save()
-                }
-            ]
-        }
-        Divider {
-            id: editorLine
-            anchors { left: parent.left; right: parent.right; top: editorBar.bottom }
-        }
-        CustomLoadingIndicator {
-            anchors.centerIn: parent
-            visible: screen.controller.busy
-            color: KitTheme.colors.primary
-        }
-        Column {
-            id: nameBox
-            anchors { left: parent.left; right: parent.right; top: editorLine.bottom }
-            visible: !screen.controller.busy
-            padding: 16
-            spacing: 4
-            VelmarText {
-                text: L10n.tr.format("typesOfPaymentsTitle")
-                textStyle: KitTheme.text.labelLarge
-                color: KitTheme.colors.onSurfaceVariant
-            }
-            CustomTextField {
-                objectName: "typesOfPaymentsName"
-                width: nameBox.width - 32
-                text: screen.controller.name
-                changeAction: text => screen.controller.setName(text)
-                submitAction: () => screen.controller.save()
-            }
-            VelmarText {
-                objectName: "typesOfPaymentsNameError"
-                height: 18
-                text: screen.controller.nameError
-                textStyle: KitTheme.text.bodySmall
-                color: KitTheme.colors.error
-            }
-        }
-    }
-
     CustomLoadingIndicator {
         anchors.centerIn: parent
         visible: screen.controller.listStatus === TypesOfPaymentsController.ListLoading
-                 && screen.controller.pane !== TypesOfPaymentsController.EditorPane
+                 && screen.controller.detail.pane !== KitMasterDetail.EditorPane
         color: KitTheme.colors.primary
     }
 
-    Item {
+    KitMasterDetailPage {
+        id: page
         anchors.fill: parent
+        detail: screen.controller.detail
+        editorSource: Qt.resolvedUrl("TypesOfPaymentsEditor.qml")
+        editorProperties: ({controller: screen.controller})
 
         TypeList {
             objectName: "typesOfPaymentsListPane"
-            x: 0
-            width: screen.controller.wide ? 360 : parent.width
-            height: parent.height
+            anchors.fill: parent
             visible: screen.controller.listStatus !== TypesOfPaymentsController.ListLoading
-                     && (screen.controller.wide || screen.controller.pane === TypesOfPaymentsController.ListPane)
-        }
-        Rectangle {
-            visible: screen.controller.wide
-            x: 360
-            width: 1
-            height: parent.height
-            color: KitTheme.colors.outlineVariant
-        }
-        TypeEditor {
-            objectName: "typesOfPaymentsEditorPane"
-            x: screen.controller.wide ? 361 : 0
-            width: screen.controller.wide ? parent.width - 361 : parent.width
-            height: parent.height
-            visible: screen.controller.pane === TypesOfPaymentsController.EditorPane
         }
     }
 }

@@ -5,16 +5,60 @@
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "display/venue/venue_logging.h"
+#include "display/venue/venue_questions.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
-#include "display/venue/venue_questions.h"
+#include "ui_kit/forms/form_text_rule.h"
+
+namespace {
+
+QString paymentTypesText(const char16_t* key) { return AppLocalizations::instance().text(key); }
+
+FormMachine<TypesOfPaymentsChangeBloc>::Ends paymentTypeEnds() {
+  return {
+      .pending = [](const TypesOfPaymentsChangeState& state) {
+        return state.status == TypesOfPaymentsChangeStatus::loading;
+      },
+      .refusal = [](const TypesOfPaymentsChangeState& state) { return RowWriteOutcome::refused(state.error); },
+  };
+}
+
+// A write ended well once the machine is back at rest with one write more.
+auto paymentTypeWritten(int before) {
+  return [before](const TypesOfPaymentsChangeState& state) {
+    return state.status == TypesOfPaymentsChangeStatus::initial && state.written != before;
+  };
+}
+
+QCoro::Task<bool> paymentTypeRight(std::shared_ptr<AccessPinPort> accessPin, RightFlag flag) {
+  AccessPinOptions options;
+  options.flag = flag;
+  co_return accessPin &&
+      co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sTypesOfPayment}, options);
+}
+
+}  // namespace
+
+std::vector<FormFieldSpec> TypesOfPaymentsController::fields() {
+  FormFieldSpec name;
+  name.key = QStringLiteral("name");
+  name.labelKey = QStringLiteral("typesOfPaymentsTitle");
+  // A name of blanks would be stored as the empty text.
+  name.validator = FormTextRule::notBlank(u"requiredField");
+  return {std::move(name)};
+}
 
 TypesOfPaymentsController::TypesOfPaymentsController(TypesOfPaymentsServices services, QObject* parent)
-    : QObject(parent), s_(std::move(services)) {
+    : QObject(parent), s_(std::move(services)), machine_(s_.changeBloc, paymentTypeEnds()) {
   written_ = s_.changeBloc->state().written;
   listFollowing_ = s_.listBloc->onState([this](const TypesOfPaymentsListState& state) { followList(state); });
   changeFollowing_ =
       s_.changeBloc->onState([this](const TypesOfPaymentsChangeState& state) { followChange(state); });
+  connect(&detail_, &KitMasterDetail::changed, this, [this] {
+    showRows();
+    emit busyChanged();
+  });
+  connect(&detail_, &KitMasterDetail::closed, this, [this] { type_.reset(); });
 }
 
 TypesOfPaymentsController::~TypesOfPaymentsController() {
@@ -23,25 +67,11 @@ TypesOfPaymentsController::~TypesOfPaymentsController() {
 }
 
 void TypesOfPaymentsController::start() {
-  wide_ = s_.wide && s_.wide();
-  emit paneChanged();
+  detail_.setWide(s_.wide && s_.wide());
   s_.listBloc->add(TypesOfPaymentsListLoad{});
 }
 
-void TypesOfPaymentsController::updateLayout() {
-  const bool wide = s_.wide && s_.wide();
-  if (wide == wide_) return;
-  wide_ = wide;
-  // A new layout starts without a highlight.
-  selectedId_.clear();
-  showRows();
-  emit paneChanged();
-}
-
-TypesOfPaymentsController::Pane TypesOfPaymentsController::pane() const {
-  if (type_) return Pane::EditorPane;
-  return wide_ ? Pane::PlaceholderPane : Pane::ListPane;
-}
+void TypesOfPaymentsController::updateLayout() { detail_.setWide(s_.wide && s_.wide()); }
 
 TypesOfPaymentsController::List TypesOfPaymentsController::listStatus() const {
   switch (s_.listBloc->state().status) {
@@ -56,20 +86,24 @@ TypesOfPaymentsController::List TypesOfPaymentsController::listStatus() const {
 }
 
 bool TypesOfPaymentsController::busy() const {
-  return s_.changeBloc->state().status == TypesOfPaymentsChangeStatus::loading;
+  if (s_.changeBloc->state().status == TypesOfPaymentsChangeStatus::loading) return true;
+  return form() && form()->saving();
+}
+
+QString TypesOfPaymentsController::name() const {
+  const FormField* field = detail_.field(QStringLiteral("name"));
+  return field ? field->text() : QString();
 }
 
 QString TypesOfPaymentsController::nameError() const {
-  if (!nameTouched_ || !name_.trimmed().isEmpty()) return QString();
-  return AppLocalizations::instance().text(u"requiredField");
+  const FormField* field = detail_.field(QStringLiteral("name"));
+  return field ? field->shownError() : QString();
 }
+
+bool TypesOfPaymentsController::changed() const { return type_ && name().trimmed() != type_->name; }
 
 void TypesOfPaymentsController::followList(const TypesOfPaymentsListState& state) {
   if (state.status == TypesOfPaymentsListStatus::error && s_.snack) s_.snack(state.error);
-  if (state.status == TypesOfPaymentsListStatus::loaded && closeOnLoad_) {
-    closeOnLoad_ = false;
-    closeEditor();
-  }
   showRows();
   emit listChanged();
 }
@@ -78,7 +112,6 @@ void TypesOfPaymentsController::followChange(const TypesOfPaymentsChangeState& s
   if (state.status == TypesOfPaymentsChangeStatus::error && s_.snack) s_.snack(state.error);
   if (state.status == TypesOfPaymentsChangeStatus::initial && state.written != written_) {
     written_ = state.written;
-    closeOnLoad_ = true;
     s_.listBloc->add(TypesOfPaymentsListLoad{});
   }
   emit busyChanged();
@@ -87,7 +120,7 @@ void TypesOfPaymentsController::followChange(const TypesOfPaymentsChangeState& s
 void TypesOfPaymentsController::showRows() {
   std::vector<PaymentTypeRow> rows;
   for (const STypesPayment& type : s_.listBloc->state().types)
-    rows.push_back({type.name, type.id == selectedId_});
+    rows.push_back({type.name, !type.id.isEmpty() && type.id == detail_.selectedId()});
   rows_.updateRecords(std::move(rows));
 }
 
@@ -97,65 +130,14 @@ void TypesOfPaymentsController::openType(int row) {
   const std::vector<STypesPayment>& types = s_.listBloc->state().types;
   if (row < 0 || row >= static_cast<int>(types.size())) return;
   const STypesPayment type = types[static_cast<std::size_t>(row)];
-  // Tapping the highlighted type again clears the highlight; its editor still opens.
-  if (wide_) selectedId_ = selectedId_ == type.id ? QString() : type.id;
-  showRows();
-  open(type, false);
+  open(type, false, type.id);
 }
 
 void TypesOfPaymentsController::add() {
   if (busy()) return;
   STypesPayment type;
   type.id = s_.newId ? s_.newId() : QString();
-  open(type, true);
-}
-
-void TypesOfPaymentsController::open(STypesPayment type, bool isNew) {
-  name_ = type.name;
-  nameTouched_ = false;
-  type_ = std::move(type);
-  isNew_ = isNew;
-  emit paneChanged();
-  emit nameChanged();
-}
-
-void TypesOfPaymentsController::closeEditor() {
-  type_.reset();
-  isNew_ = false;
-  if (wide_) selectedId_.clear();
-  showRows();
-  emit paneChanged();
-}
-
-void TypesOfPaymentsController::setName(const QString& text) {
-  if (text == name_ && nameTouched_) return;
-  name_ = text;
-  nameTouched_ = true;
-  emit nameChanged();
-}
-
-bool TypesOfPaymentsController::changed() const {
-  return type_ && name_.trimmed() != type_->name;
-}
-
-void TypesOfPaymentsController::save() {
-  spawnGuarded([this] { return saveNow(); }, lcDisplayVenue(), QStringLiteral("_PaymentTypesEditorState"),
-               QStringLiteral("save"));
-}
-
-QCoro::Task<> TypesOfPaymentsController::saveNow() {
-  nameTouched_ = true;
-  emit nameChanged();
-  // A name of blanks would be stored as the empty text.
-  if (!type_ || busy() || name_.trimmed().isEmpty()) co_return;
-  QPointer<TypesOfPaymentsController> self(this);
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  AccessPinOptions options;
-  options.flag = isNew_ ? RightFlag::add : RightFlag::edit;
-  const bool granted = accessPin && co_await accessPin->showAccessToFeatureDialog(
-                                        RightRefs{&ApplicationRights::sTypesOfPayment}, options);
-  if (!granted || !self || !type_) co_return;
-  s_.changeBloc->add(TypesOfPaymentsChangeSave{type_->copyWith(name_.trimmed()), isNew_});
+  open(type, true, QString());
 }
 
 void TypesOfPaymentsController::clone() {
@@ -163,52 +145,82 @@ void TypesOfPaymentsController::clone() {
   STypesPayment copy;
   copy.id = s_.newId ? s_.newId() : QString();
   copy.name = type_->name + QStringLiteral(" copy");
-  open(std::move(copy), true);
+  open(std::move(copy), true, QString());
 }
 
-bool TypesOfPaymentsController::ask(const QString& message, std::function<void(bool yes)> answered) {
-  return askVenueQuestion(s_.dialogs, message, std::move(answered));
+void TypesOfPaymentsController::open(STypesPayment type, bool isNew, const QString& rowId) {
+  auto form = std::make_unique<FormModel>(fields());
+  form->setSaver([this](Json row) { return saveRow(std::move(row)); });
+  form->setRemover([this](QString) { return removeType(); });
+  Json row = Json::object();
+  // A new type's id travels in its create, not in the form: the form is new.
+  if (!isNew) row["id"] = json::utf8(type.id);
+  row["name"] = json::utf8(type.name);
+  form->load(std::move(row));
+  FormEditor::Options options;
+  options.deleteQuestion = venueQuestionOf(u"typesOfPaymentsDialog");
+  options.dialogs = s_.dialogs;
+  // Leaving a changed editor asks: yes saves it, no leaves it.
+  auto opened = std::make_shared<QPointer<FormEditor>>();
+  options.leaveQuestion = venueSaveBeforeLeaving(u"accessTypesSave", [opened] {
+    if (*opened) (*opened)->save();
+  });
+  auto editor = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  *opened = editor.get();
+  type_ = std::move(type);
+  isNew_ = isNew;
+  detail_.open(std::move(editor), rowId);
+}
+
+void TypesOfPaymentsController::save() {
+  if (FormEditor* editor = detail_.editor()) editor->save();
+}
+
+QCoro::Task<bool> TypesOfPaymentsController::saveNow() {
+  FormModel* shown = form();
+  if (!shown) co_return false;
+  co_return co_await shown->saveNow();
+}
+
+QCoro::Task<RowWriteOutcome> TypesOfPaymentsController::saveRow(Json row) {
+  QPointer<TypesOfPaymentsController> self(this);
+  if (!type_ || s_.changeBloc->state().status == TypesOfPaymentsChangeStatus::loading)
+    co_return RowWriteOutcome::refused(QString());
+  const bool isNew = isNew_;
+  const STypesPayment type = type_->copyWith(json::optText(row, "name").value_or(QString()).trimmed());
+  if (!co_await paymentTypeRight(s_.accessPin, isNew ? RightFlag::add : RightFlag::edit))
+    co_return RowWriteOutcome::refused(paymentTypesText(u"venueAccessRefused"));
+  if (!self) co_return RowWriteOutcome::refused(QString());
+  co_return co_await machine_.write(TypesOfPaymentsChangeSave{type, isNew},
+                                    paymentTypeWritten(s_.changeBloc->state().written), std::move(row));
 }
 
 void TypesOfPaymentsController::remove() {
   if (!type_ || isNew_ || busy()) return;
-  QPointer<TypesOfPaymentsController> self(this);
-  ask(AppLocalizations::instance().text(u"typesOfPaymentsDialog"), [self](bool yes) {
-    if (!yes || !self) return;
-    spawnGuarded([self] { return self->removeConfirmed(); }, lcDisplayVenue(),
-                 QStringLiteral("_PaymentTypesEditorState"), QStringLiteral("delete"));
-  });
+  if (FormEditor* editor = detail_.editor()) editor->remove();
 }
 
-QCoro::Task<> TypesOfPaymentsController::removeConfirmed() {
-  if (!type_ || isNew_ || busy()) co_return;
+QCoro::Task<bool> TypesOfPaymentsController::removeConfirmed() {
+  FormModel* shown = form();
+  if (!shown || !type_ || isNew_) co_return false;
+  co_return co_await shown->removeNow();
+}
+
+QCoro::Task<RowWriteOutcome> TypesOfPaymentsController::removeType() {
   QPointer<TypesOfPaymentsController> self(this);
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  AccessPinOptions options;
-  options.flag = RightFlag::remove;
-  const bool granted = accessPin && co_await accessPin->showAccessToFeatureDialog(
-                                        RightRefs{&ApplicationRights::sTypesOfPayment}, options);
-  if (!granted || !self || !type_) co_return;
+  if (!type_ || isNew_ || s_.changeBloc->state().status == TypesOfPaymentsChangeStatus::loading)
+    co_return RowWriteOutcome::refused(QString());
   // The type as the editor was opened with it, whatever was typed since.
-  s_.changeBloc->add(TypesOfPaymentsChangeDelete{*type_});
+  const STypesPayment type = *type_;
+  if (!co_await paymentTypeRight(s_.accessPin, RightFlag::remove))
+    co_return RowWriteOutcome::refused(paymentTypesText(u"venueAccessRefused"));
+  if (!self) co_return RowWriteOutcome::refused(QString());
+  co_return co_await machine_.write(TypesOfPaymentsChangeDelete{type},
+                                    paymentTypeWritten(s_.changeBloc->state().written), Json(json::utf8(type.id)));
 }
 
 void TypesOfPaymentsController::close() {
-  if (!changed()) {
-    closeEditor();
-    return;
-  }
-  QPointer<TypesOfPaymentsController> self(this);
-  // Yes saves, and a stored save closes the editor; no closes it as it is.
-  const bool asked = ask(AppLocalizations::instance().text(u"accessTypesSave"), [self](bool yes) {
-    if (!self) return;
-    if (yes) {
-      self->save();
-    } else {
-      self->closeEditor();
-    }
-  });
-  if (!asked) closeEditor();
+  if (FormEditor* editor = detail_.editor()) editor->cancel();
 }
 
 void TypesOfPaymentsController::openDrawer() {

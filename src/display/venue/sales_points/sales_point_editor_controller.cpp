@@ -6,7 +6,6 @@
 #include <QUrl>
 
 #include "core/async/guarded.h"
-#include "core/bloc/bloc_answer.h"
 #include "core/errors/exception_utils.h"
 #include "core/formats/address_format.h"
 #include "core/images/picked_picture.h"
@@ -54,8 +53,11 @@ QString salesPointChosen(const Json& row, const char* key) {
   return salesPointColumn(row, key);
 }
 
-bool salesPointEditorPending(const AddEditSalesPointState& state) {
-  return state.status == AddEditSalesPointStatus::loading;
+FormMachine<AddEditSalesPointBloc>::Ends salesPointEnds() {
+  return {
+      .pending = [](const AddEditSalesPointState& state) { return state.status == AddEditSalesPointStatus::loading; },
+      .refusal = [](const AddEditSalesPointState& state) { return RowWriteOutcome::refused(state.error); },
+  };
 }
 
 bool salesPointFlag(const Json& row, const char* key) {
@@ -130,6 +132,7 @@ SalesPointEditorController::SalesPointEditorController(SalesPointEditorServices 
                                                        std::optional<QString> salesPointId, QObject* parent)
     : QObject(parent), s_(std::move(services)), salesPointId_(std::move(salesPointId)) {
   bloc_ = std::make_shared<AddEditSalesPointBloc>(s_.repository);
+  machine_ = std::make_unique<FormMachine<AddEditSalesPointBloc>>(bloc_, salesPointEnds());
   auto form = std::make_unique<FormModel>(fields(s_.phoneMask));
   form->setSaver([this](Json row) { return saveRow(std::move(row)); });
   connect(form.get(), &FormModel::changed, this, &SalesPointEditorController::canSaveChanged);
@@ -143,7 +146,6 @@ SalesPointEditorController::SalesPointEditorController(SalesPointEditorServices 
   };
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
   following_ = bloc_->onState([this](const AddEditSalesPointState& state) { follow(state); });
-  connect(bloc_.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
   bloc_->add(AddEditSalesPointFetch{salesPointId_});
   if (s_.workplacesTab) workplaces_ = s_.workplacesTab(salesPointId_.value_or(QString()));
   if (s_.roomsTab) rooms_ = s_.roomsTab(salesPointId_.value_or(QString()));
@@ -337,7 +339,6 @@ QCoro::Task<bool> SalesPointEditorController::saveNow() {
 
 QCoro::Task<RowWriteOutcome> SalesPointEditorController::saveRow(Json row) {
   QPointer<SalesPointEditorController> self(this);
-  std::shared_ptr<AddEditSalesPointBloc> bloc = bloc_;
   if (addressText_.trimmed().isEmpty()) {
     addressError_ = salesPointText(u"venueFillRequiredAddressFields");
     emit addressChanged();
@@ -352,17 +353,13 @@ QCoro::Task<RowWriteOutcome> SalesPointEditorController::saveRow(Json row) {
   if (!co_await salesPointAccessGranted(s_.accessPin, salesPointId_ ? RightFlag::edit : RightFlag::add))
     co_return RowWriteOutcome::refused(salesPointText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
-  std::shared_ptr<int> emitted = emitted_;
-  const int before = *emitted;
-  if (salesPointId_) {
-    bloc->add(AddEditSalesPointEditEvent{std::move(values), *salesPointId_});
-  } else {
-    bloc->add(AddEditSalesPointAddEvent{std::move(values)});
-  }
-  const AddEditSalesPointState after = co_await blocAnswer(bloc, emitted, before, salesPointEditorPending);
-  if (after.status != AddEditSalesPointStatus::success) co_return RowWriteOutcome::refused(after.error);
-  if (self && s_.snack) s_.snack(salesPointText(u"statusSuccess"));
-  co_return RowWriteOutcome::storedAs(row);
+  RowWriteOutcome outcome =
+      salesPointId_ ? co_await machine_->write(AddEditSalesPointEditEvent{std::move(values), *salesPointId_},
+                                               AddEditSalesPointStatus::success, row)
+                    : co_await machine_->write(AddEditSalesPointAddEvent{std::move(values)},
+                                               AddEditSalesPointStatus::success, row);
+  if (outcome.ok && self && s_.snack) s_.snack(salesPointText(u"statusSuccess"));
+  co_return outcome;
 }
 
 void SalesPointEditorController::remove() {
@@ -398,13 +395,9 @@ QCoro::Task<> SalesPointEditorController::removeNow() {
   if (!host->raise(question)) co_return;
   if (question->isOpen()) co_await qCoro(question.get(), &KitOverlayDialog::closed);
   if (!self || !question->confirmed()) co_return;
-  std::shared_ptr<AddEditSalesPointBloc> bloc = bloc_;
-  std::shared_ptr<int> emitted = emitted_;
-  const int before = *emitted;
   removing_ = true;
   emit canSaveChanged();
-  bloc->add(AddEditSalesPointDeleteEvent{id});
-  const AddEditSalesPointState after = co_await blocAnswer(bloc, emitted, before, salesPointEditorPending);
+  const AddEditSalesPointState after = co_await machine_->send(AddEditSalesPointDeleteEvent{id});
   if (!self) co_return;
   removing_ = false;
   emit canSaveChanged();

@@ -15,6 +15,7 @@
 #include "display/venue/sales_points/workplaces/workplaces_tab_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_editor.h"
+#include "ui_kit/forms/form_machine.h"
 
 class AccessPinPort;
 class LocationRepository;
@@ -152,9 +153,9 @@ class SalesPointEditorController : public QObject {
   SalesPointEditorServices s_;
   std::optional<QString> salesPointId_;
   std::shared_ptr<AddEditSalesPointBloc> bloc_;
+  std::unique_ptr<FormMachine<AddEditSalesPointBloc>> machine_;
   std::unique_ptr<FormEditor> editor_;
   Subscription following_;
-  std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
   QString addressText_;
   QString addressError_;
   bool removing_ = false;

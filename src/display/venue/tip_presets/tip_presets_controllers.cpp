@@ -8,11 +8,12 @@
 #include "core/l10n/app_localizations.h"
 #include "core/validators/field_input_validator.h"
 #include "display/venue/venue_logging.h"
+#include "display/venue/venue_questions.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/venue_routes.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
-#include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/forms/form_text_rule.h"
 
 namespace {
 
@@ -109,13 +110,74 @@ void TipsDashboardController::back() {
   if (s_.navigator) s_.navigator->pop();
 }
 
+namespace {
+
+QString tipEditorText(const char16_t* key) { return AppLocalizations::instance().text(key); }
+
+FormMachine<AddEditTipBloc>::Ends tipEnds() {
+  return {
+      .pending =
+          [](const AddEditTipState& state) {
+            return state.status == AddEditTipStatus::loading || state.status == AddEditTipStatus::initial;
+          },
+      .refusal = [](const AddEditTipState& state) { return RowWriteOutcome::refused(state.error); },
+  };
+}
+
+}  // namespace
+
+std::vector<FormFieldSpec> TipEditorController::fields() {
+  FormFieldSpec name;
+  name.key = QStringLiteral("name");
+  name.labelKey = QStringLiteral("requiredNameTitle");
+  name.shape = [](const QString& typed) {
+    QString capitalised = typed;
+    if (!capitalised.isEmpty()) capitalised[0] = capitalised[0].toUpper();
+    return capitalised;
+  };
+  name.validator = FormTextRule::notBlank(u"nameValidation");
+  FormFieldSpec percent;
+  percent.key = QStringLiteral("percent");
+  percent.labelKey = QStringLiteral("requriedPercentTitle");
+  percent.shape = &TipEditorController::percentFiltered;
+  percent.validator = std::make_shared<FormTextRule>([](const QString& text) -> std::optional<QString> {
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    // "." passes the filter but is no number.
+    if (!ok) return tipEditorText(u"percentValidation");
+    // A tip over the whole order is no tip a guest is offered.
+    return FieldInputValidator::Number::Range::percent()->refusal(text, AppLocalizations::instance());
+  });
+  return {std::move(name), std::move(percent)};
+}
+
 TipEditorController::TipEditorController(TipPresetsServices services, std::optional<STip> tip,
                                          QObject* parent)
-    : QObject(parent), s_(std::move(services)), tip_(std::move(tip)) {
+    : QObject(parent), s_(std::move(services)), tip_(std::move(tip)), machine_(s_.edit, tipEnds()) {
+  auto form = std::make_unique<FormModel>(fields());
+  form->setSaver([this](Json row) { return saveRow(std::move(row)); });
+  form->setRemover([this](QString) { return removeTip(); });
+  Json row = Json::object();
   if (tip_) {
-    name_ = tip_->name;
-    percent_ = json::doubleText(tip_->percent);
+    row["id"] = json::utf8(tip_->id);
+    row["name"] = json::utf8(tip_->name);
+    row["percent"] = json::utf8(json::doubleText(tip_->percent));
   }
+  form->load(std::move(row));
+  FormEditor::Options options;
+  options.dialogs = s_.dialogs;
+  options.deleteQuestion = venueQuestionOf(u"tipsDeleteDialog", u"inventoryYes", u"inventoryNo");
+  options.leaveQuestion = venueQuestionOf(u"inventoryDiscardChanges", u"inventoryYes", u"inventoryNo");
+  options.close = [this] {
+    if (!s_.navigator) return;
+    if (wrote_) {
+      s_.navigator->popWithResult(true);
+    } else {
+      s_.navigator->pop();
+    }
+  };
+  editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  connect(editor_->form(), &FormModel::changed, this, &TipEditorController::busyChanged);
   following_ = s_.edit->onState([this](const AddEditTipState& state) { follow(state); });
 }
 
@@ -130,22 +192,17 @@ QString TipEditorController::title() const {
 }
 
 bool TipEditorController::busy() const {
-  return s_.edit->state().status == AddEditTipStatus::loading;
+  return s_.edit->state().status == AddEditTipStatus::loading || form()->saving();
 }
 
-QString TipEditorController::nameError() const {
-  if (!nameTouched_ || !name_.trimmed().isEmpty()) return QString();
-  return AppLocalizations::instance().text(u"nameValidation");
-}
+QString TipEditorController::name() const { return form()->field(QStringLiteral("name"))->text(); }
+
+QString TipEditorController::percent() const { return form()->field(QStringLiteral("percent"))->text(); }
+
+QString TipEditorController::nameError() const { return form()->field(QStringLiteral("name"))->shownError(); }
 
 QString TipEditorController::percentError() const {
-  if (!percentTouched_) return QString();
-  bool ok = false;
-  percent_.trimmed().toDouble(&ok);
-  // "." passes the filter but is no number.
-  if (!ok) return AppLocalizations::instance().text(u"percentValidation");
-  // A tip over the whole order is no tip a guest is offered.
-  return FieldInputValidator::Number::Range::percent()->refusal(percent_, AppLocalizations::instance()).value_or(QString());
+  return form()->field(QStringLiteral("percent"))->shownError();
 }
 
 QString TipEditorController::percentFiltered(const QString& text) {
@@ -153,108 +210,41 @@ QString TipEditorController::percentFiltered(const QString& text) {
   return leading.match(text).captured(0);
 }
 
-void TipEditorController::setName(const QString& text) {
-  QString capitalised = text;
-  if (!capitalised.isEmpty()) capitalised[0] = capitalised[0].toUpper();
-  name_ = capitalised;
-  nameTouched_ = true;
-  emit fieldsChanged();
-}
-
-void TipEditorController::setPercent(const QString& text) {
-  percent_ = percentFiltered(text);
-  percentTouched_ = true;
-  emit fieldsChanged();
-}
-
-bool TipEditorController::changed() const {
-  if (!tip_) return !name_.isEmpty() || !percent_.isEmpty();
-  return name_ != tip_->name || percent_ != json::doubleText(tip_->percent);
-}
-
-void TipEditorController::save() {
-  spawnGuarded([this] { return saveNow(); }, lcDisplayVenue(), QStringLiteral("_AddEditTipsScreenState"),
-               QStringLiteral("save"));
-}
-
-QCoro::Task<> TipEditorController::saveNow() {
-  nameTouched_ = percentTouched_ = true;
-  emit fieldsChanged();
-  if (busy() || !nameError().isEmpty() || !percentError().isEmpty()) co_return;
-  const QString name = name_.trimmed();
-  const QString percent = percent_.trimmed();
+QCoro::Task<RowWriteOutcome> TipEditorController::saveRow(Json row) {
   QPointer<TipEditorController> self(this);
-  std::shared_ptr<AddEditTipBloc> edit = s_.edit;
+  const QString name = json::optText(row, "name").value_or(QString()).trimmed();
+  const QString percent = json::optText(row, "percent").value_or(QString()).trimmed();
   const std::optional<STip> tip = tip_;
-  if (!co_await tipsAccess(s_.accessPin, tip ? RightFlag::edit : RightFlag::add) || !self) co_return;
-  if (tip) {
-    edit->add(EditTipEvent{name, percent, tip->id});
-  } else {
-    edit->add(AddTipEvent{name, percent});
+  if (!co_await tipsAccess(s_.accessPin, tip ? RightFlag::edit : RightFlag::add))
+    co_return RowWriteOutcome::refused(tipEditorText(u"venueAccessRefused"));
+  if (!self) co_return RowWriteOutcome::refused(QString());
+  RowWriteOutcome outcome = tip ? co_await machine_.write(EditTipEvent{name, percent, tip->id},
+                                                          AddEditTipStatus::addedUpdated, row)
+                                : co_await machine_.write(AddTipEvent{name, percent}, AddEditTipStatus::addedUpdated,
+                                                          row);
+  if (outcome.ok && self) {
+    wrote_ = true;
+    if (s_.snack) s_.snack(tipEditorText(tip ? u"editedSuccess" : u"addedSuccess"), kNoticeMs, false);
   }
+  co_return outcome;
 }
 
-bool TipEditorController::ask(const QString& message, std::function<void(bool yes)> answered) {
-  KitDialogHost* host = s_.dialogs ? s_.dialogs() : nullptr;
-  if (!host) return false;
-  const AppLocalizations& l10n = AppLocalizations::instance();
-  return host->raise(std::make_shared<KitConfirmDialog>(QString(), message, l10n.text(u"inventoryYes"),
-                                                        l10n.text(u"inventoryNo"), KitConfirmDialog::Look{},
-                                                        std::move(answered)));
-}
-
-void TipEditorController::remove() {
-  if (!tip_ || busy()) return;
+QCoro::Task<RowWriteOutcome> TipEditorController::removeTip() {
   QPointer<TipEditorController> self(this);
-  ask(AppLocalizations::instance().text(u"tipsDeleteDialog"), [self](bool yes) {
-    if (!yes || !self) return;
-    spawnGuarded([self] { return self->removeConfirmed(); }, lcDisplayVenue(),
-                 QStringLiteral("_AddEditTipsScreenState"), QStringLiteral("delete"));
-  });
-}
-
-QCoro::Task<> TipEditorController::removeConfirmed() {
-  if (!tip_ || busy()) co_return;
-  QPointer<TipEditorController> self(this);
-  std::shared_ptr<AddEditTipBloc> edit = s_.edit;
+  if (!tip_) co_return RowWriteOutcome::refused(QString());
   const QString id = tip_->id;
-  if (!co_await tipsAccess(s_.accessPin, RightFlag::remove) || !self) co_return;
-  edit->add(DeleteTipEvent{id});
-}
-
-void TipEditorController::leave() {
-  if (!changed()) {
-    if (s_.navigator) s_.navigator->pop();
-    return;
+  if (!co_await tipsAccess(s_.accessPin, RightFlag::remove))
+    co_return RowWriteOutcome::refused(tipEditorText(u"venueAccessRefused"));
+  if (!self) co_return RowWriteOutcome::refused(QString());
+  RowWriteOutcome outcome = co_await machine_.write(DeleteTipEvent{id}, AddEditTipStatus::deleted, Json(json::utf8(id)));
+  if (outcome.ok && self) {
+    wrote_ = true;
+    if (s_.snack) s_.snack(tipEditorText(u"deleteSuccess"), kNoticeMs, false);
   }
-  Navigator* navigator = s_.navigator;
-  const bool asked =
-      ask(AppLocalizations::instance().text(u"inventoryDiscardChanges"), [navigator](bool yes) {
-        if (yes && navigator) navigator->pop();
-      });
-  if (!asked && navigator) navigator->pop();
+  co_return outcome;
 }
 
 void TipEditorController::follow(const AddEditTipState& state) {
   emit busyChanged();
-  const AppLocalizations& l10n = AppLocalizations::instance();
-  switch (state.status) {
-    case AddEditTipStatus::addedUpdated:
-    case AddEditTipStatus::deleted: {
-      if (closing_) break;
-      closing_ = true;
-      const char16_t* key = state.status == AddEditTipStatus::deleted ? u"deleteSuccess"
-                            : tip_                                    ? u"editedSuccess"
-                                                                      : u"addedSuccess";
-      if (s_.snack) s_.snack(l10n.text(key), kNoticeMs, false);
-      if (s_.navigator) s_.navigator->popWithResult(true);
-      break;
-    }
-    case AddEditTipStatus::failed:
-      if (s_.snack) s_.snack(state.error, kNoticeMs, true);
-      break;
-    case AddEditTipStatus::initial:
-    case AddEditTipStatus::loading:
-      break;
-  }
+  if (state.status == AddEditTipStatus::failed && s_.snack) s_.snack(state.error, kNoticeMs, true);
 }

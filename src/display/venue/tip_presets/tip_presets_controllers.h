@@ -11,6 +11,8 @@
 
 #include "display/venue/tip_presets/tip_presets_blocs.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_editor.h"
+#include "ui_kit/forms/form_machine.h"
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
@@ -88,25 +90,23 @@ class TipsDashboardController : public QObject {
   RecordListModel<TipsDashboardRow> rows_;
 };
 
-// The editor of one preset ("/add-edit-tips-dashboard"): its name, first
-// letter capitalised, and its percent, kept to digits and one point. Save
-// asks the access PIN of "s_tips"; delete asks first, then the PIN; leaving
-// with a changed field asks whether to discard it. After a write the page
-// says so for 3 s and closes with true; a failed one is shown and the page
-// stays with what was typed.
+// The editor of one preset ("/add-edit-tips-dashboard") on the kit's
+// editor page: its name, first letter capitalised, and its percent, kept to
+// digits and one point. Save asks the access PIN of "s_tips"; delete asks
+// first, then the PIN; leaving with a changed field asks whether to discard
+// it. While a write runs a veil covers the page. After a write the page says
+// so for 3 s and closes with true; a failed one is shown and the page stays
+// with what was typed.
 //
 // Lives per page, over the application-wide editor machine.
 class TipEditorController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the tip presets")
-  Q_PROPERTY(bool isNew READ isNew CONSTANT)
+  Q_PROPERTY(FormEditor* editor READ editor CONSTANT)
   Q_PROPERTY(QString title READ title CONSTANT)
+  // A write runs: the page is veiled.
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-  Q_PROPERTY(QString name READ name NOTIFY fieldsChanged)
-  Q_PROPERTY(QString percent READ percent NOTIFY fieldsChanged)
-  Q_PROPERTY(QString nameError READ nameError NOTIFY fieldsChanged)
-  Q_PROPERTY(QString percentError READ percentError NOTIFY fieldsChanged)
 
  public:
   static constexpr int kNoticeMs = 3000;
@@ -114,41 +114,38 @@ class TipEditorController : public QObject {
   TipEditorController(TipPresetsServices services, std::optional<STip> tip, QObject* parent = nullptr);
   ~TipEditorController() override;
 
+  FormEditor* editor() const { return editor_.get(); }
+  FormModel* form() const { return editor_->form(); }
   bool isNew() const { return !tip_.has_value(); }
   QString title() const;
   bool busy() const;
-  QString name() const { return name_; }
-  QString percent() const { return percent_; }
+  QString name() const;
+  QString percent() const;
   QString nameError() const;
   QString percentError() const;
-  bool changed() const;
+  bool changed() const { return form()->dirty(); }
 
-  Q_INVOKABLE void setName(const QString& text);
-  Q_INVOKABLE void setPercent(const QString& text);
-  Q_INVOKABLE void save();
-  Q_INVOKABLE void remove();
-  Q_INVOKABLE void leave();
-  // The same, for whoever waits for the end (tests).
-  QCoro::Task<> saveNow();
-  QCoro::Task<> removeConfirmed();
+  // The same, for whoever waits for the end (tests): true once stored.
+  QCoro::Task<bool> saveNow() { return form()->saveNow(); }
+  QCoro::Task<bool> removeConfirmed() { return form()->removeNow(); }
 
+  static std::vector<FormFieldSpec> fields();
   // The leading part of `text` made of digits with at most one point.
   static QString percentFiltered(const QString& text);
 
  signals:
   void busyChanged();
-  void fieldsChanged();
 
  private:
   void follow(const AddEditTipState& state);
-  bool ask(const QString& message, std::function<void(bool yes)> answered);
+  QCoro::Task<RowWriteOutcome> saveRow(Json row);
+  QCoro::Task<RowWriteOutcome> removeTip();
 
   TipPresetsServices s_;
   std::optional<STip> tip_;
+  FormMachine<AddEditTipBloc> machine_;
+  std::unique_ptr<FormEditor> editor_;
   Subscription following_;
-  QString name_;
-  QString percent_;
-  bool nameTouched_ = false;
-  bool percentTouched_ = false;
-  bool closing_ = false;
+  // A write ended well: the page closes with true.
+  bool wrote_ = false;
 };

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/async/guarded.h"
-#include "core/bloc/bloc_answer.h"
 #include "core/l10n/app_localizations.h"
 #include "display/venue/sales_points/rooms_and_tables/table_bloc.h"
 #include "display/venue/sales_points/sales_point_access.h"
@@ -20,9 +19,15 @@ QString roomEditorText(const char16_t* key) { return AppLocalizations::instance(
 
 // A create or rename has its answer once the pull behind it has landed: the
 // page then holds the stored row the tab below reads again.
-bool roomEditorPending(const AddEditRoomState& state) {
-  return state.status == AddEditRoomStatus::loading || state.status == AddEditRoomStatus::added ||
-         state.status == AddEditRoomStatus::updated;
+FormMachine<AddEditRoomBloc>::Ends roomEnds() {
+  return {
+      .pending =
+          [](const AddEditRoomState& state) {
+            return state.status == AddEditRoomStatus::loading || state.status == AddEditRoomStatus::added ||
+                   state.status == AddEditRoomStatus::updated;
+          },
+      .refusal = [](const AddEditRoomState& state) { return RowWriteOutcome::refused(state.message); },
+  };
 }
 
 bool roomPageTableWritten(AddEditTableStatus status) {
@@ -39,16 +44,17 @@ std::vector<FormFieldSpec> RoomEditorController::fields() {
   title.key = QStringLiteral("name");
   title.labelKey = QStringLiteral("accessTypesTitle");
   // A title of blanks is as empty as an empty one.
-  title.validator = std::make_shared<FormTextRule>([](const QString& text) -> std::optional<QString> {
-    if (text.trimmed().isEmpty()) return roomEditorText(u"venueWorkplaceTitleCannotBeEmpty");
-    return std::nullopt;
-  });
+  title.validator = FormTextRule::notBlank(u"venueWorkplaceTitleCannotBeEmpty");
   return {std::move(title)};
 }
 
 RoomEditorController::RoomEditorController(RoomEditorServices services, std::optional<SLocation> room,
                                            QString salesPointId, QObject* parent)
-    : QObject(parent), s_(std::move(services)), room_(std::move(room)), salesPointId_(std::move(salesPointId)) {
+    : QObject(parent),
+      s_(std::move(services)),
+      room_(std::move(room)),
+      salesPointId_(std::move(salesPointId)),
+      machine_(s_.bloc, roomEnds()) {
   // A new room keeps "Add Room" once it is stored.
   title_ = room_ ? room_->name : roomEditorText(u"venueAddRoom");
   auto form = std::make_unique<FormModel>(fields());
@@ -64,7 +70,6 @@ RoomEditorController::RoomEditorController(RoomEditorServices services, std::opt
     if (s_.navigator) s_.navigator->pop();
   };
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
-  counting_ = connect(s_.bloc.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
   listening_ = s_.bloc->onState([this](const AddEditRoomState& state) { show(state); });
   if (s_.tables) {
     tableWrites_ = s_.tables->onState([this](const AddEditTableState& state) {
@@ -90,7 +95,6 @@ RoomEditorController::~RoomEditorController() {
   refetch_.reset();
   listening_.cancel();
   tableWrites_.cancel();
-  disconnect(counting_);
   if (s_.bloc) s_.bloc->add(AddEditRoomDisposeEvent{});
 }
 
@@ -166,15 +170,10 @@ QCoro::Task<RowWriteOutcome> RoomEditorController::saveRow(Json row) {
   if (!co_await salesPointAccessGranted(s_.accessPin, creating ? RightFlag::add : RightFlag::edit))
     co_return RowWriteOutcome::refused(roomEditorText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
-  std::shared_ptr<int> emitted = emitted_;
-  const int before = *emitted;
-  if (creating) {
-    bloc->add(AddEditRoomCreateEvent{salesPointId_, name});
-  } else {
-    SLocation loaded = bloc->state().room.value_or(*room_);
-    bloc->add(AddEditRoomUpdateRoomEvent{room_->id, name, loaded});
-  }
-  const AddEditRoomState after = co_await blocAnswer(bloc, emitted, before, roomEditorPending);
+  const AddEditRoomState after =
+      creating ? co_await machine_.send(AddEditRoomCreateEvent{salesPointId_, name})
+               : co_await machine_.send(
+                     AddEditRoomUpdateRoomEvent{room_->id, name, bloc->state().room.value_or(*room_)});
   if (after.status != AddEditRoomStatus::loaded || !after.room) co_return RowWriteOutcome::refused(after.message);
   if (!self) co_return RowWriteOutcome::storedAs(row);
   // The page goes on with the stored room: a new one now lists its tables
@@ -188,16 +187,12 @@ QCoro::Task<RowWriteOutcome> RoomEditorController::saveRow(Json row) {
 
 QCoro::Task<RowWriteOutcome> RoomEditorController::removeRoom(QString id) {
   QPointer<RoomEditorController> self(this);
-  std::shared_ptr<AddEditRoomBloc> bloc = s_.bloc;
   if (!room_) co_return RowWriteOutcome::refused(QString());
   const QString roomId = room_->id;
   if (!co_await salesPointAccessGranted(s_.accessPin, RightFlag::remove)) co_return RowWriteOutcome::refused(roomEditorText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
-  std::shared_ptr<int> emitted = emitted_;
-  const int before = *emitted;
-  bloc->add(AddEditRoomDeleteEvent{roomId});
-  const AddEditRoomState after = co_await blocAnswer(bloc, emitted, before, roomEditorPending);
-  if (after.status != AddEditRoomStatus::deleted) co_return RowWriteOutcome::refused(after.message);
-  if (self && s_.snack) s_.snack(roomEditorText(u"venueRoomDeleted"));
-  co_return RowWriteOutcome::storedAs(Json(json::utf8(id)));
+  RowWriteOutcome outcome =
+      co_await machine_.write(AddEditRoomDeleteEvent{roomId}, AddEditRoomStatus::deleted, Json(json::utf8(id)));
+  if (outcome.ok && self && s_.snack) s_.snack(roomEditorText(u"venueRoomDeleted"));
+  co_return outcome;
 }

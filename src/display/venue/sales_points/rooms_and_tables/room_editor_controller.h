@@ -15,6 +15,7 @@
 #include "display/venue/sales_points/rooms_and_tables/room_blocs.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_editor.h"
+#include "ui_kit/forms/form_machine.h"
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
@@ -107,12 +108,11 @@ class RoomEditorController : public QObject {
   std::optional<SLocation> room_;
   QString salesPointId_;
   QString title_;
+  FormMachine<AddEditRoomBloc> machine_;
   std::unique_ptr<FormEditor> editor_;
   RecordListModel<RoomTableRow> tables_;
   std::vector<SObject> shown_;
   bool tablesLoading_ = false;
-  std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
-  QMetaObject::Connection counting_;
   Subscription listening_;
   Subscription tableWrites_;
   std::unique_ptr<Clock::Alarm> refetch_;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "core/bloc/bloc_answer.h"
 #include "core/l10n/app_localizations.h"
 #include "display/venue/sales_points/sales_point_access.h"
 #include "domain/navigation/navigator.h"
@@ -20,7 +19,12 @@ QString tableEditorColumn(const Json& row, const char* key) {
   return json::textForm(*found);
 }
 
-bool tableEditorPending(const AddEditTableState& state) { return state.status == AddEditTableStatus::loading; }
+FormMachine<AddEditTableBloc>::Ends tableEnds() {
+  return {
+      .pending = [](const AddEditTableState& state) { return state.status == AddEditTableStatus::loading; },
+      .refusal = [](const AddEditTableState& state) { return RowWriteOutcome::refused(state.message); },
+  };
+}
 
 }  // namespace
 
@@ -29,10 +33,7 @@ std::vector<FormFieldSpec> TableEditorController::fields() {
   name.key = QStringLiteral("name");
   name.labelKey = QStringLiteral("requiredNameTitle");
   // A name of blanks is as empty as an empty one.
-  name.validator = std::make_shared<FormTextRule>([](const QString& text) -> std::optional<QString> {
-    if (text.trimmed().isEmpty()) return tableEditorText(u"nameValidation");
-    return std::nullopt;
-  });
+  name.validator = FormTextRule::notBlank(u"nameValidation");
 
   FormFieldSpec seats;
   seats.key = QStringLiteral("capacity");
@@ -55,7 +56,11 @@ std::vector<FormFieldSpec> TableEditorController::fields() {
 
 TableEditorController::TableEditorController(TableEditorServices services, std::optional<SObject> table,
                                              QString roomId, QObject* parent)
-    : QObject(parent), s_(std::move(services)), table_(std::move(table)), roomId_(std::move(roomId)) {
+    : QObject(parent),
+      s_(std::move(services)),
+      table_(std::move(table)),
+      roomId_(std::move(roomId)),
+      machine_(s_.bloc, tableEnds()) {
   auto form = std::make_unique<FormModel>(fields());
   form->setSaver([this](Json row) { return saveRow(std::move(row)); });
   form->setRemover([this](QString id) { return removeTable(std::move(id)); });
@@ -68,7 +73,6 @@ TableEditorController::TableEditorController(TableEditorServices services, std::
     if (s_.navigator) s_.navigator->pop();
   };
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
-  counting_ = connect(s_.bloc.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
   // The machine outlives its pages: what the last one left (a failure, a
   // write still loading) is not this page's.
   s_.bloc->add(AddEditTableResetEvent{});
@@ -81,7 +85,7 @@ TableEditorController::TableEditorController(TableEditorServices services, std::
   editor_->form()->load(std::move(row));
 }
 
-TableEditorController::~TableEditorController() { disconnect(counting_); }
+TableEditorController::~TableEditorController() = default;
 
 QString TableEditorController::title() const {
   if (table_) return table_->name;
@@ -90,7 +94,6 @@ QString TableEditorController::title() const {
 
 QCoro::Task<RowWriteOutcome> TableEditorController::saveRow(Json row) {
   QPointer<TableEditorController> self(this);
-  std::shared_ptr<AddEditTableBloc> bloc = s_.bloc;
   const QString name = tableEditorColumn(row, "name");
   const QString seats = tableEditorColumn(row, "capacity");
   // An unchanged table sends nothing.
@@ -107,31 +110,22 @@ QCoro::Task<RowWriteOutcome> TableEditorController::saveRow(Json row) {
   if (!co_await salesPointAccessGranted(s_.accessPin, table_ ? RightFlag::edit : RightFlag::add))
     co_return RowWriteOutcome::refused(tableEditorText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
-  std::shared_ptr<int> emitted = emitted_;
-  const int before = *emitted;
-  if (table_) {
-    bloc->add(AddEditTableUpdateEvent{name, seats, table_->id, *table_});
-  } else {
-    bloc->add(AddEditTableAddEvent{name, seats, roomId_});
-  }
-  const AddEditTableState after = co_await blocAnswer(bloc, emitted, before, tableEditorPending);
-  const AddEditTableStatus done = table_ ? AddEditTableStatus::updated : AddEditTableStatus::added;
-  if (after.status != done) co_return RowWriteOutcome::refused(after.message);
-  if (self && s_.snack) s_.snack(tableEditorText(table_ ? u"editedSuccess" : u"addedSuccess"));
-  co_return RowWriteOutcome::storedAs(row);
+  const bool updating = table_.has_value();
+  RowWriteOutcome outcome =
+      updating ? co_await machine_.write(AddEditTableUpdateEvent{name, seats, table_->id, *table_},
+                                         AddEditTableStatus::updated, row)
+               : co_await machine_.write(AddEditTableAddEvent{name, seats, roomId_}, AddEditTableStatus::added, row);
+  if (outcome.ok && self && s_.snack) s_.snack(tableEditorText(updating ? u"editedSuccess" : u"addedSuccess"));
+  co_return outcome;
 }
 
 QCoro::Task<RowWriteOutcome> TableEditorController::removeTable(QString id) {
   QPointer<TableEditorController> self(this);
-  std::shared_ptr<AddEditTableBloc> bloc = s_.bloc;
   if (!table_) co_return RowWriteOutcome::refused(QString());
   if (!co_await salesPointAccessGranted(s_.accessPin, RightFlag::remove)) co_return RowWriteOutcome::refused(tableEditorText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
-  std::shared_ptr<int> emitted = emitted_;
-  const int before = *emitted;
-  bloc->add(AddEditTableDeleteEvent{table_->id});
-  const AddEditTableState after = co_await blocAnswer(bloc, emitted, before, tableEditorPending);
-  if (after.status != AddEditTableStatus::deleted) co_return RowWriteOutcome::refused(after.message);
-  if (self && s_.snack) s_.snack(tableEditorText(u"deleteSuccess"));
-  co_return RowWriteOutcome::storedAs(Json(json::utf8(id)));
+  RowWriteOutcome outcome =
+      co_await machine_.write(AddEditTableDeleteEvent{table_->id}, AddEditTableStatus::deleted, Json(json::utf8(id)));
+  if (outcome.ok && self && s_.snack) s_.snack(tableEditorText(u"deleteSuccess"));
+  co_return outcome;
 }

@@ -14,6 +14,7 @@
 #include "display/venue/sales_points/rooms_and_tables/table_bloc.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_editor.h"
+#include "ui_kit/forms/form_machine.h"
 
 class AccessPinPort;
 class Navigator;
@@ -67,7 +68,6 @@ class TableEditorController : public QObject {
   TableEditorServices s_;
   std::optional<SObject> table_;
   QString roomId_;
+  FormMachine<AddEditTableBloc> machine_;
   std::unique_ptr<FormEditor> editor_;
-  std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
-  QMetaObject::Connection counting_;
 };

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "core/bloc/bloc_answer.h"
 #include "core/l10n/app_localizations.h"
 #include "display/venue/sales_points/sales_point_access.h"
 #include "domain/navigation/navigator.h"
@@ -23,15 +22,21 @@ FormFieldSpec workplaceField(const char* key, const char* labelKey, const char16
   spec.key = QString::fromLatin1(key);
   spec.labelKey = QString::fromLatin1(labelKey);
   // A field of blanks is as empty as an empty one.
-  spec.validator = std::make_shared<FormTextRule>([emptyMessage](const QString& text) -> std::optional<QString> {
-    if (text.trimmed().isEmpty()) return workplaceEditorText(emptyMessage);
-    return std::nullopt;
-  });
+  spec.validator = FormTextRule::notBlank(emptyMessage);
   return spec;
 }
 
-bool workplaceEditorPending(const AddEditWorkplaceState& state) {
-  return state.status == AddEditWorkplaceStatus::loading;
+// A taken login is said on its field; any other failed end on the form.
+FormMachine<AddEditWorkplaceBloc>::Ends workplaceEnds() {
+  return {
+      .pending = [](const AddEditWorkplaceState& state) { return state.status == AddEditWorkplaceStatus::loading; },
+      .refusal =
+          [](const AddEditWorkplaceState& state) {
+            if (state.status == AddEditWorkplaceStatus::restricted)
+              return RowWriteOutcome::refused(state.restrictionMessage, QStringLiteral("login"));
+            return RowWriteOutcome::refused(state.message);
+          },
+  };
 }
 
 }  // namespace
@@ -55,7 +60,11 @@ std::vector<FormFieldSpec> WorkplaceEditorController::fields() {
 WorkplaceEditorController::WorkplaceEditorController(WorkplaceEditorServices services,
                                                      std::optional<TWorkplace> workplace, QString salesPointId,
                                                      QObject* parent)
-    : QObject(parent), s_(std::move(services)), workplace_(std::move(workplace)), salesPointId_(std::move(salesPointId)) {
+    : QObject(parent),
+      s_(std::move(services)),
+      workplace_(std::move(workplace)),
+      salesPointId_(std::move(salesPointId)),
+      machine_(s_.bloc, workplaceEnds()) {
   auto form = std::make_unique<FormModel>(fields());
   form->setSaver([this](Json row) { return saveRow(std::move(row)); });
   form->setRemover([this](QString id) { return removeWorkplace(std::move(id)); });
@@ -68,7 +77,6 @@ WorkplaceEditorController::WorkplaceEditorController(WorkplaceEditorServices ser
     if (s_.navigator) s_.navigator->pop();
   };
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
-  counting_ = connect(s_.bloc.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
 
   Json row = Json::object();
   if (workplace_) {
@@ -87,7 +95,7 @@ WorkplaceEditorController::WorkplaceEditorController(WorkplaceEditorServices ser
   editor_->form()->load(std::move(row));
 }
 
-WorkplaceEditorController::~WorkplaceEditorController() { disconnect(counting_); }
+WorkplaceEditorController::~WorkplaceEditorController() = default;
 
 QString WorkplaceEditorController::title() const {
   if (workplace_) return workplace_->name;
@@ -96,7 +104,6 @@ QString WorkplaceEditorController::title() const {
 
 QCoro::Task<RowWriteOutcome> WorkplaceEditorController::saveRow(Json row) {
   QPointer<WorkplaceEditorController> self(this);
-  std::shared_ptr<AddEditWorkplaceBloc> bloc = s_.bloc;
   const QString title = workplaceColumn(row, "name");
   const QString login = workplaceColumn(row, "login");
   QString password = workplaceColumn(row, "password");
@@ -107,34 +114,25 @@ QCoro::Task<RowWriteOutcome> WorkplaceEditorController::saveRow(Json row) {
   if (!co_await salesPointAccessGranted(s_.accessPin, workplace_ ? RightFlag::edit : RightFlag::add))
     co_return RowWriteOutcome::refused(workplaceEditorText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
-  std::shared_ptr<int> emitted = emitted_;
-  const int before = *emitted;
-  if (workplace_) {
-    bloc->add(AddEditWorkplaceUpdateEvent{*workplace_, title, login, password});
-  } else {
-    bloc->add(AddEditWorkplaceAddEvent{title, login, QString(), password, salesPointId_});
-  }
-  const AddEditWorkplaceState after = co_await blocAnswer(bloc, emitted, before, workplaceEditorPending);
-  if (after.status == AddEditWorkplaceStatus::restricted)
-    co_return RowWriteOutcome::refused(after.restrictionMessage, QStringLiteral("login"));
-  const AddEditWorkplaceStatus done = workplace_ ? AddEditWorkplaceStatus::updated : AddEditWorkplaceStatus::added;
-  if (after.status != done) co_return RowWriteOutcome::refused(after.message);
-  if (self && s_.snack) s_.snack(workplaceEditorText(workplace_ ? u"venueWorkplaceUpdated" : u"venueWorkplaceAdded"));
-  co_return RowWriteOutcome::storedAs(row);
+  const bool updating = workplace_.has_value();
+  RowWriteOutcome outcome =
+      updating ? co_await machine_.write(AddEditWorkplaceUpdateEvent{*workplace_, title, login, password},
+                                         AddEditWorkplaceStatus::updated, row)
+               : co_await machine_.write(AddEditWorkplaceAddEvent{title, login, QString(), password, salesPointId_},
+                                         AddEditWorkplaceStatus::added, row);
+  if (outcome.ok && self && s_.snack)
+    s_.snack(workplaceEditorText(updating ? u"venueWorkplaceUpdated" : u"venueWorkplaceAdded"));
+  co_return outcome;
 }
 
 QCoro::Task<RowWriteOutcome> WorkplaceEditorController::removeWorkplace(QString id) {
   QPointer<WorkplaceEditorController> self(this);
-  std::shared_ptr<AddEditWorkplaceBloc> bloc = s_.bloc;
   if (!workplace_) co_return RowWriteOutcome::refused(QString());
   if (!co_await salesPointAccessGranted(s_.accessPin, RightFlag::remove))
     co_return RowWriteOutcome::refused(workplaceEditorText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
-  std::shared_ptr<int> emitted = emitted_;
-  const int before = *emitted;
-  bloc->add(AddEditWorkplaceDeleteEvent{workplace_->id});
-  const AddEditWorkplaceState after = co_await blocAnswer(bloc, emitted, before, workplaceEditorPending);
-  if (after.status != AddEditWorkplaceStatus::deleted) co_return RowWriteOutcome::refused(after.message);
-  if (self && s_.snack) s_.snack(workplaceEditorText(u"venueWorkplaceDeleted"));
-  co_return RowWriteOutcome::storedAs(Json(json::utf8(id)));
+  RowWriteOutcome outcome = co_await machine_.write(AddEditWorkplaceDeleteEvent{workplace_->id},
+                                                    AddEditWorkplaceStatus::deleted, Json(json::utf8(id)));
+  if (outcome.ok && self && s_.snack) s_.snack(workplaceEditorText(u"venueWorkplaceDeleted"));
+  co_return outcome;
 }

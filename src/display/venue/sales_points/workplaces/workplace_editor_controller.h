@@ -12,6 +12,7 @@
 #include "display/venue/sales_points/workplaces/workplace_blocs.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_editor.h"
+#include "ui_kit/forms/form_machine.h"
 
 class AccessPinPort;
 class Navigator;
@@ -64,7 +65,6 @@ class WorkplaceEditorController : public QObject {
   WorkplaceEditorServices s_;
   std::optional<TWorkplace> workplace_;
   QString salesPointId_;
+  FormMachine<AddEditWorkplaceBloc> machine_;
   std::unique_ptr<FormEditor> editor_;
-  std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
-  QMetaObject::Connection counting_;
 };

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/bloc/bloc_answer.h"
+#include "core/forms/row_write.h"
+#include "core/json/json.h"
+
+// An editor's writes through the named machine that owns them: an event
+// in, the machine's end state out, read as the form reads a write. A save
+// or a delete is stored when the end state is the one the write waits for
+// (`added` for a new record, `deleted` for a removal); any other end is the
+// refusal `Ends::refusal` reads from it, shown on the field of the column
+// it names. The machine may be shared with lists and other pages: a write
+// takes only the state that answers its own event, counted from the
+// emissions this piece saw.
+//
+// Lives as long as its editor; shares the machine, which a waiting write
+// keeps alive (and counted) past its page.
+template <typename Machine>
+class FormMachine {
+ public:
+  using State = std::decay_t<decltype(std::declval<const Machine&>().state())>;
+
+  struct Ends {
+    // The machine still works on the event (its loading state).
+    std::function<bool(const State&)> pending;
+    // What an end that is not the awaited one says, and the column it names.
+    std::function<RowWriteOutcome(const State&)> refusal;
+  };
+
+  FormMachine(std::shared_ptr<Machine> machine, Ends ends)
+      : shared_(std::make_shared<Shared>(std::move(machine), std::move(ends))) {}
+  FormMachine(const FormMachine&) = delete;
+  FormMachine& operator=(const FormMachine&) = delete;
+
+  const std::shared_ptr<Machine>& machine() const { return shared_->machine; }
+
+  // Sends `event` and awaits its end state.
+  template <typename Event>
+  QCoro::Task<State> send(Event event) const {
+    return answerOf(shared_, std::move(event));
+  }
+
+  // Sends `event`; `stored` when its end is `done` (a status, or a test of
+  // the state), the machine's refusal else.
+  template <typename Event, typename Done>
+  QCoro::Task<RowWriteOutcome> write(Event event, Done done, Json stored) const {
+    return writeOf(shared_, std::move(event), std::move(done), std::move(stored));
+  }
+
+ private:
+  // Counts as long as a write waits, past the page that started it.
+  struct Shared {
+    Shared(std::shared_ptr<Machine> m, Ends e) : machine(std::move(m)), ends(std::move(e)) {
+      counting = QObject::connect(static_cast<BlocBase*>(machine.get()), &BlocBase::stateChanged,
+                                  [counted = emitted] { ++*counted; });
+    }
+    ~Shared() { QObject::disconnect(counting); }
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
+
+    std::shared_ptr<Machine> machine;
+    Ends ends;
+    std::shared_ptr<int> emitted = std::make_shared<int>(0);
+    QMetaObject::Connection counting;
+  };
+
+  // Free of the editor: a page that closes while its write waits leaves the
+  // write to end on its own.
+  template <typename Event>
+  static QCoro::Task<State> answerOf(std::shared_ptr<Shared> shared, Event event) {
+    const int before = *shared->emitted;
+    shared->machine->add(std::move(event));
+    co_return co_await blocAnswer(shared->machine, shared->emitted, before, shared->ends.pending);
+  }
+
+  template <typename Event, typename Done>
+  static QCoro::Task<RowWriteOutcome> writeOf(std::shared_ptr<Shared> shared, Event event, Done done, Json stored) {
+    const State after = co_await answerOf(shared, std::move(event));
+    if (reached(after, done)) co_return RowWriteOutcome::storedAs(std::move(stored));
+    RowWriteOutcome refused = shared->ends.refusal ? shared->ends.refusal(after) : RowWriteOutcome::refused(QString());
+    // A refusal reads as one even where the machine's end carries no text.
+    refused.ok = false;
+    co_return refused;
+  }
+
+  template <typename Done>
+  static bool reached(const State& state, const Done& done) {
+    if constexpr (std::is_invocable_r_v<bool, const Done&, const State&>) {
+      return done(state);
+    } else {
+      return state.status == done;
+    }
+  }
+
+  std::shared_ptr<Shared> shared_;
+};
