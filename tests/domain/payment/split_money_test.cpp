@@ -295,4 +295,55 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
   }
 }
 
+// A cash payment's discount row is the payment's record: an order discount
+// given after it writes the order's own row beside it and leaves it whole.
+TEST_F(SplitMoneyTest, AnOrderDiscountAfterACashPaymentLeavesThePaymentsCashDiscountRow) {
+  struct Case {
+    const char* name;
+    std::optional<double> percent;
+    std::optional<double> amount;
+  };
+  const std::vector<Case> cases = {{"a percent", 10, std::nullopt}, {"an amount", std::nullopt, 2}};
+  setting("cash_discount_percent", QStringLiteral("3.5"));
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = QStringLiteral("96") + QString::number(++n);
+    storeWalkOrder(id);
+    load(id);
+    splitInTwo(false);
+    select(0);
+    const PaymentOutcome paid = pay(true, 40);
+    ASSERT_TRUE(paid.stored()) << paid.failure->message.toStdString();
+    const auto cashRows = [&] {
+      return account->rows(QStringLiteral("t_order_discount"),
+                           QStringLiteral("d_order_id = '%1' AND discount_id = '-1'").arg(id));
+    };
+    const std::vector<Json> before = [&] {
+      const Json rows = cashRows();
+      return std::vector<Json>(rows.begin(), rows.end());
+    }();
+    ASSERT_EQ(before.size(), 1u) << "the cash payment wrote its discount row";
+    const double taken = json::toDouble(json::text(before[0], "discount_amount"));
+    ASSERT_GT(taken, 0);
+
+    load(id);
+    const size_t loaded = loadedCount();
+    add(UpdateDiscountForDOrderEvent{c.percent, c.amount, QStringLiteral("Regular"), std::nullopt});
+    spinUntil([&] { return loadedCount() > loaded; });
+
+    const Json after = cashRows();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(json::text(after[0], "id"), json::text(before[0], "id"));
+    EXPECT_EQ(json::text(after[0], "mark_deleted"), "0");
+    EXPECT_DOUBLE_EQ(json::toDouble(json::text(after[0], "discount_amount")), taken);
+    const Json own = account->rows(
+        QStringLiteral("t_order_discount"),
+        QStringLiteral("d_order_id = '%1' AND t_order_id = '0' AND discount_id <> '-1' AND mark_deleted = '0'")
+            .arg(id));
+    ASSERT_EQ(own.size(), 1u) << "the order discount has a row of its own";
+    EXPECT_EQ(json::text(own[0], "comment"), "Regular");
+  }
+}
+
 }  // namespace

@@ -64,7 +64,7 @@ int badgeCount(const OrderLoaded& state) {
 }
 
 double shownTotal(const DOrder& header) {
-  return header.totalsum - header.cashDiscountSum;
+  return header.cashTotalSum;
 }
 
 bool reviewEnabled(const DOrder& header) {
