@@ -171,6 +171,17 @@ class SplitMoneyTest : public CheckoutTest {
     return run(data.toJson())["content"];
   }
 
+  // The amounts of a paper's list of taxes, added up.
+  static double listedSum(const Json& list) {
+    double sum = 0;
+    for (const auto& [label, amount] : list.items()) {
+      const QString text =
+          QString::fromStdString(amount.get<std::string>()).remove(QLatin1Char('$')).remove(QLatin1Char(' '));
+      sum = DecimalExtension::correct(sum + text.toDouble());
+    }
+    return sum;
+  }
+
   static double money(const Json& content, const char* key) {
     const QString text = json::text(content, key).remove(QLatin1Char('$')).remove(QLatin1Char(' '));
     return text.isEmpty() ? 0 : text.toDouble();
@@ -284,13 +295,15 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
       EXPECT_DOUBLE_EQ(paperTotal, payment) << paper.dump();
       const double cashDiscount = -money(paper, "cashDiscountSum");
       EXPECT_EQ(cashDiscount > 0, inCash && cashCheaper) << paper.dump();
-      double added = 0;
-      for (const auto& [label, amount] : paper["notIncludedTaxes"].items())
-        added = cents(added + QString::fromStdString(amount.get<std::string>()).remove('$').remove(' ').toDouble());
+      const double added = listedSum(paper["notIncludedTaxes"]);
       const double discount = paper.value("showDiscountSum", false) ? -money(paper, "discountSum") : 0;
       EXPECT_DOUBLE_EQ(cents(money(paper, "subtotal") - discount - cashDiscount + added), paperTotal)
           << paper.dump();
       if (inCash) EXPECT_DOUBLE_EQ(money(paper, "changeSum"), cents(40 - payment)) << paper.dump();
+      // The VAT the paper says the prices held is that of what was paid:
+      // 10/110 of it once the added tax is off, give or take a cent of each
+      // line's rounding.
+      EXPECT_NEAR(listedSum(paper["includedTaxes"]), (payment - added) * 10 / 110, 0.02) << paper.dump();
     }
   }
 }
