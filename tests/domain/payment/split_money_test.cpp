@@ -83,6 +83,21 @@ class SplitMoneyTest : public CheckoutTest {
     ASSERT_FALSE(stored.isFailure()) << stored.failure->toStdString();
   }
 
+  // The walk's order under a pricing rule (a cash discount in percent, none
+  // when null; the card price's increase in percent), opened at the
+  // checkout, which gives it an order discount of 10 %.
+  void openDiscountedWalkOrder(const QString& id, const char* cashDiscount, double increase) {
+    run(LocalDB::instance().rawUpdate(
+        QStringLiteral("DELETE FROM c_base_config WHERE key_name = 'cash_discount_percent'")));
+    if (cashDiscount) setting("cash_discount_percent", QLatin1String(cashDiscount));
+    OrderUtils::setPriceIncreaseFactor(1 + increase / 100);
+    storeWalkOrder(id);
+    load(id);
+    const size_t discounted = loadedCount();
+    add(UpdateDiscountForDOrderEvent{10, std::nullopt, QStringLiteral("Regular"), std::nullopt});
+    spinUntil([&] { return loadedCount() > discounted; });
+  }
+
   // The figures of the checkout's state as its screens read them.
   struct Shown {
     double card = 0;
@@ -113,10 +128,14 @@ class SplitMoneyTest : public CheckoutTest {
     spinUntil([&] { return bloc->state().activeSplitCheck == check; });
   }
 
-  // The active check paid as the Velmar payment panel pays it.
+  // The active check, or the whole order when it is not split, paid as the
+  // Velmar payment panel pays it: cash of `tendered`, or the card for all
+  // that is owed.
   PaymentOutcome pay(bool inCash, double tendered) {
     const NewOrderCheckoutState& s = bloc->state();
-    const SplitCheck check = s.splitChecks.at(s.activeSplitCheck);
+    std::optional<SplitCheck> check;
+    if (!s.splitChecks.empty()) check = s.splitChecks.at(s.activeSplitCheck);
+    const double cardDue = check ? check->remaining : s.totalDueSum;
     PaymentRequests::For target{*s.aOrderReference, check};
     PaymentRun request;
     if (inCash) {
@@ -127,7 +146,7 @@ class SplitMoneyTest : public CheckoutTest {
       cash.totalCashSum = s.totalCashSum.value_or(s.aOrderReference->dOrder.totalsum);
       request.payment = PaymentRequests::cash(std::move(target), cash);
     } else {
-      request.payment = PaymentRequests::card(std::move(target), QStringLiteral("2"), check.remaining, check.remaining);
+      request.payment = PaymentRequests::card(std::move(target), QStringLiteral("2"), cardDue, cardDue);
       SPaymentDevice gateway;
       gateway.id = QStringLiteral("6");
       gateway.name = QStringLiteral("Bar");
@@ -221,16 +240,8 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    run(LocalDB::instance().rawUpdate(
-        QStringLiteral("DELETE FROM c_base_config WHERE key_name = 'cash_discount_percent'")));
-    if (c.cashDiscount) setting("cash_discount_percent", QLatin1String(c.cashDiscount));
-    OrderUtils::setPriceIncreaseFactor(1 + c.increase / 100);
     const QString id = QStringLiteral("95") + QString::number(++n);
-    storeWalkOrder(id);
-    load(id);
-    const size_t discounted = loadedCount();
-    add(UpdateDiscountForDOrderEvent{10, std::nullopt, QStringLiteral("Regular"), std::nullopt});
-    spinUntil([&] { return loadedCount() > discounted; });
+    openDiscountedWalkOrder(id, c.cashDiscount, c.increase);
     const Shown whole = shown();
     EXPECT_GT(whole.card, 0);
     const bool cashCheaper = c.cashDiscount || c.increase > 0;
@@ -305,6 +316,70 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
       // line's rounding.
       EXPECT_NEAR(listedSum(paper["includedTaxes"]), (payment - added) * 10 / 110, 0.02) << paper.dump();
     }
+  }
+}
+
+// A whole order paid part in cash and the rest by card: the cash part takes
+// its own cash discount and no more, the order's own discount stays as it
+// was, the card pays what the screen says is still owed, and the papers of
+// both payments add up as printed to what was paid.
+TEST_F(SplitMoneyTest, APartPaidInCashLeavesTheRestToTheCardAtItsPrice) {
+  struct Case {
+    const char* name;
+    const char* cashDiscount;
+    double increase;
+  };
+  const std::vector<Case> cases = {
+      {"cash discount", "3.5", 0}, {"card increase", nullptr, 3.5}, {"both", "3.5", 3.5}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = QStringLiteral("97") + QString::number(++n);
+    openDiscountedWalkOrder(id, c.cashDiscount, c.increase);
+    const Shown whole = shown();
+    const auto ownDiscount = [&] {
+      const DOrder& h = bloc->state().aOrderReference->dOrder;
+      return cents(h.discountsum - h.cashDiscountGiven - h.cashDiscountApplied);
+    };
+    const double discountBefore = ownDiscount();
+    ASSERT_LT(whole.cash, whole.card);
+
+    const double part = 10;
+    const PaymentOutcome one = pay(true, part);
+    ASSERT_TRUE(one.stored()) << one.failure->message.toStdString();
+    const double firstPaid = json::toDouble(json::text(storedPayments().at(one.paymentId), "sum"));
+    EXPECT_DOUBLE_EQ(firstPaid, part);
+    load(id);
+    const Shown after = shown();
+    EXPECT_DOUBLE_EQ(ownDiscount(), discountBefore) << "the order's own discount is not the cash part's";
+    // The part paid in cash covers its card worth: part / cash x card.
+    EXPECT_NEAR(after.card, whole.card - part / whole.cash * whole.card, 0.011);
+    EXPECT_NEAR(after.cash, whole.cash - part, 0.011);
+    const AOrder partStored = *bloc->state().aOrderReference;
+    const Json partPaper = receipt(partStored, one.paymentId, std::nullopt);
+    EXPECT_TRUE(partPaper.value("isRemainingBalance", false)) << partPaper.dump();
+    EXPECT_DOUBLE_EQ(money(partPaper, "remainingBalance"), after.card) << partPaper.dump();
+
+    const PaymentOutcome two = pay(false, 0);
+    ASSERT_TRUE(two.stored()) << two.failure->message.toStdString();
+    ASSERT_TRUE(two.order);
+    EXPECT_EQ(two.order->dOrder.closed, "1");
+    const double secondPaid = json::toDouble(json::text(storedPayments().at(two.paymentId), "sum"));
+    EXPECT_DOUBLE_EQ(secondPaid, after.card) << "the card pays what the screen said was owed";
+    EXPECT_DOUBLE_EQ(cents(firstPaid + secondPaid), two.order->dOrder.totalsum);
+
+    load(id);
+    const AOrder stored = *bloc->state().aOrderReference;
+    const Json paper = receipt(stored, two.paymentId, std::nullopt);
+    EXPECT_DOUBLE_EQ(money(paper, "totalSum"), cents(firstPaid + secondPaid)) << paper.dump();
+    const double cashDiscount = -money(paper, "cashDiscountSum");
+    const double discount = paper.value("showDiscountSum", false) ? -money(paper, "discountSum") : 0;
+    EXPECT_DOUBLE_EQ(discount, discountBefore) << paper.dump();
+    const double added = listedSum(paper["notIncludedTaxes"]);
+    EXPECT_DOUBLE_EQ(cents(money(paper, "subtotal") - discount - cashDiscount + added),
+                     money(paper, "totalSum"))
+        << paper.dump();
+    EXPECT_FALSE(paper.value("isRemainingBalance", true)) << paper.dump();
   }
 }
 
