@@ -129,9 +129,9 @@ class SplitMoneyTest : public CheckoutTest {
   }
 
   // The active check, or the whole order when it is not split, paid as the
-  // Velmar payment panel pays it: cash of `tendered`, or the card for all
-  // that is owed.
-  PaymentOutcome pay(bool inCash, double tendered) {
+  // Velmar payment panel pays it: cash of `tendered`, or the card (or
+  // `otherType` through the card's road) for all that is owed.
+  PaymentOutcome pay(bool inCash, double tendered, const QString& otherType = QStringLiteral("2")) {
     const NewOrderCheckoutState& s = bloc->state();
     std::optional<SplitCheck> check;
     if (!s.splitChecks.empty()) check = s.splitChecks.at(s.activeSplitCheck);
@@ -146,7 +146,7 @@ class SplitMoneyTest : public CheckoutTest {
       cash.totalCashSum = s.totalCashSum.value_or(s.aOrderReference->dOrder.totalsum);
       request.payment = PaymentRequests::cash(std::move(target), cash);
     } else {
-      request.payment = PaymentRequests::card(std::move(target), QStringLiteral("2"), cardDue, cardDue);
+      request.payment = PaymentRequests::other(std::move(target), otherType, cardDue, cardDue);
       SPaymentDevice gateway;
       gateway.id = QStringLiteral("6");
       gateway.name = QStringLiteral("Bar");
@@ -175,7 +175,8 @@ class SplitMoneyTest : public CheckoutTest {
   Json receipt(const AOrder& stored, const QString& paymentId, const std::optional<SplitCheck>& check) {
     PaymentReceiptData data;
     data.order = stored;
-    data.typesOfPayment = {STypesPayment{.id = "1", .name = "Cash"}, STypesPayment{.id = "2", .name = "Card"}};
+    data.typesOfPayment = {STypesPayment{.id = "1", .name = "Cash"}, STypesPayment{.id = "2", .name = "Card"},
+                           STypesPayment{.id = "3", .name = "House account"}};
     SAutomatedPoint point;
     point.id = QStringLiteral("1");
     point.cashid = QStringLiteral("1");
@@ -227,6 +228,7 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
     double increase;           // the card price's increase, in percent
     bool bySeats;
     bool cashFirst;
+    const char* otherType = "2";  // the check not paid in cash pays by it: the card, or another type
   };
   const std::vector<Case> cases = {
       {"neither, by seats, cash first", nullptr, 0, true, true},
@@ -236,6 +238,8 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
       {"both, by seats, cash first", "3.5", 3.5, true, true},
       {"both, equal checks, cash first", "3.5", 3.5, false, true},
       {"both, equal checks, card first", "3.5", 3.5, false, false},
+      {"both, by seats, cash first, another type", "3.5", 3.5, true, true, "3"},
+      {"both, equal checks, another type first", "3.5", 3.5, false, false, "3"},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -262,11 +266,12 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
     const int first = 0;
     const int second = 1;
     select(first);
-    const PaymentOutcome one = pay(c.cashFirst, 40);
+    const PaymentOutcome one = pay(c.cashFirst, 40, QLatin1String(c.otherType));
     ASSERT_TRUE(one.stored()) << one.failure->message.toStdString();
     const std::map<QString, Json> afterOne = storedPayments();
     ASSERT_TRUE(afterOne.count(one.paymentId));
     const double firstPaid = json::toDouble(json::text(afterOne.at(one.paymentId), "sum"));
+    EXPECT_EQ(json::text(afterOne.at(one.paymentId), "pricetypeid"), c.cashFirst ? "1" : c.otherType);
     EXPECT_DOUBLE_EQ(firstPaid, c.cashFirst ? before.checks[0].cashTotal : before.checks[0].cardTotal)
         << "the first check pays its own figure";
 
@@ -280,7 +285,7 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
     EXPECT_DOUBLE_EQ(after.checks[first].remaining, 0) << "the paid check owes nothing";
 
     select(second);
-    const PaymentOutcome two = pay(!c.cashFirst, 40);
+    const PaymentOutcome two = pay(!c.cashFirst, 40, QLatin1String(c.otherType));
     ASSERT_TRUE(two.stored()) << two.failure->message.toStdString();
     ASSERT_TRUE(two.order);
     EXPECT_EQ(two.order->dOrder.closed, "1") << "the two checks settle the order";
@@ -289,6 +294,7 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
     ASSERT_TRUE(bloc->state().aOrderReference);
     const AOrder stored = *bloc->state().aOrderReference;
     const double secondPaid = json::toDouble(json::text(afterTwo.at(two.paymentId), "sum"));
+    EXPECT_EQ(json::text(afterTwo.at(two.paymentId), "pricetypeid"), c.cashFirst ? c.otherType : "1");
     EXPECT_DOUBLE_EQ(secondPaid, c.cashFirst ? before.checks[second].cardTotal : before.checks[second].cashTotal)
         << "the second check pays its own figure";
     EXPECT_DOUBLE_EQ(cents(firstPaid + secondPaid), two.order->dOrder.totalsum)
@@ -319,18 +325,26 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
   }
 }
 
-// A whole order paid part in cash and the rest by card: the cash part takes
-// its own cash discount and no more, the order's own discount stays as it
-// was, the card pays what the screen says is still owed, and the papers of
-// both payments add up as printed to what was paid.
+// A whole order paid part in cash and the rest by card or another type:
+// the cash part takes its own cash discount and no more, the order's own
+// discount stays as it was, the rest pays what the screen says is still
+// owed at the card's price, and the papers of the payments add up as
+// printed to what was paid, with a cash discount only where cash took one.
 TEST_F(SplitMoneyTest, APartPaidInCashLeavesTheRestToTheCardAtItsPrice) {
   struct Case {
     const char* name;
     const char* cashDiscount;
     double increase;
+    bool partInCash;
+    const char* restType;
   };
   const std::vector<Case> cases = {
-      {"cash discount", "3.5", 0}, {"card increase", nullptr, 3.5}, {"both", "3.5", 3.5}};
+      {"cash discount, part cash, card", "3.5", 0, true, "2"},
+      {"card increase, part cash, card", nullptr, 3.5, true, "2"},
+      {"both, part cash, card", "3.5", 3.5, true, "2"},
+      {"both, part cash, another type", "3.5", 3.5, true, "3"},
+      {"both, all by another type", "3.5", 3.5, false, "3"},
+  };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -344,27 +358,35 @@ TEST_F(SplitMoneyTest, APartPaidInCashLeavesTheRestToTheCardAtItsPrice) {
     const double discountBefore = ownDiscount();
     ASSERT_LT(whole.cash, whole.card);
 
-    const double part = 10;
-    const PaymentOutcome one = pay(true, part);
-    ASSERT_TRUE(one.stored()) << one.failure->message.toStdString();
-    const double firstPaid = json::toDouble(json::text(storedPayments().at(one.paymentId), "sum"));
-    EXPECT_DOUBLE_EQ(firstPaid, part);
-    load(id);
+    const double part = c.partInCash ? 10 : 0;
+    double firstPaid = 0;
+    double partCashDiscount = 0;
+    if (c.partInCash) {
+      const PaymentOutcome one = pay(true, part);
+      ASSERT_TRUE(one.stored()) << one.failure->message.toStdString();
+      firstPaid = json::toDouble(json::text(storedPayments().at(one.paymentId), "sum"));
+      EXPECT_DOUBLE_EQ(firstPaid, part);
+      load(id);
+      EXPECT_DOUBLE_EQ(ownDiscount(), discountBefore) << "the order's own discount is not the cash part's";
+      const AOrder partStored = *bloc->state().aOrderReference;
+      const Json partPaper = receipt(partStored, one.paymentId, std::nullopt);
+      partCashDiscount = -money(partPaper, "cashDiscountSum");
+      EXPECT_GT(partCashDiscount, 0) << partPaper.dump();
+      EXPECT_TRUE(partPaper.value("isRemainingBalance", false)) << partPaper.dump();
+      EXPECT_DOUBLE_EQ(money(partPaper, "remainingBalance"), shown().card) << partPaper.dump();
+    }
     const Shown after = shown();
-    EXPECT_DOUBLE_EQ(ownDiscount(), discountBefore) << "the order's own discount is not the cash part's";
     // The part paid in cash covers its card worth: part / cash x card.
     EXPECT_NEAR(after.card, whole.card - part / whole.cash * whole.card, 0.011);
     EXPECT_NEAR(after.cash, whole.cash - part, 0.011);
-    const AOrder partStored = *bloc->state().aOrderReference;
-    const Json partPaper = receipt(partStored, one.paymentId, std::nullopt);
-    EXPECT_TRUE(partPaper.value("isRemainingBalance", false)) << partPaper.dump();
-    EXPECT_DOUBLE_EQ(money(partPaper, "remainingBalance"), after.card) << partPaper.dump();
 
-    const PaymentOutcome two = pay(false, 0);
+    const PaymentOutcome two = pay(false, 0, QLatin1String(c.restType));
     ASSERT_TRUE(two.stored()) << two.failure->message.toStdString();
     ASSERT_TRUE(two.order);
     EXPECT_EQ(two.order->dOrder.closed, "1");
-    const double secondPaid = json::toDouble(json::text(storedPayments().at(two.paymentId), "sum"));
+    const Json rest = storedPayments().at(two.paymentId);
+    EXPECT_EQ(json::text(rest, "pricetypeid"), c.restType);
+    const double secondPaid = json::toDouble(json::text(rest, "sum"));
     EXPECT_DOUBLE_EQ(secondPaid, after.card) << "the card pays what the screen said was owed";
     EXPECT_DOUBLE_EQ(cents(firstPaid + secondPaid), two.order->dOrder.totalsum);
 
@@ -373,6 +395,9 @@ TEST_F(SplitMoneyTest, APartPaidInCashLeavesTheRestToTheCardAtItsPrice) {
     const Json paper = receipt(stored, two.paymentId, std::nullopt);
     EXPECT_DOUBLE_EQ(money(paper, "totalSum"), cents(firstPaid + secondPaid)) << paper.dump();
     const double cashDiscount = -money(paper, "cashDiscountSum");
+    EXPECT_DOUBLE_EQ(cashDiscount, partCashDiscount)
+        << "only what the cash part took, once: " << paper.dump();
+    EXPECT_FALSE(paper.value("showsvc", true)) << paper.dump();
     const double discount = paper.value("showDiscountSum", false) ? -money(paper, "discountSum") : 0;
     EXPECT_DOUBLE_EQ(discount, discountBefore) << paper.dump();
     const double added = listedSum(paper["notIncludedTaxes"]);
