@@ -64,7 +64,7 @@ int badgeCount(const OrderLoaded& state) {
 }
 
 double shownTotal(const DOrder& header) {
-  return header.cashTotalSum;
+  return header.totalsum - header.cashDiscountSum;
 }
 
 bool reviewEnabled(const DOrder& header) {

@@ -155,7 +155,7 @@ std::vector<TotalRow> totalRows(const OrderLoaded& state, const FormatPrice& for
   }
   // A refund or an over-comped order owes money back: the sign stays.
   rows.push_back({albumText(u"dravonAlbumTotal"),
-                  formatPrice(f.cashTotal), false, true});
+                  formatPrice(DecimalExtension::correct(f.total - f.cashDiscount)), false, true});
   return rows;
 }
 
