@@ -82,6 +82,7 @@ DOrder DOrder::copy(const DOrder& other) {
   o.cashDiscountSum = fresh.cashDiscountSum;
   o.cashDiscountPercent = fresh.cashDiscountPercent;
   o.cashDiscountSumTitle = fresh.cashDiscountSumTitle;
+  o.cashTotalSum = fresh.cashTotalSum;
   o.includedTaxes.clear();
   return o;
 }

@@ -77,6 +77,12 @@ struct DOrder {
   // discount's percent is never worked out on them. A copy keeps it.
   double cashDiscountGiven = 0;
   QString cashDiscountSumTitle = QStringLiteral("Cash Discount");
+  // What the order comes to paid in cash, as the cash payment works it out:
+  // the cash discount taken off the prices, and the added taxes, fees and
+  // service charged on what that leaves (so it can be less than
+  // `totalsum - cashDiscountSum`). Set by every totals calculation; the
+  // total itself where no cash discount is worked out.
+  double cashTotalSum = 0;
   // The lines' own discounts (not the order discount's share), as the last
   // totals calculation took them off.
   double lineDiscountSum = 0;

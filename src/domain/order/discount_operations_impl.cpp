@@ -18,6 +18,14 @@ const QString kOpsClass = QStringLiteral("DiscountOperations");
 const QString kLive = QStringLiteral("0");
 const QString kDeleted = QStringLiteral("1");
 const QString kNow = QStringLiteral("now()");
+const QString kCashDiscountId = QStringLiteral("-1");
+
+// The order's own discount row. The cash discounts that cash payments took
+// are order-level rows too (discount "-1"), one per payment: they are the
+// payments' record and never the row a new order discount rewrites.
+bool isOwnOrderRow(const TOrderDiscounts& row) {
+  return row.t_order_id == kLive && row.discount_id != kCashDiscountId;
+}
 
 QString lineDiscountId(const TOrder& line) {
   if (!line.discountid || line.discountid->isEmpty()) return QStringLiteral("0");
@@ -101,8 +109,7 @@ TOrderDiscounts DiscountOperationsImpl::newRow(const QString& orderId, const QSt
 std::vector<TOrderDiscounts> DiscountOperationsImpl::applyDiscountForDOrder(
     const DOrder& calculated, const std::vector<TOrderDiscounts>& rows, const QString& reason) {
   std::vector<TOrderDiscounts> copy = rows;
-  const auto own = std::find_if(copy.begin(), copy.end(),
-                                [](const TOrderDiscounts& row) { return row.t_order_id == kLive; });
+  const auto own = std::find_if(copy.begin(), copy.end(), isOwnOrderRow);
   if (own == copy.end()) {
     copy.push_back(newRow(calculated.id, kLive, calculated.discountsum, calculated.discountpercent,
                           calculated.discountid, reason));
@@ -259,8 +266,7 @@ QCoro::Task<bool> DiscountOperationsImpl::applyDiscountForDOrderAndUpdate(AOrder
         const DOrder& header = model.dOrder;
         std::vector<TOrderDiscounts> rows = order.tOrderDiscounts;
         const double recorded = storeAmount ? header.discountamount : header.discountsum;
-        const auto own = std::find_if(rows.begin(), rows.end(),
-                                      [](const TOrderDiscounts& r) { return r.t_order_id == kLive; });
+        const auto own = std::find_if(rows.begin(), rows.end(), isOwnOrderRow);
         if (own == rows.end()) {
           rows.push_back(
               newRow(header.id, kLive, recorded, header.discountpercent, header.discountid, reason));

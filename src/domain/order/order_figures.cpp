@@ -42,6 +42,7 @@ OrderFigures of(const DOrder& header, const std::map<QString, double>& taxes,
   f.fees = figuresLabelled(fees, &includedFees, &addedFees);
   f.cashDiscount = header.cashDiscountSum;
   f.total = header.totalsum;
+  f.cashTotal = header.cashTotalSum;
   for (const TOrderPriceType& payment : payments) f.paid = DecimalExtension::correct(f.paid + payment.sum.value_or(0));
   f.due = std::max(0.0, DecimalExtension::correct(f.total - f.paid));
   return f;

@@ -35,6 +35,8 @@ struct OrderFigures {
   std::vector<Labelled> fees;
   double cashDiscount = 0;
   double total = 0;
+  // The total paid in cash, as the cash payment works it out (`cashTotalSum`).
+  double cashTotal = 0;
   double paid = 0;
   double due = 0;  // never below 0
 

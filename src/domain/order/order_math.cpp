@@ -73,8 +73,17 @@ class OrderMath::Run {
   }
 
   QCoro::Task<CalculateOrderModel> calculate();
+  // Whether the cash figure needs the cash road's own run: the cash
+  // discount changes what the added taxes, fees and service are worked out
+  // on, so the cash total is no plain difference then.
+  bool cashNeedsItsOwnRun() const {
+    return !args_.applyCashDiscount && cashChange() != 0 &&
+           (T_ != 0 || F_ != 0 || P_ != 0 || A_ != 0 || h_.servicesum != 0);
+  }
 
  private:
+  // What applying the cash discount would change the order's discount by.
+  double cashChange() const { return cashWorked_ ? r(cashToApply_ - h_.cashDiscountApplied) : 0; }
   // The digits are read again after every wait on the database: between two
   // waits nothing else runs, so the setting cannot change there, and a large
   // order rounds thousands of times.
@@ -146,6 +155,8 @@ class OrderMath::Run {
   double P_ = 0;  // payment fee
   double S_ = 0;  // its cash share
   double A_ = 0;  // auto-gratuity
+  double cashToApply_ = 0;  // the cash discount the cash road puts into the discount
+  bool cashWorked_ = false;  // whether a cash discount was worked out at all
   std::map<QString, double> taxesByLabel_;
   std::map<QString, double> feesByLabel_;
   std::map<QString, double> feesById_;
@@ -197,8 +208,8 @@ void OrderMath::Run::cashDiscount(const std::optional<CBaseConfig>& row, double 
   if (!row && !(percent > 0)) return;
   h_.cashDiscountPercent = percent;
   // Cash takes its discount off what the card price asks once the lines'
-  // and the order's own discounts are taken off, so that the cash total is
-  // the card total less the cash discount on every screen and paper.
+  // and the order's own discounts are taken off; the cash total is then
+  // what the calculation gives with it taken off the prices.
   const double orderDiscount = r(ownDiscountAmount() + percentPart());
   const double c = r((h_.subtotal - L_ - orderDiscount) * percent / 100);
   h_.cashDiscountSum = c;
@@ -223,8 +234,10 @@ void OrderMath::Run::cashDiscount(const std::optional<CBaseConfig>& row, double 
     a = r(*args_.cashDiscountTaken);
     h_.cashDiscountSum = a;
   }
+  cashToApply_ = r(a - args_.cashDiscountPaid.value_or(0));
+  cashWorked_ = true;
   if (!args_.applyCashDiscount) return;
-  const double applied = r(a - args_.cashDiscountPaid.value_or(0));
+  const double applied = cashToApply_;
   h_.discountamount = r(h_.discountamount - h_.cashDiscountApplied + applied);
   h_.cashDiscountApplied = applied;
 }
@@ -579,6 +592,9 @@ QCoro::Task<CalculateOrderModel> OrderMath::Run::calculate() {
 
   h_.totalsum = r(h_.subtotal - h_.discountsum + h_.servicesum + T_ + F_ + P_ + A_ - S_);
   h_.includedTaxes = taxesByLabel_;
+  // Without anything worked out on the discounted prices, cash pays the
+  // total less the discount it takes; otherwise the caller runs the cash road.
+  h_.cashTotalSum = args_.applyCashDiscount ? h_.totalsum : r(h_.totalsum - cashChange());
 
   model.dOrder = h_;
   model.includedTaxes = std::move(taxesByLabel_);
@@ -597,8 +613,38 @@ OrderMath::OrderMath(OrderMathReads reads) : reads_(std::move(reads)) {
 }
 
 QCoro::Task<CalculateOrderModel> OrderMath::calc(DOrder& dOrder, CalcArgs args) {
+  const CalcArgs asked = args;
   Run run(reads_, dOrder, args);
-  co_return co_await run.calculate();
+  CalculateOrderModel model = co_await run.calculate();
+  if (!run.cashNeedsItsOwnRun()) co_return model;
+  const double cash = co_await cashRoadTotal(dOrder, asked);
+  dOrder.cashTotalSum = cash;
+  model.dOrder.cashTotalSum = cash;
+  co_return model;
+}
+
+QCoro::Task<double> OrderMath::cashRoadTotal(const DOrder& calculated, CalcArgs args) const {
+  // The same calculation with the cash discount put into the discount, as a
+  // cash payment stores it, on copies: the caller's order keeps its card
+  // figures, and the rows made on the way get no ids of the caller's.
+  DOrder header = calculated;
+  std::vector<TOrder> lines;
+  SeatGroups groups;
+  if (args.tOrders) {
+    lines = *args.tOrders;
+    args.tOrders = &lines;
+    args.tOrdersWithGuests = nullptr;
+  } else if (args.tOrdersWithGuests) {
+    groups = *args.tOrdersWithGuests;
+    args.tOrdersWithGuests = &groups;
+  }
+  args.applyCashDiscount = true;
+  args.figuresByGroup = false;
+  OrderMathReads reads = reads_;
+  reads.newId = [] { return QString(); };
+  Run run(reads, header, args);
+  co_await run.calculate();
+  co_return header.totalsum;
 }
 
 double OrderMath::round(double amount, bool plusOne) const {

@@ -98,5 +98,7 @@ class OrderMath {
 
  private:
   class Run;
+  // The order's total as the cash payment's calculation gives it.
+  QCoro::Task<double> cashRoadTotal(const DOrder& calculated, CalcArgs args) const;
   OrderMathReads reads_;
 };

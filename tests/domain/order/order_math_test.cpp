@@ -198,6 +198,60 @@ TEST_F(OrderMathTest, TheCashDiscountComesOffTheDiscountedCardPrice) {
   }
 }
 
+// The cash total a screen shows is the one a cash payment stores: with a
+// tax, a fee or service added to the prices, cash pays them on the price its
+// discount lowered, which is less than the card total less that discount.
+TEST_F(OrderMathTest, TheCashTotalIsWhatTheCashPaymentsCalculationGives) {
+  struct Case {
+    const char* name;
+    const char* cashDiscount;  // none when null
+    const char* rowType;       // the line's tax or fee type, none when null
+    double service;            // the line's service percent
+    double card;
+    double cash;               // worked out by hand
+  };
+  const std::vector<Case> cases = {
+      // 10.00 + 7 % = 10.70; cash: 9.65 + 0.68 = 10.33, where 10.70 - 0.35 = 10.35.
+      {"an added tax", "3.5", "city", 0, 10.70, 10.33},
+      // 1.00 of VAT held in 11.00 lowers no total: cash pays 11.00 - 0.39.
+      {"an included tax", "3.5", "vat", 0, 11.00, 10.61},
+      // 10.00 + a 5 % fee = 10.50; cash: 9.65 + 0.48.
+      {"an added fee", "3.5", "fee", 0, 10.50, 10.13},
+      // 10.00 + 10 % service = 11.00; cash: 9.65 + 0.96, the service worked on the discounted price.
+      {"service", "3.5", nullptr, 10, 11.00, 10.61},
+      {"no cash discount", nullptr, "city", 0, 10.70, 10.70},
+  };
+  type("city", "City tax", 7, "0");
+  type("vat", "VAT", 10, "0", "1");
+  type("fee", "Packing", 5, "1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM c_base_config")));
+    if (c.cashDiscount) setting("cash_discount_percent", QString::fromLatin1(c.cashDiscount));
+    const double price = QLatin1String(c.rowType ? c.rowType : "") == QLatin1String("vat") ? 11 : 10;
+    std::vector<TOrder> lines = {line("a", price)};
+    lines[0].servicepercent = c.service;
+    if (c.rowType) {
+      const QLatin1String kind(c.rowType);
+      const bool fee = kind == QLatin1String("fee");
+      lines[0].t_order_tax.push_back(taxRow(kind, fee ? 0 : kind == QLatin1String("vat") ? 10 : 7,
+                                            kind == QLatin1String("vat") ? "1" : "0",
+                                            fee ? std::optional<double>(5) : std::nullopt));
+    }
+    std::vector<TOrder> cashLines = lines;
+    DOrder card;
+    calc(card, lines, {.calcCashDiscount = true});
+    EXPECT_DOUBLE_EQ(card.totalsum, c.card) << "the card total keeps its figures";
+    EXPECT_DOUBLE_EQ(card.cashTotalSum, c.cash);
+    DOrder cash;
+    calc(cash, cashLines, {.calcCashDiscount = true, .applyCashDiscount = true});
+    EXPECT_DOUBLE_EQ(cash.totalsum, card.cashTotalSum) << "one calculation for the cash total";
+    EXPECT_DOUBLE_EQ(cash.cashTotalSum, cash.totalsum);
+    EXPECT_DOUBLE_EQ(lines[0].salesum, DecimalExtension::correct(price * (1 + c.service / 100)))
+        << "the caller's lines keep their card figures";
+  }
+}
+
 TEST_F(OrderMathTest, CashDiscountSharesOfNoCashAreZero) {
   setting("cash_discount_percent", "10");
   std::vector<TOrder> lines = {line("a", 20)};

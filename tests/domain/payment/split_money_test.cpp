@@ -83,6 +83,21 @@ class SplitMoneyTest : public CheckoutTest {
     ASSERT_FALSE(stored.isFailure()) << stored.failure->toStdString();
   }
 
+  // The walk's order under a pricing rule (a cash discount in percent, none
+  // when null; the card price's increase in percent), opened at the
+  // checkout, which gives it an order discount of 10 %.
+  void openDiscountedWalkOrder(const QString& id, const char* cashDiscount, double increase) {
+    run(LocalDB::instance().rawUpdate(
+        QStringLiteral("DELETE FROM c_base_config WHERE key_name = 'cash_discount_percent'")));
+    if (cashDiscount) setting("cash_discount_percent", QLatin1String(cashDiscount));
+    OrderUtils::setPriceIncreaseFactor(1 + increase / 100);
+    storeWalkOrder(id);
+    load(id);
+    const size_t discounted = loadedCount();
+    add(UpdateDiscountForDOrderEvent{10, std::nullopt, QStringLiteral("Regular"), std::nullopt});
+    spinUntil([&] { return loadedCount() > discounted; });
+  }
+
   // The figures of the checkout's state as its screens read them.
   struct Shown {
     double card = 0;
@@ -113,10 +128,14 @@ class SplitMoneyTest : public CheckoutTest {
     spinUntil([&] { return bloc->state().activeSplitCheck == check; });
   }
 
-  // The active check paid as the Velmar payment panel pays it.
-  PaymentOutcome pay(bool inCash, double tendered) {
+  // The active check, or the whole order when it is not split, paid as the
+  // Velmar payment panel pays it: cash of `tendered`, or the card (or
+  // `otherType` through the card's road) for all that is owed.
+  PaymentOutcome pay(bool inCash, double tendered, const QString& otherType = QStringLiteral("2")) {
     const NewOrderCheckoutState& s = bloc->state();
-    const SplitCheck check = s.splitChecks.at(s.activeSplitCheck);
+    std::optional<SplitCheck> check;
+    if (!s.splitChecks.empty()) check = s.splitChecks.at(s.activeSplitCheck);
+    const double cardDue = check ? check->remaining : s.totalDueSum;
     PaymentRequests::For target{*s.aOrderReference, check};
     PaymentRun request;
     if (inCash) {
@@ -127,7 +146,7 @@ class SplitMoneyTest : public CheckoutTest {
       cash.totalCashSum = s.totalCashSum.value_or(s.aOrderReference->dOrder.totalsum);
       request.payment = PaymentRequests::cash(std::move(target), cash);
     } else {
-      request.payment = PaymentRequests::card(std::move(target), QStringLiteral("2"), check.remaining, check.remaining);
+      request.payment = PaymentRequests::other(std::move(target), otherType, cardDue, cardDue);
       SPaymentDevice gateway;
       gateway.id = QStringLiteral("6");
       gateway.name = QStringLiteral("Bar");
@@ -156,7 +175,8 @@ class SplitMoneyTest : public CheckoutTest {
   Json receipt(const AOrder& stored, const QString& paymentId, const std::optional<SplitCheck>& check) {
     PaymentReceiptData data;
     data.order = stored;
-    data.typesOfPayment = {STypesPayment{.id = "1", .name = "Cash"}, STypesPayment{.id = "2", .name = "Card"}};
+    data.typesOfPayment = {STypesPayment{.id = "1", .name = "Cash"}, STypesPayment{.id = "2", .name = "Card"},
+                           STypesPayment{.id = "3", .name = "House account"}};
     SAutomatedPoint point;
     point.id = QStringLiteral("1");
     point.cashid = QStringLiteral("1");
@@ -169,6 +189,17 @@ class SplitMoneyTest : public CheckoutTest {
     }
     data.splitCheck = check;
     return run(data.toJson())["content"];
+  }
+
+  // The amounts of a paper's list of taxes, added up.
+  static double listedSum(const Json& list) {
+    double sum = 0;
+    for (const auto& [label, amount] : list.items()) {
+      const QString text =
+          QString::fromStdString(amount.get<std::string>()).remove(QLatin1Char('$')).remove(QLatin1Char(' '));
+      sum = DecimalExtension::correct(sum + text.toDouble());
+    }
+    return sum;
   }
 
   static double money(const Json& content, const char* key) {
@@ -197,6 +228,7 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
     double increase;           // the card price's increase, in percent
     bool bySeats;
     bool cashFirst;
+    const char* otherType = "2";  // the check not paid in cash pays by it: the card, or another type
   };
   const std::vector<Case> cases = {
       {"neither, by seats, cash first", nullptr, 0, true, true},
@@ -206,20 +238,14 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
       {"both, by seats, cash first", "3.5", 3.5, true, true},
       {"both, equal checks, cash first", "3.5", 3.5, false, true},
       {"both, equal checks, card first", "3.5", 3.5, false, false},
+      {"both, by seats, cash first, another type", "3.5", 3.5, true, true, "3"},
+      {"both, equal checks, another type first", "3.5", 3.5, false, false, "3"},
   };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    run(LocalDB::instance().rawUpdate(
-        QStringLiteral("DELETE FROM c_base_config WHERE key_name = 'cash_discount_percent'")));
-    if (c.cashDiscount) setting("cash_discount_percent", QLatin1String(c.cashDiscount));
-    OrderUtils::setPriceIncreaseFactor(1 + c.increase / 100);
     const QString id = QStringLiteral("95") + QString::number(++n);
-    storeWalkOrder(id);
-    load(id);
-    const size_t discounted = loadedCount();
-    add(UpdateDiscountForDOrderEvent{10, std::nullopt, QStringLiteral("Regular"), std::nullopt});
-    spinUntil([&] { return loadedCount() > discounted; });
+    openDiscountedWalkOrder(id, c.cashDiscount, c.increase);
     const Shown whole = shown();
     EXPECT_GT(whole.card, 0);
     const bool cashCheaper = c.cashDiscount || c.increase > 0;
@@ -240,11 +266,12 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
     const int first = 0;
     const int second = 1;
     select(first);
-    const PaymentOutcome one = pay(c.cashFirst, 40);
+    const PaymentOutcome one = pay(c.cashFirst, 40, QLatin1String(c.otherType));
     ASSERT_TRUE(one.stored()) << one.failure->message.toStdString();
     const std::map<QString, Json> afterOne = storedPayments();
     ASSERT_TRUE(afterOne.count(one.paymentId));
     const double firstPaid = json::toDouble(json::text(afterOne.at(one.paymentId), "sum"));
+    EXPECT_EQ(json::text(afterOne.at(one.paymentId), "pricetypeid"), c.cashFirst ? "1" : c.otherType);
     EXPECT_DOUBLE_EQ(firstPaid, c.cashFirst ? before.checks[0].cashTotal : before.checks[0].cardTotal)
         << "the first check pays its own figure";
 
@@ -258,7 +285,7 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
     EXPECT_DOUBLE_EQ(after.checks[first].remaining, 0) << "the paid check owes nothing";
 
     select(second);
-    const PaymentOutcome two = pay(!c.cashFirst, 40);
+    const PaymentOutcome two = pay(!c.cashFirst, 40, QLatin1String(c.otherType));
     ASSERT_TRUE(two.stored()) << two.failure->message.toStdString();
     ASSERT_TRUE(two.order);
     EXPECT_EQ(two.order->dOrder.closed, "1") << "the two checks settle the order";
@@ -267,6 +294,7 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
     ASSERT_TRUE(bloc->state().aOrderReference);
     const AOrder stored = *bloc->state().aOrderReference;
     const double secondPaid = json::toDouble(json::text(afterTwo.at(two.paymentId), "sum"));
+    EXPECT_EQ(json::text(afterTwo.at(two.paymentId), "pricetypeid"), c.cashFirst ? c.otherType : "1");
     EXPECT_DOUBLE_EQ(secondPaid, c.cashFirst ? before.checks[second].cardTotal : before.checks[second].cashTotal)
         << "the second check pays its own figure";
     EXPECT_DOUBLE_EQ(cents(firstPaid + secondPaid), two.order->dOrder.totalsum)
@@ -284,14 +312,150 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
       EXPECT_DOUBLE_EQ(paperTotal, payment) << paper.dump();
       const double cashDiscount = -money(paper, "cashDiscountSum");
       EXPECT_EQ(cashDiscount > 0, inCash && cashCheaper) << paper.dump();
-      double added = 0;
-      for (const auto& [label, amount] : paper["notIncludedTaxes"].items())
-        added = cents(added + QString::fromStdString(amount.get<std::string>()).remove('$').remove(' ').toDouble());
+      const double added = listedSum(paper["notIncludedTaxes"]);
       const double discount = paper.value("showDiscountSum", false) ? -money(paper, "discountSum") : 0;
       EXPECT_DOUBLE_EQ(cents(money(paper, "subtotal") - discount - cashDiscount + added), paperTotal)
           << paper.dump();
       if (inCash) EXPECT_DOUBLE_EQ(money(paper, "changeSum"), cents(40 - payment)) << paper.dump();
+      // The VAT the paper says the prices held is that of what was paid:
+      // 10/110 of it once the added tax is off, give or take a cent of each
+      // line's rounding.
+      EXPECT_NEAR(listedSum(paper["includedTaxes"]), (payment - added) * 10 / 110, 0.02) << paper.dump();
     }
+  }
+}
+
+// A whole order paid part in cash and the rest by card or another type:
+// the cash part takes its own cash discount and no more, the order's own
+// discount stays as it was, the rest pays what the screen says is still
+// owed at the card's price, and the papers of the payments add up as
+// printed to what was paid, with a cash discount only where cash took one.
+TEST_F(SplitMoneyTest, APartPaidInCashLeavesTheRestToTheCardAtItsPrice) {
+  struct Case {
+    const char* name;
+    const char* cashDiscount;
+    double increase;
+    bool partInCash;
+    const char* restType;
+  };
+  const std::vector<Case> cases = {
+      {"cash discount, part cash, card", "3.5", 0, true, "2"},
+      {"card increase, part cash, card", nullptr, 3.5, true, "2"},
+      {"both, part cash, card", "3.5", 3.5, true, "2"},
+      {"both, part cash, another type", "3.5", 3.5, true, "3"},
+      {"both, all by another type", "3.5", 3.5, false, "3"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = QStringLiteral("97") + QString::number(++n);
+    openDiscountedWalkOrder(id, c.cashDiscount, c.increase);
+    const Shown whole = shown();
+    const auto ownDiscount = [&] {
+      const DOrder& h = bloc->state().aOrderReference->dOrder;
+      return cents(h.discountsum - h.cashDiscountGiven - h.cashDiscountApplied);
+    };
+    const double discountBefore = ownDiscount();
+    ASSERT_LT(whole.cash, whole.card);
+
+    const double part = c.partInCash ? 10 : 0;
+    double firstPaid = 0;
+    double partCashDiscount = 0;
+    if (c.partInCash) {
+      const PaymentOutcome one = pay(true, part);
+      ASSERT_TRUE(one.stored()) << one.failure->message.toStdString();
+      firstPaid = json::toDouble(json::text(storedPayments().at(one.paymentId), "sum"));
+      EXPECT_DOUBLE_EQ(firstPaid, part);
+      load(id);
+      EXPECT_DOUBLE_EQ(ownDiscount(), discountBefore) << "the order's own discount is not the cash part's";
+      const AOrder partStored = *bloc->state().aOrderReference;
+      const Json partPaper = receipt(partStored, one.paymentId, std::nullopt);
+      partCashDiscount = -money(partPaper, "cashDiscountSum");
+      EXPECT_GT(partCashDiscount, 0) << partPaper.dump();
+      EXPECT_TRUE(partPaper.value("isRemainingBalance", false)) << partPaper.dump();
+      EXPECT_DOUBLE_EQ(money(partPaper, "remainingBalance"), shown().card) << partPaper.dump();
+    }
+    const Shown after = shown();
+    // The part paid in cash covers its card worth: part / cash x card.
+    EXPECT_NEAR(after.card, whole.card - part / whole.cash * whole.card, 0.011);
+    EXPECT_NEAR(after.cash, whole.cash - part, 0.011);
+
+    const PaymentOutcome two = pay(false, 0, QLatin1String(c.restType));
+    ASSERT_TRUE(two.stored()) << two.failure->message.toStdString();
+    ASSERT_TRUE(two.order);
+    EXPECT_EQ(two.order->dOrder.closed, "1");
+    const Json rest = storedPayments().at(two.paymentId);
+    EXPECT_EQ(json::text(rest, "pricetypeid"), c.restType);
+    const double secondPaid = json::toDouble(json::text(rest, "sum"));
+    EXPECT_DOUBLE_EQ(secondPaid, after.card) << "the card pays what the screen said was owed";
+    EXPECT_DOUBLE_EQ(cents(firstPaid + secondPaid), two.order->dOrder.totalsum);
+
+    load(id);
+    const AOrder stored = *bloc->state().aOrderReference;
+    const Json paper = receipt(stored, two.paymentId, std::nullopt);
+    EXPECT_DOUBLE_EQ(money(paper, "totalSum"), cents(firstPaid + secondPaid)) << paper.dump();
+    const double cashDiscount = -money(paper, "cashDiscountSum");
+    EXPECT_DOUBLE_EQ(cashDiscount, partCashDiscount)
+        << "only what the cash part took, once: " << paper.dump();
+    EXPECT_FALSE(paper.value("showsvc", true)) << paper.dump();
+    const double discount = paper.value("showDiscountSum", false) ? -money(paper, "discountSum") : 0;
+    EXPECT_DOUBLE_EQ(discount, discountBefore) << paper.dump();
+    const double added = listedSum(paper["notIncludedTaxes"]);
+    EXPECT_DOUBLE_EQ(cents(money(paper, "subtotal") - discount - cashDiscount + added),
+                     money(paper, "totalSum"))
+        << paper.dump();
+    EXPECT_FALSE(paper.value("isRemainingBalance", true)) << paper.dump();
+  }
+}
+
+// A cash payment's discount row is the payment's record: an order discount
+// given after it writes the order's own row beside it and leaves it whole.
+TEST_F(SplitMoneyTest, AnOrderDiscountAfterACashPaymentLeavesThePaymentsCashDiscountRow) {
+  struct Case {
+    const char* name;
+    std::optional<double> percent;
+    std::optional<double> amount;
+  };
+  const std::vector<Case> cases = {{"a percent", 10, std::nullopt}, {"an amount", std::nullopt, 2}};
+  setting("cash_discount_percent", QStringLiteral("3.5"));
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = QStringLiteral("96") + QString::number(++n);
+    storeWalkOrder(id);
+    load(id);
+    splitInTwo(false);
+    select(0);
+    const PaymentOutcome paid = pay(true, 40);
+    ASSERT_TRUE(paid.stored()) << paid.failure->message.toStdString();
+    const auto cashRows = [&] {
+      return account->rows(QStringLiteral("t_order_discount"),
+                           QStringLiteral("d_order_id = '%1' AND discount_id = '-1'").arg(id));
+    };
+    const std::vector<Json> before = [&] {
+      const Json rows = cashRows();
+      return std::vector<Json>(rows.begin(), rows.end());
+    }();
+    ASSERT_EQ(before.size(), 1u) << "the cash payment wrote its discount row";
+    const double taken = json::toDouble(json::text(before[0], "discount_amount"));
+    ASSERT_GT(taken, 0);
+
+    load(id);
+    const size_t loaded = loadedCount();
+    add(UpdateDiscountForDOrderEvent{c.percent, c.amount, QStringLiteral("Regular"), std::nullopt});
+    spinUntil([&] { return loadedCount() > loaded; });
+
+    const Json after = cashRows();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(json::text(after[0], "id"), json::text(before[0], "id"));
+    EXPECT_EQ(json::text(after[0], "mark_deleted"), "0");
+    EXPECT_DOUBLE_EQ(json::toDouble(json::text(after[0], "discount_amount")), taken);
+    const Json own = account->rows(
+        QStringLiteral("t_order_discount"),
+        QStringLiteral("d_order_id = '%1' AND t_order_id = '0' AND discount_id <> '-1' AND mark_deleted = '0'")
+            .arg(id));
+    ASSERT_EQ(own.size(), 1u) << "the order discount has a row of its own";
+    EXPECT_EQ(json::text(own[0], "comment"), "Regular");
   }
 }
 

@@ -191,9 +191,23 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   // check what the others leave, so that the checks add up to the order.
   const int checks = split ? NewOrderCheckoutBlocInterface::extractMaxNumber(split->paymentLabel) : 0;
   const int checkNumber = split ? split->currentNumber.toInt() : 0;
+  // The cash discount this payment took: its own discount row. A paper
+  // prints a cash discount only where a payment took it, and only once.
+  double ownCash = 0;
+  if (hasPayment && payment->discount_id) {
+    for (const TOrderDiscounts& d : order.tOrderDiscounts) {
+      if (d.id == *payment->discount_id && d.discount_id == QLatin1String("-1") &&
+          d.mark_deleted == QLatin1String("0"))
+        ownCash = r(ownCash + d.discount_amount);
+    }
+  }
+  // The paper of a check printed for no one payment carries what all of
+  // its payments took.
+  const double checkCash = hasPayment ? ownCash : checkDiscountRows;
   // A check has its figures as the checkout made them: by seats its seat's,
   // an equal check an equal share of each.
   std::optional<CheckFigures> checkFigures;
+  std::optional<std::map<QString, double>> cashPriced;
   if (kind == Kind::seat) {
     DOrder seatHeader = DOrder::copy(header);
     seatHeader.discountamount = r(header.discountamount - discountRowsSum);
@@ -203,14 +217,43 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     const std::vector<CheckFigures> all =
         co_await SplitShares::seatChecks(*orderMath, seatHeader, order.tOrders, checks, seatArgs);
     if (checkNumber >= 1 && checkNumber <= static_cast<int>(all.size())) checkFigures = all[checkNumber - 1];
+    if (checkFigures && checkCash > 0) {
+      // Paid in cash, the seat's prices are the cash prices.
+      OrderCalcArgs cashSeatArgs = seatArgs;
+      cashSeatArgs.calcCashDiscount = true;
+      cashSeatArgs.applyCashDiscount = true;
+      const std::vector<CheckFigures> cashSeats =
+          co_await SplitShares::seatChecks(*orderMath, seatHeader, order.tOrders, checks, cashSeatArgs);
+      if (checkNumber <= static_cast<int>(cashSeats.size())) cashPriced = cashSeats[checkNumber - 1].taxes;
+    }
   } else if (kind == Kind::split) {
     // Equal checks share the order's own figures, before any cash discount
-    // a payment took.
+    // a payment took: its taxes as well, which the stored discount lowered.
     DOrder shared = DOrder::copy(header);
-    shared.discountsum = r(header.discountsum - discountRowsSum);
-    shared.totalsum = r(header.totalsum + discountRowsSum);
-    checkFigures =
-        SplitShares::equalCheck(shared, totals.includedTaxes, totals.includedFees, checkNumber, checks);
+    shared.discountamount = r(header.discountamount - discountRowsSum);
+    shared.cashDiscountGiven = 0;
+    std::vector<TOrder> sharedLines;
+    for (const TOrder& line : order.tOrders) sharedLines.push_back(TOrder::copy(line));
+    OrderCalcArgs sharedArgs;
+    sharedArgs.tOrders = &sharedLines;
+    sharedArgs.autogratuityDetails = autogratuity;
+    const CalculateOrderModel own = co_await orderMath->calc(shared, sharedArgs);
+    checkFigures = SplitShares::equalCheck(shared, own.includedTaxes, own.includedFees, checkNumber, checks);
+    // Paid in cash, the check is its share of the order at the cash price.
+    if (checkCash > 0)
+      cashPriced =
+          SplitShares::equalCheck(cashHeader, cash.includedTaxes, cash.includedFees, checkNumber, checks)
+              .taxes;
+  }
+  // A check paid in cash holds the tax of what was paid: the taxes its
+  // prices hold are those of its cash price. The added ones stay as the
+  // check's figures have them, so that its paper adds up as printed.
+  if (checkFigures && cashPriced) {
+    for (auto& [label, amount] : checkFigures->taxes) {
+      if (!SplitShares::isIncludedLabel(label)) continue;
+      const auto found = cashPriced->find(label);
+      amount = found != cashPriced->end() ? found->second : 0;
+    }
   }
   const std::vector<double> weights = SplitShares::equalWeights(checks);
   auto shareOfCheck = [&](double amount) {
@@ -220,15 +263,6 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   const double tip = kind == Kind::wholeOrder ? allTips : hasPayment ? payment->tip_amount.value_or(0) : 0;
   const bool pricesDiffer = split && r(split->payment) != r(split->cashPayment);
   const bool cashRules = cashDiscount > 0 || fee != 0;
-  // The cash discount this payment took: its own discount row. A paper
-  // prints a cash discount only where a payment took it, and only once.
-  double ownCash = 0;
-  if (hasPayment && payment->discount_id) {
-    for (const TOrderDiscounts& d : order.tOrderDiscounts) {
-      if (d.id == *payment->discount_id && d.discount_id == QLatin1String("-1") && d.mark_deleted == QLatin1String("0"))
-        ownCash = r(ownCash + d.discount_amount);
-    }
-  }
   double total = orderTotal, cardTotal = 0, cashTotalShown = 0, change = 0, discount = 0, cashDiscountShown = 0;
   double paid = 0, remaining = 0, tipBase = 0, checkBase = 0;
   if (kind == Kind::wholeOrder) {
@@ -247,9 +281,6 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     // A check's figures are its share of the order's, fixed when the check
     // was made; what its payments took in cash discount comes off them.
     const double figuresTotal = checkFigures ? checkFigures->total : r(split->payment + split->partially);
-    // The paper of a check printed for no one payment carries what all of
-    // its payments took.
-    const double checkCash = hasPayment ? ownCash : checkDiscountRows;
     total = r(figuresTotal - checkCash);
     cardTotal = pricesDiffer ? figuresTotal : 0;
     cashTotalShown = pricesDiffer ? r(split->cashPayment + split->partially) : 0;
