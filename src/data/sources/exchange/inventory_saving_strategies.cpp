@@ -176,8 +176,7 @@ QCoro::Task<ImportContentDraft<Modifier>> ModifierGroupSavingStrategy::splitCand
   const QHash<std::pair<QString, QString>, QString> modifiers = co_await read_->getModifiersByNames(modifierNames);
   ImportContentDraft<Modifier> draft = splitByRow<Modifier>(candidates, [&](const Modifier& entry) {
     if (entry.isGroup()) return groups.value(entry.name());
-    const QString group = groups.value(entry.item()->groupName);
-    return group.isEmpty() ? QString() : modifiers.value({group, entry.name()});
+    return modifiers.value({entry.item()->groupName, entry.name()});
   });
   // Groups before modifiers, each in sheet order: the order of the create.
   std::stable_partition(draft.createCandidates.begin(), draft.createCandidates.end(),
@@ -371,7 +370,8 @@ QCoro::Task<> ItemSavingStrategy::write(QList<Pair> pairs, bool created, RangeSi
     row.id = id;
     row.name = item.name;
     row.useInMenu = !item.hidden;
-    row.externalId = item.id;
+    // An ID cell holding the row's own id keeps the row's external id.
+    if (item.id != id) row.externalId = item.id;
     row.description = item.alternativeName;
     row.barcode = item.sku;
     row.price = item.priceType == QStringLiteral("Variable") ? -1 : item.price.value_or(0);
