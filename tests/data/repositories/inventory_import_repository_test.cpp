@@ -32,14 +32,30 @@ ExcelRow workbookItemRow(const QString& name, const QString& group = {}, const Q
   return cells({"", name, "", "2.50", "Fixed", "", tax, "", "", "", group, "", "", "No", "No"});
 }
 
-// Item writes that fail while `failing` is set.
+// Item writes (modifier mirrors aside) that fail while `failing` is set;
+// with `answerLost` the back office stores the items, and the answer fails.
 class FailingItemWrites : public ForwardingItemWrites {
  public:
   using ForwardingItemWrites::ForwardingItemWrites;
   bool failing = false;
+  bool answerLost = false;
   QCoro::Task<Rows> createItems(QList<ExchangeItemDto> items) override {
-    if (failing && !items.isEmpty() && !items.front().productType) throw std::runtime_error("items refused");
-    co_return co_await inner_->createItems(std::move(items));
+    const bool fails = failing && !items.isEmpty() && !items.front().productType;
+    if (fails && !answerLost) throw std::runtime_error("items refused");
+    Rows stored = co_await inner_->createItems(std::move(items));
+    if (fails) throw std::runtime_error("no answer");
+    co_return stored;
+  }
+};
+
+// Modifier writes whose modifiers (not groups) fail while `failing` is set.
+class FailingModifierWrites : public ForwardingModifierWrites {
+ public:
+  using ForwardingModifierWrites::ForwardingModifierWrites;
+  bool failing = false;
+  QCoro::Task<Rows> createModifiers(QList<ExchangeModifierDto> modifiers) override {
+    if (failing && !modifiers.isEmpty() && !modifiers.front().isGroup) throw std::runtime_error("modifiers refused");
+    co_return co_await inner_->createModifiers(std::move(modifiers));
   }
 };
 
@@ -220,7 +236,9 @@ TEST_F(InventoryImport, KindsGoInOrderAndAnInterruptedImportContinuesWithWhatIsL
     resumed.push_back(stage);
     return true;
   }));
-  EXPECT_EQ(pulled, QStringList({"s_modificator_s_items", "t_tax", "s_items", "s_items"}));
+  EXPECT_EQ(pulled, QStringList({"s_modificator_s_items", "t_tax", "s_items", "s_modificator_s_items", "t_tax",
+                                 "s_items", "s_items"}))
+      << "the interrupted kind's tables before it goes on and after it is written, then the categories'";
   QStringList sent = writes();
   EXPECT_FALSE(sent.contains("POST s_nds_type 1"));
   EXPECT_FALSE(sent.contains("POST s_modifier 1"));
@@ -231,6 +249,69 @@ TEST_F(InventoryImport, KindsGoInOrderAndAnInterruptedImportContinuesWithWhatIsL
   EXPECT_EQ(resumed.back().completedCount(), resumed.back().totalCount());
   const QString drinks = json::text(stored("s_items", "name = 'Zq drinks'")[0], "id");
   EXPECT_EQ(json::text(stored("s_items", "name = 'Zq tea'")[0], "parentid"), drinks);
+}
+
+// What the back office kept of a request whose answer failed is found when
+// the import continues: each item is stored once, with its links once.
+TEST_F(InventoryImport, ItemsStoredByARequestWhoseAnswerFailedAreNotStoredAgain) {
+  const ImportDraft draft = *parse(picked(workbook())).second;
+  failingItems->failing = true;
+  failingItems->answerLost = true;
+  std::optional<ImportProgressStage> last;
+  const auto keep = [&](ImportProgressStage stage) {
+    last = stage;
+    return true;
+  };
+  EXPECT_ANY_THROW(run(repository->importData(draft, keep)));
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(last->items.completedCount(), 0);
+  ASSERT_EQ(stored("s_items", "name = 'Zq tea'").size(), 1u) << "the back office kept the request";
+
+  failingItems->failing = false;
+  run(repository->continueImporting(*last, keep));
+  EXPECT_DOUBLE_EQ(last->progress(), 1);
+  for (const char* name : {"Zq tea", "Zq cake"}) {
+    EXPECT_EQ(stored("s_items", QStringLiteral("name = '%1' AND mark_deleted = '0'").arg(name)).size(), 1u) << name;
+  }
+  const QString tea = json::text(stored("s_items", "name = 'Zq tea'")[0], "id");
+  EXPECT_EQ(stored("t_tax", QStringLiteral("itemid = '%1'").arg(tea)).size(), 1u);
+  EXPECT_EQ(stored("s_modificator_s_items", QStringLiteral("itemid = '%1'").arg(tea)).size(), 1u);
+  EXPECT_EQ(json::text(stored("s_items", "name = 'Zq tea'")[0], "parentid"),
+            json::text(stored("s_items", "name = 'Zq drinks'")[0], "id"));
+}
+
+// Groups written before the modifiers' request failed are the groups the
+// continued import puts its modifiers in.
+TEST_F(InventoryImport, ModifiersWrittenOnContinuingGoIntoTheGroupsWrittenBefore) {
+  const auto modifierWrites = std::make_shared<FailingModifierWrites>(writeModifiers);
+  InventoryImportRepositoryImpl::Parts parts = importParts(converter);
+  parts.modifiers = std::make_shared<ModifierGroupSavingStrategy>(readModifiers, modifierWrites, writeItems, context);
+  const InventoryImportRepositoryImpl importing(parts);
+  std::optional<ImportDraft> draft;
+  run(importing.parseFile(picked(workbook()), [&](ImportParseState state) {
+    if (const auto* completed = state.asCompleted()) draft = completed->result;
+    return true;
+  }));
+  ASSERT_TRUE(draft.has_value());
+  modifierWrites->failing = true;
+  std::optional<ImportProgressStage> last;
+  const auto keep = [&](ImportProgressStage stage) {
+    last = stage;
+    return true;
+  };
+  EXPECT_ANY_THROW(run(importing.importData(*draft, keep)));
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(last->modifiers.completedCount(), 1) << "the group is written";
+  const Json groups = stored("s_modifier", "name = 'Zq milk'");
+  ASSERT_EQ(groups.size(), 1u);
+
+  modifierWrites->failing = false;
+  run(importing.continueImporting(*last, keep));
+  EXPECT_DOUBLE_EQ(last->progress(), 1);
+  EXPECT_EQ(stored("s_modifier", "name = 'Zq milk'").size(), 1u) << "the group is not written again";
+  const Json oat = stored("s_modifier", "name = 'Zq oat'");
+  ASSERT_EQ(oat.size(), 1u);
+  EXPECT_EQ(json::text(oat[0], "parentid"), json::text(groups[0], "id"));
 }
 
 TEST_F(InventoryImport, AFailedPullIsPulledAgainWhenTheImportContinues) {

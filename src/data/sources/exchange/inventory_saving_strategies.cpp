@@ -319,6 +319,24 @@ QCoro::Task<ImportContentDraft<Item>> ItemSavingStrategy::splitCandidates(QList<
   co_return split.take();
 }
 
+QCoro::Task<ImportContentDraft<Item>> ItemSavingStrategy::resumeCandidates(ImportContentDraft<Item> pending) const {
+  QStringList externalIds;
+  QStringList names;
+  for (const Item& item : pending.createCandidates) {
+    if (!item.id.isEmpty()) externalIds.append(item.id);
+    names.append(item.name);
+  }
+  const QHash<QString, QString> linkedRows = co_await read_->findByExternalId(externalIds);
+  const QHash<QString, QString> namedRows = co_await read_->findByNames(names, false);
+  RowSplit<Item> split;
+  for (const auto& [row, item] : pending.updateCandidates) split.add(item, row);
+  for (const Item& item : pending.createCandidates) {
+    const QString linked = item.id.isEmpty() ? QString() : linkedRows.value(item.id);
+    split.add(item, linked.isEmpty() ? namedRows.value(item.name) : linked);
+  }
+  co_return split.take();
+}
+
 QCoro::Task<> ItemSavingStrategy::create(QList<Item> candidates, RangeSink sink) const {
   QList<Pair> pairs;
   pairs.reserve(candidates.size());
