@@ -48,6 +48,11 @@ class ScreenWindow {
     if (QQuickItem* found = root->findChild<QQuickItem*>(name)) return found;
     return visualChild(root, name);
   }
+  // A named object of the page that is no item (a platform dialog).
+  QObject* object(const QString& name) const {
+    QQuickItem* root = view_.rootObject();
+    return root ? root->findChild<QObject*>(name) : nullptr;
+  }
   // A visible item of a dialog raised over the page: the dialog host puts
   // dialog views beside the page, under the window's content item.
   QQuickItem* raisedItem(const QString& name) {

@@ -146,6 +146,18 @@ QCoro::Task<> runKind(ImportContentDraft<T> draft, const InventorySavingStrategy
   synced(true);
 }
 
+// Readies the kind a failed run stopped in, when it is this one (it has
+// candidates left): its tables are pulled, so that what the back office kept
+// of the failed request and the rows it reported are known, and its pending
+// candidates are matched against them.
+template <typename T>
+QCoro::Task<bool> readyInterruptedKind(ImportContentDraft<T>& draft, const InventorySavingStrategy<T>& strategy) {
+  if (draft.isEmpty()) co_return false;
+  co_await strategy.syncTables();
+  draft = co_await strategy.resumeCandidates(std::move(draft));
+  co_return true;
+}
+
 }  // namespace
 
 InventoryImportRepositoryImpl::InventoryImportRepositoryImpl(Parts parts) : parts_(std::move(parts)) {}
@@ -216,7 +228,15 @@ QCoro::Task<> InventoryImportRepositoryImpl::importData(ImportDraft draft, Stage
 
 QCoro::Task<> InventoryImportRepositoryImpl::continueImporting(ImportProgressStage stage, StageSink sink) const {
   const ImportProgressStage before = stage;
-  co_await run(stage.unfinishedDraft(), stage.unsynchronised,
+  // The kinds run in this order; the first with candidates left is the one
+  // the failure stopped, the later ones have not begun.
+  ImportDraft draft = stage.unfinishedDraft();
+  if (!co_await readyInterruptedKind(draft.taxRates, *parts_.taxRates) &&
+      !co_await readyInterruptedKind(draft.modifiers, *parts_.modifiers) &&
+      !co_await readyInterruptedKind(draft.items, *parts_.items)) {
+    co_await readyInterruptedKind(draft.categories, *parts_.categories);
+  }
+  co_await run(std::move(draft), stage.unsynchronised,
                [before, sink](ImportProgressStage later) { return sink(before.mergeWithUpdateState(later)); });
 }
 

@@ -72,7 +72,7 @@ struct DravonInventoryPage {
 InventoryExportFlow::Services exportServices(ScreenPorts& ports) {
   InventoryExportFlow::Services s;
   if (ports.offers<InventoryExportBloc>()) s.exporter = ports.use<InventoryExportBloc>();
-  s.exportFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  s.exportFolder = InventoryExportFlow::defaultFolder();
   s.saveFile = [](QString path) { return ShareFile::share(std::move(path)); };
   s.status = [&ports](const QString& text, int ms, bool failure) {
     if (text.isEmpty()) return;
@@ -93,6 +93,7 @@ InventoryImportController::Services importServices(ScreenPorts& ports, const Inv
   s.openAddress = links.openAddress;
   s.online = links.online;
   s.clock = std::shared_ptr<Clock>(&ports.clock(), [](Clock*) {});  // the ports' clock outlives the page
+  s.pickerFolder = InventoryExportFlow::defaultFolder();
   return s;
 }
 

@@ -4,14 +4,17 @@
 
 #include <QFile>
 
+#include "core/async/thread_sanitizer.h"
 #include "core/l10n/app_localizations.h"
 #include "data/models/exchange/import_candidates_validator.h"
 #include "data/models/exchange/import_failures.h"
 #include "data/models/exchange/inventory_exchange_codec.h"
 #include "data/models/exchange/inventory_workbook.h"
+#include "data/repositories/inventory_export_repository.h"
 #include "data/repositories/inventory_import_repository.h"
 #include "data/sources/exchange/excel_file_converting_strategy.h"
 #include "data/sources/remote/remote_db.h"
+#include "support/openpyxl_runner.h"
 #include "../sources/exchange/inventory_saving_fixture.h"
 
 namespace {
@@ -29,14 +32,30 @@ ExcelRow workbookItemRow(const QString& name, const QString& group = {}, const Q
   return cells({"", name, "", "2.50", "Fixed", "", tax, "", "", "", group, "", "", "No", "No"});
 }
 
-// Item writes that fail while `failing` is set.
+// Item writes (modifier mirrors aside) that fail while `failing` is set;
+// with `answerLost` the back office stores the items, and the answer fails.
 class FailingItemWrites : public ForwardingItemWrites {
  public:
   using ForwardingItemWrites::ForwardingItemWrites;
   bool failing = false;
+  bool answerLost = false;
   QCoro::Task<Rows> createItems(QList<ExchangeItemDto> items) override {
-    if (failing && !items.isEmpty() && !items.front().productType) throw std::runtime_error("items refused");
-    co_return co_await inner_->createItems(std::move(items));
+    const bool fails = failing && !items.isEmpty() && !items.front().productType;
+    if (fails && !answerLost) throw std::runtime_error("items refused");
+    Rows stored = co_await inner_->createItems(std::move(items));
+    if (fails) throw std::runtime_error("no answer");
+    co_return stored;
+  }
+};
+
+// Modifier writes whose modifiers (not groups) fail while `failing` is set.
+class FailingModifierWrites : public ForwardingModifierWrites {
+ public:
+  using ForwardingModifierWrites::ForwardingModifierWrites;
+  bool failing = false;
+  QCoro::Task<Rows> createModifiers(QList<ExchangeModifierDto> modifiers) override {
+    if (failing && !modifiers.isEmpty() && !modifiers.front().isGroup) throw std::runtime_error("modifiers refused");
+    co_return co_await inner_->createModifiers(std::move(modifiers));
   }
 };
 
@@ -63,7 +82,7 @@ class InventoryImport : public InventorySavingFixture {
 
   static ExcelSheets workbook() {
     ExcelSheets sheets;
-    sheets.insert(Workbook::kItemsSheet, {cells(Workbook::kItemTitlesExpected), workbookItemRow("Zq tea", "Zq milk", "Zq vat"),
+    sheets.insert(Workbook::kItemsSheet, {cells(Workbook::kItemTitles), workbookItemRow("Zq tea", "Zq milk", "Zq vat"),
                                           workbookItemRow("Zq cake")});
     sheets.insert(Workbook::kCategoriesSheet, {cells({Workbook::kCategoryNameTitle, "Zq drinks"}), cells({"", "Zq tea"})});
     sheets.insert(Workbook::kModifiersSheet, {cells(Workbook::kModifierTitles),
@@ -217,7 +236,9 @@ TEST_F(InventoryImport, KindsGoInOrderAndAnInterruptedImportContinuesWithWhatIsL
     resumed.push_back(stage);
     return true;
   }));
-  EXPECT_EQ(pulled, QStringList({"s_modificator_s_items", "t_tax", "s_items", "s_items"}));
+  EXPECT_EQ(pulled, QStringList({"s_modificator_s_items", "t_tax", "s_items", "s_modificator_s_items", "t_tax",
+                                 "s_items", "s_items"}))
+      << "the interrupted kind's tables before it goes on and after it is written, then the categories'";
   QStringList sent = writes();
   EXPECT_FALSE(sent.contains("POST s_nds_type 1"));
   EXPECT_FALSE(sent.contains("POST s_modifier 1"));
@@ -228,6 +249,69 @@ TEST_F(InventoryImport, KindsGoInOrderAndAnInterruptedImportContinuesWithWhatIsL
   EXPECT_EQ(resumed.back().completedCount(), resumed.back().totalCount());
   const QString drinks = json::text(stored("s_items", "name = 'Zq drinks'")[0], "id");
   EXPECT_EQ(json::text(stored("s_items", "name = 'Zq tea'")[0], "parentid"), drinks);
+}
+
+// What the back office kept of a request whose answer failed is found when
+// the import continues: each item is stored once, with its links once.
+TEST_F(InventoryImport, ItemsStoredByARequestWhoseAnswerFailedAreNotStoredAgain) {
+  const ImportDraft draft = *parse(picked(workbook())).second;
+  failingItems->failing = true;
+  failingItems->answerLost = true;
+  std::optional<ImportProgressStage> last;
+  const auto keep = [&](ImportProgressStage stage) {
+    last = stage;
+    return true;
+  };
+  EXPECT_ANY_THROW(run(repository->importData(draft, keep)));
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(last->items.completedCount(), 0);
+  ASSERT_EQ(stored("s_items", "name = 'Zq tea'").size(), 1u) << "the back office kept the request";
+
+  failingItems->failing = false;
+  run(repository->continueImporting(*last, keep));
+  EXPECT_DOUBLE_EQ(last->progress(), 1);
+  for (const char* name : {"Zq tea", "Zq cake"}) {
+    EXPECT_EQ(stored("s_items", QStringLiteral("name = '%1' AND mark_deleted = '0'").arg(name)).size(), 1u) << name;
+  }
+  const QString tea = json::text(stored("s_items", "name = 'Zq tea'")[0], "id");
+  EXPECT_EQ(stored("t_tax", QStringLiteral("itemid = '%1'").arg(tea)).size(), 1u);
+  EXPECT_EQ(stored("s_modificator_s_items", QStringLiteral("itemid = '%1'").arg(tea)).size(), 1u);
+  EXPECT_EQ(json::text(stored("s_items", "name = 'Zq tea'")[0], "parentid"),
+            json::text(stored("s_items", "name = 'Zq drinks'")[0], "id"));
+}
+
+// Groups written before the modifiers' request failed are the groups the
+// continued import puts its modifiers in.
+TEST_F(InventoryImport, ModifiersWrittenOnContinuingGoIntoTheGroupsWrittenBefore) {
+  const auto modifierWrites = std::make_shared<FailingModifierWrites>(writeModifiers);
+  InventoryImportRepositoryImpl::Parts parts = importParts(converter);
+  parts.modifiers = std::make_shared<ModifierGroupSavingStrategy>(readModifiers, modifierWrites, writeItems, context);
+  const InventoryImportRepositoryImpl importing(parts);
+  std::optional<ImportDraft> draft;
+  run(importing.parseFile(picked(workbook()), [&](ImportParseState state) {
+    if (const auto* completed = state.asCompleted()) draft = completed->result;
+    return true;
+  }));
+  ASSERT_TRUE(draft.has_value());
+  modifierWrites->failing = true;
+  std::optional<ImportProgressStage> last;
+  const auto keep = [&](ImportProgressStage stage) {
+    last = stage;
+    return true;
+  };
+  EXPECT_ANY_THROW(run(importing.importData(*draft, keep)));
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(last->modifiers.completedCount(), 1) << "the group is written";
+  const Json groups = stored("s_modifier", "name = 'Zq milk'");
+  ASSERT_EQ(groups.size(), 1u);
+
+  modifierWrites->failing = false;
+  run(importing.continueImporting(*last, keep));
+  EXPECT_DOUBLE_EQ(last->progress(), 1);
+  EXPECT_EQ(stored("s_modifier", "name = 'Zq milk'").size(), 1u) << "the group is not written again";
+  const Json oat = stored("s_modifier", "name = 'Zq oat'");
+  ASSERT_EQ(oat.size(), 1u);
+  EXPECT_EQ(json::text(oat[0], "parentid"), json::text(groups[0], "id"));
 }
 
 TEST_F(InventoryImport, AFailedPullIsPulledAgainWhenTheImportContinues) {
@@ -281,7 +365,7 @@ TEST_F(InventoryImport, NumbersAndCellsWithoutAValueReadAsTheirTexts) {
   const ExcelCell none;
   ExcelSheets sheets;
   sheets.insert(Workbook::kItemsSheet,
-                {cells(Workbook::kItemTitlesExpected),
+                {cells(Workbook::kItemTitles),
                  ExcelRow{ExcelCell::whole(55), "Zq tea", none, ExcelCell::real(2.5), "Fixed", none, "Zq vat",
                           ExcelCell::whole(1), none, none, "Zq milk", none, none, "No", "No"},
                  ExcelRow{none, "Zq cake", none, ExcelCell::whole(3), "Fixed", none, "DEFAULT", none, none, none, none,
@@ -312,6 +396,119 @@ TEST_F(InventoryImport, NumbersAndCellsWithoutAValueReadAsTheirTexts) {
   EXPECT_EQ(draft->modifiers.createCandidates[1].item()->price, 0.5);
   ASSERT_EQ(draft->categories.createCandidates.size(), 1);
   EXPECT_EQ(draft->categories.createCandidates[0].items, QStringList({"Zq tea"}));
+}
+
+// The terminal's export, edited by openpyxl as a manager would in a
+// spreadsheet (prices changed, an item, a category and a modifier group
+// added), imported back: the rows the export wrote are updated in place by
+// their ID, the new ones created once.
+TEST_F(InventoryImport, AnExportedWorkbookEditedElsewhereImportsBackOverTheSameRows) {
+  if (ThreadSanitizer::active) GTEST_SKIP() << "openpyxl's editing " << kChildProcessUnderThreadSanitizer;
+  seed("s_items", Json::parse(R"([
+    {"id": "c1", "name": "Zr drinks", "isgroup": "1", "parentid": "0", "mark_deleted": "0", "product_type": "0"},
+    {"id": "i1", "name": "Zr tea", "isgroup": "0", "parentid": "c1", "mark_deleted": "0", "i_useInMenu": "1",
+     "price": "2.5", "product_type": "0", "idlink": "pos-7"},
+    {"id": "i2", "name": "Zr coffee", "isgroup": "0", "parentid": "c1", "mark_deleted": "0", "i_useInMenu": "1",
+     "price": "3", "product_type": "0"}])"));
+  // Two groups of one name, as editors of two sales points leave them.
+  seed("s_modifier", Json::parse(R"([
+    {"id": "g1", "name": "Zr milk", "isgroup": "1", "parentid": "0", "mark_deleted": "0", "mincount": "0", "maxcount": "2"},
+    {"id": "m1", "name": "Zr oat", "isgroup": "0", "parentid": "g1", "mark_deleted": "0", "price": "0.5"},
+    {"id": "g2", "name": "Zr milk", "isgroup": "1", "parentid": "0", "mark_deleted": "0", "mincount": "0", "maxcount": "1"},
+    {"id": "m2", "name": "Zr soy", "isgroup": "0", "parentid": "g2", "mark_deleted": "0", "price": "0.7"}])"));
+  seed("s_modificator_s_items", Json::parse(R"([
+    {"id": "l1", "itemid": "i1", "modifier_id": "g1", "sortindex": "1", "mark_deleted": "0"}])"));
+  seed("s_nds_type", Json::parse(R"([
+    {"id": "t1", "name": "Zr vat", "value": "12", "type": "0", "is_default": "0", "mark_deleted": "0"}])"));
+  seed("t_tax", Json::parse(R"([{"id": "x1", "itemid": "i1", "idtax": "t1", "mark_deleted": "0"}])"));
+
+  InventoryExportRepositoryImpl::Parts exportParts;
+  exportParts.items = readItems;
+  exportParts.modifiers = readModifiers;
+  exportParts.taxes = readTaxes;
+  exportParts.itemCodec = std::make_shared<InventoryExchangeCodec::Item>(1000);
+  exportParts.modifierCodec = std::make_shared<InventoryExchangeCodec::Modifier>(1000);
+  exportParts.taxRateCodec = std::make_shared<InventoryExchangeCodec::TaxRates>(1000);
+  exportParts.categoryCodec = std::make_shared<InventoryExchangeCodec::Category>(1000);
+  exportParts.converter = converter;
+  const InventoryExportRepositoryImpl exporter(exportParts);
+  const ExchangeFile exported = run(exporter.configureFile(run(exporter.prepareInventory())));
+  ASSERT_TRUE(exported.bytes.has_value());
+  const QString workbook = path("inventory.xlsx");
+  {
+    QFile out(workbook);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(*exported.bytes);
+  }
+  const QString failed = runPythonScript(path("edit_workbook.py"), R"(import sys
+from openpyxl import load_workbook
+book = load_workbook(sys.argv[1])
+items = book["Items"]
+titles = [cell.value for cell in items[1]]
+name, price = titles.index("Name") + 1, titles.index("Price") + 1
+for row in range(2, items.max_row + 1):
+    if items.cell(row, name).value == "Zr tea":
+        assert isinstance(items.cell(row, price).value, (int, float)), "the price is a number"
+        items.cell(row, price).value = items.cell(row, price).value + 1.25
+items.append(["", "Zr scone", None, 4.2, "Fixed", "", "DEFAULT", None, None, None, "Zr jam", None, None, "No", "No"])
+groups = book["Modifier Groups"]
+for row in range(2, groups.max_row + 1):
+    if groups.cell(row, 3).value == "Zr soy":
+        groups.cell(row, 4).value = 0.9
+groups.append(["Zr jam", "No", "Zr berry", 0.3, None, 1])
+categories = book["Categories"]
+column = categories.max_column + 1
+categories.cell(1, column).value = "Zr bakery"
+categories.cell(2, column).value = "Zr scone"
+book.save(sys.argv[1])
+)",
+                                         {workbook});
+  ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
+  QFile edited(workbook);
+  ASSERT_TRUE(edited.open(QIODevice::ReadOnly));
+  const QByteArray bytes = edited.readAll();
+
+  const std::optional<ImportDraft> draft =
+      parse(ExchangeFile{"inventory.xlsx", bytes.size(), bytes, std::nullopt}).second;
+  ASSERT_TRUE(draft.has_value());
+  EXPECT_TRUE(draft->items.createCandidates.size() == 1 && draft->items.createCandidates[0].name == "Zr scone")
+      << "only the new item is created; the exported ones are found by their ID";
+  run(repository->importData(*draft, [](const ImportProgressStage&) { return true; }));
+
+  QHash<QString, Item> byName;
+  int ours = 0;
+  for (const Item& item : run(readItems->fetchAllItems())) {
+    if (!item.name.startsWith("Zr ")) continue;
+    ++ours;
+    byName.insert(item.name, item);
+  }
+  ASSERT_EQ(ours, 3) << "no item twice";
+  EXPECT_EQ(byName["Zr tea"].id, "i1");
+  EXPECT_EQ(byName["Zr tea"].price, 3.75);
+  EXPECT_EQ(byName["Zr tea"].taxRates, "Zr vat");
+  EXPECT_EQ(byName["Zr tea"].modifierGroups, QStringList({"Zr milk"}));
+  EXPECT_EQ(json::text(stored("s_items", "id = 'i1'")[0], "idlink"), "pos-7") << "the external id is kept";
+  EXPECT_EQ(byName["Zr coffee"].id, "i2");
+  EXPECT_EQ(byName["Zr coffee"].price, 3);
+  EXPECT_EQ(byName["Zr scone"].price, 4.2);
+  EXPECT_EQ(byName["Zr scone"].modifierGroups, QStringList({"Zr jam"}));
+
+  QStringList categories;
+  for (const Category& category : run(readItems->fetchAllCategories())) {
+    if (category.name.startsWith("Zr ")) categories << category.name + ": " + category.items.join(", ");
+  }
+  EXPECT_EQ(categories, QStringList({"Zr drinks: Zr tea, Zr coffee", "Zr bakery: Zr scone"}));
+
+  QStringList modifiers;
+  for (const Modifier& entry : run(readModifiers->fetchAllModifiers())) {
+    const Modifier::Item* modifier = entry.item();
+    if (modifier && modifier->groupName.startsWith("Zr "))
+      modifiers << modifier->groupName + " / " + modifier->name + " " + QString::number(modifier->price);
+  }
+  modifiers.sort();
+  EXPECT_EQ(modifiers, QStringList({"Zr jam / Zr berry 0.3", "Zr milk / Zr oat 0.5", "Zr milk / Zr soy 0.9"}))
+      << "each modifier once, in its own group";
+  EXPECT_EQ(stored("s_modifier", "name = 'Zr milk' AND mark_deleted = '0'").size(), 2u);
 }
 
 }  // namespace

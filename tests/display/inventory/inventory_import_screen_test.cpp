@@ -143,6 +143,7 @@ class InventoryImportFixture : public ::testing::Test {
     s.online = [this] { return online; };
     s.navigateToItems = [this] { ++navigatedToItems; };
     s.clock = clock;
+    s.pickerFolder = pickerFolder;
     return std::make_unique<InventoryImportController>(std::move(s));
   }
 
@@ -167,6 +168,7 @@ class InventoryImportFixture : public ::testing::Test {
   bool openSucceeds = true;
   bool online = true;
   int navigatedToItems = 0;
+  QString pickerFolder;
 };
 
 TEST_F(InventoryImportFixture, EveryEventIsDroppedWhileAParseOrAnImportRuns) {
@@ -463,10 +465,14 @@ TEST_F(InventoryImportFixture, TheTemplateGoesToTheBrowserOrSaysWhyNot) {
 
 TEST_F(InventoryImportFixture, ThePageShowsThePreviewAndTheProgressCard) {
   draft = taxesOnly(3);
+  pickerFolder = QDir::tempPath();
   auto screen = make();
   ScreenWindow window("qrc:/qt/qml/Velmar/Display/Inventory/import/InventoryImportScreen.qml", screen.get(),
                       QSize(800, 700));
   ASSERT_TRUE(window.loaded());
+  ASSERT_NE(window.object("inventoryImportPicker"), nullptr);
+  EXPECT_EQ(window.object("inventoryImportPicker")->property("currentFolder").toUrl(), QUrl::fromLocalFile(pickerFolder))
+      << "the picker opens where the export writes";
   EXPECT_TRUE(window.shows("inventoryImportAttach"));
   EXPECT_EQ(window.item("inventoryImportAttach")->property("label").toString(), "Attach file");
   attach(*screen);

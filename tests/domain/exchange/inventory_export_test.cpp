@@ -19,6 +19,7 @@
 #include "data/sources/remote/remote_db.h"
 #include "domain/exchange/inventory_export_bloc.h"
 #include "support/back_office_fixture.h"
+#include "support/openpyxl_runner.h"
 #include "support/xlsx_test_reader.h"
 
 #include <qcoro/qcorotimer.h>
@@ -83,7 +84,7 @@ TEST_F(InventoryExport, AnEmptyCatalogueGivesFourSheetsOfTitles) {
   EXPECT_EQ(file.name, "inventory.xlsx");
   const Json sheets = readXlsxSheets(*file.bytes, true);
   EXPECT_EQ(sheets.size(), 4u);
-  EXPECT_EQ(sheets["Items"][0], jsonTexts(InventoryWorkbook::kItemTitlesWritten));
+  EXPECT_EQ(sheets["Items"][0], jsonTexts(InventoryWorkbook::kItemTitles));
   EXPECT_EQ(sheets["Items"].size(), 1u);
   EXPECT_EQ(sheets["Categories"], Json::parse(R"([["Category Name", "Items in Category"]])"));
   EXPECT_EQ(sheets["Modifier Groups"].size(), 1u);
@@ -143,17 +144,6 @@ TEST_F(InventoryExport, TwoInitiatesAtOnceGiveOneExport) {
   EXPECT_EQ(watch.statuses, (std::vector<ExportStatus>{ExportStatus::prepearingInventory, ExportStatus::buildingFile,
                                                  ExportStatus::exportFileConfigured, ExportStatus::idle}));
   EXPECT_EQ(watch.savedFiles.size(), 1u);
-}
-
-// Why openpyxl's part of a case is skipped under ThreadSanitizer: its runtime
-// aborts in the child that a process with running threads (the database's
-// and the pools') forks.
-constexpr const char* kChildProcessUnderThreadSanitizer =
-    "runs in a child process, which ThreadSanitizer's runtime aborts when the process has threads";
-
-// The system's Python, where Debian's python3-openpyxl lives.
-QString pythonWithOpenpyxl() {
-  return QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
 }
 
 // openpyxl's view of a workbook: every sheet as rows of values, blanks as
@@ -281,12 +271,14 @@ book.save(sys.argv[1])
     SCOPED_TRACE(emptyAsText ? "empty cells as texts" : "empty cells as null");
     const ExcelSheets sheets = ExcelSheets::fromJson(readXlsxSheets(bytes, emptyAsText));
     const QList<Item> items = run(InventoryExchangeCodec::Item(1000).decode(sheets.sheet("Items")));
-    // A number where a text is demanded makes the row no item row: the row
-    // of the numeric price adds its group to the item above, the boolean
-    // Hidden row is lost.
-    ASSERT_EQ(items.size(), 1500);
+    // A number is a price as its text is; a flag where a text is demanded
+    // makes the row no item row: the boolean Hidden row is lost.
+    ASSERT_EQ(items.size(), 1501);
     EXPECT_EQ(items.at(0).modifierGroups, QStringList({"Milk"}));
-    EXPECT_EQ(items.at(1499).modifierGroups, QStringList({"Size"}));
+    EXPECT_TRUE(items.at(1499).modifierGroups.isEmpty());
+    EXPECT_EQ(items.at(1500).name, "Numeric price");
+    EXPECT_EQ(items.at(1500).price, 3.5);
+    EXPECT_EQ(items.at(1500).modifierGroups, QStringList({"Size"}));
     EXPECT_EQ(items.at(5).quantity, 4);
     EXPECT_TRUE(items.at(5).hidden);
     EXPECT_FALSE(items.at(6).alternativeName.has_value());
@@ -295,8 +287,9 @@ book.save(sys.argv[1])
     const QList<Modifier> entries = run(InventoryExchangeCodec::Modifier(1000).decode(sheets.sheet("Modifier Groups")));
     EXPECT_EQ(texts(entries), QStringList({Modifier(Modifier::Group{"Milk", 1, 2, true}).toString(),
                                            Modifier(Modifier::Item{"Oat", 0.5, "Milk"}).toString(),
+                                           Modifier(Modifier::Item{"Soy", 0.7, "Milk"}).toString(),
                                            Modifier(Modifier::Item{"Rice", 0, "Milk"}).toString()}))
-        << "a numeric price is no modifier; an empty one is free";
+        << "a numeric price is a price; an empty one is free";
     const QList<TaxRate> rates = run(InventoryExchangeCodec::TaxRates(1000).decode(sheets.sheet("Tax Rates")));
     EXPECT_EQ(texts(rates), QStringList({TaxRate{"VAT", 20, true}.toString()}));
   }

@@ -27,6 +27,12 @@ QString ExcelCell::text() const {
   return {};
 }
 
+std::optional<double> ExcelCell::number() const {
+  if (const qint64* n = std::get_if<qint64>(&value_)) return static_cast<double>(*n);
+  if (const double* d = std::get_if<double>(&value_)) return *d;
+  return std::nullopt;
+}
+
 QString ExcelCell::toText() const {
   struct Visitor {
     QString operator()(std::monostate) const { return {}; }

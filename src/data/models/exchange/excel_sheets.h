@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -23,6 +24,10 @@ class ExcelCell {
   bool hasValue() const { return !std::holds_alternative<std::monostate>(value_); }
   bool isText() const { return std::holds_alternative<QString>(value_); }
   bool isFlag() const { return std::holds_alternative<bool>(value_); }
+  bool isWhole() const { return std::holds_alternative<qint64>(value_); }
+  bool isNumber() const { return std::holds_alternative<qint64>(value_) || std::holds_alternative<double>(value_); }
+  // The value of a whole or real number cell.
+  std::optional<double> number() const;
   // A text cell that holds something.
   bool isFilledText() const { return isText() && !std::get<QString>(value_).isEmpty(); }
   // A text cell or no value.

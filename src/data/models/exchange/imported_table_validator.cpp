@@ -60,7 +60,7 @@ namespace ImportSheetChecks {
 using Check = ImportedTableValidator::ColumnDuplicateDisorder;
 
 const Check& items() {
-  static const Check check(InventoryWorkbook::kItemTitlesExpected,
+  static const Check check(InventoryWorkbook::kItemTitles,
                            {QStringLiteral("External ID"), QStringLiteral("Name")});
   return check;
 }

@@ -47,8 +47,17 @@ ExcelCell optionalCell(const std::optional<QString>& text) {
   return text ? ExcelCell(*text) : ExcelCell(QString());
 }
 
+// Money is written as a number cell, so that a spreadsheet can sum it,
+// rounded to the cent.
 ExcelCell moneyCell(const std::optional<double>& value) {
-  return value ? ExcelCell(ExcelCellText::money(*value)) : ExcelCell(QString());
+  if (!value) return ExcelCell(QString());
+  return ExcelCell::real(ExcelCellText::parseReal(ExcelCellText::money(*value)).value_or(*value));
+}
+
+// A text cell or a number cell as its text; a number is no text for the
+// rules that demand one.
+bool isTextOrNumber(const ExcelCell& cell) {
+  return cell.isTextOrEmpty() || cell.isNumber();
 }
 
 ExcelCell quantityCell(const std::optional<double>& value) {
@@ -64,6 +73,7 @@ std::optional<QString> filledText(const ExcelCell& cell) {
 // A price read as the workbook's writers leave it: no value or blanks are
 // free; any other text must be a number.
 double modifierPrice(const ExcelCell& cell) {
+  if (const std::optional<double> number = cell.number()) return *number;
   const QString text = cell.text();
   if (text.trimmed().isEmpty()) return 0;
   const std::optional<double> price = ExcelCellText::parseReal(text);
@@ -76,8 +86,11 @@ bool isItemRow(const ExcelRow& row) {
   for (int column : {0, 1, 4, 5, 6, 13, 14}) {
     if (!row.at(column).isText()) return false;
   }
-  for (int column : {2, 3, 7, 8, 9, 10, 11, 12}) {
+  for (int column : {2, 8, 9, 10, 12}) {
     if (!row.at(column).isTextOrEmpty()) return false;
+  }
+  for (int column : {3, 7, 11}) {
+    if (!isTextOrNumber(row.at(column))) return false;
   }
   return row.at(1).isFilledText();
 }
@@ -87,15 +100,15 @@ InventoryExchangeModel::Item readItem(const ExcelRow& row, const ExcelBoolCodec&
   item.id = row.at(0).text();
   item.name = row.at(1).text();
   item.alternativeName = filledText(row.at(2));
-  item.price = ExcelCellText::parseReal(row.at(3).text());
+  item.price = ExcelCellText::parseReal(row.at(3).toText());
   item.priceType = row.at(4).text();
   item.priceUnit = row.at(5).text();
   item.taxRates = row.at(6).text();
-  item.cost = ExcelCellText::parseReal(row.at(7).text());
+  item.cost = ExcelCellText::parseReal(row.at(7).toText());
   item.productCode = filledText(row.at(8));
   item.sku = filledText(row.at(9));
   if (row.at(kItemGroupsColumn).isFilledText()) item.modifierGroups.append(row.at(kItemGroupsColumn).text());
-  item.quantity = ExcelCellText::parseWhole(row.at(11).text());
+  item.quantity = ExcelCellText::parseWhole(row.at(11).toText());
   item.printerLabels = filledText(row.at(12));
   item.hidden = flags.decode(row.at(13)).value_or(false);
   item.nonRevenueItem = flags.decode(row.at(14)).value_or(false);
@@ -109,7 +122,7 @@ Item::Item(int batchSize, const ExcelBoolCodec& flags) : batchSize_(batchSize), 
 ExcelSheet Item::encode(const QList<InventoryExchangeModel::Item>& items) const {
   ExcelSheet rows;
   rows.reserve(items.size() + 1);
-  rows.append(titleRow(kItemTitlesWritten));
+  rows.append(titleRow(kItemTitles));
   for (const InventoryExchangeModel::Item& item : items) {
     ExcelRow row;
     row.reserve(kItemColumns);
@@ -117,7 +130,7 @@ ExcelSheet Item::encode(const QList<InventoryExchangeModel::Item>& items) const 
         << ExcelCell(item.priceType) << ExcelCell(item.priceUnit) << ExcelCell(item.taxRates) << moneyCell(item.cost)
         << optionalCell(item.productCode) << optionalCell(item.sku)
         << ExcelCell(item.modifierGroups.isEmpty() ? QString() : item.modifierGroups.first())
-        << ExcelCell(item.quantity ? QString::number(*item.quantity) : QString()) << optionalCell(item.printerLabels)
+        << (item.quantity ? ExcelCell::whole(*item.quantity) : ExcelCell(QString())) << optionalCell(item.printerLabels)
         << optionalCell(flags_.encode(item.hidden)) << optionalCell(flags_.encode(item.nonRevenueItem));
     rows.append(std::move(row));
     for (qsizetype i = 1; i < item.modifierGroups.size(); ++i) {
@@ -163,15 +176,24 @@ ExcelSheet Modifier::encode(const QList<InventoryExchangeModel::Modifier>& entri
   using Group = InventoryExchangeModel::Modifier::Group;
   using Entry = InventoryExchangeModel::Modifier::Item;
   QList<std::pair<Group, QList<Entry>>> groups;
+  // The sheet names a group by its name: groups of one name are one row,
+  // the first, holding the modifiers of all of them once each by name.
   for (const InventoryExchangeModel::Modifier& entry : entries) {
-    if (const Group* group = entry.group()) groups.append({*group, {}});
+    const Group* group = entry.group();
+    if (!group) continue;
+    const bool named = std::any_of(groups.cbegin(), groups.cend(),
+                                   [&](const auto& written) { return written.first.name == group->name; });
+    if (!named) groups.append({*group, {}});
   }
   for (const InventoryExchangeModel::Modifier& entry : entries) {
     const Entry* modifier = entry.item();
     if (!modifier) continue;
     auto owner = std::find_if(groups.begin(), groups.end(),
                               [&](const auto& group) { return group.first.name == modifier->groupName; });
-    if (owner != groups.end()) owner->second.append(*modifier);
+    if (owner == groups.end()) continue;
+    const bool named = std::any_of(owner->second.cbegin(), owner->second.cend(),
+                                   [&](const Entry& written) { return written.name == modifier->name; });
+    if (!named) owner->second.append(*modifier);
   }
   ExcelSheet rows;
   rows.append(titleRow(kModifierTitles));
@@ -179,12 +201,11 @@ ExcelSheet Modifier::encode(const QList<InventoryExchangeModel::Modifier>& entri
     ExcelRow row;
     row << ExcelCell(group.name) << optionalCell(flags_.encode(group.popUpAutomatically))
         << ExcelCell(modifiers.isEmpty() ? QString() : modifiers.first().name)
-        << ExcelCell(modifiers.isEmpty() ? QString() : ExcelCellText::money(modifiers.first().price))
+        << (modifiers.isEmpty() ? ExcelCell(QString()) : moneyCell(modifiers.first().price))
         << quantityCell(group.requiredQuantity) << quantityCell(group.maxQuantity);
     rows.append(std::move(row));
     for (qsizetype i = 1; i < modifiers.size(); ++i) {
-      rows.append(ExcelRow{QString(), QString(), modifiers.at(i).name, ExcelCellText::money(modifiers.at(i).price),
-                           QString()});
+      rows.append(ExcelRow{QString(), QString(), modifiers.at(i).name, moneyCell(modifiers.at(i).price), QString()});
     }
   }
   return rows;
@@ -210,7 +231,7 @@ QCoro::Task<QList<InventoryExchangeModel::Modifier>> Modifier::decode(ExcelSheet
     }
     if (row.size() < 3 || !row.at(2).isFilledText()) continue;
     const ExcelCell price = row.size() > 3 ? row.at(3) : ExcelCell();
-    if (!price.isTextOrEmpty()) continue;
+    if (!isTextOrNumber(price)) continue;
     entries.append(InventoryExchangeModel::Modifier::Item{row.at(2).text(), modifierPrice(price), groupName});
   }
   co_return entries;

@@ -19,17 +19,8 @@ inline const QString kCategoryNameTitle = QStringLiteral("Category Name");
 inline const QString kItemsInCategoryTitle = QStringLiteral("Items in Category");
 inline const QString kTaxRatesTitle = QStringLiteral("Tax Rates");
 
-// The Items titles the export writes. The import expects other words in
-// three of them (kItemTitlesExpected), so an exported workbook is refused
-// until its title row is changed; both sides are kept as the workbooks in
-// use carry them.
-inline const QStringList kItemTitlesWritten{
-    QStringLiteral("ID"),          QStringLiteral("Name"),           QStringLiteral("Alternative Name"),
-    QStringLiteral("Price"),       QStringLiteral("Price Type"),     QStringLiteral("Price Unit"),
-    QStringLiteral("Tax Rates"),   QStringLiteral("Cost"),           QStringLiteral("Product Code"),
-    QStringLiteral("SKU"),         QStringLiteral("Modifier Groups"), QStringLiteral("Quantity"),
-    QStringLiteral("Printer Labels"), QStringLiteral("Hidden"),      QStringLiteral("Non Revenue Item")};
-inline const QStringList kItemTitlesExpected{
+// The Items titles, as the export writes them and the import expects them.
+inline const QStringList kItemTitles{
     QStringLiteral("External ID"), QStringLiteral("Name"),           QStringLiteral("Alternate Name"),
     QStringLiteral("Price"),       QStringLiteral("Price Type"),     QStringLiteral("Price Unit"),
     QStringLiteral("Tax Rates"),   QStringLiteral("Cost"),           QStringLiteral("Product Code"),

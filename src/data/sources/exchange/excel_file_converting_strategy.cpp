@@ -45,6 +45,9 @@ ExchangeFile ExcelFileConvertingStrategy::writeWorkbook(const ExcelSheets& sheet
   if (!handle.book) workbookFailed(QStringLiteral("no workbook"), LXW_ERROR_MEMORY_MALLOC_FAILED);
   // An empty text keeps its cell, so a row keeps its length for readers.
   lxw_format* blank = workbook_add_format(handle.book);
+  // Money shows its cents; a spreadsheet sums number cells.
+  lxw_format* cents = workbook_add_format(handle.book);
+  format_set_num_format(cents, "0.00");
   for (const auto& [name, rows] : sheets.entries()) {
     const QByteArray sheetName = name.toUtf8();
     const lxw_error refused = workbook_validate_sheet_name(handle.book, sheetName.constData());
@@ -54,11 +57,18 @@ ExchangeFile ExcelFileConvertingStrategy::writeWorkbook(const ExcelSheets& sheet
     for (qsizetype r = 0; r < rows.size(); ++r) {
       const ExcelRow& row = rows.at(r);
       for (qsizetype c = 0; c < row.size(); ++c) {
-        const QByteArray text = row.at(c).toText().toUtf8();
+        const ExcelCell& cell = row.at(c);
+        const QByteArray text = cell.toText().toUtf8();
         const auto at = static_cast<lxw_row_t>(r);
         const auto column = static_cast<lxw_col_t>(c);
-        const lxw_error error = text.isEmpty() ? worksheet_write_blank(sheet, at, column, blank)
-                                               : worksheet_write_string(sheet, at, column, text.constData(), nullptr);
+        lxw_error error = LXW_NO_ERROR;
+        if (const std::optional<double> number = cell.number()) {
+          error = worksheet_write_number(sheet, at, column, *number, cell.isWhole() ? nullptr : cents);
+        } else if (text.isEmpty()) {
+          error = worksheet_write_blank(sheet, at, column, blank);
+        } else {
+          error = worksheet_write_string(sheet, at, column, text.constData(), nullptr);
+        }
         if (error != LXW_NO_ERROR) workbookFailed(QStringLiteral("cell of ") + name, error);
       }
     }

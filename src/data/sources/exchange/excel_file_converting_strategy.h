@@ -18,8 +18,8 @@ class ExcelFileConvertingStrategy {
  public:
   virtual ~ExcelFileConvertingStrategy() = default;
   // A new workbook "<fileName>.xlsx" in memory: the sheets in the map's
-  // order, every cell a text cell. Throws RuntimeException when the writer
-  // fails.
+  // order, numbers as number cells (reals showing two decimals), everything
+  // else as text cells. Throws RuntimeException when the writer fails.
   virtual QCoro::Task<ExchangeFile> makeFile(ExcelSheets sheets, QString fileName) const = 0;
   // Uploads the file to "/excelToJSON" and gives its sheets in the answer's
   // order. Throws when the file cannot be read, the request fails or the

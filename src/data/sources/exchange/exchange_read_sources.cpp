@@ -203,8 +203,15 @@ QCoro::Task<QHash<QString, QString>> ReadItemDataSource::Local::findByExternalId
   QHash<QString, QString> ids;
   co_await lookupInSlices(
       QStringLiteral("SELECT id, idlink FROM s_items WHERE isgroup = 0 AND mark_deleted = 0 AND idlink IN ("),
-      std::move(externalIds),
-      [&ids](const Json& row) { ids.insert(json::text(row, "idlink"), json::text(row, "id")); });
+      externalIds, [&ids](const Json& row) { ids.insert(json::text(row, "idlink"), json::text(row, "id")); });
+  // The export writes an item's own id: that row is the one meant, whatever
+  // external id another row carries.
+  co_await lookupInSlices(QStringLiteral("SELECT id FROM s_items WHERE isgroup = 0 AND mark_deleted = 0 AND ") +
+                              kNoMirror.arg(QStringLiteral("s_items")) + QStringLiteral(" AND id IN ("),
+                          std::move(externalIds), [&ids](const Json& row) {
+                            const QString id = json::text(row, "id");
+                            ids.insert(id, id);
+                          });
   co_return ids;
 }
 
@@ -253,10 +260,15 @@ QCoro::Task<QHash<QString, QString>> ReadModifierDataSource::Local::getGroupsByN
 QCoro::Task<QHash<std::pair<QString, QString>, QString>> ReadModifierDataSource::Local::getModifiersByNames(
     QStringList names) const {
   QHash<std::pair<QString, QString>, QString> ids;
+  // By the group's name, as the workbook names it: a modifier of either of
+  // two groups of one name is found, and not written again.
   co_await lookupInSlices(
-      QStringLiteral("SELECT id, name, parentid FROM s_modifier WHERE mark_deleted = 0 AND isgroup = 0 AND name IN ("),
+      QStringLiteral("SELECT m.id AS id, m.name AS name, g.name AS group_name FROM s_modifier m"
+                     " JOIN s_modifier g ON g.id = m.parentid"
+                     " WHERE m.mark_deleted = 0 AND m.isgroup = 0 AND g.mark_deleted = 0 AND g.isgroup = 1"
+                     " AND m.name IN ("),
       std::move(names), [&ids](const Json& row) {
-        ids.insert({json::text(row, "parentid"), json::text(row, "name")}, json::text(row, "id"));
+        ids.insert({json::text(row, "group_name"), json::text(row, "name")}, json::text(row, "id"));
       });
   co_return ids;
 }

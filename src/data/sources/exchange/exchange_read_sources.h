@@ -34,7 +34,8 @@ class ReadItemDataSource {
   // Name to id of the live categories (`categories`) or items with those
   // names, no modifier mirror among them; of two rows of one name the later.
   virtual QCoro::Task<QHash<QString, QString>> findByNames(QStringList names, bool categories) const = 0;
-  // External id to id of the live items with those external ids.
+  // The ID cell to id of the live items it names: an item's own id (as the
+  // export writes it) or its external id, the own id first.
   virtual QCoro::Task<QHash<QString, QString>> findByExternalId(QStringList externalIds) const = 0;
 
   class Local;
@@ -61,7 +62,8 @@ class ReadModifierDataSource {
       QList<std::pair<QString, QString>> pairs) const = 0;
   // Name to id of the live groups with those names.
   virtual QCoro::Task<QHash<QString, QString>> getGroupsByNames(QStringList names) const = 0;
-  // (group id, name) to id of the live modifiers with those names.
+  // (group name, name) to id of the live modifiers with those names in live
+  // groups.
   virtual QCoro::Task<QHash<std::pair<QString, QString>, QString>> getModifiersByNames(QStringList names) const = 0;
 
   class Local;

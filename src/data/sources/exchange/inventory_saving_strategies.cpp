@@ -176,8 +176,7 @@ QCoro::Task<ImportContentDraft<Modifier>> ModifierGroupSavingStrategy::splitCand
   const QHash<std::pair<QString, QString>, QString> modifiers = co_await read_->getModifiersByNames(modifierNames);
   ImportContentDraft<Modifier> draft = splitByRow<Modifier>(candidates, [&](const Modifier& entry) {
     if (entry.isGroup()) return groups.value(entry.name());
-    const QString group = groups.value(entry.item()->groupName);
-    return group.isEmpty() ? QString() : modifiers.value({group, entry.name()});
+    return modifiers.value({entry.item()->groupName, entry.name()});
   });
   // Groups before modifiers, each in sheet order: the order of the create.
   std::stable_partition(draft.createCandidates.begin(), draft.createCandidates.end(),
@@ -320,6 +319,24 @@ QCoro::Task<ImportContentDraft<Item>> ItemSavingStrategy::splitCandidates(QList<
   co_return split.take();
 }
 
+QCoro::Task<ImportContentDraft<Item>> ItemSavingStrategy::resumeCandidates(ImportContentDraft<Item> pending) const {
+  QStringList externalIds;
+  QStringList names;
+  for (const Item& item : pending.createCandidates) {
+    if (!item.id.isEmpty()) externalIds.append(item.id);
+    names.append(item.name);
+  }
+  const QHash<QString, QString> linkedRows = co_await read_->findByExternalId(externalIds);
+  const QHash<QString, QString> namedRows = co_await read_->findByNames(names, false);
+  RowSplit<Item> split;
+  for (const auto& [row, item] : pending.updateCandidates) split.add(item, row);
+  for (const Item& item : pending.createCandidates) {
+    const QString linked = item.id.isEmpty() ? QString() : linkedRows.value(item.id);
+    split.add(item, linked.isEmpty() ? namedRows.value(item.name) : linked);
+  }
+  co_return split.take();
+}
+
 QCoro::Task<> ItemSavingStrategy::create(QList<Item> candidates, RangeSink sink) const {
   QList<Pair> pairs;
   pairs.reserve(candidates.size());
@@ -371,7 +388,8 @@ QCoro::Task<> ItemSavingStrategy::write(QList<Pair> pairs, bool created, RangeSi
     row.id = id;
     row.name = item.name;
     row.useInMenu = !item.hidden;
-    row.externalId = item.id;
+    // An ID cell holding the row's own id keeps the row's external id.
+    if (item.id != id) row.externalId = item.id;
     row.description = item.alternativeName;
     row.barcode = item.sku;
     row.price = item.priceType == QStringLiteral("Variable") ? -1 : item.price.value_or(0);

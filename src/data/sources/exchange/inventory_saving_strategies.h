@@ -47,6 +47,15 @@ class InventorySavingStrategy {
   virtual QCoro::Task<> update(QList<Pair> pairs, RangeSink sink) const = 0;
   // Pulls the written tables, whole.
   virtual QCoro::Task<> syncTables() const = 0;
+  // The pending candidates of a run that failed, once its tables are pulled:
+  // a create candidate that a live row now holds (the back office kept it
+  // from a request whose answer failed) becomes an update of that row, so
+  // that going on writes no row twice.
+  virtual QCoro::Task<ImportContentDraft<T>> resumeCandidates(ImportContentDraft<T> pending) const {
+    ImportContentDraft<T> resumed = co_await splitCandidates(std::move(pending.createCandidates));
+    resumed.updateCandidates = pending.updateCandidates + resumed.updateCandidates;
+    co_return resumed;
+  }
 };
 
 // Tax rates, matched by name among the live `s_nds_type` rows.
@@ -89,8 +98,9 @@ class ModifierGroupSavingStrategy : public InventorySavingStrategy<InventoryExch
   InventorySavingContext context_;
 };
 
-// Items, matched by External ID only (a name never leads to an update) and
-// refused where their name would be another live item's. Written with
+// Items, matched by their ID cell (the row's own id or its external id; a
+// name never leads to an update) and refused where their name would be
+// another live item's. Written with
 // their new links to modifier groups and, where they name a tax rate, to
 // it; no link is ever removed.
 class ItemSavingStrategy : public InventorySavingStrategy<InventoryExchangeModel::Item> {
@@ -105,6 +115,10 @@ class ItemSavingStrategy : public InventorySavingStrategy<InventoryExchangeModel
   QCoro::Task<> create(QList<InventoryExchangeModel::Item> candidates, RangeSink sink) const override;
   QCoro::Task<> update(QList<Pair> pairs, RangeSink sink) const override;
   QCoro::Task<> syncTables() const override;
+  // A pending new item found live by its ID cell or, as the split refused
+  // every taken name, by its name is the one the failed run wrote.
+  QCoro::Task<ImportContentDraft<InventoryExchangeModel::Item>> resumeCandidates(
+      ImportContentDraft<InventoryExchangeModel::Item> pending) const override;
 
  private:
   QCoro::Task<> write(QList<Pair> pairs, bool created, RangeSink sink) const;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
@@ -17,6 +18,10 @@ InventoryExportFlow::InventoryExportFlow(Services services) : services_(std::mov
 }
 
 InventoryExportFlow::~InventoryExportFlow() { following_.cancel(); }
+
+QString InventoryExportFlow::defaultFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
 
 void InventoryExportFlow::start() {
   if (services_.exporter) services_.exporter->add(InventoryExportInitiate{});

@@ -31,6 +31,9 @@ class InventoryExportFlow {
     std::function<void(const QString& text, int milliseconds, bool failure)> status;
   };
 
+  // The folder the export writes to on this device.
+  static QString defaultFolder();
+
   static constexpr int kBuildingFileMs = 5000;
   static constexpr int kFailureMs = 3000;
   static constexpr int kSavedMs = 5000;

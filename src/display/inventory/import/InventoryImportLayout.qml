@@ -69,7 +69,9 @@ Item {
 
     FileDialog {
         id: picker
+        objectName: "inventoryImportPicker"
         nameFilters: ["Excel (*.xlsx *.xls)"]
+        currentFolder: layout.controller.pickerFolder
         onAccepted: layout.controller.pickFile(picker.selectedFile)
     }
 

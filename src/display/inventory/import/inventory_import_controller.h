@@ -48,6 +48,7 @@ class InventoryImportController : public QObject {
   Q_PROPERTY(QString message READ message NOTIFY messageChanged)
   Q_PROPERTY(QString templateName READ templateName CONSTANT)
   Q_PROPERTY(bool canGoBack READ canGoBack CONSTANT)
+  Q_PROPERTY(QUrl pickerFolder READ pickerFolder CONSTANT)
 
  public:
   enum class Status { Idle, Parsing, Preview, Importing, Success, Error };
@@ -69,6 +70,8 @@ class InventoryImportController : public QObject {
     std::function<void()> back;
     // Times the message; the process clock without one.
     std::shared_ptr<Clock> clock;
+    // Where the file picker opens: the folder the export writes to.
+    QString pickerFolder;
   };
   static constexpr qint64 kMessageMs = 4000;
 
@@ -88,6 +91,10 @@ class InventoryImportController : public QObject {
   QString message() const { return message_.text(); }
   QString templateName() const { return QStringLiteral("template.xlsx"); }
   bool canGoBack() const { return static_cast<bool>(services_.back); }
+  // Empty without a folder: the picker then opens where the platform likes.
+  QUrl pickerFolder() const {
+    return services_.pickerFolder.isEmpty() ? QUrl() : QUrl::fromLocalFile(services_.pickerFolder);
+  }
 
   const std::vector<InventoryImportTileRow>& tiles() const { return previewTiles_->records(); }
   const std::vector<InventoryImportProgressRow>& progressLines() const { return progressRows_->records(); }

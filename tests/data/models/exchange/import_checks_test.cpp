@@ -47,7 +47,7 @@ ExcelRow reordered(QStringList titles) {
 }
 
 TEST(ImportSheetCheck, TitlesAndRepeatedValues) {
-  const ExcelRow itemTitles = textRow(InventoryWorkbook::kItemTitlesExpected);
+  const ExcelRow itemTitles = textRow(InventoryWorkbook::kItemTitles);
   ExcelRow lowerD = itemTitles;
   lowerD[0] = "External Id";
   const ExcelRow taxTitles = textRow(InventoryWorkbook::kTaxRateTitles);
@@ -64,9 +64,12 @@ TEST(ImportSheetCheck, TitlesAndRepeatedValues) {
   };
   const Case cases[] = {
       {"all fifteen titles in another order with extra columns", ImportSheetChecks::items(),
-       {reordered(InventoryWorkbook::kItemTitlesExpected)}, Passes{}},
+       {reordered(InventoryWorkbook::kItemTitles)}, Passes{}},
       {"a title in other letter case", ImportSheetChecks::items(), {lowerD}, QStringList{"External ID"}},
-      {"the export's own titles", ImportSheetChecks::items(), {textRow(InventoryWorkbook::kItemTitlesWritten)},
+      {"the export's own titles", ImportSheetChecks::items(), {textRow(InventoryWorkbook::kItemTitles)}, Passes{}},
+      {"the titles of an older export", ImportSheetChecks::items(),
+       {textRow({"ID", "Name", "Alternative Name", "Price", "Price Type", "Price Unit", "Tax Rates", "Cost",
+                 "Product Code", "SKU", "Modifier Groups", "Quantity", "Printer Labels", "Hidden", "Non Revenue Item"})},
        QStringList{"External ID", "Alternate Name", "Non-revenue item"}},
       {"missing titles are reported before repeats", ImportSheetChecks::items(),
        {textRow({"Name"}), textRow({"Tea"}), textRow({"Tea"})}, ImportSheetChecks::items().expectedColumns().mid(0, 1) +

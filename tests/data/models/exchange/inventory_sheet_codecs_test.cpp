@@ -45,29 +45,37 @@ TEST(InventoryCellEncodings, NumbersAndFlagsAsTheWorkbookWritesThem) {
                                                ModifierItem{"Oat", 0.5, "Milk"}});
   const ExcelSheet rates = kTaxRates.encode({TaxRate{"Zero", 0, false}, TaxRate{"VAT", 7.25, std::nullopt}});
 
+  Item cents = exchangeItem("8", "Cake");
+  cents.price = 3.14159;
+  const ExcelCell centsPrice = kItems.encode({cents}).at(1).at(3);
+
+  // Amounts and quantities are number cells, so that a spreadsheet sums them.
   struct Case {
     const char* what;
-    QString written;
-    QString expected;
+    ExcelCell written;
+    ExcelCell expected;
   };
   const Case cases[] = {
-      {"price 12.5", itemCells.at(3).toText(), "12.50"},
-      {"cost -1", itemCells.at(7).toText(), "-1.00"},
-      {"hidden set", itemCells.at(13).toText(), "Yes"},
-      {"non-revenue clear", itemCells.at(14).toText(), "No"},
-      {"required quantity 0", groups.at(1).at(4).toText(), ""},
-      {"max quantity 2.6", groups.at(1).at(5).toText(), "3"},
-      {"required quantity 2.5 away from zero", groups.at(2).at(4).toText(), "3"},
-      {"max quantity -2.5 away from zero", groups.at(2).at(5).toText(), "-3"},
-      {"pop-up absent", groups.at(1).at(1).toText(), ""},
-      {"pop-up set", groups.at(2).at(1).toText(), "Yes"},
-      {"modifier price", groups.at(2).at(3).toText(), "0.50"},
-      {"tax rate 0", rates.at(1).at(1).toText(), "0.00%"},
-      {"tax rate 7.25", rates.at(2).at(1).toText(), "7.25%"},
-      {"default clear", rates.at(1).at(2).toText(), "No"},
-      {"default absent", rates.at(2).at(2).toText(), ""},
+      {"price 12.5", itemCells.at(3), ExcelCell::real(12.5)},
+      {"price to the cent", centsPrice, ExcelCell::real(3.14)},
+      {"cost -1", itemCells.at(7), ExcelCell::real(-1)},
+      {"hidden set", itemCells.at(13), "Yes"},
+      {"non-revenue clear", itemCells.at(14), "No"},
+      {"required quantity 0", groups.at(1).at(4), ""},
+      {"max quantity 2.6", groups.at(1).at(5), ExcelCell::whole(3)},
+      {"required quantity 2.5 away from zero", groups.at(2).at(4), ExcelCell::whole(3)},
+      {"max quantity -2.5 away from zero", groups.at(2).at(5), ExcelCell::whole(-3)},
+      {"pop-up absent", groups.at(1).at(1), ""},
+      {"pop-up set", groups.at(2).at(1), "Yes"},
+      {"modifier price", groups.at(2).at(3), ExcelCell::real(0.5)},
+      {"tax rate 0", rates.at(1).at(1), "0.00%"},
+      {"tax rate 7.25", rates.at(2).at(1), "7.25%"},
+      {"default clear", rates.at(1).at(2), "No"},
+      {"default absent", rates.at(2).at(2), ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.written, c.expected) << c.what;
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.written, c.expected) << c.what << ": " << c.written.toText().toStdString();
+  }
 }
 
 TEST(InventoryCellEncodings, OnlyTheExactYesAndNoAreFlags) {
@@ -85,7 +93,7 @@ TEST(InventoryCellEncodings, OnlyTheExactYesAndNoAreFlags) {
   for (const char* hidden : {"yes", "YES", "No", "maybe"}) {
     ExcelRow row = itemRow("1", "Tea");
     row[13] = hidden;
-    const QList<Item> read = run(kItems.decode({textRow(InventoryWorkbook::kItemTitlesWritten), row}));
+    const QList<Item> read = run(kItems.decode({textRow(InventoryWorkbook::kItemTitles), row}));
     ASSERT_EQ(read.size(), 1);
     EXPECT_FALSE(read.first().hidden) << hidden;
   }
@@ -119,8 +127,8 @@ TEST(InventoryItemsSheet, FurtherGroupsTakeRowsOfTheirOwnAndReadBack) {
   const ExcelSheet rows = kItems.encode({tea, coffee});
 
   ASSERT_EQ(rows.size(), 5);
-  EXPECT_EQ(texts(rows.at(0)), InventoryWorkbook::kItemTitlesWritten);
-  EXPECT_EQ(texts(rows.at(1)), QStringList({"7", "Tea", "Black tea", "2.50", "Fixed", "", "DEFAULT", "", "", "4600",
+  EXPECT_EQ(texts(rows.at(0)), InventoryWorkbook::kItemTitles);
+  EXPECT_EQ(texts(rows.at(1)), QStringList({"7", "Tea", "Black tea", "2.5", "Fixed", "", "DEFAULT", "", "", "4600",
                                             "Milk", "", "", "No", "No"}));
   for (int r : {2, 3}) {
     QStringList only(15, QString());
@@ -134,7 +142,7 @@ TEST(InventoryItemsSheet, FurtherGroupsTakeRowsOfTheirOwnAndReadBack) {
 }
 
 TEST(InventoryItemsSheet, ARowWithoutANameAddsItsGroupToTheItemAbove) {
-  const ExcelRow title = textRow(InventoryWorkbook::kItemTitlesExpected);
+  const ExcelRow title = textRow(InventoryWorkbook::kItemTitles);
   ExcelRow unnamed = itemRow("9", "", "Sugar");
   ExcelRow numbered = groupRow("");
   numbered[10] = ExcelCell::whole(12);
@@ -147,7 +155,7 @@ TEST(InventoryItemsSheet, ARowWithoutANameAddsItsGroupToTheItemAbove) {
 }
 
 TEST(InventoryItemsSheet, OptionalCellsAndNumbersOfAnItemRow) {
-  const ExcelRow title = textRow(InventoryWorkbook::kItemTitlesExpected);
+  const ExcelRow title = textRow(InventoryWorkbook::kItemTitles);
   ExcelRow full = textRow({"x1", "Tea", "Chai", "abc", "Variable", "kg", "VAT", "1.5", "P-1", "460", "", "12", "Bar",
                            "Yes", "Yes"});
   ExcelRow empty = textRow({"", "Coffee", "", "", "Fixed", "", "DEFAULT", "", "", "", "", "1.5", "", "No", "No"});
@@ -171,7 +179,7 @@ TEST(InventoryItemsSheet, OptionalCellsAndNumbersOfAnItemRow) {
 }
 
 TEST(InventoryItemsSheet, RowsThatCannotContinueAnItemFailTheRead) {
-  const ExcelRow title = textRow(InventoryWorkbook::kItemTitlesExpected);
+  const ExcelRow title = textRow(InventoryWorkbook::kItemTitles);
   ExcelRow numberedName = itemRow("1", "Tea");
   numberedName[1] = ExcelCell::whole(5);  // no item row: a continuation too short to reach column 10
   numberedName.resize(5);
@@ -189,8 +197,8 @@ TEST(InventoryModifierGroupsSheet, GroupRowsCarryTheirFirstModifier) {
   const ExcelSheet rows = kModifiers.encode(entries);
   ASSERT_EQ(rows.size(), 4);
   EXPECT_EQ(texts(rows.at(0)), InventoryWorkbook::kModifierTitles);
-  EXPECT_EQ(texts(rows.at(1)), QStringList({"Milk", "Yes", "Oat", "0.50", "1", "2"}));
-  EXPECT_EQ(texts(rows.at(2)), QStringList({"", "", "Soy", "0.70", ""}));
+  EXPECT_EQ(texts(rows.at(1)), QStringList({"Milk", "Yes", "Oat", "0.5", "1", "2"}));
+  EXPECT_EQ(texts(rows.at(2)), QStringList({"", "", "Soy", "0.7", ""}));
   EXPECT_EQ(texts(rows.at(3)), QStringList({"Empty", "", "", "", "", ""}));
 }
 
@@ -268,7 +276,7 @@ TEST(InventoryTaxRatesSheet, WritesThreeColumnsAndSkipsRowsThatDoNotFit) {
 
 // Every reader gives way to the event loop while it reads a long sheet.
 TEST(InventorySheetReaders, GiveWayToTheEventLoopOnLongSheets) {
-  ExcelSheet rows{textRow(InventoryWorkbook::kItemTitlesExpected)};
+  ExcelSheet rows{textRow(InventoryWorkbook::kItemTitles)};
   for (int i = 0; i < 2500; ++i) rows.append(itemRow(QString::number(i), QStringLiteral("Item %1").arg(i)));
   int turns = 0;
   QTimer ticker;

@@ -22,7 +22,7 @@ class ExcelFileConversion : public BackOfficeFixture {
 
 ExcelSheets fourSheets() {
   ExcelSheets sheets;
-  sheets.insert("Items", {ExcelRow{"ID", "Name"}, ExcelRow{"7", "Tea, green"}});
+  sheets.insert("Items", {ExcelRow{"ID", "Name", "Price"}, ExcelRow{"7", "Tea, green", ExcelCell::real(2.5)}});
   sheets.insert("Categories", {ExcelRow{"Category Name", "Items in Category"}});
   sheets.insert("Modifier Groups", {ExcelRow{"Modifier Group Name", "Max Quantity"},
                                     ExcelRow{"Milk", ExcelCell::whole(3)}, ExcelRow{"", "", "Oat", ExcelCell()}});
@@ -30,7 +30,7 @@ ExcelSheets fourSheets() {
   return sheets;
 }
 
-TEST_F(ExcelFileConversion, MakesAWorkbookOfTextCellsInTheSheetsOrder) {
+TEST_F(ExcelFileConversion, MakesAWorkbookOfTextAndNumberCellsInTheSheetsOrder) {
   const ExchangeFile file = run(converter.makeFile(fourSheets(), "inventory"));
   EXPECT_EQ(file.name, "inventory.xlsx");
   ASSERT_TRUE(file.bytes.has_value());
@@ -41,9 +41,9 @@ TEST_F(ExcelFileConversion, MakesAWorkbookOfTextCellsInTheSheetsOrder) {
   QStringList names;
   for (auto it = read.begin(); it != read.end(); ++it) names << QString::fromStdString(it.key());
   EXPECT_EQ(names, QStringList({"Items", "Categories", "Modifier Groups", "Tax Rates"}));
-  EXPECT_EQ(read["Items"], Json::parse(R"([["ID","Name"],["7","Tea, green"]])"));
+  EXPECT_EQ(read["Items"], Json::parse(R"([["ID","Name","Price"],["7","Tea, green",2.5]])"));
   EXPECT_EQ(read["Modifier Groups"],
-            Json::parse(R"([["Modifier Group Name","Max Quantity","",""],["Milk","3","",""],["","","Oat",""]])"));
+            Json::parse(R"([["Modifier Group Name","Max Quantity","",""],["Milk",3,"",""],["","","Oat",""]])"));
   EXPECT_EQ(read["Tax Rates"][1][0], "Чай 茶");
 }
 
@@ -60,8 +60,9 @@ TEST_F(ExcelFileConversion, UploadsThePickedFileAndReadsTheAnswersSheets) {
 
   const ExcelSheets sheets = run(converter.extractData(picked));
   EXPECT_EQ(sheets.names(), QStringList({"Items", "Categories", "Modifier Groups", "Tax Rates"}));
+  EXPECT_EQ(sheets.sheet("Items").at(1).at(2), ExcelCell::real(2.5)) << "a price comes back a number";
   EXPECT_EQ(sheets.sheet("Modifier Groups").at(1),
-            (ExcelRow{"Milk", "3", ExcelCell(), ExcelCell()}));  // the server's empty cells come as null
+            (ExcelRow{"Milk", ExcelCell::whole(3), ExcelCell(), ExcelCell()}));  // the server's empty cells come as null
 
   ASSERT_EQ(account->workbookUploads().size(), 1u);
   const auto& form = account->workbookUploads().front();

@@ -34,6 +34,24 @@ class ForwardingItemWrites : public WriteItemDataSource {
   std::shared_ptr<WriteItemDataSource> inner_;
 };
 
+// Modifier writes handed on to `inner`; a test overrides the calls it watches.
+class ForwardingModifierWrites : public WriteModifierDataSource {
+ public:
+  explicit ForwardingModifierWrites(std::shared_ptr<WriteModifierDataSource> inner) : inner_(std::move(inner)) {}
+  QCoro::Task<Rows> createModifiers(QList<ExchangeModifierDto> modifiers) override {
+    return inner_->createModifiers(std::move(modifiers));
+  }
+  QCoro::Task<Rows> updateModifiers(QList<ExchangeModifierDto> modifiers) override {
+    return inner_->updateModifiers(std::move(modifiers));
+  }
+  QCoro::Task<Rows> createItemModifierPairs(QList<ExchangeItemModificatorPairDto> pairs) override {
+    return inner_->createItemModifierPairs(std::move(pairs));
+  }
+
+ protected:
+  std::shared_ptr<WriteModifierDataSource> inner_;
+};
+
 // The catalogue import's strategies against the simulated back office, with
 // a local database that the pull fills from the account's tables, whole.
 class InventorySavingFixture : public BackOfficeFixture {
