@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <qcoro/qcorosignal.h>
+
 #include "core/async/guarded.h"
 #include "core/bloc/bloc_answer.h"
 #include "core/errors/exception_utils.h"
