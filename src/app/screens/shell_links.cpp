@@ -5,8 +5,6 @@
 
 #include <QGuiApplication>
 
-#include <qcoro/qcorosignal.h>
-
 #include "app/navigation/navigation_utils.h"
 #include "app/registry/app_settings.h"
 #include "core/l10n/app_localizations.h"
@@ -20,6 +18,7 @@
 #include "app/startup/old_platform_info.h"
 #include "core/async/guarded.h"
 #include "core/async/next_emission.h"
+#include "core/async/signal_wait.h"
 #include "core/utils/employee_utils.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
@@ -103,7 +102,7 @@ OrderListShellLinks orderListShellLinks(ServiceRegistry& registry, AppRouter& ro
   AppRouter* shown = &router;
   OrderListShellLinks links;
   links.stackNames = [shown] { return shown->stackNames(); };
-  links.stackChanged = [shown]() -> QCoro::Task<> { co_await qCoro(shown, &AppRouter::changed); };
+  links.stackChanged = [shown]() -> QCoro::Task<> { co_await signalWait(shown, &AppRouter::changed); };
   links.stopDeliveryTimer = [] {
     if (NavigationUtils::hooks().deliveryStopTimer) NavigationUtils::hooks().deliveryStopTimer();
   };

@@ -2,9 +2,8 @@
 
 #include <QPointer>
 
-#include <qcoro/qcorosignal.h>
-
 #include "core/async/guarded.h"
+#include "core/async/signal_wait.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "display/transactions/transactions_logging.h"
@@ -161,7 +160,7 @@ QCoro::Task<> TransactionsScreenController::showDetails(TransactionViewModel vm)
     details_ = s_.makeDetails(vm);
     QPointer<DravonTransactionDetailsController> page(details_.get());
     emit detailsChanged();
-    co_await qCoro(page.data(), &DravonTransactionDetailsController::closed);
+    co_await signalWait(page.data(), &DravonTransactionDetailsController::closed);
     if (!self) co_return;
     // Dropped once the page's own signal has returned.
     if (details_) details_.release()->deleteLater();

@@ -313,6 +313,28 @@ TEST_F(MenuRotationTest, TheListSearchesIgnoringCaseAndADeleteAsksThenAsksTheRig
   EXPECT_EQ(navigator.lastArgs<AddMenuRotationRouteArgs>().sMenu.value()["name"], "All day");
 }
 
+// The list and the editor wait on the one menu machine: a menu deleted from
+// the list, then another from its editor, each page taking its own answer.
+TEST_F(MenuRotationTest, AMenuDeletedFromTheListThenAnotherFromItsEditorAreBothMarked) {
+  auto page = menuList();
+  page->remove(QStringLiteral("2"));
+  dialogs.last<KitConfirmDialog>()->confirm();
+  spinUntil([&] { return page->shown().size() == 1; });
+
+  auto edit = editor(allDay());
+  edit->remove();
+  dialogs.last<KitConfirmDialog>()->confirm();
+  spinUntil([&] { return navigator.calls.contains(QStringLiteral("pop")); });
+  spinUntil([&] { return page->shown().empty(); });
+  EXPECT_EQ(edit->status(), MenuEditorController::Status::Form);
+  EXPECT_TRUE(snacks.isEmpty()) << snacks.join(u'|').toStdString();
+  for (const char* id : {"1", "2"}) {
+    EXPECT_EQ(json::text(account->rows("s_menu", QStringLiteral("id = '%1'").arg(QLatin1String(id)))[0], "mark_deleted"),
+              "1")
+        << id;
+  }
+}
+
 TEST_F(MenuRotationTest, TheListAndTheEditorShowAtBothWidths) {
   for (const QSize size : {QSize(1280, 800), QSize(480, 900)}) {
     SCOPED_TRACE(size.width());

@@ -10,9 +10,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include <qcoro/qcorosignal.h>
-
 #include "core/async/guarded.h"
+#include "core/async/signal_wait.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
 #include "core/status/status_notifier.h"
@@ -276,7 +275,7 @@ QCoro::Task<> SocketClient::disconnect() {
       if (raw->state() != QAbstractSocket::UnconnectedState) {
         raw->close(QWebSocketProtocol::CloseCodeNormal, QStringLiteral("NORMAL_CLOSURE"));
         if (raw->state() != QAbstractSocket::UnconnectedState) {
-          co_await qCoro(raw, &QWebSocket::disconnected, std::chrono::milliseconds(5000));
+          co_await signalWait(raw, &QWebSocket::disconnected, std::chrono::milliseconds(5000));
         }
       }
     }

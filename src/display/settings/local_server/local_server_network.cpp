@@ -15,9 +15,9 @@
 #include <stdexcept>
 
 #include <qcoro/qcoronetworkreply.h>
-#include <qcoro/qcorosignal.h>
 
 #include "core/async/later_deleted.h"
+#include "core/async/signal_wait.h"
 #include "core/json/json.h"
 
 namespace LocalServerNetwork {
@@ -74,9 +74,7 @@ QCoro::Task<bool> acceptsConnection(QString host, quint16 port, int timeoutMs) {
   while (socket.state() != QAbstractSocket::ConnectedState && socket.state() != QAbstractSocket::UnconnectedState) {
     const qint64 left = deadline.remainingTime();
     if (left <= 0) break;
-    const auto changed =
-        co_await qCoro(&socket, &QAbstractSocket::stateChanged, std::chrono::milliseconds(left));
-    if (!changed) break;
+    if (!co_await signalWait(&socket, &QAbstractSocket::stateChanged, std::chrono::milliseconds(left))) break;
   }
   const bool connected = socket.state() == QAbstractSocket::ConnectedState;
   socket.abort();

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <qcoro/qcorosignal.h>
+
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
 #include "core/formats/address_format.h"
