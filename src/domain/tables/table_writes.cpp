@@ -1,5 +1,6 @@
 #include "domain/tables/table_writes.h"
 
+#include <QDateTime>
 #include <QLoggingCategory>
 
 #include <exception>
@@ -31,10 +32,50 @@ RowWriteOutcome refusal(std::exception_ptr error, const Json& row) {
   return RowWriteOutcome::refused(text, refusedColumn(text, rowColumnsOf(row)));
 }
 
+// A change time as the servers write it ("2026-01-15 08:00:00", with or
+// without a "T" and fractions); "now()", "null" and the like are none.
+bool isChangeTime(const QString& text) {
+  QString iso = text.trimmed();
+  if (iso.size() > 10 && iso.at(10) == QLatin1Char(' ')) iso[10] = QLatin1Char('T');
+  return QDateTime::fromString(iso, Qt::ISODateWithMs).isValid() || QDateTime::fromString(iso, Qt::ISODate).isValid();
+}
+
+QString dteditOf(const Json& row) {
+  if (!row.is_object()) return {};
+  const auto at = row.find("dtedit");
+  if (at == row.end() || !at->is_string()) return {};
+  return json::qs(at->get<std::string>()).trimmed();
+}
+
 }  // namespace
 
-TableRows::TableRows(std::shared_ptr<DBRepository> repository, QString table, ChangeStreams* changes)
-    : repository_(std::move(repository)), table_(std::move(table)), changes_(changes) {}
+TableRows::TableRows(std::shared_ptr<DBRepository> repository, QString table, ChangeStreams* changes,
+                     TableBody body)
+    : repository_(std::move(repository)), table_(std::move(table)), changes_(changes), body_(body) {}
+
+QString TableRows::changeTimeOf(const Json& row) {
+  const QString at = dteditOf(row);
+  return isChangeTime(at) ? at : QString();
+}
+
+bool changedSinceRead(const RowWriteOutcome& outcome) {
+  return !outcome.ok && outcome.refusal.contains(QLatin1String("changed since it was read"));
+}
+
+void TableRows::stamp(Json& row, const QString& readAt) const {
+  // A venue's local server is sent the change time the row was read at,
+  // which it checks against a newer change and then stamps; the back office
+  // stamps the time itself when told "now()", and keeps a time it is sent,
+  // which would hide the change from the other terminals' pulls.
+  if (isChangeTime(readAt) && repository_->writesToLocalServer()) {
+    row["dtedit"] = json::utf8(readAt.trimmed());
+    return;
+  }
+  if (body_.changeTime || !dteditOf(row).isEmpty())
+    row["dtedit"] = "now()";
+  else
+    row.erase("dtedit");
+}
 
 bool TableRows::isNew(const Json& row) {
   const QString id = rowIdOf(row);
@@ -64,17 +105,18 @@ QCoro::Task<RowWriteOutcome> TableRows::create(Json row) const {
 }
 
 QCoro::Task<RowWriteOutcome> TableRows::update(Json row) const {
+  const QString readAt = dteditOf(row);
+  co_return co_await sendUpdate(std::move(row), readAt);
+}
+
+QCoro::Task<RowWriteOutcome> TableRows::sendUpdate(Json row, QString readAt) const {
   if (!row.is_object() || isNew(row))
     co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
   const QString id = rowIdOf(row);
+  stamp(row, readAt);
   Json stored;
   std::exception_ptr failed;
   try {
-    // A venue's local server is sent the change time the row was read at,
-    // which it checks against a newer change and then stamps; the back office
-    // stamps the time itself when told "now()", and keeps a time it is sent,
-    // which would hide the change from the other terminals' pulls.
-    if (!repository_->writesToLocalServer() || !row.contains("dtedit")) row["dtedit"] = "now()";
     stored = co_await repository_->updateRemoteRowNew(row, id, table_);
   } catch (...) {
     failed = std::current_exception();
@@ -84,16 +126,19 @@ QCoro::Task<RowWriteOutcome> TableRows::update(Json row) const {
   co_return RowWriteOutcome::storedAs(std::move(stored));
 }
 
+QCoro::Task<RowWriteOutcome> TableRows::change(Json values, QString id, QString readAt) const {
+  if (!values.is_object()) co_return RowWriteOutcome::refused(QStringLiteral("not a row"));
+  values["id"] = json::utf8(id.trimmed());
+  co_return co_await sendUpdate(std::move(values), std::move(readAt));
+}
+
 QCoro::Task<RowWriteOutcome> TableRows::updateMany(std::vector<Json> rows) const {
   if (rows.empty()) co_return RowWriteOutcome::storedAs(Json::array());
   for (const Json& row : rows) {
     if (!row.is_object() || isNew(row))
       co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
   }
-  const bool keepsReadTime = repository_->writesToLocalServer();
-  for (Json& row : rows) {
-    if (!keepsReadTime || !row.contains("dtedit")) row["dtedit"] = "now()";
-  }
+  for (Json& row : rows) stamp(row, dteditOf(row));
   Rows stored;
   std::exception_ptr failed;
   try {
@@ -137,6 +182,11 @@ QCoro::Task<RowWriteOutcome> TableRows::remove(QString id) const {
   Json gone = Json::object();
   gone["id"] = json::utf8(id);
   co_return RowWriteOutcome::storedAs(std::move(gone));
+}
+
+QCoro::Task<QString> TableRows::readTime(QString id) const {
+  const std::optional<Json> row = co_await read(std::move(id));
+  co_return row ? changeTimeOf(*row) : QString();
 }
 
 QCoro::Task<std::optional<Json>> TableRows::read(QString id) const {
