@@ -188,7 +188,7 @@ QCoro::Task<> TipEditorController::saveNow() {
   const std::optional<STip> tip = tip_;
   if (!co_await tipsAccess(s_.accessPin, tip ? RightFlag::edit : RightFlag::add) || !self) co_return;
   if (tip) {
-    edit->add(EditTipEvent{name, percent, tip->id});
+    edit->add(EditTipEvent{name, percent, tip->id, tip->dtedit});
   } else {
     edit->add(AddTipEvent{name, percent});
   }
@@ -218,8 +218,9 @@ QCoro::Task<> TipEditorController::removeConfirmed() {
   QPointer<TipEditorController> self(this);
   std::shared_ptr<AddEditTipBloc> edit = s_.edit;
   const QString id = tip_->id;
+  const QString readAt = tip_->dtedit;
   if (!co_await tipsAccess(s_.accessPin, RightFlag::remove) || !self) co_return;
-  edit->add(DeleteTipEvent{id});
+  edit->add(DeleteTipEvent{id, readAt});
 }
 
 void TipEditorController::leave() {
