@@ -287,6 +287,34 @@ TEST_P(EditorSaveOverLocalServerTest, ASaveOverAnotherTerminalsChangeIsRefusedAn
 INSTANTIATE_TEST_SUITE_P(BackOfficeRows, EditorSaveOverLocalServerTest, ::testing::ValuesIn(editorRowCases()),
                          editorRowName);
 
+// The venue server answers an employee's change with the PIN hash and the
+// token blanked: the terminal's local copy keeps both, or the employee could
+// no longer sign in here until the next pull.
+TEST_F(TableRowsOverLocalServerTest, AnEmployeesSaveLeavesTheLocalCopysPinAndTokenAsTheyWere) {
+  grantRights(QStringLiteral("5"), {QStringLiteral("s_employee")});
+  insert(QStringLiteral("s_employee"),
+         Json::array({editorRow({{"id", "314"}, {"name", "grace"}, {"fio", "Grace"}, {"isuser", "1"},
+                                 {"password", "5f4dcc3b5aa765d61d8327deb882cf99"}, {"cookie_key", "grace-token"}})}));
+  EditorWrites writes(false);
+  const QString readAt = run(writes.employees.readTime(QStringLiteral("314")));
+  EXPECT_EQ(readAt, kReadAt);
+  run(writes.employees.handle(Json{{"fio", "Grace Hopper"}}, QStringLiteral("314"), readAt));
+
+  const Rows held = query(QStringLiteral("SELECT fio, password, cookie_key, dtedit FROM s_employee WHERE id = '314'"));
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_EQ(json::text(held[0], "fio"), QStringLiteral("Grace Hopper"));
+  EXPECT_EQ(json::text(held[0], "password"), QStringLiteral("5f4dcc3b5aa765d61d8327deb882cf99"));
+  EXPECT_EQ(json::text(held[0], "cookie_key"), QStringLiteral("grace-token"));
+  EXPECT_NE(json::text(held[0], "dtedit"), kReadAt) << "the stored change time, which a second save is sent with";
+  EXPECT_EQ(run(writes.employees.readTime(QStringLiteral("314"))), json::text(held[0], "dtedit"));
+
+  // A new PIN is held as sent, so that it signs in here at once.
+  run(writes.employees.handle(Json{{"password", "81dc9bdb52d04dc20036dbd8313ed055"}}, QStringLiteral("314"),
+                              json::text(held[0], "dtedit")));
+  EXPECT_EQ(json::text(query(QStringLiteral("SELECT password FROM s_employee WHERE id = '314'"))[0], "password"),
+            QStringLiteral("81dc9bdb52d04dc20036dbd8313ed055"));
+}
+
 // The same saves to the back office: it is never sent the time the row was
 // read at, which it would keep and so hide the change from the other
 // terminals' pulls; it stamps the change itself.

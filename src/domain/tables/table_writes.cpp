@@ -122,7 +122,7 @@ QCoro::Task<RowWriteOutcome> TableRows::sendUpdate(Json row, QString readAt) con
     failed = std::current_exception();
   }
   if (failed) co_return refusal(failed, row);
-  co_await keepLocally(stored);
+  co_await keepLocally(stored, row);
   co_return RowWriteOutcome::storedAs(std::move(stored));
 }
 
@@ -199,13 +199,33 @@ QCoro::Task<std::optional<Json>> TableRows::read(QString id) const {
   co_return std::move(rows.front());
 }
 
-QCoro::Task<> TableRows::keepLocally(Json stored) const {
+QCoro::Task<> TableRows::keepLocally(Json stored, Json sent) const {
   // The server holds the row now; a local copy that cannot take it gets it
   // from the next pull, so its failure is logged and the write stands.
   std::exception_ptr failed;
   try {
-    if (stored.is_object() && !rowIdOf(stored).isEmpty())
+    if (stored.is_object() && !rowIdOf(stored).isEmpty()) {
+      // The venue's server answers a change with its secrets (PIN hashes,
+      // tokens) blanked: a column it answers empty holds what the change
+      // sent, else what the local copy holds, as do the columns it leaves out.
+      const std::optional<Json> held = sent.is_object() ? co_await read(rowIdOf(stored)) : std::nullopt;
+      if (held && held->is_object()) {
+        Json kept = *held;
+        for (auto it = stored.begin(); it != stored.end(); ++it) {
+          const auto given = sent.find(it.key());
+          if (!it->is_null())
+            kept[it.key()] = it.value();
+          else if (given != sent.end() && !given->is_null())
+            kept[it.key()] = *given;
+          else if (!kept.contains(it.key()))
+            kept[it.key()] = nullptr;
+          else if (given != sent.end())
+            kept[it.key()] = nullptr;
+        }
+        stored = std::move(kept);
+      }
       co_await repository_->updateLocalTable(table_, Rows{stored});
+    }
   } catch (...) {
     failed = std::current_exception();
   }

@@ -73,7 +73,8 @@ class TableRows {
   // back office "now()" (or no `dtedit`, as the table's body says).
   void stamp(Json& row, const QString& readAt) const;
   QCoro::Task<RowWriteOutcome> sendUpdate(Json row, QString readAt) const;
-  QCoro::Task<> keepLocally(Json stored) const;
+  // `sent`: the change the row was stored by; none for a new row.
+  QCoro::Task<> keepLocally(Json stored, Json sent = Json()) const;
   QCoro::Task<> markDeletedLocally(QString id) const;
   void announce() const;
 
