@@ -50,7 +50,13 @@ QCoro::Task<SNDSType> TaxesAndFeesDataSourceImpl::create(SNDSType type) {
 
 QCoro::Task<SNDSType> TaxesAndFeesDataSourceImpl::update(SNDSType type) {
   const QString id = type.id;
-  co_return SNDSType::fromJson(co_await repository_->updateRemoteRowNew(type.toJson(), id, kNdsTypeTable));
+  Row row = type.toJson();
+  // The venue's local server is sent the time the row was read at, so that
+  // it refuses a change over another terminal's; the back office "now()".
+  const QString readAt = type.dtedit.value_or(QString()).trimmed();
+  if (repository_->writesToLocalServer() && !readAt.isEmpty() && readAt != QLatin1String("now()"))
+    row["dtedit"] = json::utf8(readAt);
+  co_return SNDSType::fromJson(co_await repository_->updateRemoteRowNew(std::move(row), id, kNdsTypeTable));
 }
 
 QCoro::Task<TTaxRelations> TaxesAndFeesDataSourceImpl::createTTaxRelations(TTaxRelations relation) {

@@ -128,6 +128,8 @@ QCoro::Task<> AddEditModifierGroupBloc::onLoad(const EdifierModifierFormDataLoad
   const QString groupId = event.groupId;
   std::exception_ptr failed;
   try {
+    groupReadAt_ = co_await s.updateGroup->readTime(groupId);
+    loadedGroupId_ = groupId;
     std::vector<SModifier> modifiers = bySortIndex(co_await s.modifiers->getModifiersByGroupId(groupId));
     std::vector<SItem> linked = co_await s.items->getItemsAndCategoriesFromModifier(groupId);
     const SPictures pictures = co_await s.pictures->handle();
@@ -222,12 +224,17 @@ QCoro::Task<> AddEditModifierGroupBloc::update(UpdateModifiersGroupEvent event,
   columns["name"] = json::utf8(event.name);
   columns["price"] = event.price;
   columns["dtedit"] = "now()";
-  const RowWriteOutcome stored = co_await services_.updateGroup->change(std::move(columns), event.groupId);
+  // Sent with the time the group was read at: the venue's server refuses the
+  // change when another terminal changed the group since.
+  const QString readAt = event.groupId == loadedGroupId_ ? groupReadAt_ : QString();
+  const RowWriteOutcome stored = co_await services_.updateGroup->change(std::move(columns), event.groupId, readAt);
   if (!stored.ok) {
     throw RuntimeException(
         stored.refusal.isEmpty() ? AppLocalizations::instance().text(u"unknownError") : stored.refusal,
         QString::fromLatin1(kModifierGroupClass), QStringLiteral("_onUpdateGroup"));
   }
+  const QString storedAt = TableRows::changeTimeOf(stored.stored);
+  if (event.groupId == loadedGroupId_ && !storedAt.isEmpty()) groupReadAt_ = storedAt;
   co_await handleItems(event.groupId, before.items, event.items);
   co_await handleItems(event.groupId, before.categories, event.categories);
   co_await handleNewModifiers(event.groupId, event.newModifiers);

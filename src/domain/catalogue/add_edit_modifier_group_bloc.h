@@ -173,4 +173,7 @@ class AddEditModifierGroupBloc : public Bloc<AddEditModifiersGroupEvent, AddEdit
   void reloadList();
 
   Services services_;
+  // The group the editor loaded and the change time it was read at.
+  QString loadedGroupId_;
+  QString groupReadAt_;
 };

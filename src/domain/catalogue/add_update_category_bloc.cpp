@@ -346,7 +346,8 @@ QCoro::Task<PicturesOutcome> AddUpdateCategoryBloc::update(UpdateIntoCategories 
   values["parentid"] = json::utf8(f.parentId.value_or(QStringLiteral("0")));
   values["color_button"] = json::utf8(f.buttonColor);
   values["i_useInMenu"] = json::utf8(f.useInMenu);
-  const RowWriteOutcome outcome = co_await s.items->changeItem(std::move(values), id);
+  // The venue's server refuses it when another terminal changed the category since it was read.
+  const RowWriteOutcome outcome = co_await s.items->changeItem(std::move(values), id, event.category.dtedit);
   if (!outcome.ok) refusedWrite(outcome, "_onUpdateCategory");
   co_await renameModifiers(id, f.name);
   PictureEdit pictures;

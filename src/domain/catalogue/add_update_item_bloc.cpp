@@ -503,11 +503,14 @@ QCoro::Task<PicturesOutcome> AddUpdateItemBloc::update(UpdateItemEvent event, Ad
   PicturesOutcome stored = co_await s.common->handleImages(std::move(pictures));
   const ItemChanges changes = changesOf(loaded, f, stored.mainPicture);
   if (!changes.columns.empty()) {
-    const RowWriteOutcome outcome = co_await s.items->changeItem(changes.columns, event.itemId);
+    // Sent with the time the row was read at: the venue's server refuses the
+    // change when another terminal changed the item since.
+    const RowWriteOutcome outcome = co_await s.items->changeItem(changes.columns, event.itemId, loaded.dtedit);
     if (!outcome.ok) {
       const QString refusal = outcome.refusal.isEmpty() ? itemText(u"unknownError") : outcome.refusal;
       throw RuntimeException(refusal, QString::fromLatin1(kAddUpdateItemClass), QStringLiteral("_onUpdateItem"));
     }
+    keepStoredTime(outcome.stored);
   }
   co_await updateMenuRows(event.itemId, f.name, f.price);
   co_await s.syncTable->handle(QStringLiteral("s_items"));
@@ -529,6 +532,12 @@ QCoro::Task<PicturesOutcome> AddUpdateItemBloc::update(UpdateItemEvent event, Ad
     co_await s.reasons->createRTableRecord(std::move(row));
   }
   co_return stored;
+}
+
+void AddUpdateItemBloc::keepStoredTime(const Json& stored) {
+  // A second save from the same form is not a change over another's.
+  const QString at = TableRows::changeTimeOf(stored);
+  if (item_ && !at.isEmpty()) item_->dtedit = at;
 }
 
 QCoro::Task<> AddUpdateItemBloc::onUpdate(const UpdateItemEvent& event, Emit& emitter) {
@@ -557,7 +566,7 @@ QCoro::Task<> AddUpdateItemBloc::onDelete(const DeleteItemEvent& event, Emit& em
   RowWriteOutcome outcome;
   std::exception_ptr failed;
   try {
-    outcome = co_await s.items->changeItem(markedDeletedRow(), event.itemId);
+    outcome = co_await s.items->changeItem(markedDeletedRow(), event.itemId, item_ ? item_->dtedit : QString());
     if (outcome.ok) co_await s.syncTable->handle(QStringLiteral("s_items"));
   } catch (...) {
     failed = std::current_exception();

@@ -215,6 +215,7 @@ class AddUpdateItemBloc : public Bloc<AddUpdateItemEvent, AddUpdateItemState> {
   // Sets `failed` on the state when the form may not be saved.
   bool refused(const ItemFormFields& fields, Emit& emitter) const;
   QCoro::Task<> pull(QStringList tables);
+  void keepStoredTime(const Json& stored);
 
   Services services_;
   std::vector<ItemPrinter> storedPrinters_;

@@ -131,6 +131,8 @@ QCoro::Task<EmployeeFetchResponseModel> EmployeeInventoryRepositoryImpl::getEmpl
   roles_ = co_await s_.roles->getRightRoles();
   const std::optional<SEmployee> employee = co_await s_.employees->getEmployeeById(id);
   if (!employee) failEmployeeRepository(kNotFound);
+  // The editor's writes are sent with the time it read the row at.
+  readAt_[id] = co_await s_.update->readTime(id);
   EmployeeFetchResponseModel model;
   model.employee = *employee;
   model.roles = co_await s_.employees->getTEmployeeRoleByEmployeeId(id);
@@ -223,7 +225,13 @@ QCoro::Task<> EmployeeInventoryRepositoryImpl::updateEmployee(QString id, Employ
   }
   if (!changes.empty()) {
     changes["id"] = json::utf8(id);
-    co_await loggedEmployeeWrite(s_.update->handle(changes, id), QStringLiteral("updateEmployee"), changes);
+    // Sent with the time the row was read at: the venue's server refuses the
+    // change when another terminal changed the employee since.
+    co_await loggedEmployeeWrite(s_.update->handle(changes, id, readAt_.value(id)), QStringLiteral("updateEmployee"),
+                                 changes);
+    // The local copy holds the stored row now: a second save from the same
+    // editor is not a change over another's.
+    readAt_[id] = co_await s_.update->readTime(id);
   }
   text += co_await handleRoles(id, form.roleIds, std::move(loaded.roles));
   text += co_await handleWorkplaces(id, form.workplaceIds, std::move(loaded.workplaces));
@@ -322,7 +330,7 @@ QCoro::Task<> EmployeeInventoryRepositoryImpl::noticeLater() {
 
 QCoro::Task<> EmployeeInventoryRepositoryImpl::deleteEmployee(QString id) {
   const Row row = markDeletedRow("1");
-  co_await loggedEmployeeWrite(s_.update->handle(row, id), QStringLiteral("deleteEmployee"), row);
+  co_await loggedEmployeeWrite(s_.update->handle(row, id, readAt_.value(id)), QStringLiteral("deleteEmployee"), row);
   co_await s_.syncTable->handle(kEmployeeTable);
   co_await noticeLater();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -99,4 +100,6 @@ class EmployeeInventoryRepositoryImpl : public EmployeeInventoryRepository {
   std::vector<SRole> roles_;
   std::vector<TWorkplace> workplaces_;
   std::vector<SEmployee> employees_;
+  // The change time each employee was read at by the editor, by id.
+  QHash<QString, QString> readAt_;
 };

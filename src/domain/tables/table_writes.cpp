@@ -1,5 +1,6 @@
 #include "domain/tables/table_writes.h"
 
+#include <QDateTime>
 #include <QLoggingCategory>
 
 #include <exception>
@@ -31,10 +32,50 @@ RowWriteOutcome refusal(std::exception_ptr error, const Json& row) {
   return RowWriteOutcome::refused(text, refusedColumn(text, rowColumnsOf(row)));
 }
 
+// A change time as the servers write it ("2026-01-15 08:00:00", with or
+// without a "T" and fractions); "now()", "null" and the like are none.
+bool isChangeTime(const QString& text) {
+  QString iso = text.trimmed();
+  if (iso.size() > 10 && iso.at(10) == QLatin1Char(' ')) iso[10] = QLatin1Char('T');
+  return QDateTime::fromString(iso, Qt::ISODateWithMs).isValid() || QDateTime::fromString(iso, Qt::ISODate).isValid();
+}
+
+QString dteditOf(const Json& row) {
+  if (!row.is_object()) return {};
+  const auto at = row.find("dtedit");
+  if (at == row.end() || !at->is_string()) return {};
+  return json::qs(at->get<std::string>()).trimmed();
+}
+
 }  // namespace
 
-TableRows::TableRows(std::shared_ptr<DBRepository> repository, QString table, ChangeStreams* changes)
-    : repository_(std::move(repository)), table_(std::move(table)), changes_(changes) {}
+TableRows::TableRows(std::shared_ptr<DBRepository> repository, QString table, ChangeStreams* changes,
+                     TableBody body)
+    : repository_(std::move(repository)), table_(std::move(table)), changes_(changes), body_(body) {}
+
+QString TableRows::changeTimeOf(const Json& row) {
+  const QString at = dteditOf(row);
+  return isChangeTime(at) ? at : QString();
+}
+
+bool changedSinceRead(const RowWriteOutcome& outcome) {
+  return !outcome.ok && outcome.refusal.contains(QLatin1String("changed since it was read"));
+}
+
+void TableRows::stamp(Json& row, const QString& readAt) const {
+  // A venue's local server is sent the change time the row was read at,
+  // which it checks against a newer change and then stamps; the back office
+  // stamps the time itself when told "now()", and keeps a time it is sent,
+  // which would hide the change from the other terminals' pulls.
+  if (isChangeTime(readAt) && repository_->writesToLocalServer()) {
+    row["dtedit"] = json::utf8(readAt.trimmed());
+    return;
+  }
+  if (body_.changeTime || !dteditOf(row).isEmpty())
+    row["dtedit"] = "now()";
+  else
+    row.erase("dtedit");
+}
 
 bool TableRows::isNew(const Json& row) {
   const QString id = rowIdOf(row);
@@ -64,24 +105,31 @@ QCoro::Task<RowWriteOutcome> TableRows::create(Json row) const {
 }
 
 QCoro::Task<RowWriteOutcome> TableRows::update(Json row) const {
+  const QString readAt = dteditOf(row);
+  co_return co_await sendUpdate(std::move(row), readAt);
+}
+
+QCoro::Task<RowWriteOutcome> TableRows::sendUpdate(Json row, QString readAt) const {
   if (!row.is_object() || isNew(row))
     co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
   const QString id = rowIdOf(row);
+  stamp(row, readAt);
   Json stored;
   std::exception_ptr failed;
   try {
-    // A venue's local server is sent the change time the row was read at,
-    // which it checks against a newer change and then stamps; the back office
-    // stamps the time itself when told "now()", and keeps a time it is sent,
-    // which would hide the change from the other terminals' pulls.
-    if (!repository_->writesToLocalServer() || !row.contains("dtedit")) row["dtedit"] = "now()";
     stored = co_await repository_->updateRemoteRowNew(row, id, table_);
   } catch (...) {
     failed = std::current_exception();
   }
   if (failed) co_return refusal(failed, row);
-  co_await keepLocally(stored);
+  co_await keepLocally(stored, row);
   co_return RowWriteOutcome::storedAs(std::move(stored));
+}
+
+QCoro::Task<RowWriteOutcome> TableRows::change(Json values, QString id, QString readAt) const {
+  if (!values.is_object()) co_return RowWriteOutcome::refused(QStringLiteral("not a row"));
+  values["id"] = json::utf8(id.trimmed());
+  co_return co_await sendUpdate(std::move(values), std::move(readAt));
 }
 
 QCoro::Task<RowWriteOutcome> TableRows::updateMany(std::vector<Json> rows) const {
@@ -90,10 +138,7 @@ QCoro::Task<RowWriteOutcome> TableRows::updateMany(std::vector<Json> rows) const
     if (!row.is_object() || isNew(row))
       co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
   }
-  const bool keepsReadTime = repository_->writesToLocalServer();
-  for (Json& row : rows) {
-    if (!keepsReadTime || !row.contains("dtedit")) row["dtedit"] = "now()";
-  }
+  for (Json& row : rows) stamp(row, dteditOf(row));
   Rows stored;
   std::exception_ptr failed;
   try {
@@ -139,6 +184,11 @@ QCoro::Task<RowWriteOutcome> TableRows::remove(QString id) const {
   co_return RowWriteOutcome::storedAs(std::move(gone));
 }
 
+QCoro::Task<QString> TableRows::readTime(QString id) const {
+  const std::optional<Json> row = co_await read(std::move(id));
+  co_return row ? changeTimeOf(*row) : QString();
+}
+
 QCoro::Task<std::optional<Json>> TableRows::read(QString id) const {
   // The generic read by id answers only the tables that have a record
   // reader of their own; an editor reads any table.
@@ -149,13 +199,33 @@ QCoro::Task<std::optional<Json>> TableRows::read(QString id) const {
   co_return std::move(rows.front());
 }
 
-QCoro::Task<> TableRows::keepLocally(Json stored) const {
+QCoro::Task<> TableRows::keepLocally(Json stored, Json sent) const {
   // The server holds the row now; a local copy that cannot take it gets it
   // from the next pull, so its failure is logged and the write stands.
   std::exception_ptr failed;
   try {
-    if (stored.is_object() && !rowIdOf(stored).isEmpty())
+    if (stored.is_object() && !rowIdOf(stored).isEmpty()) {
+      // The venue's server answers a change with its secrets (PIN hashes,
+      // tokens) blanked: a column it answers empty holds what the change
+      // sent, else what the local copy holds, as do the columns it leaves out.
+      const std::optional<Json> held = sent.is_object() ? co_await read(rowIdOf(stored)) : std::nullopt;
+      if (held && held->is_object()) {
+        Json kept = *held;
+        for (auto it = stored.begin(); it != stored.end(); ++it) {
+          const auto given = sent.find(it.key());
+          if (!it->is_null())
+            kept[it.key()] = it.value();
+          else if (given != sent.end() && !given->is_null())
+            kept[it.key()] = *given;
+          else if (!kept.contains(it.key()))
+            kept[it.key()] = nullptr;
+          else if (given != sent.end())
+            kept[it.key()] = nullptr;
+        }
+        stored = std::move(kept);
+      }
       co_await repository_->updateLocalTable(table_, Rows{stored});
+    }
   } catch (...) {
     failed = std::current_exception();
   }

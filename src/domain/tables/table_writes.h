@@ -14,6 +14,15 @@
 class ChangeStreams;
 class DBRepository;
 
+// What a table's requests carry where its editor fixes them.
+struct TableBody {
+  // False: the back office is sent a `dtedit` ("now()") only where the body
+  // itself carries one. The venue's local server is still sent the time the
+  // row was read at, which it needs to refuse a change made over another
+  // terminal's.
+  bool changeTime = true;
+};
+
 // The writes of one back-office table through the generic table routes
 // ("/create", "/update", "/delete"), to the back office or the venue's local
 // server, whichever the terminal talks to. To the local server a row goes
@@ -28,7 +37,8 @@ class DBRepository;
 class TableRows {
  public:
   // `changes` hears of the table after each stored write; none for no one.
-  TableRows(std::shared_ptr<DBRepository> repository, QString table, ChangeStreams* changes = nullptr);
+  TableRows(std::shared_ptr<DBRepository> repository, QString table, ChangeStreams* changes = nullptr,
+            TableBody body = {});
 
   const QString& table() const { return table_; }
 
@@ -36,7 +46,11 @@ class TableRows {
   // one), else changes the row of its id.
   QCoro::Task<RowWriteOutcome> save(Json row) const;
   QCoro::Task<RowWriteOutcome> create(Json row) const;
+  // The row's own `dtedit` is the time it was read at.
   QCoro::Task<RowWriteOutcome> update(Json row) const;
+  // Changes the named columns of the row of `id`, read at `readAt` (its
+  // `dtedit` then; none when it was not read).
+  QCoro::Task<RowWriteOutcome> change(Json values, QString id, QString readAt) const;
   // Changes every row of the list (each with its id) in one request; the
   // outcome's stored value is the list of stored rows. An empty list sends
   // nothing and succeeds.
@@ -45,18 +59,35 @@ class TableRows {
   QCoro::Task<RowWriteOutcome> remove(QString id) const;
   // The local copy's row, or none.
   QCoro::Task<std::optional<Json>> read(QString id) const;
+  // The change time of the local copy's row, which an editor's writes are
+  // sent with; empty when it holds none.
+  QCoro::Task<QString> readTime(QString id) const;
 
   static bool isNew(const Json& row);
+  // The row's `dtedit` when it is a change time; empty for none, "now()"
+  // and the like.
+  static QString changeTimeOf(const Json& row);
 
  private:
-  QCoro::Task<> keepLocally(Json stored) const;
+  // The change-time rule: the local server the time the row was read at, the
+  // back office "now()" (or no `dtedit`, as the table's body says).
+  void stamp(Json& row, const QString& readAt) const;
+  QCoro::Task<RowWriteOutcome> sendUpdate(Json row, QString readAt) const;
+  // `sent`: the change the row was stored by; none for a new row.
+  QCoro::Task<> keepLocally(Json stored, Json sent = Json()) const;
   QCoro::Task<> markDeletedLocally(QString id) const;
   void announce() const;
 
   std::shared_ptr<DBRepository> repository_;
   QString table_;
   ChangeStreams* changes_;
+  TableBody body_;
 };
+
+// True for the venue server's refusal of a change to a row another terminal
+// changed since it was read: its words say why, where an editor words other
+// refusals its own way.
+bool changedSinceRead(const RowWriteOutcome& outcome);
 
 // A record's writes, over the table its record type names: `Record::table`,
 // `Record::fromJson` and `toJson()`, as every record of data/models has.
@@ -72,8 +103,9 @@ struct WriteResult {
 template <typename Record>
 class TableWrites {
  public:
-  explicit TableWrites(std::shared_ptr<DBRepository> repository, ChangeStreams* changes = nullptr)
-      : rows_(std::move(repository), QString::fromLatin1(Record::table), changes) {}
+  explicit TableWrites(std::shared_ptr<DBRepository> repository, ChangeStreams* changes = nullptr,
+                       TableBody body = {})
+      : rows_(std::move(repository), QString::fromLatin1(Record::table), changes, body) {}
 
   const TableRows& rows() const { return rows_; }
 

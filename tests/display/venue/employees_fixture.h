@@ -16,6 +16,7 @@
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/workplaces.h"
+#include "support/back_office_bound.h"
 #include "support/orders_back_office_fixture.h"
 
 // Keeps the change-log rows asked for.
@@ -60,7 +61,7 @@ class EmployeesTest : public OrdersBackOfficeTest {
   std::shared_ptr<EmployeeInventoryRepositoryImpl> makeRepository() {
     EmployeeInventoryRepositoryImpl::Services s;
     s.employees = sl<GetLocalEmployees>();
-    s.update = sl<UpdateRemoteEmployee>();
+    s.update = std::make_shared<UpdateRemoteEmployee>(backOfficeBound<StaffRepositoryImpl>());
     s.syncTable = sl<SyncTable>();
     s.roles = sl<AccessTypesOperations>();
     s.workplaces = sl<TWorkplacesOperations>();

@@ -7,6 +7,7 @@
 #include "domain/usecases/venue/sales_points.h"
 #include "employees_fixture.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "support/back_office_bound.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class PaymentTypesTest : public EmployeesTest {
   }
   std::unique_ptr<TypesOfPaymentsController> section() {
     TypesOfPaymentsChangeBloc::Services change;
-    change.operations = sl<TypesOfPaymentsOperations>();
+    change.operations = std::make_shared<TypesOfPaymentsOperations>(backOfficeBound<DevicesRepositoryImpl>());
     change.syncTable = sl<SyncTable>();
     std::shared_ptr<SAutomatedPointsOperations> points = sl<SAutomatedPointsOperations>();
     change.salesPoints = [points] { return points->getAllLocal(); };

@@ -13,6 +13,7 @@
 #include "domain/usecases/catalogue/get_local_time_prices.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/sales_points.h"
+#include "support/back_office_bound.h"
 #include "support/orders_back_office_fixture.h"
 
 // The schedule machines and pages over the simulated back office of the demo venue:
@@ -35,7 +36,7 @@ class ScheduleBackOfficeTest : public OrdersBackOfficeTest {
       run(sl<SyncTable>()->handle(QLatin1String(table)));
     AddUpdateScheduleBloc::Services s;
     s.create = sl<CreateRemoteSTimePrice>();
-    s.update = sl<UpdateRemoteSTimePrice>();
+    s.update = std::make_shared<UpdateRemoteSTimePrice>(backOfficeBound<CatalogueRepositoryImpl>());
     s.createLink = sl<CreateRemoteTTimePriceAp>();
     s.deleteRemoteLink = sl<DeleteRemoteSTimePriceAp>();
     s.deleteLocalLink = sl<DeleteLocalSTimePriceAp>();
@@ -55,7 +56,7 @@ class ScheduleBackOfficeTest : public OrdersBackOfficeTest {
   AddMenuRotationBloc::Services menuServices() {
     AddMenuRotationBloc::Services s;
     s.createMenu = sl<CreateRemoteMenu>();
-    s.updateMenu = sl<UpdateRemoteSMenu>();
+    s.updateMenu = std::make_shared<UpdateRemoteSMenu>(backOfficeBound<CatalogueRepositoryImpl>());
     s.createEntry = sl<CreateRemoteTMenuItem>();
     s.deleteEntry = sl<DeleteRemoteTMenuItem>();
     s.createScheduleLink = sl<CreateRemoteTMenuSchedule>();

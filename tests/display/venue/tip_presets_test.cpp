@@ -7,6 +7,7 @@
 #include "domain/usecases/devices/reference_lists.h"
 #include "employees_fixture.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "support/back_office_bound.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class TipPresetsTest : public EmployeesTest {
     AddEditTipBloc::Services edit;
     edit.create = sl<CreateRemoteTip>();
     edit.syncTable = sl<SyncTable>();
-    edit.update = sl<UpdateRemoteTip>();
+    edit.update = std::make_shared<UpdateRemoteTip>(backOfficeBound<DevicesRepositoryImpl>());
     edit.presetCount = [held = s.list] { return static_cast<int>(held->full().size()); };
     edit.newId = [] { return QStringLiteral("70"); };
     edit.clock = clock;

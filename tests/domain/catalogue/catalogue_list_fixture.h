@@ -8,9 +8,11 @@
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/sync/sync_fixture.h"
 #include "domain/usecases/sync/sync_table.h"
+#include "support/back_office_bound.h"
 
 // A terminal whose catalogue rows are written here, on the back office and
-// in the local copy, as after a pull; the list machines read and write them.
+// in the local copy, as after a pull; the list machines read and write them,
+// to the back office.
 class CatalogueListFixture : public SyncFixture {
  protected:
   void SetUp() override {
@@ -35,7 +37,7 @@ class CatalogueListFixture : public SyncFixture {
 
   void waitForPull() { EXPECT_TRUE(QTest::qWaitFor([&] { return !getsOf("s_items").isEmpty(); }, 10'000)); }
 
-  std::shared_ptr<CatalogueRepository> catalogue = std::make_shared<CatalogueRepositoryImpl>(
+  std::shared_ptr<CatalogueRepository> catalogue = std::make_shared<BackOfficeBound<CatalogueRepositoryImpl>>(
       std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
   std::shared_ptr<SItemOperations> items = std::make_shared<SItemOperations>(catalogue);
   std::shared_ptr<SyncTable> syncTable = std::make_shared<SyncTable>(catalogue, sync);

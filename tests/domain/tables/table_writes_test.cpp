@@ -12,6 +12,7 @@
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "domain/tables/table_query.h"
 #include "domain/tables/table_writes.h"
+#include "support/back_office_bound.h"
 #include "support/back_office_fixture.h"
 
 namespace {
@@ -80,11 +81,7 @@ TEST_F(TableWritesTest, AStoredWriteReachesTheBackOfficeTheLocalCopyAndTheListsO
 }
 
 // The terminal's own repository, had its routes reached the back office.
-class BackOfficeRepository : public DBRepositoryImpl {
- public:
-  using DBRepositoryImpl::DBRepositoryImpl;
-  bool writesToLocalServer() const override { return false; }
-};
+using BackOfficeRepository = BackOfficeBound<DBRepositoryImpl>;
 
 TEST_F(TableWritesTest, TheBackOfficeIsToldToStampTheChangeTimeItself) {
   account->putRows(QStringLiteral("s_clients"), Json::array({client("42", "Cy", "557")}));
@@ -95,6 +92,48 @@ TEST_F(TableWritesTest, TheBackOfficeIsToldToStampTheChangeTimeItself) {
   ASSERT_EQ(updates.size(), 1);
   EXPECT_EQ(updates[0].json()["data"]["dtedit"], "now()")
       << "a time it was sent would be kept, and the other terminals' pulls would miss the change";
+}
+
+// The change time a change of named columns carries, by where it goes and
+// what the table's body fixes: only a real time the row was read at reaches
+// the venue's server, and the back office never gets one to keep.
+TEST_F(TableWritesTest, AChangeCarriesTheReadTimeOnlyToTheVenueServerAndOnlyWhenItIsATime) {
+  struct Case {
+    const char* name;
+    bool toVenueServer;
+    bool changeTime;
+    const char* readAt;
+    const char* ownTime;  // the body's own `dtedit`; none when null
+    Json sent;            // null: no `dtedit` is sent
+  };
+  const std::vector<Case> cases = {
+      {"read time to the venue server", true, false, "2026-01-15 11:00:00", nullptr, "2026-01-15 11:00:00"},
+      {"read time over the body's own", true, false, "2026-01-15 11:00:00", "now()", "2026-01-15 11:00:00"},
+      {"a missing time read as text", true, false, "null", nullptr, Json()},
+      {"no read time, the body's own", true, false, "", "now()", "now()"},
+      {"no read time, a table that stamps", true, true, "", nullptr, "now()"},
+      {"back office, a body without one", false, false, "2026-01-15 11:00:00", nullptr, Json()},
+      {"back office, the body's own", false, false, "2026-01-15 11:00:00", "now()", "now()"},
+      {"back office, a table that stamps", false, true, "2026-01-15 11:00:00", nullptr, "now()"},
+  };
+  account->putRows(QStringLiteral("s_clients"), Json::array({client("42", "Cy", "557")}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.clearRequests();
+    std::shared_ptr<DBRepository> to = c.toVenueServer ? repository
+                                                       : std::make_shared<BackOfficeRepository>(
+                                                             std::make_shared<DBLocalSourceImpl>(),
+                                                             std::make_shared<DBRemoteSourceImpl>());
+    const TableRows rows(to, QStringLiteral("s_clients"), nullptr, TableBody{.changeTime = c.changeTime});
+    Json values{{"name", "Cy Young"}};
+    if (c.ownTime) values["dtedit"] = c.ownTime;
+    ASSERT_TRUE(run(rows.change(values, QStringLiteral("42"), QLatin1String(c.readAt))).ok);
+    const auto updates = server.requestsTo("/api/v1.9/update");
+    ASSERT_EQ(updates.size(), 1);
+    const Json data = updates[0].json()["data"];
+    EXPECT_EQ(data.value("dtedit", Json()), c.sent) << json::dump(data).toStdString();
+    EXPECT_EQ(data["id"], "42");
+  }
 }
 
 TEST_F(TableWritesTest, ARefusalIsAnOutcomeNamingItsColumnAndChangesNothingLocally) {

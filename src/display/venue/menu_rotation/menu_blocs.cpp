@@ -136,6 +136,8 @@ QCoro::Task<> AddMenuRotationBloc::onLoad(const EditMenuDataLoadEvent& event, Em
   const EditMenuDataLoadEvent e = event;
   emitter(menuAt(AddMenuRotationStatus::editLoading));
   co_await readLoaded(e.menuId);
+  loadedMenuId_ = e.menuId;
+  menuReadAt_ = co_await s_.updateMenu->readTime(e.menuId);
   if (!emitter.isActive()) co_return;
   AddMenuRotationState next = menuAt(AddMenuRotationStatus::editLoaded);
   next.firstLoad = e.firstLoad;
@@ -173,6 +175,7 @@ QCoro::Task<std::optional<bool>> AddMenuRotationBloc::runWrite(Emit& emitter, st
     co_return std::nullopt;
   }
   writing_ = true;
+  refusal_.clear();
   emitter(menuAt(AddMenuRotationStatus::writing));
   std::exception_ptr failure;
   bool stored = false;
@@ -187,7 +190,7 @@ QCoro::Task<std::optional<bool>> AddMenuRotationBloc::runWrite(Emit& emitter, st
   // The list shows what was stored, also of a write that went only part way.
   reloadList();
   const bool ok = stored && !failure;
-  emitter(ok ? menuAt(done) : menuAt(AddMenuRotationStatus::failed, menuWriteFailed()));
+  emitter(ok ? menuAt(done) : menuAt(AddMenuRotationStatus::failed, refusal_.isEmpty() ? menuWriteFailed() : refusal_));
   co_return ok;
 }
 
@@ -265,7 +268,7 @@ QCoro::Task<> AddMenuRotationBloc::onUpdate(const OnUpdateMenuItemEvent& event, 
   const std::optional<bool> stored = co_await runWrite(
       emitter,
       [this, e]() -> QCoro::Task<bool> {
-        if (!co_await s_.updateMenu->handle(menuRow(e.name, true), e.menuId)) co_return false;
+        if (!co_await changeMenu(menuRow(e.name, true), e.menuId)) co_return false;
         if (!co_await handleSchedules(e.menuId, e.schedules)) co_return false;
         if (!co_await handleItems(e.menuId, loadedItems_, e.items)) co_return false;
         co_return co_await handleItems(e.menuId, loadedCategories_, e.categories);
@@ -274,6 +277,20 @@ QCoro::Task<> AddMenuRotationBloc::onUpdate(const OnUpdateMenuItemEvent& event, 
   // A later save compares with what is stored now, also after a write that
   // went only part way, so that it makes no link twice.
   if (stored && emitter.isActive()) co_await readLoaded(e.menuId);
+}
+
+QCoro::Task<bool> AddMenuRotationBloc::changeMenu(Json values, QString menuId) {
+  // Sent with the time the menu was read at: the venue's server refuses the
+  // change when another terminal changed the menu since.
+  const RowWriteOutcome outcome = co_await s_.updateMenu->change(std::move(values), menuId, readAtOf(menuId));
+  if (!outcome.ok) {
+    // A change over another terminal's is said in the server's words.
+    if (changedSinceRead(outcome)) refusal_ = outcome.refusal;
+    co_return false;
+  }
+  const QString storedAt = TableRows::changeTimeOf(outcome.stored);
+  if (menuId == loadedMenuId_ && !storedAt.isEmpty()) menuReadAt_ = storedAt;
+  co_return true;
 }
 
 QCoro::Task<> AddMenuRotationBloc::readLoaded(QString menuId) {
@@ -299,7 +316,8 @@ QCoro::Task<> AddMenuRotationBloc::onDelete(const OnDeleteMenuItemEvent& event, 
   try {
     Json marked = Json::object();
     marked["mark_deleted"] = "1";
-    stored = co_await s_.updateMenu->handle(std::move(marked), id);
+    refusal_.clear();
+    stored = co_await changeMenu(std::move(marked), id);
     co_await s_.syncTable->handle(QStringLiteral("s_menu"));
   } catch (...) {
     failure = std::current_exception();
@@ -307,7 +325,7 @@ QCoro::Task<> AddMenuRotationBloc::onDelete(const OnDeleteMenuItemEvent& event, 
   if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), kMenuMachine, QStringLiteral("_onDeleteMenuItemEvent"));
   reloadList();
   emitter(stored && !failure ? menuAt(AddMenuRotationStatus::deleted)
-                             : menuAt(AddMenuRotationStatus::failed, menuWriteFailed()));
+                             : menuAt(AddMenuRotationStatus::failed, refusal_.isEmpty() ? menuWriteFailed() : refusal_));
 }
 
 QCoro::Task<> AddMenuRotationBloc::onScheduleEdited(const ScheduleEditedEvent& event, Emit& emitter) {

@@ -167,12 +167,20 @@ class AddMenuRotationBloc : public Bloc<AddMenuRotationEvent, AddMenuRotationSta
   QCoro::Task<> pullAll();
   // The menu's live entries and schedules as stored, kept as the loaded lists.
   QCoro::Task<> readLoaded(QString menuId);
+  QString readAtOf(const QString& menuId) const { return menuId == loadedMenuId_ ? menuReadAt_ : QString(); }
+  // The menu row's change; keeps the stored change time or the refusal.
+  QCoro::Task<bool> changeMenu(Json values, QString menuId);
   void reloadList();
 
   Services s_;
   std::vector<SItem> loadedItems_;
   std::vector<SItem> loadedCategories_;
   std::vector<STimePrice> loadedSchedules_;
+  // The loaded menu and the change time it was read at, which its writes
+  // are sent with; the server's words of the last refusal.
+  QString loadedMenuId_;
+  QString menuReadAt_;
+  QString refusal_;
   bool writing_ = false;
   int dropped_ = 0;
 };

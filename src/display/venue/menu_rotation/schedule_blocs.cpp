@@ -150,8 +150,14 @@ QCoro::Task<> AddUpdateScheduleBloc::onEdit(const EditScheduleEvent& event, Emit
   row.dtedit = QStringLiteral("now()");
   std::exception_ptr failure;
   bool stored = false;
+  QString refusal;
   try {
-    stored = co_await s_.update->handle(row.toJson(), row.id);
+    // Sent with the time the schedule was read at: the venue's server refuses
+    // the change when another terminal changed the schedule since.
+    const RowWriteOutcome outcome = co_await s_.update->change(row.toJson(), row.id, e.opened.dtedit);
+    stored = outcome.ok;
+    // A change over another terminal's is said in the server's words.
+    if (changedSinceRead(outcome)) refusal = outcome.refusal;
     // The links follow the choice even when the row was refused.
     const bool linked = co_await handleTimePriceAps(e.linkedBefore, row.id, e.pointIds);
     stored = stored && linked;
@@ -162,7 +168,8 @@ QCoro::Task<> AddUpdateScheduleBloc::onEdit(const EditScheduleEvent& event, Emit
   writing_ = false;
   if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), QStringLiteral("STimePrice"), QStringLiteral("edit"));
   emitter(stored && !failure ? scheduleAt(AddUpdateScheduleStatus::addedUpdated)
-                             : scheduleAt(AddUpdateScheduleStatus::failed, scheduleWriteFailed()));
+                             : scheduleAt(AddUpdateScheduleStatus::failed,
+                                          refusal.isEmpty() ? scheduleWriteFailed() : refusal));
 }
 
 QCoro::Task<> AddUpdateScheduleBloc::onDelete(const DeleteScheduleEvent& event, Emit& emitter) {

@@ -64,6 +64,13 @@ QCoro::Task<> TypesOfPaymentsChangeBloc::settle(Emit& emitter) {
   emitter(paymentChangeAt(TypesOfPaymentsChangeStatus::initial, written));
 }
 
+QString TypesOfPaymentsChangeBloc::refusalText(const RowWriteOutcome& outcome) {
+  // A change over another terminal's is said in the server's words; other
+  // refusals in the editor's own.
+  if (changedSinceRead(outcome)) return outcome.refusal;
+  return AppLocalizations::instance().text(u"typesOfPaymentsRefused");
+}
+
 void TypesOfPaymentsChangeBloc::refuse(QString text, Emit& emitter) {
   TypesOfPaymentsChangeState failed = paymentChangeAt(TypesOfPaymentsChangeStatus::error, state().written);
   failed.error = std::move(text);
@@ -82,14 +89,14 @@ QCoro::Task<> TypesOfPaymentsChangeBloc::saveChanges(const TypesOfPaymentsChange
   emitter(paymentChangeAt(TypesOfPaymentsChangeStatus::loading, state().written));
   std::exception_ptr failure;
   try {
-    bool stored = true;
+    RowWriteOutcome stored = RowWriteOutcome::storedAs(Json::object());
     if (isNew) {
       co_await operations->createTypeOfPayment(type);
     } else {
-      stored = co_await operations->updateTypeOfPayment(type);
+      stored = co_await operations->changeTypeOfPayment(type);
     }
-    if (!stored) {
-      refuse(AppLocalizations::instance().text(u"typesOfPaymentsRefused"), emitter);
+    if (!stored.ok) {
+      refuse(refusalText(stored), emitter);
       co_return;
     }
     co_await settle(emitter);
@@ -117,8 +124,9 @@ QCoro::Task<> TypesOfPaymentsChangeBloc::deleteType(const TypesOfPaymentsChangeD
         co_return;
       }
     }
-    if (!co_await operations->removeTypeOfPayment(type)) {
-      refuse(AppLocalizations::instance().text(u"typesOfPaymentsRefused"), emitter);
+    const RowWriteOutcome removed = co_await operations->markTypeOfPaymentDeleted(type);
+    if (!removed.ok) {
+      refuse(refusalText(removed), emitter);
       co_return;
     }
     co_await settle(emitter);

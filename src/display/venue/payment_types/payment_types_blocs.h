@@ -10,6 +10,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
+#include "core/forms/row_write.h"
 #include "data/models/s_automated_point.h"
 #include "data/models/s_types_payment.h"
 
@@ -92,6 +93,7 @@ class TypesOfPaymentsChangeBloc : public Bloc<TypesOfPaymentsChangeEvent, TypesO
   QCoro::Task<> settle(Emit& emitter);
   QCoro::Task<> fail(std::exception_ptr error, QString method, Emit& emitter);
   void refuse(QString text, Emit& emitter);
+  static QString refusalText(const RowWriteOutcome& outcome);
 
   Services s_;
 };

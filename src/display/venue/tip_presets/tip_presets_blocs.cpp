@@ -195,13 +195,17 @@ QCoro::Task<> AddEditTipBloc::onAddTipEvent(const AddTipEvent& event, Emit& emit
   emitter(tipEditAt(AddEditTipStatus::addedUpdated));
 }
 
-QCoro::Task<> AddEditTipBloc::writeColumns(Row columns, QString id, QString method, AddEditTipStatus done,
-                                           Emit& emitter) {
+QCoro::Task<> AddEditTipBloc::writeColumns(Row columns, QString id, QString readAt, QString method,
+                                           AddEditTipStatus done, Emit& emitter) {
   const Services s = s_;
   std::exception_ptr failure;
   bool stored = false;
+  QString refusal;
   try {
-    stored = co_await s.update->handle(std::move(columns), std::move(id));
+    const RowWriteOutcome outcome = co_await s.update->change(std::move(columns), std::move(id), std::move(readAt));
+    stored = outcome.ok;
+    // A change over another terminal's is said in the server's words.
+    if (changedSinceRead(outcome)) refusal = outcome.refusal;
     if (stored) co_await s.syncTable->handle(QString::fromLatin1(STip::table));
   } catch (...) {
     failure = std::current_exception();
@@ -212,7 +216,7 @@ QCoro::Task<> AddEditTipBloc::writeColumns(Row columns, QString id, QString meth
   }
   if (!stored) {
     AddEditTipState failed = tipEditAt(AddEditTipStatus::failed);
-    failed.error = tipRefusedText();
+    failed.error = refusal.isEmpty() ? tipRefusedText() : refusal;
     emitter(std::move(failed));
     co_return;
   }
@@ -231,14 +235,15 @@ QCoro::Task<> AddEditTipBloc::onEditTipEvent(const EditTipEvent& event, Emit& em
   }
   // The percent goes as typed, not formatted again.
   co_await writeColumns(
-      Json{{"name", json::utf8(edit.name)}, {"percent", json::utf8(edit.percent.trimmed())}}, edit.id,
+      Json{{"name", json::utf8(edit.name)}, {"percent", json::utf8(edit.percent.trimmed())}}, edit.id, edit.readAt,
       QStringLiteral("_onEditTipEvent"), AddEditTipStatus::addedUpdated, emitter);
 }
 
 QCoro::Task<> AddEditTipBloc::onDeleteTipEvent(const DeleteTipEvent& event, Emit& emitter) {
   const QString id = event.id;
+  const QString readAt = event.readAt;
   emitter(tipEditAt(AddEditTipStatus::loading));
-  co_await writeColumns(Json{{"mark_deleted", "1"}}, id, QStringLiteral("_onDeleteTipEvent"),
+  co_await writeColumns(Json{{"mark_deleted", "1"}}, id, readAt, QStringLiteral("_onDeleteTipEvent"),
                         AddEditTipStatus::deleted, emitter);
 }
 

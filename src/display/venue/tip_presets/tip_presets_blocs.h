@@ -81,13 +81,16 @@ struct AddTipEvent {
   QString name;
   QString percent;
 };
+// `readAt`: the change time of the tip as the editor read it.
 struct EditTipEvent {
   QString name;
   QString percent;
   QString id;
+  QString readAt;
 };
 struct DeleteTipEvent {
   QString id;
+  QString readAt;
 };
 struct AddEditTipDisposeEvent {};
 using AddEditTipEvent = std::variant<AddTipEvent, EditTipEvent, DeleteTipEvent, AddEditTipDisposeEvent>;
@@ -129,7 +132,10 @@ class AddEditTipBloc : public Bloc<AddEditTipEvent, AddEditTipState> {
   QCoro::Task<> onDeleteTipEvent(const DeleteTipEvent& event, Emit& emitter);
   QCoro::Task<> onAddEditTipDisposeEvent(const AddEditTipDisposeEvent& event, Emit& emitter);
   // Updates the columns of one preset and pulls the table; `done` when stored.
-  QCoro::Task<> writeColumns(Row columns, QString id, QString method, AddEditTipStatus done, Emit& emitter);
+  // Sent with the time the tip was read at: the venue's server refuses the
+  // change when another terminal changed the tip since.
+  QCoro::Task<> writeColumns(Row columns, QString id, QString readAt, QString method, AddEditTipStatus done,
+                             Emit& emitter);
   QCoro::Task<> fail(std::exception_ptr error, QString method, Emit& emitter);
 
   Services s_;

@@ -218,7 +218,7 @@ QCoro::Task<RowWriteOutcome> TipEditorController::saveRow(Json row) {
   if (!co_await tipsAccess(s_.accessPin, tip ? RightFlag::edit : RightFlag::add))
     co_return RowWriteOutcome::refused(tipEditorText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
-  RowWriteOutcome outcome = tip ? co_await machine_.write(EditTipEvent{name, percent, tip->id},
+  RowWriteOutcome outcome = tip ? co_await machine_.write(EditTipEvent{name, percent, tip->id, tip->dtedit},
                                                           AddEditTipStatus::addedUpdated, row)
                                 : co_await machine_.write(AddTipEvent{name, percent}, AddEditTipStatus::addedUpdated,
                                                           row);
@@ -233,10 +233,11 @@ QCoro::Task<RowWriteOutcome> TipEditorController::removeTip() {
   QPointer<TipEditorController> self(this);
   if (!tip_) co_return RowWriteOutcome::refused(QString());
   const QString id = tip_->id;
+  const QString readAt = tip_->dtedit;
   if (!co_await tipsAccess(s_.accessPin, RightFlag::remove))
     co_return RowWriteOutcome::refused(tipEditorText(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
-  RowWriteOutcome outcome = co_await machine_.write(DeleteTipEvent{id}, AddEditTipStatus::deleted, Json(json::utf8(id)));
+  RowWriteOutcome outcome = co_await machine_.write(DeleteTipEvent{id, readAt}, AddEditTipStatus::deleted, Json(json::utf8(id)));
   if (outcome.ok && self) {
     wrote_ = true;
     if (s_.snack) s_.snack(tipEditorText(u"deleteSuccess"), kNoticeMs, false);

@@ -28,16 +28,16 @@ QCoro::Task<> UpdateRemoteModifierGroup::handle(Row values, QString id) {
   co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("s_modifier"));
 }
 
-QCoro::Task<RowWriteOutcome> UpdateRemoteModifierGroup::change(Row values, QString id) {
-  Row stored;
-  std::exception_ptr failed;
-  try {
-    stored = co_await repository_->updateRemoteRowNew(std::move(values), std::move(id), QStringLiteral("s_modifier"));
-  } catch (...) {
-    failed = std::current_exception();
-  }
-  if (failed) co_return RowWriteOutcome::refused(failureText(failed));
-  co_return RowWriteOutcome::storedAs(std::move(stored));
+UpdateRemoteModifierGroup::UpdateRemoteModifierGroup(std::shared_ptr<CatalogueRepository> repository)
+    : CatalogueWrite(repository),
+      rows_(repository, QStringLiteral("s_modifier"), nullptr, TableBody{.changeTime = false}) {}
+
+QCoro::Task<RowWriteOutcome> UpdateRemoteModifierGroup::change(Row values, QString id, QString readAt) {
+  co_return co_await rows_.change(std::move(values), std::move(id), std::move(readAt));
+}
+
+QCoro::Task<QString> UpdateRemoteModifierGroup::readTime(QString id) {
+  co_return co_await rows_.readTime(std::move(id));
 }
 
 QCoro::Task<SModifierItem> CreateRemoteModifier::handle(SModifierItem link) {
@@ -73,8 +73,21 @@ QCoro::Task<std::optional<SMenu>> CreateRemoteMenu::handle(Row row) {
   co_return co_await repository_->createMenu(std::move(row));
 }
 
+// A menu's and a schedule's bodies carry their own "now()" where they send a
+// change time; a mark of deletion carries none.
+UpdateRemoteSMenu::UpdateRemoteSMenu(std::shared_ptr<CatalogueRepository> repository)
+    : CatalogueWrite(repository), rows_(repository, QStringLiteral("s_menu"), nullptr, TableBody{.changeTime = false}) {}
+
 QCoro::Task<bool> UpdateRemoteSMenu::handle(Row values, QString id) {
-  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("s_menu"));
+  co_return (co_await change(std::move(values), std::move(id), QString())).ok;
+}
+
+QCoro::Task<RowWriteOutcome> UpdateRemoteSMenu::change(Row values, QString id, QString readAt) {
+  co_return co_await rows_.change(std::move(values), std::move(id), std::move(readAt));
+}
+
+QCoro::Task<QString> UpdateRemoteSMenu::readTime(QString id) {
+  co_return co_await rows_.readTime(std::move(id));
 }
 
 QCoro::Task<std::optional<TMenuItem>> CreateRemoteTMenuItem::handle(Row row) {
@@ -101,8 +114,17 @@ QCoro::Task<std::optional<STimePrice>> CreateRemoteSTimePrice::handle(Row row) {
   co_return co_await repository_->createSTimePrice(std::move(row));
 }
 
+UpdateRemoteSTimePrice::UpdateRemoteSTimePrice(std::shared_ptr<CatalogueRepository> repository)
+    : CatalogueWrite(repository),
+      rows_(repository, QStringLiteral("s_time_price"), nullptr, TableBody{.changeTime = false}) {}
+
 QCoro::Task<bool> UpdateRemoteSTimePrice::handle(Row values, QString id) {
-  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("s_time_price"));
+  const QString readAt = TableRows::changeTimeOf(values);
+  co_return (co_await change(std::move(values), std::move(id), readAt)).ok;
+}
+
+QCoro::Task<RowWriteOutcome> UpdateRemoteSTimePrice::change(Row values, QString id, QString readAt) {
+  co_return co_await rows_.change(std::move(values), std::move(id), std::move(readAt));
 }
 
 QCoro::Task<std::optional<TTimePriceAp>> CreateRemoteTTimePriceAp::handle(Row row) {

@@ -14,6 +14,7 @@
 #include "data/models/s_modifier.h"
 #include "data/models/s_picture.h"
 #include "data/models/s_stop_list.h"
+#include "domain/tables/table_writes.h"
 
 class CatalogueRepository;
 
@@ -49,10 +50,17 @@ class CreateRemoteModifierGroup : public CatalogueWrite {
 };
 class UpdateRemoteModifierGroup : public CatalogueWrite {
  public:
-  using CatalogueWrite::CatalogueWrite;
+  explicit UpdateRemoteModifierGroup(std::shared_ptr<CatalogueRepository> repository);
   QCoro::Task<> handle(Row values, QString id);
-  // As handle, with the back office's own words when it refused.
-  QCoro::Task<RowWriteOutcome> change(Row values, QString id);
+  // As handle, with the server's own words when it refused. `readAt` is the
+  // change time of the group as read: the venue's server refuses the change
+  // when another terminal changed the group since.
+  QCoro::Task<RowWriteOutcome> change(Row values, QString id, QString readAt = {});
+  // The change time of the group in the local copy; empty when it holds none.
+  QCoro::Task<QString> readTime(QString id);
+
+ private:
+  TableRows rows_;
 };
 class CreateRemoteModifier : public CatalogueWrite {
  public:
@@ -102,9 +110,18 @@ class CreateRemoteMenu : public CatalogueWrite {
 };
 class UpdateRemoteSMenu : public CatalogueWrite {
  public:
-  using CatalogueWrite::CatalogueWrite;
-  // False when the back office refused the write.
+  explicit UpdateRemoteSMenu(std::shared_ptr<CatalogueRepository> repository);
+  // False when the server refused the write.
   QCoro::Task<bool> handle(Row values, QString id);
+  // As handle, from a menu read at `readAt`: the venue's server refuses it
+  // when another terminal changed the menu since. The server's own words
+  // when refused.
+  QCoro::Task<RowWriteOutcome> change(Row values, QString id, QString readAt);
+  // The change time of the menu in the local copy; empty when it holds none.
+  QCoro::Task<QString> readTime(QString id);
+
+ private:
+  TableRows rows_;
 };
 class CreateRemoteTMenuItem : public CatalogueWrite {
  public:
@@ -142,9 +159,15 @@ class CreateRemoteSTimePrice : public CatalogueWrite {
 };
 class UpdateRemoteSTimePrice : public CatalogueWrite {
  public:
-  using CatalogueWrite::CatalogueWrite;
-  // False when the back office did not store the change.
+  explicit UpdateRemoteSTimePrice(std::shared_ptr<CatalogueRepository> repository);
+  // False when the server did not store the change. The row's `dtedit` is
+  // the time it was read at, which the venue's server checks.
   QCoro::Task<bool> handle(Row values, QString id);
+  // As handle, with the server's own words when refused.
+  QCoro::Task<RowWriteOutcome> change(Row values, QString id, QString readAt);
+
+ private:
+  TableRows rows_;
 };
 class CreateRemoteTTimePriceAp : public CatalogueWrite {
  public:

@@ -2,7 +2,9 @@
 
 #include "data/repositories/catalogue_repository.h"
 
-SItemOperations::SItemOperations(std::shared_ptr<CatalogueRepository> repository) : repository_(std::move(repository)) {}
+SItemOperations::SItemOperations(std::shared_ptr<CatalogueRepository> repository)
+    : repository_(std::move(repository)),
+      rows_(repository_, QString::fromLatin1(SItem::table), nullptr, TableBody{.changeTime = false}) {}
 
 QCoro::Task<std::optional<SItem>> SItemOperations::getItemById(QString id) { return repository_->getItemById(id); }
 QCoro::Task<std::vector<SItem>> SItemOperations::getItemsByParentId(QString parentId) {
@@ -53,16 +55,8 @@ QCoro::Task<bool> SItemOperations::updateItem(Row values, QString id) {
   co_return co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("s_items"));
 }
 
-QCoro::Task<RowWriteOutcome> SItemOperations::changeItem(Row values, QString id) {
-  Row stored;
-  std::exception_ptr failed;
-  try {
-    stored = co_await repository_->updateRemoteRowNew(std::move(values), std::move(id), QStringLiteral("s_items"));
-  } catch (...) {
-    failed = std::current_exception();
-  }
-  if (failed) co_return RowWriteOutcome::refused(failureText(failed));
-  co_return RowWriteOutcome::storedAs(std::move(stored));
+QCoro::Task<RowWriteOutcome> SItemOperations::changeItem(Row values, QString id, QString readAt) {
+  co_return co_await rows_.change(std::move(values), std::move(id), std::move(readAt));
 }
 
 QCoro::Task<> SItemOperations::updateItems(Rows rows) {

@@ -13,6 +13,7 @@
 #include "data/db/local_db.h"
 #include "data/models/s_item.h"
 #include "data/models/s_picture.h"
+#include "domain/tables/table_writes.h"
 
 class CatalogueRepository;
 
@@ -45,11 +46,15 @@ class SItemOperations {
   QCoro::Task<std::optional<SItem>> createItem(Row row);
   // True when the back office stored the change.
   QCoro::Task<bool> updateItem(Row values, QString id);
-  // As updateItem, with the back office's own words when it refused.
-  QCoro::Task<RowWriteOutcome> changeItem(Row values, QString id);
+  // As updateItem, with the server's own words when it refused. `readAt`
+  // is the change time of the row as the editor read it: the venue's local
+  // server refuses the change when another terminal changed the row since.
+  QCoro::Task<RowWriteOutcome> changeItem(Row values, QString id, QString readAt = {});
   // All rows in one request; nothing is sent for an empty list.
   QCoro::Task<> updateItems(Rows rows);
 
  private:
   std::shared_ptr<CatalogueRepository> repository_;
+  // The editors send the changed columns only and no change time of their own.
+  TableRows rows_;
 };

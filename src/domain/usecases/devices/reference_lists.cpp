@@ -1,5 +1,6 @@
 #include "domain/usecases/devices/reference_lists.h"
 
+#include "core/errors/exceptions.h"
 #include "data/repositories/devices_repository.h"
 #include "data/db/local_rows.h"
 
@@ -45,18 +46,27 @@ QCoro::Task<STip> CreateRemoteTip::handle(STip tip) {
   co_return STip::fromJson(stored);
 }
 
-UpdateRemoteTip::UpdateRemoteTip(std::shared_ptr<DevicesRepository> repository) : repository_(std::move(repository)) {}
+// The tips' and payment types' bodies carry no change time of their own.
+UpdateRemoteTip::UpdateRemoteTip(std::shared_ptr<DevicesRepository> repository)
+    : repository_(std::move(repository)),
+      rows_(repository_, QString::fromLatin1(STip::table), nullptr, TableBody{.changeTime = false}) {}
 
 QCoro::Task<bool> UpdateRemoteTip::handle(Row values, QString tipId) {
-  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(tipId), QString::fromLatin1(STip::table));
+  co_return (co_await change(std::move(values), std::move(tipId), QString())).ok;
+}
+
+QCoro::Task<RowWriteOutcome> UpdateRemoteTip::change(Row values, QString tipId, QString readAt) {
+  co_return co_await rows_.change(std::move(values), std::move(tipId), std::move(readAt));
 }
 
 QCoro::Task<> UpdateRemoteTip::handleMultipleTips(Rows tips) {
-  co_await repository_->updateMultipleRemoteRows(std::move(tips), QString::fromLatin1(STip::table));
+  const RowWriteOutcome outcome = co_await rows_.updateMany(std::move(tips));
+  if (!outcome.ok) throw RemoteException(outcome.refusal, QString());
 }
 
 TypesOfPaymentsOperations::TypesOfPaymentsOperations(std::shared_ptr<DevicesRepository> repository)
-    : repository_(std::move(repository)) {}
+    : repository_(std::move(repository)),
+      rows_(repository_, kPaymentTypes, nullptr, TableBody{.changeTime = false}) {}
 
 QCoro::Task<std::vector<STypesPayment>> TypesOfPaymentsOperations::getLocalTypesOfPayments(QString customCondition) {
   const Rows rows = co_await repository_->getLocalTable(kPaymentTypes, std::move(customCondition));
@@ -75,11 +85,19 @@ QCoro::Task<STypesPayment> TypesOfPaymentsOperations::createTypeOfPayment(STypes
 }
 
 QCoro::Task<bool> TypesOfPaymentsOperations::updateTypeOfPayment(STypesPayment type) {
-  co_return co_await repository_->updateRemoteRow(nameRow(type, false), type.id, kPaymentTypes);
+  co_return (co_await changeTypeOfPayment(std::move(type))).ok;
 }
 
 QCoro::Task<bool> TypesOfPaymentsOperations::removeTypeOfPayment(STypesPayment type) {
-  co_return co_await repository_->updateRemoteRow(deletedMark(), type.id, kPaymentTypes);
+  co_return (co_await markTypeOfPaymentDeleted(std::move(type))).ok;
+}
+
+QCoro::Task<RowWriteOutcome> TypesOfPaymentsOperations::changeTypeOfPayment(STypesPayment type) {
+  co_return co_await rows_.change(nameRow(type, false), type.id, type.dtedit);
+}
+
+QCoro::Task<RowWriteOutcome> TypesOfPaymentsOperations::markTypeOfPaymentDeleted(STypesPayment type) {
+  co_return co_await rows_.change(deletedMark(), type.id, type.dtedit);
 }
 
 GetRemoteTypesOfPayments::GetRemoteTypesOfPayments(std::shared_ptr<DevicesRepository> repository)

@@ -11,6 +11,7 @@
 #include "data/db/local_db.h"
 #include "data/models/s_tip.h"
 #include "data/models/s_types_payment.h"
+#include "domain/tables/table_writes.h"
 
 class DevicesRepository;
 
@@ -37,13 +38,18 @@ class CreateRemoteTip {
 class UpdateRemoteTip {
  public:
   explicit UpdateRemoteTip(std::shared_ptr<DevicesRepository> repository);
-  // False when the back office refused the write (the failure is logged).
+  // False when the server refused the write.
   QCoro::Task<bool> handle(Row values, QString tipId);
-  // One call for the whole list; each map carries its `id`.
+  // As handle, from a tip read at `readAt`: the venue's server refuses it
+  // when another terminal changed the tip since. The server's own words
+  // when refused.
+  QCoro::Task<RowWriteOutcome> change(Row values, QString tipId, QString readAt);
+  // One call for the whole list; each map carries its `id`. A refusal throws.
   QCoro::Task<> handleMultipleTips(Rows tips);
 
  private:
   std::shared_ptr<DevicesRepository> repository_;
+  TableRows rows_;
 };
 
 class TypesOfPaymentsOperations {
@@ -54,12 +60,18 @@ class TypesOfPaymentsOperations {
   // Absent also when the table is missing (the failure is logged).
   QCoro::Task<std::optional<STypesPayment>> getTypesById(QString id);
   QCoro::Task<STypesPayment> createTypeOfPayment(STypesPayment type);
-  // False when the back office refused the write (the failure is logged).
+  // False when the server refused the write. The type's `dtedit` is the
+  // time it was read at: the venue's server refuses the change when another
+  // terminal changed the row since.
   QCoro::Task<bool> updateTypeOfPayment(STypesPayment type);
   QCoro::Task<bool> removeTypeOfPayment(STypesPayment type);
+  // As the two above, with the server's own words when refused.
+  QCoro::Task<RowWriteOutcome> changeTypeOfPayment(STypesPayment type);
+  QCoro::Task<RowWriteOutcome> markTypeOfPaymentDeleted(STypesPayment type);
 
  private:
   std::shared_ptr<DevicesRepository> repository_;
+  TableRows rows_;
 };
 
 // The first two payment types of the back office, by id.

@@ -1,5 +1,6 @@
 #include "domain/usecases/staff/staff.h"
 
+#include "core/errors/exceptions.h"
 #include "core/utils/old_utils.h"
 #include "data/repositories/staff_repository.h"
 #include "domain/usecases/sync/sync_table.h"
@@ -159,10 +160,16 @@ QCoro::Task<std::vector<TEmployeeRole>> CreateRemoteEmployee::createMultipleRemo
 }
 
 UpdateRemoteEmployee::UpdateRemoteEmployee(std::shared_ptr<StaffRepository> repository)
-    : repository_(std::move(repository)) {}
+    : repository_(std::move(repository)), rows_(repository_, kEmployees, nullptr, TableBody{.changeTime = false}) {}
 
-QCoro::Task<SEmployee> UpdateRemoteEmployee::handle(Row values, QString id) {
-  co_return SEmployee::fromJson(co_await repository_->updateRemoteRowNew(std::move(values), std::move(id), kEmployees));
+QCoro::Task<SEmployee> UpdateRemoteEmployee::handle(Row values, QString id, QString readAt) {
+  const RowWriteOutcome outcome = co_await rows_.change(std::move(values), std::move(id), std::move(readAt));
+  if (!outcome.ok) throw RemoteException(outcome.refusal, QString());
+  co_return SEmployee::fromJson(outcome.stored);
+}
+
+QCoro::Task<QString> UpdateRemoteEmployee::readTime(QString id) {
+  co_return co_await rows_.readTime(std::move(id));
 }
 
 QCoro::Task<std::vector<SEmployee>> UpdateRemoteEmployee::updateRemoteEmployees(Row values, QStringList ids) {

@@ -11,6 +11,7 @@
 
 #include "data/db/local_db.h"
 #include "data/models/s_employee.h"
+#include "domain/tables/table_writes.h"
 
 class StaffRepository;
 class SyncTable;
@@ -99,7 +100,12 @@ class UpdateRemoteEmployee {
  public:
   explicit UpdateRemoteEmployee(std::shared_ptr<StaffRepository> repository);
 
-  QCoro::Task<SEmployee> handle(Row values, QString id);
+  // `readAt` is the change time of the employee as read: the venue's server
+  // refuses the change when another terminal changed the row since. A
+  // refusal throws with the server's words.
+  QCoro::Task<SEmployee> handle(Row values, QString id, QString readAt = {});
+  // The change time of the employee in the local copy; empty when it holds none.
+  QCoro::Task<QString> readTime(QString id);
   // The same changes for every id; nothing is sent without ids or changes.
   QCoro::Task<std::vector<SEmployee>> updateRemoteEmployees(Row values, QStringList ids);
   QCoro::Task<std::vector<TEmployeeWorkplace>> updateMultipleRemoteTEmployeeWorkplace(Row values, QStringList ids);
@@ -107,6 +113,8 @@ class UpdateRemoteEmployee {
 
  private:
   std::shared_ptr<StaffRepository> repository_;
+  // The editor sends the changed columns only and no change time of its own.
+  TableRows rows_;
 };
 
 // The change of an employee's own PIN: the whole row with the new encoded PIN.

@@ -150,6 +150,8 @@ QCoro::Task<SalesPointFetchResponse> SAutomatedPointsInventoryRepositoryImpl::ge
   paymentTypes_ = co_await s_.paymentTypes->getLocalTypesOfPayments();
   const std::optional<SAutomatedPoint> point = co_await s_.pointById->handle(id);
   if (!point) throw SAutomatedPointsNotFound();
+  // The editor's writes are sent with the time it read the row at.
+  readAt_[id] = co_await s_.points->readTime(id);
   // The id is compared here, never put into the read's condition.
   const std::vector<SAddress> addresses =
       co_await s_.addresses->handle(kSalesPointAddressCondition, kSalesPointAddressOrder);
@@ -313,7 +315,10 @@ QCoro::Task<> SAutomatedPointsInventoryRepositoryImpl::updateAutomatedPoint(QStr
               form.timezone);
 
   if (!changes.empty()) {
-    co_await s_.points->update(std::move(changes), id);
+    const Row stored = co_await s_.points->update(std::move(changes), id, readAt_.value(id));
+    // A second save from the same editor is not a change over another's.
+    const QString storedAt = TableRows::changeTimeOf(stored);
+    if (!storedAt.isEmpty()) readAt_[id] = storedAt;
     if (id == ownPoint && s_.setPreference) {
       s_.setPreference(QStringLiteral("cashid"), form.cashId);
       s_.setPreference(QStringLiteral("slipid"), form.slipId);
@@ -351,7 +356,7 @@ QCoro::Task<> SAutomatedPointsInventoryRepositoryImpl::updateAutomatedPoint(QStr
 }
 
 QCoro::Task<> SAutomatedPointsInventoryRepositoryImpl::deleteAutomatedPoint(QString id) {
-  co_await s_.points->remove(id);
+  co_await s_.points->remove(id, readAt_.value(id));
   co_await s_.syncTable->handle(kSalesPointTable);
   emit salesPointsChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -79,6 +80,8 @@ class SAutomatedPointsInventoryRepositoryImpl : public SAutomatedPointsInventory
 
   Services s_;
   std::vector<SalesPointFetchResponse> points_;
+  // The change time each sales point was read at by the editor, by id.
+  QHash<QString, QString> readAt_;
   std::vector<STypesPayment> paymentTypes_;
   std::vector<SClient> clients_;
 };

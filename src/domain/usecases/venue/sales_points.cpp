@@ -1,5 +1,7 @@
 #include "domain/usecases/venue/sales_points.h"
 
+#include "core/errors/exceptions.h"
+#include "core/json/json.h"
 #include "data/repositories/venue_repository.h"
 #include "domain/usecases/sync/sync_table.h"
 
@@ -59,7 +61,9 @@ QCoro::Task<std::optional<SAutomatedPoint>> GetAutomatedPoints::handle(QString i
 
 SAutomatedPointsOperations::SAutomatedPointsOperations(std::shared_ptr<VenueRepository> repository,
                                                        std::shared_ptr<SyncTable> syncTable)
-    : repository_(std::move(repository)), syncTable_(std::move(syncTable)) {}
+    : repository_(std::move(repository)),
+      syncTable_(std::move(syncTable)),
+      rows_(repository_, kSalesPointsTable, nullptr, TableBody{.changeTime = false}) {}
 
 QCoro::Task<SAutomatedPoints> SAutomatedPointsOperations::getAllLocal() {
   SAutomatedPoints found = co_await repository_->getAllSAPs();
@@ -76,10 +80,16 @@ QCoro::Task<Row> SAutomatedPointsOperations::create(Row row) {
   co_return co_await repository_->createRemote(std::move(row), kSalesPointsTable);
 }
 
-QCoro::Task<Row> SAutomatedPointsOperations::update(Row values, QString id) {
-  co_return co_await repository_->updateRemoteRowNew(std::move(values), std::move(id), kSalesPointsTable);
+QCoro::Task<Row> SAutomatedPointsOperations::update(Row values, QString id, QString readAt) {
+  const RowWriteOutcome outcome = co_await rows_.change(std::move(values), std::move(id), std::move(readAt));
+  if (!outcome.ok) throw RemoteException(outcome.refusal, QString());
+  co_return outcome.stored;
 }
 
-QCoro::Task<> SAutomatedPointsOperations::remove(QString id) {
-  co_await repository_->updateRemoteRowNew(markedDeletedSalesPoints(), std::move(id), kSalesPointsTable);
+QCoro::Task<> SAutomatedPointsOperations::remove(QString id, QString readAt) {
+  co_await update(markedDeletedSalesPoints(), std::move(id), std::move(readAt));
+}
+
+QCoro::Task<QString> SAutomatedPointsOperations::readTime(QString id) {
+  co_return co_await rows_.readTime(std::move(id));
 }

@@ -9,6 +9,7 @@
 
 #include "data/db/local_db.h"
 #include "data/models/s_automated_point.h"
+#include "domain/tables/table_writes.h"
 
 class VenueRepository;
 class SyncTable;
@@ -43,11 +44,17 @@ class SAutomatedPointsOperations {
   // The back office's live sales points by name, first page.
   QCoro::Task<SAutomatedPoints> getAllRemote();
   QCoro::Task<Row> create(Row row);
-  QCoro::Task<Row> update(Row values, QString id);
+  // `readAt` is the change time of the row as read: the venue's server
+  // refuses the change when another terminal changed the sales point since.
+  // A refusal throws with the server's words.
+  QCoro::Task<Row> update(Row values, QString id, QString readAt = {});
   // Marks the row deleted; it is never removed.
-  QCoro::Task<> remove(QString id);
+  QCoro::Task<> remove(QString id, QString readAt = {});
+  // The change time of the row in the local copy; empty when it holds none.
+  QCoro::Task<QString> readTime(QString id);
 
  private:
   std::shared_ptr<VenueRepository> repository_;
   std::shared_ptr<SyncTable> syncTable_;
+  TableRows rows_;
 };

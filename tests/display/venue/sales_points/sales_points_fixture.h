@@ -12,6 +12,7 @@
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/venue/sales_point_inventory_repository_impl.h"
 #include "domain/usecases/venue/sales_points.h"
+#include "support/back_office_bound.h"
 
 // The sales point repository over the simulated back office of the demo
 // venue: Demo Bistro (1, this terminal's, one address in Portland) and Main
@@ -68,7 +69,7 @@ class SalesPointsTest : public EmployeesTest {
     s.paymentTypes = sl<TypesOfPaymentsOperations>();
     s.clients = sl<GetLocalClients>();
     s.image = sl<AddRemoteImage>();
-    s.points = sl<SAutomatedPointsOperations>();
+    s.points = std::make_shared<SAutomatedPointsOperations>(backOfficeBound<VenueRepositoryImpl>(), sl<SyncTable>());
     s.pointById = sl<GetLocalSAutomatedPoint>();
     s.addresses = sl<GetLocalAddresses>();
     s.reasons = changeLog;
