@@ -136,7 +136,7 @@ class InventoryImportBenchmark : public InventorySavingFixture {
 
   static ExcelSheets workbook() {
     ExcelSheets sheets;
-    ExcelSheet items{ExcelRow(Workbook::kItemTitlesExpected.begin(), Workbook::kItemTitlesExpected.end())};
+    ExcelSheet items{ExcelRow(Workbook::kItemTitles.begin(), Workbook::kItemTitles.end())};
     for (int i = 0; i < kItems; ++i) {
       const QString first = QStringLiteral("Bench group %1").arg(i % kGroups);
       const QString second = QStringLiteral("Bench group %1").arg((i + 1) % kGroups);
