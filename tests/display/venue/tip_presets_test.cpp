@@ -268,12 +268,15 @@ TEST_F(TipPresetsTest, AddEditMoveAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagGra
           return sent(c.endpoint, "s_tips").size();
         }
         auto page = editor(c.preset ? stored(c.preset) : std::nullopt);
-        page->setName(QStringLiteral("Lunch ") + QLatin1String(c.name));
-        page->setPercent(QStringLiteral("12"));
-        run(c.flag == RightFlag::remove ? page->removeConfirmed() : page->saveNow());
+        type(*page, "name", QStringLiteral("Lunch ") + QLatin1String(c.name));
+        type(*page, "percent", QStringLiteral("12"));
         if (grantingPin && c.flag == RightFlag::add) {
+          // A stored add ends after the bloc's pause, which the clock runs.
+          begin(page->saveNow());
           spinUntil([&] { return clock->sleepers() > 0; });
           clock->advance(AddEditTipBloc::kAddedDelayMs);
+        } else {
+          run(c.flag == RightFlag::remove ? page->removeConfirmed() : page->saveNow());
         }
         if (grantingPin) spinUntil([&] { return idle(); });
         const std::size_t writes = sent(c.endpoint, "s_tips").size();
