@@ -19,17 +19,21 @@ Item {
     property var editorProperties: ({})
     readonly property real listWidth: 360
     // The open editor's page, while there is one.
-    readonly property Item editorPage: editorBox.item
+    readonly property Item editorPage: editorBox.item as Item
+    // The editor the loaded page was made for.
+    property QtObject shownEditor: null
 
     // A new editor is a new page: nothing of the last one's stays.
     function showEditor() {
         const editor = page.detail.editor
         if (editor === null) {
+            page.shownEditor = null
             editorBox.source = ""
             return
         }
-        if (editorBox.item !== null && editorBox.item.editor === editor)
+        if (editorBox.item !== null && page.shownEditor === editor)
             return
+        page.shownEditor = editor
         editorBox.setSource(page.editorSource, Object.assign({editor: editor}, page.editorProperties))
     }
 
