@@ -332,10 +332,10 @@ class OnePaymentDetails : public TransactionDetailsRepository {
   }
 };
 
-TEST_F(TransactionsScreenTest, DetailsAndTheQuendaSelectionDrawInBothOrientations) {
-  repository->rows = {transactionRow("880000000001", 20), transactionRow("880000000002", 12, 3)};
+// Detail pages over OnePaymentDetails, asking a PIN that grants.
+std::function<std::unique_ptr<DravonTransactionDetailsController>(const TransactionViewModel&)> onePaymentPages() {
   auto pin = std::make_shared<RecordingAccessPin>();
-  makeDetails = [pin](const TransactionViewModel& vm) {
+  return [pin](const TransactionViewModel& vm) {
     DravonTransactionDetailsController::Services d;
     d.bloc = std::make_shared<TransactionDetailsBloc>(std::make_shared<OnePaymentDetails>());
     d.orderId = QStringLiteral("9001");
@@ -344,6 +344,11 @@ TEST_F(TransactionsScreenTest, DetailsAndTheQuendaSelectionDrawInBothOrientation
     d.accessPin = pin;
     return std::make_unique<DravonTransactionDetailsController>(std::move(d));
   };
+}
+
+TEST_F(TransactionsScreenTest, DetailsAndTheQuendaSelectionDrawInBothOrientations) {
+  repository->rows = {transactionRow("880000000001", 20), transactionRow("880000000002", 12, 3)};
+  makeDetails = onePaymentPages();
   for (const QSize size : {QSize(1280, 800), QSize(800, 1280)}) {
     const bool landscape = size.width() > size.height();
     SCOPED_TRACE(landscape ? "landscape" : "portrait");
@@ -381,6 +386,26 @@ TEST_F(TransactionsScreenTest, DetailsAndTheQuendaSelectionDrawInBothOrientation
     }
     controller.reset();
   }
+}
+
+// A back tapped twice before the event loop is back (a double tap) closes
+// the detail page once, and the list reloads once.
+TEST_F(TransactionsScreenTest, ADetailPageLeftTwiceInOneTurnClosesOnce) {
+  repository->rows = {transactionRow("880000000001", 20)};
+  makeDetails = onePaymentPages();
+  open(AppInterface::yorv);
+  controller->openRow(0);
+  settle();
+  ASSERT_NE(controller->details(), nullptr);
+  const size_t asked = repository->queries.size();
+  controller->details()->back();
+  controller->details()->back();
+  settle();
+  EXPECT_EQ(controller->details(), nullptr);
+  EXPECT_EQ(repository->queries.size(), asked + 1);
+  controller->openRow(0);
+  settle();
+  EXPECT_NE(controller->details(), nullptr) << "the row opens again";
 }
 
 TEST_F(TransactionsScreenTest, TheQuendaSearchSendsItsTrimmedTextAndLetsTheSelectionGo) {
