@@ -24,8 +24,8 @@
 // buffers, unsent answers, answers waiting behind an earlier one and the
 // request bodies they hold, against one budget (past it, the connection
 // holding most is dropped); and how many connections a listener keeps, from
-// one peer address and in all (past them, a new connection is closed at
-// once). A terminal holds a few connections: its HTTP client's six and its
+// one peer address and in all (past them, a new connection is answered 503
+// with "Retry-After" and closed). A terminal holds a few connections: its HTTP client's six and its
 // push channel.
 struct ListenerLimits {
   int requestTimeoutMs = 10'000;
