@@ -26,6 +26,7 @@
 #include <optional>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -326,13 +327,29 @@ void clientSqlReplace(sqlite3_context* context, int, sqlite3_value** argv) {
   sqlite3_result_text64(context, out.data(), out.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+// The server's own statements prepared on one connection, kept for its next
+// reads: a search steps the same few statements each time, and preparing
+// them again was a tenth of its work. Only the statements that read none of
+// the tables with rows kept back are kept (their copy is made anew for each
+// statement). Past the bound, further ones are prepared for each read.
+struct ClientSqlKeptStatements {
+  static constexpr size_t kBound = 64;
+  std::unordered_map<std::string, ClientSqlStatement> byText;
+};
+
 struct ClientSqlConnection {
   sqlite3* db = nullptr;
   QString path;
   std::pair<quint64, quint64> file{0, 0};
+  // Shared by the copies of the connection; finalized before it closes.
+  std::shared_ptr<ClientSqlKeptStatements> kept = std::make_shared<ClientSqlKeptStatements>();
 };
 
+// The kept statements of the connection leased to this thread's read.
+thread_local ClientSqlKeptStatements* tClientSqlKept = nullptr;
+
 void clientSqlClose(ClientSqlConnection& connection) {
+  if (connection.kept) connection.kept->byText.clear();
   if (connection.db) sqlite3_close_v2(connection.db);
   connection.db = nullptr;
 }
@@ -482,14 +499,62 @@ ClientSqlStatement clientSqlReading(sqlite3* db, const QByteArray& text, const J
   return stmt;
 }
 
+bool clientSqlMentionsSecretRows(const QByteArray& text) {
+  const auto& kept = SecretColumns::secretRows();
+  return std::any_of(kept.begin(), kept.end(),
+                     [&text](const SecretColumns::SecretRows& rows) { return clientSqlMentions(text, rows.table); });
+}
+
+// A kept statement made ready for its next read, whatever that read's
+// stepping ends in: reset, so that it holds no read of the file, and its
+// arguments cleared.
+struct ClientSqlKeptReset {
+  sqlite3_stmt* stmt;
+  ~ClientSqlKeptReset() {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+  }
+};
+
+// The statement of the server's own for `text` on this connection: the kept
+// one, its arguments bound, or one prepared now and kept when it may be.
+sqlite3_stmt* clientSqlOwnStatement(sqlite3* db, const QByteArray& text, const Json& args,
+                                    const ClientSqlLimits& limits, ClientSqlStatement& once) {
+  ClientSqlKeptStatements* kept = tClientSqlKept;
+  const std::string key(text.constData(), static_cast<size_t>(text.size()));
+  if (kept) {
+    const auto found = kept->byText.find(key);
+    // One in use by a read that steps inside another's rows is not shared.
+    if (found != kept->byText.end() && !sqlite3_stmt_busy(found->second.get())) {
+      sqlite3_limit(db, SQLITE_LIMIT_LENGTH, clientSqlValueLimit(limits, true));
+      // A statement prepared again after a change of the schema is read
+      // through the authorizer as it was the first time.
+      tClientSqlAuthority = {false, false, 0, std::max(1, limits.maxFunctionCalls)};
+      if (args.is_array()) SqliteRowReader::bindAll(found->second.get(), args, kClientSqlOperation);
+      return found->second.get();
+    }
+  }
+  ClientSqlStatement stmt = clientSqlReading(db, text, args, ClientSqlKind::own, limits);
+  // Past the bound, or with one of its text already kept, a statement is
+  // used once: a kept one may be in use by the read this one runs inside.
+  if (!kept || kept->byText.size() >= ClientSqlKeptStatements::kBound || kept->byText.contains(key) ||
+      clientSqlMentionsSecretRows(text)) {
+    once = std::move(stmt);
+    return once.get();
+  }
+  return kept->byText.emplace(key, std::move(stmt)).first->second.get();
+}
+
 // One reading statement of the server's own, each row handed on as it is stepped.
 void clientSqlStep(sqlite3* db, const QByteArray& text, const Json& args, const ClientSqlLimits& limits,
                    const std::function<void(const LocalRowView&)>& each) {
-  const ClientSqlStatement stmt = clientSqlReading(db, text, args, ClientSqlKind::own, limits);
+  ClientSqlStatement once;
+  sqlite3_stmt* const stmt = clientSqlOwnStatement(db, text, args, limits, once);
+  const ClientSqlKeptReset ready{stmt};
   const ClientSqlTimeLimit timed(db, limits);
-  const LocalRowView row(stmt.get());
+  const LocalRowView row(stmt);
   int rc = SQLITE_OK;
-  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) each(row);
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) each(row);
   if (rc == SQLITE_DONE) return;
   if (timed.passed())
     clientSqlFail(QStringLiteral("the query ran longer than %1 ms").arg(limits.timeLimitMs));
@@ -682,6 +747,15 @@ struct ClientSqlReader::Connections {
 
 namespace {
 
+// The kept statements of a leased connection, for as long as its read runs
+// on this thread.
+struct ClientSqlKeeping {
+  explicit ClientSqlKeeping(ClientSqlKeptStatements* kept) { tClientSqlKept = kept; }
+  ~ClientSqlKeeping() { tClientSqlKept = nullptr; }
+  ClientSqlKeeping(const ClientSqlKeeping&) = delete;
+  ClientSqlKeeping& operator=(const ClientSqlKeeping&) = delete;
+};
+
 // A connection taken for one read, given back whatever the read throws.
 class ClientSqlLease {
  public:
@@ -691,6 +765,7 @@ class ClientSqlLease {
   ClientSqlLease(const ClientSqlLease&) = delete;
   ClientSqlLease& operator=(const ClientSqlLease&) = delete;
   sqlite3* db() const { return connection_.db; }
+  ClientSqlKeptStatements* kept() const { return connection_.kept.get(); }
 
  private:
   ClientSqlReader::Connections& connections_;
@@ -803,6 +878,7 @@ QCoro::Task<> ClientSqlReader::onWorker(QString caller, bool tables,
     try {
       const ClientSqlLimits limits = connections->currentLimits();
       ClientSqlLease lease(*connections, path, limits);
+      const ClientSqlKeeping keeping(lease.kept());
       work(lease.db(), limits);
     } catch (...) {
       error = std::current_exception();

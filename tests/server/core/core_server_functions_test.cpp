@@ -186,6 +186,68 @@ TEST_F(ClientSqlReaderTest, AStatementOverALimitIsRefusedAndLeavesTheFileWritabl
   EXPECT_EQ(run(reader->read(QStringLiteral("SELECT name FROM s_employee"))).size(), 1u);
 }
 
+// The server's own statements are prepared once per connection and stepped
+// again on its next reads: each read still sees the file as it is then (its
+// rows, a column added since, the arguments of that read alone), and no read,
+// ended or failed, keeps a lock that holds up the terminal's writes.
+TEST_F(ClientSqlReaderTest, TheServersOwnStatementsReadTheFileAsItIsNowAndHoldNoLock) {
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &writer), SQLITE_OK);
+  const auto write = [writer](const char* sql) {
+    EXPECT_EQ(sqlite3_exec(writer, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql << ": " << sqlite3_errmsg(writer);
+  };
+  write("CREATE TABLE d_order (id TEXT, total TEXT); INSERT INTO d_order VALUES ('1', '10'), ('2', '20')");
+  const QString sql = QStringLiteral("SELECT * FROM d_order WHERE id <> ? ORDER BY id");
+  const auto readOrders = [&](const char* skipped) {
+    QStringList rows;
+    run(reader->session([&](const LocalDB::RowStepper& step) {
+      for (int twice = 0; twice < 2; ++twice) {
+        QStringList read;
+        step(sql, Json::array({skipped}), [&read](const LocalRowView& row) {
+          QStringList cells;
+          for (int c = 0; c < row.columns(); ++c)
+            cells << QString::fromUtf8(row.name(c).data(), static_cast<qsizetype>(row.name(c).size())) +
+                         QLatin1Char('=') +
+                         (row.isNull(c) ? QStringLiteral("null")
+                                        : QString::fromUtf8(row.bytes(c).data(), static_cast<qsizetype>(row.bytes(c).size())));
+          read << cells.join(QLatin1Char(' '));
+        });
+        if (twice == 0) rows = read;
+        EXPECT_EQ(read, rows) << "the same statement stepped again in one read";
+      }
+    }));
+    return rows;
+  };
+  EXPECT_EQ(readOrders("1"), QStringList{"id=2 total=20"});
+  write("INSERT INTO d_order VALUES ('3', '30')");
+  EXPECT_EQ(readOrders("2"), (QStringList{"id=1 total=10", "id=3 total=30"}));
+  // A failing step leaves the statement ready for the next read.
+  const QString failing = QStringLiteral("SELECT * FROM d_order WHERE abs(-9223372036854775807 - 1)");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_THROW(run(reader->session([&](const LocalDB::RowStepper& step) {
+                   step(failing, Json::array(), [](const LocalRowView&) {});
+                 })),
+                 LocalException);
+    write("UPDATE d_order SET total = '31' WHERE id = '3'");
+  }
+  write("ALTER TABLE d_order ADD COLUMN note TEXT; UPDATE d_order SET note = 'paid' WHERE id = '1'");
+  EXPECT_EQ(readOrders("3"), (QStringList{"id=1 total=10 note=paid", "id=2 total=20 note=null"}));
+  // The same statement stepped inside its own rows: each read gets all of its rows.
+  std::vector<std::pair<QString, int>> nested;
+  run(reader->session([&](const LocalDB::RowStepper& step) {
+    step(sql, Json::array({"3"}), [&](const LocalRowView& outer) {
+      const QString id = QString::fromUtf8(outer.bytes(0).data(), static_cast<qsizetype>(outer.bytes(0).size()));
+      int inner = 0;
+      step(sql, Json::array({"9"}), [&inner](const LocalRowView&) { ++inner; });
+      nested.emplace_back(id, inner);
+    });
+  }));
+  EXPECT_EQ(nested, (std::vector<std::pair<QString, int>>{{"1", 3}, {"2", 3}}));
+  write("DELETE FROM d_order");
+  EXPECT_EQ(readOrders("3"), QStringList{});
+  sqlite3_close(writer);
+}
+
 using SharedRowReadTest = TempProfile;
 
 TEST_F(SharedRowReadTest, ANewDatabaseFileIsReadableByItsUserAlone) {
