@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QQuickItem>
 #include <QStringList>
@@ -280,7 +282,7 @@ TEST_F(DravonInventoryFixture, TheBarExportsTheWorkbookIntoTheExportFolder) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !saved.isEmpty() && shown.size() >= 2; }, 10'000));
   EXPECT_EQ(saved, QStringList{folder.filePath("inventory.xlsx")});
   EXPECT_EQ(shown.front(), "Building file");
-  EXPECT_EQ(shown.back(), "The file was saved to " + saved[0]);
+  EXPECT_EQ(shown.back(), "The file inventory.xlsx was saved in the " + QFileInfo(saved[0]).dir().dirName() + " folder");
   tabs.reset();
   exporter->close();
 }

@@ -11,6 +11,8 @@
 #include "domain/exchange/inventory_export_bloc.h"
 #include "platform/share/share_file.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QQuickItem>
 
@@ -381,7 +383,8 @@ TEST_F(ItemsDashboardTest, TheExportSaysItIsBuildingThenHandsTheWrittenFileOnAnd
       ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() >= 2; }, 10'000));
       EXPECT_EQ(shown.front().text, "Building file");
       EXPECT_EQ(shown.front().ms, 5000);
-      EXPECT_EQ(shown.back().text, "The file was saved to " + saved[0]);
+      EXPECT_EQ(shown.back().text, "The file inventory.xlsx was saved in the " + QFileInfo(saved[0]).dir().dirName() + " folder");
+      EXPECT_FALSE(shown.back().text.contains(QLatin1Char('/'))) << "no path reaches the operator";
       EXPECT_FALSE(shown.back().failure);
     } else {
       ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty() && shown.back().failure; }, 10'000));

@@ -62,9 +62,13 @@ void InventoryExportFlow::follow(const InventoryExportState& state) {
       spawnGuarded(
           [save, status, file = *path]() -> QCoro::Task<> {
             const ShareResult shared = save ? co_await save(file) : ShareResult{};
-            // Without a share sheet the file stays where it was written; the operator is told where.
+            // Without a share sheet the file stays where it was written; the operator is told
+            // the file's and the folder's names, as a file manager shows them, not the path.
             if (!shared.shared && status) {
-              status(AppLocalizations::instance().format(u"inventoryExportSavedTo", {{QStringLiteral("path"), file}}),
+              const QFileInfo written(file);
+              status(AppLocalizations::instance().format(u"inventoryExportSavedTo",
+                                                         {{QStringLiteral("name"), written.fileName()},
+                                                          {QStringLiteral("folder"), written.dir().dirName()}}),
                      kSavedMs, false);
             }
           },
