@@ -319,6 +319,33 @@ TEST_F(EditorPageTest, ErrorsShowOnTheirFieldsOnlyAfterASaveWasTried) {
   EXPECT_FALSE(shown(namedIn(fieldItem("price"), "formFieldRequired")));
 }
 
+// Errors under the fields and the banner come without moving a field: the
+// next tap lands on the field it was aimed at.
+TEST_F(EditorPageTest, AnErrorOrTheBannerMovesNoField) {
+  for (const QSize size : {kPortrait, kLandscape}) {
+    SCOPED_TRACE(size.width() > size.height() ? "landscape" : "portrait");
+    open(size);
+    const auto places = [this] {
+      std::vector<QPointF> at;
+      for (const char* key : {"name", "price", "category", "active"}) {
+        QQuickItem* field = fieldItem(key);
+        at.push_back(field ? field->mapToScene(QPointF(0, 0)) : QPointF(-1, -1));
+      }
+      QQuickItem* remove = window->item(QStringLiteral("editorDelete"));
+      at.push_back(remove ? remove->mapToScene(QPointF(0, 0)) : QPointF(-1, -1));
+      return at;
+    };
+    const std::vector<QPointF> before = places();
+    type("price", QStringLiteral("-5"));
+    window->tap(QStringLiteral("editorSave"));
+    settle();
+    ASSERT_EQ(shownError("name"), "This field is required");
+    ASSERT_EQ(shownError("price"), "At least 0");
+    ASSERT_TRUE(window->shows(QStringLiteral("editorError")));
+    EXPECT_EQ(places(), before);
+  }
+}
+
 // The banner asking to check the marked fields follows the marks: it stays
 // while one is left and goes with the last; a refusal from the server is no
 // mark and stays while the operator edits.

@@ -99,10 +99,14 @@ FocusScope {
         }
     }
 
+    // The banner lies over the foot of the page, so the fields under the
+    // operator's finger stay where they are when it comes and goes; the
+    // fields scroll clear of it.
     Rectangle {
         id: banner
         objectName: "editorError"
-        anchors { left: parent.left; right: parent.right; top: bar.bottom }
+        z: 1
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         visible: page.form.error !== ""
         height: visible ? bannerText.implicitHeight + 24 : 0
         color: KitTheme.colors.errorContainer
@@ -121,8 +125,9 @@ FocusScope {
     Flickable {
         id: scroller
         objectName: "editorFields"
-        anchors { left: parent.left; right: parent.right; top: banner.bottom; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         contentHeight: fieldsBox.implicitHeight + 2 * page.margin
+        bottomMargin: banner.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 

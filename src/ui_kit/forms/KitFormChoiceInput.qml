@@ -16,6 +16,7 @@ KitDropdownField {
     hint: L10n.tr.format(choice.field.hintKey !== "" ? choice.field.hintKey : "formsChoose")
     searchHint: choice.field.searchHintKey !== "" ? L10n.tr.format(choice.field.searchHintKey) : ""
     errorText: choice.field.error
+    keepsMessageRoom: true
     lineColor: KitTheme.screenColors.fieldFrame
     focusedLineColor: KitTheme.colors.primary
     errorLineColor: KitTheme.colors.error

@@ -65,6 +65,7 @@ Row {
         tapAction: box.field.readOnly ? () => box.field.act() : null
         decoration: ({hintText: box.field.hintKey !== "" ? L10n.tr.format(box.field.hintKey) : ""})
         errorText: box.field.error
+        keepsMessageRoom: true
         inputMethodHints: {
             switch (box.kind) {
             case FormField.Number:

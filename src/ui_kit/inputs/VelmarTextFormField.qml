@@ -36,6 +36,9 @@ Column {
     property Component suffixIcon: null
 
     property string errorText
+    // A form's box keeps the line of its message while it has none, so a
+    // message coming moves no field below it.
+    property bool keepsMessageRoom: false
     readonly property bool hasError: errorText !== ""
     readonly property bool hasFocus: input.activeFocus || textArea.activeFocus
     readonly property VelmarTextController effectiveController: controller ? controller : ownController
@@ -293,7 +296,7 @@ Column {
     }
     VelmarText {
         objectName: "fieldMessage"
-        visible: text !== ""
+        visible: text !== "" || field.keepsMessageRoom
         width: field.width
         wrapMode: Text.Wrap
         topPadding: 4

@@ -23,6 +23,9 @@ Item {
     property color focusedLineColor: lineColor
     property color errorLineColor: lineColor
     property string errorText
+    // A form's drop-down keeps the line of its message while it has none,
+    // so a message coming moves no field below it.
+    property bool keepsMessageRoom: false
     property color textColor: KitTheme.screenColors.onPaper
     property real fontSize: 16
     property color listColor: KitTheme.screenColors.paper
@@ -52,7 +55,7 @@ Item {
         ? (selectedItem.printerKind ? KitFields.printerKindText(String(selectedItem.value)) : selectedItem.text) : ""
 
     implicitWidth: 300
-    implicitHeight: 48 + (errorText !== "" ? message.height : 0)
+    implicitHeight: 48 + (errorText !== "" || keepsMessageRoom ? message.height : 0)
 
     function entriesOf(given, changes) {
         if (!given)
@@ -233,7 +236,7 @@ Item {
         id: message
         objectName: "dropdownError"
         y: 52
-        visible: dropdown.errorText !== ""
+        visible: dropdown.errorText !== "" || dropdown.keepsMessageRoom
         width: dropdown.width
         textFormat: Text.PlainText
         text: dropdown.errorText
