@@ -17,6 +17,8 @@ Item {
     property url editorSource: Qt.resolvedUrl("KitEditorPage.qml")
     // What the screen's page needs beside its editor (its controller).
     property var editorProperties: ({})
+    // What the editor's side says while no record is open.
+    property string hintKey: "formsPickOne"
     readonly property real listWidth: 360
     // The open editor's page, while there is one.
     readonly property Item editorPage: editorBox.item as Item
@@ -59,6 +61,19 @@ Item {
         width: 1
         height: page.height
         color: KitTheme.colors.outlineVariant
+    }
+    // On a wide window with no record open, the editor's side says what to do.
+    VelmarText {
+        objectName: "masterDetailHint"
+        x: page.listWidth + 1 + 32
+        width: page.width - page.listWidth - 1 - 64
+        anchors.verticalCenter: parent.verticalCenter
+        visible: page.detail.pane === KitMasterDetail.PlaceholderPane
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: page.hintKey !== "" ? L10n.tr.format(page.hintKey) : ""
+        textStyle: KitTheme.text.bodyLarge
+        color: KitTheme.colors.onSurfaceVariant
     }
     Loader {
         id: editorBox

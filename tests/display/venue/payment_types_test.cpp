@@ -292,9 +292,13 @@ TEST_F(PaymentTypesTest, TheSectionShowsItsPanesAtBothWidths) {
     ASSERT_TRUE(window.loaded());
     EXPECT_EQ(window.item(QStringLiteral("typesOfPaymentsListPane"))->width(), isWide ? 360 : 600);
     EXPECT_FALSE(window.item(QStringLiteral("masterDetailEditor"))->isVisible());
+    // A wide window's empty side says what to do; a narrow one shows the list alone.
+    EXPECT_EQ(window.shows(QStringLiteral("masterDetailHint")), isWide);
+    if (isWide) EXPECT_EQ(window.text(QStringLiteral("masterDetailHint")), "Pick one on the list to see it here, or add a new one");
     page->openType(2);
     QTest::qWait(50);
     EXPECT_TRUE(window.item(QStringLiteral("masterDetailEditor"))->isVisible());
+    EXPECT_FALSE(window.shows(QStringLiteral("masterDetailHint")));
     EXPECT_EQ(window.item(QStringLiteral("typesOfPaymentsListPane"))->isVisible(), isWide);
     QQuickItem* name = window.item(QStringLiteral("formField_name"));
     ASSERT_NE(name, nullptr);
