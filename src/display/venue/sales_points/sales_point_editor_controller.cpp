@@ -399,13 +399,19 @@ QCoro::Task<> SalesPointEditorController::removeNow() {
   if (!self || !question->confirmed()) co_return;
   removing_ = true;
   emit canSaveChanged();
-  const AddEditSalesPointState after = co_await machine_->send(AddEditSalesPointDeleteEvent{id});
+  std::optional<AddEditSalesPointState> after;
+  QString unanswered;
+  try {
+    after = co_await machine_->send(AddEditSalesPointDeleteEvent{id});
+  } catch (const RuntimeException& failure) {
+    unanswered = failure.message();
+  }
   if (!self) co_return;
   removing_ = false;
   emit canSaveChanged();
   emit statusChanged();
-  if (after.status != AddEditSalesPointStatus::success) {
-    if (s_.snack) s_.snack(after.error);
+  if (!after || after->status != AddEditSalesPointStatus::success) {
+    if (s_.snack) s_.snack(after ? after->error : unanswered);
     co_return;
   }
   if (s_.snack) s_.snack(salesPointText(u"statusSuccess"));
