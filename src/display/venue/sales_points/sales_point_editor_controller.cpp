@@ -138,6 +138,7 @@ SalesPointEditorController::SalesPointEditorController(SalesPointEditorServices 
   auto form = std::make_unique<FormModel>(fields(s_.phoneMask));
   form->setSaver([this](Json row) { return saveRow(std::move(row)); });
   connect(form.get(), &FormModel::changed, this, &SalesPointEditorController::canSaveChanged);
+  connect(form.get(), &FormModel::changed, this, &SalesPointEditorController::statusChanged);
   FormEditor::Options options;
   options.newTitleKey = QStringLiteral("venueAddSalesPoint");
   options.editTitleKey = QStringLiteral("venueAddSalesPoint");
@@ -168,8 +169,12 @@ SalesPointEditorController::Status SalesPointEditorController::status() const {
   const AddEditSalesPointState& state = bloc_->state();
   if (state.status == AddEditSalesPointStatus::error) return Status::Failed;
   if (state.isLoaded()) return Status::Form;
-  // A save or a delete keeps the form up: the form shows its own progress.
-  if (state.status != AddEditSalesPointStatus::initial && (form()->saving() || removing_)) return Status::Form;
+  // A save or a delete keeps the form up: the form shows its own progress,
+  // and a save that had no answer in time its message while the server
+  // still works on it.
+  if (state.status != AddEditSalesPointStatus::initial &&
+      (form()->saving() || removing_ || !form()->error().isEmpty()))
+    return Status::Form;
   return Status::Loading;
 }
 
