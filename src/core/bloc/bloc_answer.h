@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 #include <qcoro/qcorotask.h>
@@ -23,6 +25,23 @@ QCoro::Task<std::decay_t<decltype(std::declval<Machine&>().state())>> blocAnswer
     const bool answered = *emitted != before && !pending(machine->state());
     if (answered || machine->isClosed()) break;
     co_await signalWait(static_cast<BlocBase*>(machine.get()), &BlocBase::stateChanged);
+  }
+  co_return machine->state();
+}
+
+// The same answer, waited for at most `limit`: none when the machine has
+// not answered by then (it goes on with the event on its own).
+template <typename Machine, typename Pending>
+QCoro::Task<std::optional<std::decay_t<decltype(std::declval<Machine&>().state())>>> blocAnswerWithin(
+    std::shared_ptr<Machine> machine, std::shared_ptr<int> emitted, int before, Pending pending,
+    std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (true) {
+    const bool answered = *emitted != before && !pending(machine->state());
+    if (answered || machine->isClosed()) break;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) co_return std::nullopt;
+    co_await signalWait(static_cast<BlocBase*>(machine.get()), &BlocBase::stateChanged, left);
   }
   co_return machine->state();
 }

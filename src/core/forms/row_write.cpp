@@ -4,6 +4,7 @@
 
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
+#include "core/l10n/app_localizations.h"
 
 RowWriteOutcome RowWriteOutcome::storedAs(Json row) {
   RowWriteOutcome outcome;
@@ -66,3 +67,11 @@ QString failureText(std::exception_ptr error) {
     return ExceptionUtils::describe(std::current_exception());
   }
 }
+
+QString rowWriteTimedOutText() {
+  const AppLocalizations& l10n = AppLocalizations::instance();
+  return l10n.format(u"linkUnreachableSentence", {{QStringLiteral("server"), l10n.text(u"linkCannotReachBackOffice")},
+                                                  {QStringLiteral("cause"), l10n.text(u"linkCauseTimedOut")}});
+}
+
+QString rowWriteStillWaitingText() { return AppLocalizations::instance().text(u"formsStillWaiting"); }

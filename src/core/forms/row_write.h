@@ -30,3 +30,10 @@ QString refusedColumn(const QString& refusal, const QStringList& columns);
 // The text of a failed read or write as an operator reads it: the server's
 // or the database's own message, without the exception's class.
 QString failureText(std::exception_ptr error);
+
+// What a form says when the server has not answered a write in time: the
+// message of the back office link's time-out, in the interface's language.
+QString rowWriteTimedOutText();
+// What a form says to a write while an earlier one still waits for its
+// answer.
+QString rowWriteStillWaitingText();

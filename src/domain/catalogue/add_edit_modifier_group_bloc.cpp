@@ -93,6 +93,15 @@ const QStringList& AddEditModifierGroupBloc::savePulls() {
   return tables;
 }
 
+QCoro::Task<QStringList> AddEditModifierGroupBloc::otherGroupNames(QString groupId) const {
+  QStringList names;
+  if (!services_.modifiers) co_return names;
+  for (const SModifier& group : co_await services_.modifiers->getAllModifiersGroups()) {
+    if (group.id != groupId) names << group.name;
+  }
+  co_return names;
+}
+
 double AddEditModifierGroupBloc::typedPrice(const QString& text) {
   bool number = false;
   const double value = text.trimmed().toDouble(&number);

@@ -148,6 +148,9 @@ class AddEditModifierGroupBloc : public Bloc<AddEditModifiersGroupEvent, AddEdit
   static const QStringList& savePulls();
   // A price as typed for a new modifier: 0 for a text that is no number.
   static double typedPrice(const QString& text);
+  // The names of the live groups but `groupId`'s, for a name the editor
+  // checks against them.
+  QCoro::Task<QStringList> otherGroupNames(QString groupId) const;
 
  private:
   QCoro::Task<> onLoad(const EdifierModifierFormDataLoadEvent& event, Emit& emitter);

@@ -3,16 +3,25 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc_answer.h"
+#include "core/errors/exceptions.h"
 #include "core/forms/row_write.h"
 #include "core/json/json.h"
+
+// How long an editor's write waits for its machine's answer before the form
+// says the back office did not answer in time and gives the page back.
+struct FormWrites {
+  static inline std::chrono::milliseconds answerWait{30'000};
+};
 
 // An editor's writes through the named machine that owns them: an event
 // in, the machine's end state out, read as the form reads a write. A save
@@ -22,6 +31,12 @@
 // it names. The machine may be shared with lists and other pages: a write
 // takes only the state that answers its own event, counted from the
 // emissions this piece saw.
+//
+// A write waits for its answer at most FormWrites::answerWait: past it, the
+// form gets the time-out's message with what was typed, and a page may be
+// left. The machine still works on the event; until it answers, a next
+// write is refused, so that a late answer cannot meet a second copy of the
+// same change.
 //
 // Lives as long as its editor; shares the machine, which a waiting write
 // keeps alive (and counted) past its page.
@@ -44,7 +59,8 @@ class FormMachine {
 
   const std::shared_ptr<Machine>& machine() const { return shared_->machine; }
 
-  // Sends `event` and awaits its end state.
+  // Sends `event` and awaits its end state; throws the time-out's message
+  // when the machine has not answered in time.
   template <typename Event>
   QCoro::Task<State> send(Event event) const {
     return answerOf(shared_, std::move(event));
@@ -72,20 +88,39 @@ class FormMachine {
     Ends ends;
     std::shared_ptr<int> emitted = std::make_shared<int>(0);
     QMetaObject::Connection counting;
+    // A write stopped waiting while the machine still worked on it.
+    bool unanswered = false;
   };
 
   // Free of the editor: a page that closes while its write waits leaves the
   // write to end on its own.
   template <typename Event>
   static QCoro::Task<State> answerOf(std::shared_ptr<Shared> shared, Event event) {
+    if (shared->unanswered) {
+      if (shared->ends.pending && shared->ends.pending(shared->machine->state()) && !shared->machine->isClosed())
+        throw RuntimeException(rowWriteStillWaitingText(), QStringLiteral("FormMachine"), QStringLiteral("send"));
+      shared->unanswered = false;
+    }
     const int before = *shared->emitted;
     shared->machine->add(std::move(event));
-    co_return co_await blocAnswer(shared->machine, shared->emitted, before, shared->ends.pending);
+    std::optional<State> after = co_await blocAnswerWithin(shared->machine, shared->emitted, before,
+                                                           shared->ends.pending, FormWrites::answerWait);
+    if (!after) {
+      shared->unanswered = true;
+      throw RuntimeException(rowWriteTimedOutText(), QStringLiteral("FormMachine"), QStringLiteral("send"));
+    }
+    co_return std::move(*after);
   }
 
   template <typename Event, typename Done>
   static QCoro::Task<RowWriteOutcome> writeOf(std::shared_ptr<Shared> shared, Event event, Done done, Json stored) {
-    const State after = co_await answerOf(shared, std::move(event));
+    std::optional<State> answer;
+    try {
+      answer = co_await answerOf(shared, std::move(event));
+    } catch (const RuntimeException& unanswered) {
+      co_return RowWriteOutcome::refused(unanswered.message());
+    }
+    const State after = std::move(*answer);
     if (reached(after, done)) co_return RowWriteOutcome::storedAs(std::move(stored));
     RowWriteOutcome refused = shared->ends.refusal ? shared->ends.refusal(after) : RowWriteOutcome::refused(QString());
     // A refusal reads as one even where the machine's end carries no text.

@@ -177,7 +177,7 @@ TEST_F(CategoryEditorScreenTest, ANewCategoryAsksTheAddFlagAStoredOneTheEditFlag
       SCOPED_TRACE(std::string(c.name) + (grantingPin ? ", a PIN that holds the flag" : ", one's own PIN"));
       signInWithoutFlag(*typedPin, ApplicationRights::sItems, c.flag, grantingPin);
       open(c.id ? std::optional<CategoryModel>(modelOf(c.id)) : std::nullopt);
-      field("name").setText("Juices");
+      field("name").setText(c.id ? "Fresh juices" : "Juices");
       EXPECT_EQ(run(controller->form()->saveNow()), grantingPin);
       EXPECT_EQ(typedPin->flags, std::vector<RightFlag>{c.flag});
       EXPECT_EQ(!writes().empty(), grantingPin);
@@ -185,6 +185,39 @@ TEST_F(CategoryEditorScreenTest, ANewCategoryAsksTheAddFlagAStoredOneTheEditFlag
     }
   }
   ApplicationRights::sItems.clearFlags();
+}
+
+// Two live categories of one name (blanks and letter case aside) are
+// refused on the name field before any PIN or write; a category keeps its
+// own name.
+TEST_F(CategoryEditorScreenTest, ANameAnotherLiveCategoryHasIsRefusedOnItsField) {
+  struct Case {
+    const char* name;
+    const char* id;  // none: a new category
+    const char* typed;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a new category named as another", nullptr, "soft drinks", true},
+      {"another category renamed as one", "1006", " Soft Drinks ", true},
+      {"a category keeping its own name", "1005", "Soft drinks", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pin->asked.clear();
+    open(c.id ? std::optional<CategoryModel>(modelOf(c.id)) : std::nullopt);
+    field("name").setText(QString::fromUtf8(c.typed));
+    EXPECT_EQ(run(controller->form()->saveNow()), !c.refused);
+    if (c.refused) {
+      EXPECT_TRUE(field("name").error().endsWith(QStringLiteral("\u201d is already used"))) << field("name").error().toStdString();
+      EXPECT_TRUE(pin->asked.isEmpty());
+      EXPECT_TRUE(writes().empty());
+    } else {
+      EXPECT_FALSE(writes().empty());
+      EXPECT_EQ(navigator.pops, 1);
+    }
+    controller.reset();
+  }
 }
 
 TEST_F(CategoryEditorScreenTest, ARefusedSaveStaysOnThePageWithItsMessageAndEdits) {
@@ -307,14 +340,15 @@ TEST_F(CategoryEditorScreenTest, ARefusedPictureUploadFailsTheSaveAndASecondSave
   struct Case {
     const char* what;
     std::optional<const char*> categoryId;  // none: a new category
+    const char* name;  // each its own: a second category of one name is refused
   };
-  const Case cases[] = {{"edited category", "1005"}, {"new category", std::nullopt}};
+  const Case cases[] = {{"edited category", "1005", "Green Teas"}, {"new category", std::nullopt, "Herbal Teas"}};
   bool refuse = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     navigator.pops = 0;
     open(c.categoryId ? std::optional<CategoryModel>(modelOf(*c.categoryId)) : std::nullopt);
-    field("name").setText("Green Teas");
+    field("name").setText(c.name);
     controller->pickPicture(QUrl::fromLocalFile(png));
     ASSERT_EQ(controller->images().size(), 1);
 
@@ -328,7 +362,7 @@ TEST_F(CategoryEditorScreenTest, ARefusedPictureUploadFailsTheSaveAndASecondSave
     EXPECT_EQ(navigator.pops, 0);
     EXPECT_EQ(controller->status(), CategoryEditorController::Status::Failed);
     EXPECT_EQ(controller->message(), notUploaded);
-    EXPECT_EQ(field("name").text(), "Green Teas");
+    EXPECT_EQ(field("name").text(), c.name);
     ASSERT_EQ(controller->images().size(), 1);
     EXPECT_TRUE(controller->images()[0].startsWith("data:")) << "the picture waits for the next save";
     EXPECT_TRUE(controller->hasChanges());

@@ -134,7 +134,7 @@ class InventoryImportFixture : public ::testing::Test {
     InventoryImportController::Services s;
     s.repository = repository ? repository : imports;
     s.gate = gate;
-    s.accessPin = &pin;
+    s.accessPin = accessPin;
     s.templateAddress = templateAddress;
     s.openAddress = [this](const QString& address) {
       opened << address;
@@ -158,6 +158,7 @@ class InventoryImportFixture : public ::testing::Test {
   std::shared_ptr<ImportRunGate> gate = std::make_shared<ImportRunGate>();
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
   RecordingAccessPin pin;
+  AccessPinPort* accessPin = &pin;
   ImportDraft draft = itemsAndTaxes();
   Hold parseHold;
   Hold importHold;
@@ -259,6 +260,47 @@ TEST_F(InventoryImportFixture, StagesThatHaveComeAsFarAreShownOnce) {
   EXPECT_EQ(importingStates, 1);
 }
 
+// A workbook of new rows asks the add flag, one that only updates rows the
+// edit flag: one's own PIN without that flag imports nothing, a PIN that
+// holds it imports.
+TEST_F(InventoryImportFixture, NewRowsAskTheAddFlagAndUpdatedRowsTheEditFlag) {
+  struct Case {
+    const char* name;
+    RightFlag flag;
+    ImportDraft draft;
+  };
+  ImportDraft updatesOnly;
+  updatesOnly.items.updateCandidates = itemsAndTaxes().items.updateCandidates;
+  TypedPinAccessPin typed;
+  accessPin = &typed;
+  importHold.released = true;
+  expectEachFlagAskedAndOnlyItGrants(
+      typed, ApplicationRights::sItems,
+      std::vector<Case>{{"new tax rates", RightFlag::add, taxesOnly(2)},
+                        {"updated items", RightFlag::edit, updatesOnly}},
+      [&](const Case& c, bool) -> std::size_t {
+        draft = c.draft;
+        auto screen = make();
+        attach(*screen);
+        const int before = imports->imports;
+        run(screen->continueFlow());
+        QTest::qWaitFor([&] { return screen->status() == ImportStatus::Success; }, 200);
+        return static_cast<std::size_t>(imports->imports - before);
+      });
+
+  // Both in one workbook: both flags, each PIN typed holding its own.
+  draft = itemsAndTaxes();
+  signInWithoutFlag(typed, ApplicationRights::sItems, RightFlag::add, true);
+  ApplicationRights::sItems.edit = false;
+  typed.typed.edit = true;
+  auto screen = make();
+  attach(*screen);
+  run(screen->continueFlow());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return screen->status() == ImportStatus::Success; }));
+  EXPECT_EQ(typed.flags, (std::vector<RightFlag>{RightFlag::add, RightFlag::edit}));
+  ApplicationRights::sItems.clearFlags();
+}
+
 TEST_F(InventoryImportFixture, TheItemsPinGuardsBothContinuesAndAFailedImportCanBeFinished) {
   auto screen = make();
   attach(*screen);
@@ -287,7 +329,10 @@ TEST_F(InventoryImportFixture, TheItemsPinGuardsBothContinuesAndAFailedImportCan
   ASSERT_TRUE(QTest::qWaitFor([&] { return screen->status() == ImportStatus::Success; }));
   ASSERT_TRUE(imports->resumedFrom.has_value());
   EXPECT_EQ(imports->resumedFrom->taxRates.completedCount(), 1) << "the resume starts where the failure stopped";
-  EXPECT_EQ(pin.asked, QStringList({"s_items", "s_items", "s_items", "s_items"}));
+  // Refused at its first check, then new rows and updated rows each, twice.
+  EXPECT_EQ(pin.asked, QStringList({"s_items", "s_items", "s_items", "s_items", "s_items", "s_items"}));
+  EXPECT_EQ(pin.flags, (std::vector<RightFlag>{RightFlag::add, RightFlag::add, RightFlag::edit, RightFlag::add,
+                                               RightFlag::add, RightFlag::edit}));
   const std::vector<InventoryImportProgressRow>& rows = screen->progressLines();
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[0], (InventoryImportProgressRow{"inventoryImportTotalElements", 4, 4, true}));

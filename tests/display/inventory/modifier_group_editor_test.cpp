@@ -316,7 +316,9 @@ TEST_F(ModifierGroupEditorTest, EachChangeAsksItsOwnFlagAndOnlyThatFlagGrants) {
               10'000));
         } else {
           open(c.step == Step::create ? AddEditModifierGroupRouteArgs{} : editing(storedGroup("504", "Garnish", 0)));
-          field("name").setText(QStringLiteral("Dressings ") + QString::number(grantingPin));
+          // Each a name of its own: a second group of one name is refused.
+          field("name").setText(QLatin1String(c.step == Step::create ? "Dressings " : "Relishes ") +
+                                QString::number(grantingPin));
           EXPECT_EQ(run(editor->saveNow()), grantingPin);
         }
         const std::vector<SentWrite> sent = writes();
@@ -325,11 +327,43 @@ TEST_F(ModifierGroupEditorTest, EachChangeAsksItsOwnFlagAndOnlyThatFlagGrants) {
       });
 }
 
+// A name another live group has (blanks and letter case aside) is refused
+// on the name field before any PIN or write; a group keeps its own name.
+TEST_F(ModifierGroupEditorTest, ANameAnotherLiveGroupHasIsRefusedOnItsField) {
+  struct Case {
+    const char* name;
+    std::optional<SModifier> group;  // none: a new group
+    const char* typed;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a new group named as another", std::nullopt, "doneness", true},
+      {"another group renamed as one", storedGroup("504", "Garnish", 0), " Doneness ", true},
+      {"a group keeping its own name", storedGroup("504", "Garnish", 0), "Garnish", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    editor.reset();
+    pin->asked.clear();
+    open(c.group ? editing(*c.group) : AddEditModifierGroupRouteArgs{});
+    field("name").setText(QString::fromUtf8(c.typed));
+    EXPECT_EQ(run(editor->saveNow()), !c.refused);
+    if (c.refused) {
+      EXPECT_TRUE(field("name").error().endsWith(QStringLiteral("\u201d is already used"))) << field("name").error().toStdString();
+      EXPECT_TRUE(pin->asked.isEmpty());
+      EXPECT_TRUE(writes().empty());
+    } else {
+      EXPECT_EQ(field("name").error(), QString());
+      EXPECT_EQ(pin->asked, QStringList{"s_modifier"});
+    }
+  }
+}
+
 TEST_F(ModifierGroupEditorTest, ANewGroupWithoutTheLinkedSectionIsSavedWithItsPendingModifiersOnly) {
   AddEditModifierGroupRouteArgs args;
   args.showAddToItem = false;
   open(args);
-  field("name").setText("Dips");
+  field("name").setText("Dunks");
   field("price").setText("1.00");
   editor->addModifier();
   pendingDone(NewSModifiersModel{"Ketchup", "0", "1", "0"});

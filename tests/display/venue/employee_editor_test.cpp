@@ -26,7 +26,7 @@ class EmployeePagesTest : public EmployeesTest {
     EmployeesListServices s;
     s.repository = repository;
     s.navigator = &navigator;
-    s.accessPin = accessPin;
+    s.accessPin = typedPin ? std::static_pointer_cast<AccessPinPort>(typedPin) : accessPin;
     s.snack = [this](const QString& text) { snacks << text; };
     s.isFirstRoute = [] { return true; };
     return std::make_unique<EmployeesListController>(std::move(s), deleted);
@@ -107,18 +107,22 @@ TEST_F(EmployeePagesTest, SavingANewEmployeeAsksForARoleThenTheAccessPinThenWrit
   EXPECT_EQ(snacks.last(), "Saved successfully");
 }
 
-TEST_F(EmployeePagesTest, CreateEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagGrants) {
+// A restore makes a deleted employee live again, PIN and all, as a new one
+// would be: it asks the add flag.
+TEST_F(EmployeePagesTest, CreateEditDeleteAndRestoreEachAskTheirOwnFlagAndOnlyThatFlagGrants) {
   struct Case {
     const char* name;
     std::optional<QString> id;
     bool remove;
     RightFlag flag;
     const char* endpoint;
+    bool restore = false;
   };
   const Case cases[] = {
       {"a new employee", std::nullopt, false, RightFlag::add, "create"},
       {"a stored employee", QStringLiteral("3"), false, RightFlag::edit, "update"},
       {"a delete", QStringLiteral("3"), true, RightFlag::remove, "update"},
+      {"a restore", QStringLiteral("4"), false, RightFlag::add, "update", true},
   };
   typedPin = std::make_shared<TypedPinAccessPin>();
   for (const Case& c : cases) {
@@ -126,9 +130,23 @@ TEST_F(EmployeePagesTest, CreateEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagG
       SCOPED_TRACE(std::string(c.name) + (grantingPin ? ", a PIN that holds the flag" : ", one's own PIN"));
       signInWithoutFlag(*typedPin, ApplicationRights::sEmployee, c.flag, grantingPin);
       server.clearRequests();
+      bool stored = false;
+      if (c.restore) {
+        auto deleted = list(true);
+        deleted->toggle(*c.id);
+        auto restoring = deleted->restoreNow();
+        spinUntil([&] { return clock->sleepers() > 0 || restoring.isReady(); });
+        clock->advance(EmployeeInventoryRepositoryImpl::kNoticeDelayMs);
+        run(std::move(restoring));
+        stored = deleted->ticked().isEmpty();
+        EXPECT_EQ(typedPin->flags, std::vector<RightFlag>{c.flag});
+        EXPECT_EQ(stored, grantingPin);
+        EXPECT_EQ(sent(c.endpoint, "s_employee").size(), grantingPin ? 1u : 0u);
+        if (grantingPin) EXPECT_EQ(sent("update", "s_employee")[0]["data"][0]["mark_deleted"], "0");
+        continue;
+      }
       auto page = editor(c.id);
       if (!c.id) fillNightCook(*page);
-      bool stored = false;
       if (c.remove) {
         auto removing = page->form()->removeNow();
         spinUntil([&] { return clock->sleepers() > 0 || removing.isReady(); });

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <qcoro/qcorosignal.h>
+
 #include <memory>
 
 #include "core/bloc/bloc.h"

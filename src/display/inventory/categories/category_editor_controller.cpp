@@ -528,6 +528,20 @@ void CategoryEditorController::save() {
 
 QCoro::Task<RowWriteOutcome> CategoryEditorController::saveNow() {
   const std::shared_ptr<bool> alive = alive_;
+  // Two live categories of one name cannot be told apart on the order page;
+  // a stored category that keeps its name is left as it is.
+  const FormField* nameField = form_->field(QLatin1String(kCategoryName));
+  const QString name = nameField ? nameField->text() : QString();
+  if (services_.categoriesList && (!model_ || !FieldInputValidator::String::Unique::same(name, model_->category.name))) {
+    QStringList taken;
+    const QString editedId = model_ ? model_->category.id : QString();
+    for (const CategoryModel& other : services_.categoriesList->state().allCategories) {
+      if (other.category.id != editedId) taken << other.category.name;
+    }
+    if (const std::optional<QString> refusal =
+            FieldInputValidator::String::Unique(taken).refusal(name, AppLocalizations::instance()))
+      co_return RowWriteOutcome::refused(*refusal, QLatin1String(kCategoryName));
+  }
   const std::shared_ptr<AccessPinPort> pin = services_.accessPin;
   AccessPinOptions options;
   options.flag = model_ ? RightFlag::edit : RightFlag::add;

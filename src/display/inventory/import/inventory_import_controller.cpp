@@ -194,12 +194,51 @@ QCoro::Task<> InventoryImportController::continueFlow() {
     co_return;
   }
   const std::shared_ptr<bool> alive = alive_;
-  // Creates and overwrites items, modifiers and tax rates in bulk.
-  const bool granted = services_.accessPin &&
-                       co_await services_.accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sItems});
-  if (!*alive || !granted) co_return;
+  // Creates and overwrites items, modifiers and tax rates in bulk: new rows
+  // ask the add flag, rows the workbook updates the edit flag, each of what
+  // is still to be written.
+  std::vector<RightFlag> flags;
+  const auto [creates, updates] = pendingWrites(bloc_->state());
+  if (creates) flags.push_back(RightFlag::add);
+  if (updates || !creates) flags.push_back(RightFlag::edit);
+  for (const RightFlag flag : flags) {
+    AccessPinOptions options;
+    options.flag = flag;
+    const bool granted = services_.accessPin && co_await services_.accessPin->showAccessToFeatureDialog(
+                                                    RightRefs{&ApplicationRights::sItems}, std::move(options));
+    if (!*alive || !granted) co_return;
+  }
   if (status() != asked) co_return;  // the state moved on while the PIN was asked
   bloc_->add(InventoryImportInitiateImporting{});
+}
+
+namespace {
+
+// Whether what an import still has to write holds new rows and rows to
+// update: a first run writes the whole draft, a continued one what its
+// stage left pending.
+template <typename Draft>
+void countWrites(const Draft& draft, bool& creates, bool& updates) {
+  creates = creates || !draft.createCandidates.isEmpty();
+  updates = updates || !draft.updateCandidates.isEmpty();
+}
+
+}  // namespace
+
+std::pair<bool, bool> InventoryImportController::pendingWrites(const InventoryImportState& state) {
+  ImportDraft work;
+  if (state.status == InventoryImportStatus::error && state.stage) {
+    work = state.stage->unfinishedDraft();
+  } else if (state.draft) {
+    work = *state.draft;
+  }
+  bool creates = false;
+  bool updates = false;
+  countWrites(work.items, creates, updates);
+  countWrites(work.categories, creates, updates);
+  countWrites(work.modifiers, creates, updates);
+  countWrites(work.taxRates, creates, updates);
+  return {creates, updates};
 }
 
 void InventoryImportController::openTemplate() {

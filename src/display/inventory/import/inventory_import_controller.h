@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "display/inventory/import/inventory_import_bloc.h"
@@ -106,7 +107,8 @@ class InventoryImportController : public QObject {
   // The preview's "Cancel".
   Q_INVOKABLE void cancel();
   // The preview's "Continue", and "Continue import" of a failed import:
-  // both write the catalogue, so both ask the items' access PIN first.
+  // both write the catalogue, so both ask the items' access PIN first, with
+  // the add flag for new rows and the edit flag for rows it updates.
   Q_INVOKABLE void continueImport();
   Q_INVOKABLE void openTemplate();
   Q_INVOKABLE void navigateToItems();
@@ -120,6 +122,8 @@ class InventoryImportController : public QObject {
   void messageChanged();
 
  private:
+  // Whether the writes still to come create rows, and whether they update.
+  static std::pair<bool, bool> pendingWrites(const InventoryImportState& state);
   void show(const InventoryImportState& state);
   void showError(const InventoryImportState& state);
 

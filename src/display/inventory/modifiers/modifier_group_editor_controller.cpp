@@ -529,6 +529,16 @@ QCoro::Task<RowWriteOutcome> ModifierGroupEditorController::send() {
   const std::shared_ptr<bool> alive = alive_;
   const Services s = services_;
   AddEditModifiersGroupEvent event = saveEvent();
+  // Two live groups of one name cannot be told apart on the order page; a
+  // stored group that keeps its name is left as it is.
+  const QString name = form_->field(QStringLiteral("name"))->text();
+  if (s.machine && (!group_ || !FieldInputValidator::String::Unique::same(name, group_->name))) {
+    const QStringList taken = co_await s.machine->otherGroupNames(group_ ? group_->id : QString());
+    if (!*alive) co_return RowWriteOutcome::refused(QString());
+    if (const std::optional<QString> refusal =
+            FieldInputValidator::String::Unique(taken).refusal(name, AppLocalizations::instance()))
+      co_return RowWriteOutcome::refused(*refusal, QStringLiteral("name"));
+  }
   AccessPinOptions options;
   options.flag = group_ ? RightFlag::edit : RightFlag::add;
   const bool allowed = s.accessPin && co_await s.accessPin->showAccessToFeatureDialog(

@@ -108,7 +108,12 @@ QCoro::Task<> EmployeesListController::restoreNow() {
   QPointer<EmployeesListController> self(this);
   std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
   std::shared_ptr<EmployeeInventoryRepository> repository = s_.repository;
-  const bool granted = accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sEmployee});
+  // A restored employee is live again and can sign in with their PIN, as a
+  // new one would: the add flag.
+  AccessPinOptions options;
+  options.flag = RightFlag::add;
+  const bool granted =
+      accessPin && co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sEmployee}, options);
   if (!granted || !self) co_return;
   const QStringList ids = ticked_;
   restoring_ = true;

@@ -138,6 +138,7 @@ SalesPointEditorController::SalesPointEditorController(SalesPointEditorServices 
   auto form = std::make_unique<FormModel>(fields(s_.phoneMask));
   form->setSaver([this](Json row) { return saveRow(std::move(row)); });
   connect(form.get(), &FormModel::changed, this, &SalesPointEditorController::canSaveChanged);
+  connect(form.get(), &FormModel::changed, this, &SalesPointEditorController::statusChanged);
   FormEditor::Options options;
   options.newTitleKey = QStringLiteral("venueAddSalesPoint");
   options.editTitleKey = QStringLiteral("venueAddSalesPoint");
@@ -168,8 +169,12 @@ SalesPointEditorController::Status SalesPointEditorController::status() const {
   const AddEditSalesPointState& state = bloc_->state();
   if (state.status == AddEditSalesPointStatus::error) return Status::Failed;
   if (state.isLoaded()) return Status::Form;
-  // A save or a delete keeps the form up: the form shows its own progress.
-  if (state.status != AddEditSalesPointStatus::initial && (form()->saving() || removing_)) return Status::Form;
+  // A save or a delete keeps the form up: the form shows its own progress,
+  // and a save that had no answer in time its message while the server
+  // still works on it.
+  if (state.status != AddEditSalesPointStatus::initial &&
+      (form()->saving() || removing_ || !form()->error().isEmpty()))
+    return Status::Form;
   return Status::Loading;
 }
 
@@ -399,13 +404,19 @@ QCoro::Task<> SalesPointEditorController::removeNow() {
   if (!self || !question->confirmed()) co_return;
   removing_ = true;
   emit canSaveChanged();
-  const AddEditSalesPointState after = co_await machine_->send(AddEditSalesPointDeleteEvent{id});
+  std::optional<AddEditSalesPointState> after;
+  QString unanswered;
+  try {
+    after = co_await machine_->send(AddEditSalesPointDeleteEvent{id});
+  } catch (const RuntimeException& failure) {
+    unanswered = failure.message();
+  }
   if (!self) co_return;
   removing_ = false;
   emit canSaveChanged();
   emit statusChanged();
-  if (after.status != AddEditSalesPointStatus::success) {
-    if (s_.snack) s_.snack(after.error);
+  if (!after || after->status != AddEditSalesPointStatus::success) {
+    if (s_.snack) s_.snack(after ? after->error : unanswered);
     co_return;
   }
   if (s_.snack) s_.snack(salesPointText(u"statusSuccess"));

@@ -243,9 +243,9 @@ class RoomScreensTest : public RoomMachinesTest {
 
 }  // namespace
 
-// Adding asks "s_automated_point" with its add flag, opening a room asks
-// nothing; the tab reads again once a write's pull has landed.
-TEST_F(RoomScreensTest, TheTabAddsBehindTheAccessPinOpensFreelyAndReadsAgainAfterAWrite) {
+// Adding asks "s_automated_point" with its add flag, opening a room its
+// edit flag; the tab reads again once a write's pull has landed.
+TEST_F(RoomScreensTest, TheTabAddsAndOpensBehindTheAccessPinAndReadsAgainAfterAWrite) {
   std::unique_ptr<RoomsTabController> tab = openTab(QStringLiteral("1"));
   ASSERT_EQ(tab->records().size(), 2u);
   EXPECT_EQ(tab->records()[0].count, QStringLiteral("8"));
@@ -255,10 +255,10 @@ TEST_F(RoomScreensTest, TheTabAddsBehindTheAccessPinOpensFreelyAndReadsAgainAfte
   EXPECT_TRUE(navigator.calls.isEmpty());
   pin->grant = true;
   run(tab->addNow());
-  tab->open(QStringLiteral("2"));
+  run(tab->openNow(QStringLiteral("2")));
   EXPECT_EQ(navigator.calls, (QStringList{"push AddEditRoomRoute", "push AddEditRoomRoute"}));
-  EXPECT_EQ(pin->asked, (QStringList{"s_automated_point", "s_automated_point"}));
-  EXPECT_EQ(pin->flags, (std::vector<RightFlag>{RightFlag::add, RightFlag::add}));
+  EXPECT_EQ(pin->asked, (QStringList{"s_automated_point", "s_automated_point", "s_automated_point"}));
+  EXPECT_EQ(pin->flags, (std::vector<RightFlag>{RightFlag::add, RightFlag::add, RightFlag::edit}));
 
   editor->add(AddEditRoomCreateEvent{QStringLiteral("1"), QStringLiteral("Patio")});
   settle();
@@ -373,10 +373,10 @@ TEST_F(RoomScreensTest, DeletingARoomAsksTheDeleteFlagOfItsOwnRight) {
 }
 
 // Adding a room from the tab, saving a new one and giving a room a table ask
-// the add flag; renaming a room and opening its table the edit flag;
-// deleting the delete flag.
+// the add flag; opening a room from the tab, renaming it and opening its
+// table the edit flag; deleting the delete flag.
 TEST_F(RoomScreensTest, EachStepAsksItsOwnFlagAndOnlyThatFlagGrants) {
-  enum class Step { tabAdd, create, rename, remove, addTable, openTable };
+  enum class Step { tabAdd, tabOpen, create, rename, remove, addTable, openTable };
   struct Case {
     const char* name;
     RightFlag flag;
@@ -386,6 +386,7 @@ TEST_F(RoomScreensTest, EachStepAsksItsOwnFlagAndOnlyThatFlagGrants) {
   expectEachFlagAskedAndOnlyItGrants(
       *typedPin, ApplicationRights::sAutomatedPoint,
       std::vector<Case>{{"an add from the tab", RightFlag::add, Step::tabAdd},
+                        {"an open from the tab", RightFlag::edit, Step::tabOpen},
                         {"a new room", RightFlag::add, Step::create},
                         {"a rename", RightFlag::edit, Step::rename},
                         {"a new table", RightFlag::add, Step::addTable},
@@ -397,9 +398,9 @@ TEST_F(RoomScreensTest, EachStepAsksItsOwnFlagAndOnlyThatFlagGrants) {
         const auto pushes = [&] {
           return static_cast<std::size_t>(navigator.calls.filter(QStringLiteral("push")).size());
         };
-        if (c.step == Step::tabAdd) {
+        if (c.step == Step::tabAdd || c.step == Step::tabOpen) {
           std::unique_ptr<RoomsTabController> tab = openTab(QStringLiteral("1"));
-          run(tab->addNow());
+          run(c.step == Step::tabAdd ? tab->addNow() : tab->openNow(QStringLiteral("2")));
           return pushes();
         }
         const bool creating = c.step == Step::create;

@@ -16,6 +16,7 @@
 #include "sales_points_fixture.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/forms/form_machine.h"
 #include "ui_kit/images/webp_picture_encoder.h"
 
 namespace {
@@ -226,6 +227,39 @@ TEST_F(SalesPointScreensTest, AddEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFlag
         run(editor->saveNow());
         return sent(c.endpoint, "s_automated_point").size();
       });
+}
+
+// A save the back office holds past the form's wait: the page stays on the
+// form with the time-out's message over what was typed, and can save again
+// once the late answer is in.
+TEST_F(SalesPointScreensTest, ASaveTheBackOfficeHoldsStaysOnTheFormWithTheTimeOutsMessage) {
+  struct Wait {
+    std::chrono::milliseconds was = FormWrites::answerWait;
+    Wait() { FormWrites::answerWait = std::chrono::milliseconds(200); }
+    ~Wait() { FormWrites::answerWait = was; }
+  } shortWait;
+  bool answered = false;
+  server.on(QStringLiteral("/api/v1.9/update"), [&answered](const RecordedRequest&) {
+    ScriptedReply held = ScriptedReply::ofJson(Json{{"error", "500"}, {"message", "refused"}});
+    held.delayMs = 1000;
+    answered = true;
+    return held;
+  });
+  auto editor = openEditor(QStringLiteral("2"));
+  FormModel* form = editor->form();
+  form->field(QStringLiteral("name"))->setText(QStringLiteral("Harbour Bar Upstairs"));
+  form->field(QStringLiteral("phone"))->setText(QStringLiteral("15551230000"));
+  EXPECT_FALSE(run(editor->saveNow()));
+  EXPECT_TRUE(answered) << "the write went out";
+  EXPECT_EQ(editor->machine().state().status, AddEditSalesPointStatus::loading) << "the server still works on it";
+  EXPECT_EQ(editor->status(), SalesPointEditorController::Status::Form);
+  EXPECT_EQ(form->error(), QStringLiteral("Cannot reach the back office: the server did not answer in time."));
+  EXPECT_EQ(form->field(QStringLiteral("name"))->text(), QStringLiteral("Harbour Bar Upstairs"));
+  EXPECT_TRUE(editor->canSave());
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  // The late answer lands before the page goes.
+  QTest::qWait(1200);
+  spinUntil([&] { return RemoteDB::instance().requestsInFlight() == 0; });
 }
 
 // A failed save is no success and drops nothing: the form comes back with

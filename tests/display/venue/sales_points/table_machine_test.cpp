@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "data/db/dio_client.h"
 #include "data/sources/remote/remote_db.h"
 #include "../../checkout/checkout_recorders.h"
@@ -9,6 +11,7 @@
 #include "display/venue/sales_points/rooms_and_tables/table_editor_controller.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
 #include "sales_points_fixture.h"
+#include "ui_kit/forms/form_machine.h"
 
 namespace {
 
@@ -274,4 +277,45 @@ TEST_F(TableScreensTest, EditsAndDeletesAskTheirFlagsAndAFailureKeepsTheForm) {
   EXPECT_EQ(snacks, (QStringList{"Edited successfully", "Deleted successfully"}));
   EXPECT_EQ(pin->flags, (std::vector<RightFlag>{RightFlag::edit, RightFlag::edit, RightFlag::remove}));
   EXPECT_EQ(navigator.calls, (QStringList{"pop", "pop"}));
+}
+
+// A back office that holds its answer past the form's wait: the save comes
+// back with the time-out's message and everything typed, the page can be
+// left; a second save while the first still waits sends nothing; once the
+// late answer is in, a save goes through.
+TEST_F(TableScreensTest, ASaveTheBackOfficeHoldsEndsWithTheTimeOutsMessageAndKeepsTheForm) {
+  struct Wait {
+    std::chrono::milliseconds was = FormWrites::answerWait;
+    Wait() { FormWrites::answerWait = std::chrono::milliseconds(200); }
+    ~Wait() { FormWrites::answerWait = was; }
+  } shortWait;
+  server.on(QStringLiteral("/api/v1.9/update"), [](const RecordedRequest&) {
+    ScriptedReply held = ScriptedReply::ofJson(Json{{"error", "500"}, {"message", "refused"}});
+    held.delayMs = 1500;
+    return held;
+  });
+  std::unique_ptr<TableEditorController> page = openTable(t1(), QStringLiteral("1"));
+  type(*page, "Patio 1", "6");
+
+  QElapsedTimer waited;
+  waited.start();
+  EXPECT_FALSE(run(page->form()->saveNow()));
+  EXPECT_LT(waited.elapsed(), 1000) << "the form does not wait for the held answer";
+  EXPECT_FALSE(page->form()->saving()) << "Cancel is back";
+  EXPECT_EQ(page->form()->error(), QStringLiteral("Cannot reach the back office: the server did not answer in time."));
+  EXPECT_EQ(page->form()->field(QStringLiteral("name"))->text(), QStringLiteral("Patio 1"));
+  EXPECT_EQ(page->form()->field(QStringLiteral("capacity"))->text(), QStringLiteral("6"));
+  EXPECT_TRUE(navigator.calls.isEmpty());
+  EXPECT_TRUE(snacks.isEmpty());
+
+  EXPECT_FALSE(run(page->form()->saveNow()));
+  EXPECT_EQ(page->form()->error(), QStringLiteral("The last save has had no answer yet. Try again once it has."));
+  EXPECT_EQ(sent("update", "s_objects").size(), 1u) << "the second save sent nothing";
+
+  settle();
+  server.removeHandler(QStringLiteral("/api/v1.9/update"));
+  server.clearRequests();
+  EXPECT_TRUE(saveNow(*page));
+  EXPECT_EQ(sent("update", "s_objects").size(), 1u);
+  EXPECT_EQ(navigator.calls, QStringList{"pop"});
 }

@@ -83,13 +83,19 @@ QCoro::Task<> RoomsTabController::addNow() {
 }
 
 void RoomsTabController::open(const QString& roomId) {
-  if (!s_.navigator) return;
+  spawnGuarded([this, roomId] { return openNow(roomId); }, lcDisplayVenue(), kRoomsTabClass, QStringLiteral("open"));
+}
+
+QCoro::Task<> RoomsTabController::openNow(QString roomId) {
+  QPointer<RoomsTabController> self(this);
+  const bool granted = co_await salesPointAccessGranted(s_.accessPin, RightFlag::edit);
+  if (!granted || !self || !s_.navigator) co_return;
   for (const SLocation& room : s_.list->state().rooms) {
     if (room.id != roomId) continue;
     AddEditRoomRouteArgs args;
     args.room = Json{{"id", json::utf8(room.id)}, {"name", json::utf8(room.name)}, {"pointid", json::utf8(room.pointid)}};
     args.sAutomatedPointId = salesPointId_;
     s_.navigator->push(std::move(args));
-    return;
+    co_return;
   }
 }

@@ -40,8 +40,8 @@ struct RoomsTabServices {
 
 // The "Rooms and tables" tab of a sales point editor: the sales point's
 // live rooms with their table counts and a name search. Adding a room asks
-// the access PIN of "s_automated_point" with its add flag; opening one asks
-// nothing. After every write of the room and table machines the list is
+// the access PIN of "s_automated_point" with its add flag, opening one its
+// edit flag. After every write of the room and table machines the list is
 // read again.
 //
 // Lives per sales point editor page.
@@ -62,7 +62,9 @@ class RoomsTabController : public QObject {
   Q_INVOKABLE void search(const QString& text);
   Q_INVOKABLE void add();
   Q_INVOKABLE void open(const QString& roomId);
+  // The same as add() and open(), for whoever waits for the end (tests).
   QCoro::Task<> addNow();
+  QCoro::Task<> openNow(QString roomId);
 
  private:
   void show(const RoomsDashboardState& state);
