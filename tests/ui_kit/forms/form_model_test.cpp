@@ -5,8 +5,6 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include <qcoro/qcorosignal.h>
-
 #include <memory>
 
 #include "core/bloc/bloc.h"
