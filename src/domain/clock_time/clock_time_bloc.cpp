@@ -8,6 +8,7 @@
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/old_utils.h"
+#include "data/sources/remote/back_office_link.h"
 #include "domain/clock_time/clock_time_conditions.h"
 #include "domain/clock_time/clock_time_intervals.h"
 #include "domain/clock_time/clock_time_logging.h"
@@ -39,7 +40,10 @@ QCoro::Task<> reportFailure(std::exception_ptr failure, QString method, Emitter<
   const QString text = ExceptionUtils::describe(failure);
   qCWarning(lcDisplayClockTime).noquote() << kClockTimeClass << method << text;
   co_await ExceptionUtils::logRuntime(failure, QString(), kClockTimeClass, method);
-  failWith(emitter, text);
+  // A server that does not answer is said in words (which one and why); the
+  // log keeps the transport's text.
+  const QString sentence = BackOfficeLink::instance().sentenceFor(failure);
+  failWith(emitter, sentence.isEmpty() ? text : sentence);
 }
 
 // The counts of the employee's own orders at the sales point. An open
@@ -180,10 +184,10 @@ QCoro::Task<bool> ClockTimeBloc::loadTransactions(std::optional<QString> employe
   const Services s = services_;
   emitter(emitter.state().copyWith(ClockTimeBlocStatus::loading));
   std::exception_ptr failure;
+  QString id = employeeId.value_or(QString());
+  if (id.isEmpty() && s.signedInEmployeeId) id = s.signedInEmployeeId().value_or(QString());
   try {
     std::vector<SPosition> roles = co_await s.positions->handle();
-    QString id = employeeId.value_or(QString());
-    if (id.isEmpty() && s.signedInEmployeeId) id = s.signedInEmployeeId().value_or(QString());
     if (id.isEmpty()) {
       failWith(emitter, employeeNotLoaded());
       co_return false;
@@ -217,8 +221,32 @@ QCoro::Task<bool> ClockTimeBloc::loadTransactions(std::optional<QString> employe
   } catch (...) {
     failure = std::current_exception();
   }
+  if (s.kept && KeptClockEvents::unreachable(failure) && emitter.isActive() && !id.isEmpty() &&
+      emitter.state().employeeId == id) {
+    qCWarning(lcDisplayClockTime).noquote() << kClockTimeClass << "_loadTransactions away, as last read:"
+                                            << ExceptionUtils::describe(failure);
+    if (co_await standAsLastRead(id, emitter)) co_return true;
+  }
   co_await reportFailure(failure, QStringLiteral("_loadTransactions"), emitter);
   co_return false;
+}
+
+QCoro::Task<bool> ClockTimeBloc::standAsLastRead(QString employeeId, Emit& emitter) {
+  const Services s = services_;
+  std::vector<DURVTransaction> pending;
+  try {
+    pending = co_await s.kept->ofEmployee(employeeId);
+  } catch (...) {
+    qCWarning(lcDisplayClockTime).noquote() << kClockTimeClass << "the kept clock events could not be read:"
+                                            << ExceptionUtils::describe(std::current_exception());
+    co_return false;
+  }
+  if (!emitter.isActive()) co_return true;
+  ClockTimeState next = emitter.state().copyWith(ClockTimeBlocStatus::completed);
+  next.pending = std::move(pending);
+  standWherePendingLeaves(next);
+  emitter(std::move(next));
+  co_return true;
 }
 
 QCoro::Task<> ClockTimeBloc::onLoadAllTransactions(const ClockTimeLoadAllTransactions&, Emit& emitter) {

@@ -140,6 +140,44 @@ TEST_F(ClockTimeKeptEventsTest, AKeptEventSurvivesARestartAndTheNextLoadSendsIt)
   EXPECT_EQ(rows.last(), "clockout " + stamp(tapped));
 }
 
+// The clock screen opened while the back office is away stands where the
+// employee was last read, moved on by the kept events, so the clock-out is
+// still offered; an employee never read this run is refused in words.
+TEST_F(ClockTimeKeptEventsTest, ALoadWhileAwayStandsAsLastReadAndTheClockOutStillGoesOnce) {
+  onServer("7", "1", "0", 3600);
+  loaded("7");
+  const QDateTime tapped = clock->now().addSecs(60);
+  server.kill();
+
+  seen.clear();
+  const ClockTimeState& reopened = settle(ClockTimeLoadTransactions{QStringLiteral("7")});
+  EXPECT_EQ(statuses(), (std::vector<KtStatus>{KtStatus::loading, KtStatus::completed}));
+  EXPECT_EQ(reopened.clockStatus, ClockTimeStatus::clockedIn);
+  EXPECT_EQ(reopened.employeeId, "7");
+  EXPECT_FALSE(reopened.error.has_value());
+
+  clock->advance(60 * 1000);
+  settle(ClockTimeClockOut{});
+  const ClockTimeState& again = settle(ClockTimeLoadTransactions{QStringLiteral("7")});
+  EXPECT_EQ(again.status, KtStatus::completed);
+  EXPECT_EQ(again.clockStatus, ClockTimeStatus::clockedOut);
+  ASSERT_EQ(again.pending.size(), 1u);
+  EXPECT_EQ(again.pending.front().dt, stamp(tapped));
+
+  seen.clear();
+  const ClockTimeState& other = settle(ClockTimeLoadTransactions{QStringLiteral("8")});
+  EXPECT_EQ(other.status, KtStatus::failed);
+  EXPECT_EQ(other.error.value_or(QString()),
+            QStringLiteral("Cannot reach the back office: the server refused the connection."));
+
+  ASSERT_TRUE(server.restart());
+  EXPECT_EQ(run(kept->send()), 1);
+  EXPECT_EQ(run(kept->send()), 0);
+  const QStringList rows = storedRows("7");
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows.last(), "clockout " + stamp(tapped));
+}
+
 // A write whose answer was lost may have been stored: the row the back office
 // holds as the newest is this very one, and it is not written a second time.
 TEST_F(ClockTimeKeptEventsTest, ARowTheBackOfficeAlreadyHoldsIsNotWrittenAgain) {
