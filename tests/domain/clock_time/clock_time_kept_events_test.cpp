@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "data/repositories/kept_records_repository.h"
+#include "data/sources/remote/back_office_link.h"
 #include "domain/clock_time/kept_clock_events.h"
 
 namespace {
@@ -155,6 +156,7 @@ TEST_F(ClockTimeKeptEventsTest, ALoadWhileAwayStandsAsLastReadAndTheClockOutStil
   EXPECT_EQ(reopened.clockStatus, ClockTimeStatus::clockedIn);
   EXPECT_EQ(reopened.employeeId, "7");
   EXPECT_FALSE(reopened.error.has_value());
+  EXPECT_TRUE(BackOfficeLink::instance().offline());
 
   clock->advance(60 * 1000);
   settle(ClockTimeClockOut{});
