@@ -5,6 +5,7 @@
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
+#include "data/sources/remote/back_office_link.h"
 #include "display/pin/auth_pin_dialogs.h"
 #include "domain/auth_pin/auth_pin_logging.h"
 #include "domain/navigation/navigator.h"
@@ -260,7 +261,10 @@ void AuthPinScreenController::react(const AuthPinState& state) {
       break;
     }
     case AuthPinStatus::failure:
-      if (state.exception && !state.exception->isEmpty()) message_.show(*state.exception);
+      if (state.exception && !state.exception->isEmpty()) {
+        message_.show(*state.exception,
+                      BackOfficeLink::instance().offline() ? kServerAwayMessageMs : kMessageMs);
+      }
       break;
     case AuthPinStatus::serverDifferenceTime:
       showAlert(state.exception && !state.exception->isEmpty() ? *state.exception

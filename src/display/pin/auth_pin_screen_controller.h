@@ -70,6 +70,9 @@ class AuthPinScreenController : public BlocController {
   Q_ENUM(Control)
 
   static constexpr qint64 kMessageMs = 1000;
+  // While the server cannot be reached a failure says which server, why and
+  // what that stops: a sentence that takes longer to read.
+  static constexpr qint64 kServerAwayMessageMs = 6000;
 
   struct Services {
     Navigator* navigator = nullptr;
