@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/layout/edition/edition.h"
-#include "data/sources/remote/back_office_link.h"
 #include "domain/navigation/page_route_info.h"
 #include "domain/usecases/app_store/get_local_installed_apps.h"
 
@@ -86,7 +85,7 @@ struct DrawerEntryConditions {
   // The server cannot be reached. The PIN sign-in, which leads a clocked-out
   // or resting employee to the clock, needs it; the clock keeps its events
   // until it answers, so the clock stays in reach behind a closed gate.
-  bool serverAway = BackOfficeLink::instance().offline();
+  bool serverAway = false;
   // The terminal works at a workplace (both the sales point and the
   // workplace id known to the last synchronisation).
   bool atWorkplace = false;

@@ -5,7 +5,6 @@
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
-#include "data/sources/remote/back_office_link.h"
 #include "display/pin/auth_pin_dialogs.h"
 #include "domain/auth_pin/auth_pin_logging.h"
 #include "domain/navigation/navigator.h"
@@ -263,7 +262,7 @@ void AuthPinScreenController::react(const AuthPinState& state) {
     case AuthPinStatus::failure:
       if (state.exception && !state.exception->isEmpty()) {
         message_.show(*state.exception,
-                      BackOfficeLink::instance().offline() ? kServerAwayMessageMs : kMessageMs);
+                      services_.serverAway && services_.serverAway() ? kServerAwayMessageMs : kMessageMs);
       }
       break;
     case AuthPinStatus::serverDifferenceTime:

@@ -104,6 +104,8 @@ class AuthPinScreenController : public BlocController {
     std::function<QString()> workplaceName;
     // The venue's date and time forms.
     std::function<VenueDateTimeFormat()> dateTimeFormat;
+    // The server cannot be reached: a failure then stays kServerAwayMessageMs.
+    std::function<bool()> serverAway;
   };
 
   AuthPinScreenController(std::shared_ptr<AuthPinBloc> bloc, Services services, QObject* parent = nullptr);

@@ -8,7 +8,6 @@
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/old_utils.h"
-#include "data/sources/remote/back_office_link.h"
 #include "domain/clock_time/clock_time_conditions.h"
 #include "domain/clock_time/clock_time_intervals.h"
 #include "domain/clock_time/clock_time_logging.h"
@@ -36,13 +35,14 @@ void failWith(Emitter<ClockTimeState>& emitter, const QString& text) {
   emitter(std::move(failed));
 }
 
-QCoro::Task<> reportFailure(std::exception_ptr failure, QString method, Emitter<ClockTimeState>& emitter) {
+QCoro::Task<> reportFailure(const ClockTimeBloc::Services& s, std::exception_ptr failure, QString method,
+                            Emitter<ClockTimeState>& emitter) {
   const QString text = ExceptionUtils::describe(failure);
   qCWarning(lcDisplayClockTime).noquote() << kClockTimeClass << method << text;
   co_await ExceptionUtils::logRuntime(failure, QString(), kClockTimeClass, method);
   // A server that does not answer is said in words (which one and why); the
   // log keeps the transport's text.
-  const QString sentence = BackOfficeLink::instance().sentenceFor(failure);
+  const QString sentence = s.unreachableSentence ? s.unreachableSentence(failure) : QString();
   failWith(emitter, sentence.isEmpty() ? text : sentence);
 }
 
@@ -227,7 +227,7 @@ QCoro::Task<bool> ClockTimeBloc::loadTransactions(std::optional<QString> employe
                                             << ExceptionUtils::describe(failure);
     if (co_await standAsLastRead(id, emitter)) co_return true;
   }
-  co_await reportFailure(failure, QStringLiteral("_loadTransactions"), emitter);
+  co_await reportFailure(s, failure, QStringLiteral("_loadTransactions"), emitter);
   co_return false;
 }
 
@@ -264,7 +264,7 @@ QCoro::Task<> ClockTimeBloc::onLoadAllTransactions(const ClockTimeLoadAllTransac
   } catch (...) {
     failure = std::current_exception();
   }
-  co_await reportFailure(failure, QStringLiteral("_loadAllTransactions"), emitter);
+  co_await reportFailure(s, failure, QStringLiteral("_loadAllTransactions"), emitter);
 }
 
 QCoro::Task<> ClockTimeBloc::onClockIn(const ClockTimeClockIn&, Emit& emitter) {
@@ -302,7 +302,7 @@ QCoro::Task<> ClockTimeBloc::write(ClockTimeAction action, std::optional<ReportQ
     if (!emitter.isActive()) co_return;
     if (co_await keepForLater(action, std::move(report), tapped, emitter)) co_return;
   }
-  co_await reportFailure(failure, QStringLiteral("_addJob"), emitter);
+  co_await reportFailure(services_, failure, QStringLiteral("_addJob"), emitter);
 }
 
 QCoro::Task<bool> ClockTimeBloc::keepForLater(ClockTimeAction action, std::optional<ReportQvndEntity> report,

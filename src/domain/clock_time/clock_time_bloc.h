@@ -97,6 +97,9 @@ class ClockTimeBloc : public Bloc<ClockTimeEvent, ClockTimeState> {
     // Prints and/or mails the stamp of a clock in or out; not awaited, and
     // its failures stay its own.
     std::function<void(ClockTimeStamp)> stamp;
+    // For a failure that got no answer from the server, the sentence a user
+    // reads (which server and why); empty for any other failure.
+    std::function<QString(std::exception_ptr)> unreachableSentence;
   };
 
   explicit ClockTimeBloc(Services services, QObject* parent = nullptr);

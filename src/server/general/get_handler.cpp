@@ -8,7 +8,6 @@
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/json/json.h"
-#include "data/sources/remote/back_office_link.h"
 #include "server/core/answer_limits.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
@@ -26,10 +25,9 @@ QString getHandlerText(const Json& body, const char* key) {
 // holds none open for its sales point (it started before the back office
 // opened the day, or without its synchronisation token yet) takes the back
 // office's open one first, so that the reader goes on with that shift
-// instead of being offered a second. A back office that does not answer,
-// or is known away, leaves the read to what the server holds.
+// instead of being offered a second. A back office that does not answer
+// leaves the read to what the server holds.
 QCoro::Task<> followBackOfficeShift(const LocalServerServices& services, const LocalServerRequest& request) {
-  if (BackOfficeLink::instance().offline()) co_return;
   Row opening = Json::object();
   opening["idautomated_point"] = json::utf8(services.pref(QStringLiteral("apid")));
   opening["idworkplace"] = json::utf8(co_await LocalServerTokens::workplaceOf(services.db(), request.bearerToken()));

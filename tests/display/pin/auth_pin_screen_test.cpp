@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QRegularExpression>
 
+#include "data/sources/remote/back_office_link.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/edition_fixture.h"
 #include "display/screen_window.h"
@@ -253,6 +254,7 @@ class AuthPinScreenTest : public AuthPinFixture {
     s.currentEmployeeId = [] { return EmployeeUtils::instance().employeeId(); };
     s.quickAccessPin = [this] { return quickAccessPin; };
     s.dateTimeFormat = [this] { return venueFormat; };
+    s.serverAway = [] { return BackOfficeLink::instance().offline(); };
     screen = std::make_unique<AuthPinScreenController>(bloc, std::move(s));
     return *screen;
   }
