@@ -32,7 +32,9 @@ QString TimedMessage::text() const {
   return shown_->text;
 }
 
-void TimedMessage::show(const QString& text) {
+void TimedMessage::show(const QString& text) { show(text, shown_->ms); }
+
+void TimedMessage::show(const QString& text, qint64 ms) {
   // A newer text restarts the time.
   shown_->hide.clear();
   if (text != shown_->text) {
@@ -42,7 +44,7 @@ void TimedMessage::show(const QString& text) {
   // A listener told of the change may have shown another text already.
   if (shown_->text.isEmpty() || shown_->hide.pending()) return;
   Shown* shown = shown_.get();
-  shown_->hide.set(shown_->clock ? *shown_->clock : Clock::instance(), shown_->ms, [shown] {
+  shown_->hide.set(shown_->clock ? *shown_->clock : Clock::instance(), ms, [shown] {
     shown->text.clear();
     if (shown->changed) shown->changed();
   });

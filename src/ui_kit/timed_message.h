@@ -21,6 +21,8 @@ class TimedMessage {
   QString text() const;
   // Shows `text` for the time from now; an empty text hides it.
   void show(const QString& text);
+  // The same for `ms` instead of the message's own time.
+  void show(const QString& text, qint64 ms);
 
  private:
   struct Shown;

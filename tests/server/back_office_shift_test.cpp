@@ -86,6 +86,33 @@ TEST_F(BackOfficeShiftTest, AServerStartingInTheDayTakesTheBackOfficesOpenShift)
   EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/create")).isEmpty());
 }
 
+// The server that took no day at its start (it started before the back
+// office opened one, or before it had its synchronisation token): the first
+// read of the shifts takes it, so a client's first sign-in goes on with the
+// back office's shift and is not asked to open one; a back office that does
+// not answer leaves the read to what the server holds.
+TEST_F(BackOfficeShiftTest, AShiftReadOfAServerWithoutTheDayFollowsTheBackOfficesOpenShift) {
+  const auto newest = [] {
+    return run(GetDChanges(sl<ShiftsRepository>()).handle(QStringLiteral("idautomated_point = '1'")));
+  };
+  server.kill();
+  EXPECT_FALSE(newest().has_value());
+  EXPECT_EQ(count(QStringLiteral("d_changes")), 0u);
+  ASSERT_TRUE(server.restart());
+
+  const std::optional<DChange> open = newest();
+  ASSERT_TRUE(open.has_value());
+  EXPECT_EQ(open->id, QStringLiteral("9000"));
+  EXPECT_FALSE(open->dtclosed.has_value() && !open->dtclosed->isEmpty());
+  EXPECT_EQ(count(QStringLiteral("d_order"), QStringLiteral("changeid = '9000'")), dayOrders);
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/create")).isEmpty());
+
+  // Held now: the next reads ask the back office nothing.
+  server.clearRequests();
+  EXPECT_EQ(newest().value_or(DChange{}).id, QStringLiteral("9000"));
+  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/get")).isEmpty());
+}
+
 // What the server holds or cannot learn decides: it opens its own shift when
 // the back office has none open or does not answer, and never opens again
 // a shift it closed itself.

@@ -17,6 +17,7 @@
 #include "core/build/build_utils.h"
 #include "core/formats/venue_date_time_format.h"
 #include "data/db/shared_db.h"
+#include "data/sources/remote/back_office_link.h"
 #include "domain/settings/address_utils.h"
 #include "domain/usecases/sync/sync_local_server.h"
 #include "core/l10n/app_localizations.h"
@@ -104,6 +105,7 @@ DrawerLinks drawerLinks(ServiceRegistry& registry, AppRouter& router) {
         },
         QStringLiteral("DrawerController"), QStringLiteral("changeLanguage"));
   };
+  links.serverAway = [] { return BackOfficeLink::instance().offline(); };
   links.switchMode = [](QString mode) {
     EmployeeUtils::instance().setEmployee(QStringLiteral("0"));
     PreferenceStore::instance().set(QStringLiteral("lastNavigate"), json::utf8(mode));

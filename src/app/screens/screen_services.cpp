@@ -153,6 +153,7 @@ ClockTimeBloc::Services clockTimeMachine(ServiceRegistry& registry) {
     spawnGuarded([report] { return report->handle(); }, QStringLiteral("ClockTimeBloc"),
                  QStringLiteral("stamp"));
   };
+  s.unreachableSentence = [](std::exception_ptr failure) { return BackOfficeLink::instance().sentenceFor(failure); };
   return s;
 }
 
@@ -297,6 +298,7 @@ PinScreenLinks pinScreenLinks(ServiceRegistry& registry, AppRouter& router, Auth
   };
   ScreenPorts* ports = &ShellScreenPorts::of(registry, router);
   links.openSupport = [ports] { showVelmarSupportDialog(supportScreenServices(*ports)); };
+  links.serverAway = [] { return BackOfficeLink::instance().offline(); };
   return links;
 }
 

@@ -204,15 +204,18 @@ EmployeeDrawerLayout employeeLayout(const DrawerEntryConditions& conditions) {
     entries.push_back(drawerFixedEntry(DrawerEntryId::changePin, "authPinChangePin", "assets/images/icons/key.svg",
                                        "", DrawerGo::changePin));
   }
-  if (conditions.clockGateOpen) {
+  // Behind a closed gate only the clock, and only while the server is away.
+  const bool clockOnly = !conditions.clockGateOpen && conditions.serverAway;
+  if (conditions.clockGateOpen || clockOnly) {
     for (const DrawerWorkRow& row : drawerWorkRows()) {
+      if (clockOnly && row.id != DrawerEntryId::clockTime) continue;
       if (!row.shownBy->view) continue;
       if (row.needsWorkplace && !conditions.atWorkplace) continue;
       if (row.id == DrawerEntryId::clockTime && !conditions.edition.clockTime.screen) continue;
       DrawerEntry entry = drawerEntryOf(row);
       if (drawerOffers(conditions, entry)) entries.push_back(std::move(entry));
     }
-    if (Rights::posInterfaceAppstore.view) {
+    if (conditions.clockGateOpen && Rights::posInterfaceAppstore.view) {
       for (const LocalInstalledApp& app : conditions.apps) {
         DrawerEntry entry = drawerInstalledAppEntry(app);
         if (drawerOffers(conditions, entry)) entries.push_back(std::move(entry));

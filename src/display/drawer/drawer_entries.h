@@ -14,7 +14,7 @@ struct ApplicationRightModel;
 
 // The entries of the employee's side drawer, in their order. Every entry but
 // "Change PIN", "Settings" and "Exit" belongs to the work list that the
-// clock gate hides.
+// clock gate hides; "Clock Time" stays while the server cannot be reached.
 enum class DrawerEntryId {
   changePin,
   tableService,
@@ -82,6 +82,10 @@ struct DrawerEntryConditions {
   // The clock gate: closed while clocking in is compulsory and the employee,
   // whose clock state has loaded, is clocked out or on a break.
   bool clockGateOpen = true;
+  // The server cannot be reached. The PIN sign-in, which leads a clocked-out
+  // or resting employee to the clock, needs it; the clock keeps its events
+  // until it answers, so the clock stays in reach behind a closed gate.
+  bool serverAway = false;
   // The terminal works at a workplace (both the sales point and the
   // workplace id known to the last synchronisation).
   bool atWorkplace = false;

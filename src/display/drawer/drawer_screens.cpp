@@ -83,6 +83,7 @@ DrawerController::Facts drawerFacts(ScreenPorts& ports, const DrawerLinks& links
   Navigator* navigator = &ports.navigator();
   facts.conditions.opensScreen = [navigator](const QString& name) { return navigator->opensScreen(name); };
   facts.conditions.clockGateOpen = !employeeMode || drawerClockGate(ports);
+  facts.conditions.serverAway = links.serverAway && links.serverAway();
   facts.buildVersion = BuildUtils::buildVersion();
   facts.buildDate = BuildUtils::buildDate();
   if (links.lastSyncTime) facts.lastSyncTime = links.lastSyncTime();

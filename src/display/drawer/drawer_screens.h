@@ -33,6 +33,8 @@ struct DrawerLinks {
   std::function<void(QString mode)> switchMode;
   std::function<void(QString owner, QString method)> accountSignOut;
   std::function<QCoro::Task<>()> leaveFloorPlan;
+  // The server cannot be reached.
+  std::function<bool()> serverAway;
 };
 
 // The drawer's services over the ports, for the root view's side drawer.

@@ -260,7 +260,10 @@ void AuthPinScreenController::react(const AuthPinState& state) {
       break;
     }
     case AuthPinStatus::failure:
-      if (state.exception && !state.exception->isEmpty()) message_.show(*state.exception);
+      if (state.exception && !state.exception->isEmpty()) {
+        message_.show(*state.exception,
+                      services_.serverAway && services_.serverAway() ? kServerAwayMessageMs : kMessageMs);
+      }
       break;
     case AuthPinStatus::serverDifferenceTime:
       showAlert(state.exception && !state.exception->isEmpty() ? *state.exception

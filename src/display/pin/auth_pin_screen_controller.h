@@ -70,6 +70,9 @@ class AuthPinScreenController : public BlocController {
   Q_ENUM(Control)
 
   static constexpr qint64 kMessageMs = 1000;
+  // While the server cannot be reached a failure says which server, why and
+  // what that stops: a sentence that takes longer to read.
+  static constexpr qint64 kServerAwayMessageMs = 6000;
 
   struct Services {
     Navigator* navigator = nullptr;
@@ -101,6 +104,8 @@ class AuthPinScreenController : public BlocController {
     std::function<QString()> workplaceName;
     // The venue's date and time forms.
     std::function<VenueDateTimeFormat()> dateTimeFormat;
+    // The server cannot be reached: a failure then stays kServerAwayMessageMs.
+    std::function<bool()> serverAway;
   };
 
   AuthPinScreenController(std::shared_ptr<AuthPinBloc> bloc, Services services, QObject* parent = nullptr);

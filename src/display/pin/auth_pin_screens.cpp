@@ -27,6 +27,7 @@ AuthPinScreenController::Services authPinPage(ScreenPorts& ports, const PinScree
     QObject::connect(&ports.appearance(), &UiAppearance::changed, receiver, std::move(changed));
   };
   p.setEmployeeLocale = links.setEmployeeLocale;
+  p.serverAway = links.serverAway;
   p.read = [](const QString& key) { return SharedDB::instance().read(key); };
   p.currentEmployeeId = [&ports] { return ports.signedIn().employeeId(); };
   // The terminal's quick-access PIN: none unless one is stored.

@@ -18,6 +18,8 @@ struct PinScreenLinks {
   std::function<QCoro::Task<>()> setEmployeeLocale;
   // The Velmar support dialog.
   std::function<void()> openSupport;
+  // The server cannot be reached.
+  std::function<bool()> serverAway;
 };
 
 // The PIN screen "/pin", over the device's one PIN sign-in machine, which

@@ -9,6 +9,7 @@
 
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
+#include "core/errors/server_unreachable.h"
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/sql_literal.h"
@@ -85,6 +86,21 @@ QString pinFailureText(std::exception_ptr error) {
   } catch (...) {
     return ExceptionUtils::describe(std::current_exception());
   }
+}
+
+// The newest shift of the condition. A back office that does not answer
+// says what that stops: without the shift nobody signs in.
+QCoro::Task<std::optional<DChange>> readShift(std::shared_ptr<GetDChanges> shifts, QString condition) {
+  std::exception_ptr error;
+  try {
+    co_return co_await shifts->handle(std::move(condition));
+  } catch (const ServerUnreachableException& unreachable) {
+    error = std::make_exception_ptr(ServerUnreachableException(
+        AppLocalizations::instance().format(u"authPinShiftNeedsServer",
+                                            {{QStringLiteral("reason"), unreachable.sentence()}}),
+        unreachable.failure(), unreachable.toString()));
+  }
+  std::rethrow_exception(error);
 }
 
 bool hasLink(const std::vector<TEmployeeWorkplace>& links, const QString& wpid) {
@@ -225,7 +241,7 @@ QCoro::Task<> AuthPinBloc::submit(EventPinSubmitted event, Emit& emitter) {
     // opened it since the question): the servers refuse a second one. A
     // read that fails opens none and says why.
     const auto openOnServer = [this, condition]() -> QCoro::Task<QString> {
-      const std::optional<DChange> shift = co_await services_.shifts->handle(condition);
+      const std::optional<DChange> shift = co_await readShift(services_.shifts, condition);
       co_return shift && !shiftClosed(*shift) ? shift->id : QString();
     };
     QString shiftId = co_await openOnServer();
@@ -244,7 +260,7 @@ QCoro::Task<> AuthPinBloc::submit(EventPinSubmitted event, Emit& emitter) {
     }
     co_await services_.write(QStringLiteral("changeid"), shiftId);
   } else {
-    const std::optional<DChange> shift = co_await services_.shifts->handle(condition);
+    const std::optional<DChange> shift = co_await readShift(services_.shifts, condition);
     if (!self || !emitter.isActive()) co_return;
     if (!shift || shiftClosed(*shift)) {
       closeMessage(emitter);

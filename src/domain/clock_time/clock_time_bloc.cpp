@@ -35,11 +35,15 @@ void failWith(Emitter<ClockTimeState>& emitter, const QString& text) {
   emitter(std::move(failed));
 }
 
-QCoro::Task<> reportFailure(std::exception_ptr failure, QString method, Emitter<ClockTimeState>& emitter) {
+QCoro::Task<> reportFailure(const ClockTimeBloc::Services& s, std::exception_ptr failure, QString method,
+                            Emitter<ClockTimeState>& emitter) {
   const QString text = ExceptionUtils::describe(failure);
   qCWarning(lcDisplayClockTime).noquote() << kClockTimeClass << method << text;
   co_await ExceptionUtils::logRuntime(failure, QString(), kClockTimeClass, method);
-  failWith(emitter, text);
+  // A server that does not answer is said in words (which one and why); the
+  // log keeps the transport's text.
+  const QString sentence = s.unreachableSentence ? s.unreachableSentence(failure) : QString();
+  failWith(emitter, sentence.isEmpty() ? text : sentence);
 }
 
 // The counts of the employee's own orders at the sales point. An open
@@ -180,10 +184,10 @@ QCoro::Task<bool> ClockTimeBloc::loadTransactions(std::optional<QString> employe
   const Services s = services_;
   emitter(emitter.state().copyWith(ClockTimeBlocStatus::loading));
   std::exception_ptr failure;
+  QString id = employeeId.value_or(QString());
+  if (id.isEmpty() && s.signedInEmployeeId) id = s.signedInEmployeeId().value_or(QString());
   try {
     std::vector<SPosition> roles = co_await s.positions->handle();
-    QString id = employeeId.value_or(QString());
-    if (id.isEmpty() && s.signedInEmployeeId) id = s.signedInEmployeeId().value_or(QString());
     if (id.isEmpty()) {
       failWith(emitter, employeeNotLoaded());
       co_return false;
@@ -217,8 +221,32 @@ QCoro::Task<bool> ClockTimeBloc::loadTransactions(std::optional<QString> employe
   } catch (...) {
     failure = std::current_exception();
   }
-  co_await reportFailure(failure, QStringLiteral("_loadTransactions"), emitter);
+  if (s.kept && KeptClockEvents::unreachable(failure) && emitter.isActive() && !id.isEmpty() &&
+      emitter.state().employeeId == id) {
+    qCWarning(lcDisplayClockTime).noquote() << kClockTimeClass << "_loadTransactions away, as last read:"
+                                            << ExceptionUtils::describe(failure);
+    if (co_await standAsLastRead(id, emitter)) co_return true;
+  }
+  co_await reportFailure(s, failure, QStringLiteral("_loadTransactions"), emitter);
   co_return false;
+}
+
+QCoro::Task<bool> ClockTimeBloc::standAsLastRead(QString employeeId, Emit& emitter) {
+  const Services s = services_;
+  std::vector<DURVTransaction> pending;
+  try {
+    pending = co_await s.kept->ofEmployee(employeeId);
+  } catch (...) {
+    qCWarning(lcDisplayClockTime).noquote() << kClockTimeClass << "the kept clock events could not be read:"
+                                            << ExceptionUtils::describe(std::current_exception());
+    co_return false;
+  }
+  if (!emitter.isActive()) co_return true;
+  ClockTimeState next = emitter.state().copyWith(ClockTimeBlocStatus::completed);
+  next.pending = std::move(pending);
+  standWherePendingLeaves(next);
+  emitter(std::move(next));
+  co_return true;
 }
 
 QCoro::Task<> ClockTimeBloc::onLoadAllTransactions(const ClockTimeLoadAllTransactions&, Emit& emitter) {
@@ -236,7 +264,7 @@ QCoro::Task<> ClockTimeBloc::onLoadAllTransactions(const ClockTimeLoadAllTransac
   } catch (...) {
     failure = std::current_exception();
   }
-  co_await reportFailure(failure, QStringLiteral("_loadAllTransactions"), emitter);
+  co_await reportFailure(s, failure, QStringLiteral("_loadAllTransactions"), emitter);
 }
 
 QCoro::Task<> ClockTimeBloc::onClockIn(const ClockTimeClockIn&, Emit& emitter) {
@@ -274,7 +302,7 @@ QCoro::Task<> ClockTimeBloc::write(ClockTimeAction action, std::optional<ReportQ
     if (!emitter.isActive()) co_return;
     if (co_await keepForLater(action, std::move(report), tapped, emitter)) co_return;
   }
-  co_await reportFailure(failure, QStringLiteral("_addJob"), emitter);
+  co_await reportFailure(services_, failure, QStringLiteral("_addJob"), emitter);
 }
 
 QCoro::Task<bool> ClockTimeBloc::keepForLater(ClockTimeAction action, std::optional<ReportQvndEntity> report,

@@ -52,6 +52,8 @@ using ClockTimeEvent = std::variant<ClockTimeLoadTransactions, ClockTimeLoadAllT
 //   failed write:       loading -> failed
 //   back office away:   loading -> completed, the event kept and listed as pending,
 //                       standing where it leaves the employee
+//   load while away:    loading -> completed as last read with the kept events
+//                       (the employee on screen), else loading -> failed
 //   repeated while away: loading -> restricted -> completed, nothing kept
 //
 // A refusal reloads the employee, so that the screen shows what the server
@@ -95,6 +97,9 @@ class ClockTimeBloc : public Bloc<ClockTimeEvent, ClockTimeState> {
     // Prints and/or mails the stamp of a clock in or out; not awaited, and
     // its failures stay its own.
     std::function<void(ClockTimeStamp)> stamp;
+    // For a failure that got no answer from the server, the sentence a user
+    // reads (which server and why); empty for any other failure.
+    std::function<QString(std::exception_ptr)> unreachableSentence;
   };
 
   explicit ClockTimeBloc(Services services, QObject* parent = nullptr);
@@ -123,6 +128,10 @@ class ClockTimeBloc : public Bloc<ClockTimeEvent, ClockTimeState> {
   // What the load of one employee finds; takes the services, not the
   // machine, so that it may finish after the machine is gone.
   static QCoro::Task<Loaded> load(Services s, QString employeeId, std::vector<SPosition> roles);
+  // A load that cannot reach the back office, of the employee on screen:
+  // the standing last read, moved on by the kept events; false when those
+  // cannot be read.
+  QCoro::Task<bool> standAsLastRead(QString employeeId, Emit& emitter);
   QCoro::Task<> write(ClockTimeAction action, std::optional<ReportQvndEntity> report, Emit& emitter);
   // Keeps the action of a write that could not reach the back office, timed
   // at the tap; false when it could not be kept.

@@ -1,18 +1,43 @@
 #include "server/general/get_handler.h"
 
+#include <QDebug>
+
 #include <cmath>
+#include <exception>
 
 #include "core/clock.h"
+#include "core/errors/exception_utils.h"
 #include "core/json/json.h"
 #include "server/core/answer_limits.h"
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
+#include "server/general/back_office_shift.h"
+#include "server/local_server_tokens.h"
 
 namespace {
 
 QString getHandlerText(const Json& body, const char* key) {
   const Json value = body.value(key, Json());
   return value.is_null() ? QString() : json::textForm(value);
+}
+
+// A terminal reads the shifts to learn whether one is open. A server that
+// holds none open for its sales point (it started before the back office
+// opened the day, or without its synchronisation token yet) takes the back
+// office's open one first, so that the reader goes on with that shift
+// instead of being offered a second. A back office that does not answer
+// leaves the read to what the server holds.
+QCoro::Task<> followBackOfficeShift(const LocalServerServices& services, const LocalServerRequest& request) {
+  Row opening = Json::object();
+  opening["idautomated_point"] = json::utf8(services.pref(QStringLiteral("apid")));
+  opening["idworkplace"] = json::utf8(co_await LocalServerTokens::workplaceOf(services.db(), request.bearerToken()));
+  std::exception_ptr failed;
+  try {
+    co_await BackOfficeShift::takeOpenOne(services, std::move(opening));
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) qWarning().noquote() << "the back office's open shift could not be read:" << ExceptionUtils::describe(failed);
 }
 
 }  // namespace
@@ -22,6 +47,7 @@ QCoro::Task<LocalServerReply> GetHandler::handle(const LocalServerServices& serv
   const Json body = CoreServerFunctions::decode(request.body);
   const QString asked = CoreServerFunctions::tableName(body);
   const QString table = co_await CoreServerFunctions::requireTable(services.db(), asked);
+  if (table == QLatin1String("d_changes")) co_await followBackOfficeShift(services, request);
   const QDateTime now = Clock::instance().now();
   const QString field = getHandlerText(body, "field");
   const QString columns =

@@ -60,6 +60,12 @@ std::function<bool(const QString&)> screensBut(QStringList missing) {
   return [missing](const QString& route) { return !missing.contains(route); };
 }
 
+std::vector<ApplicationRightModel*> withoutRight(std::vector<ApplicationRightModel*> rights,
+                                                ApplicationRightModel* gone) {
+  std::erase(rights, gone);
+  return rights;
+}
+
 std::vector<Id> withoutDrawerIds(std::vector<Id> ids, std::initializer_list<Id> left) {
   for (Id gone : left) std::erase(ids, gone);
   return ids;
@@ -107,8 +113,25 @@ TEST(DrawerEntryRulesTest, EntriesFollowRightsClockGateWorkplaceAndEdition) {
        false},
       {"on a break under compulsory clocking",
        everyDrawerRight(),
-       {.clockGateOpen = false, .atWorkplace = true, .apps = oneApp},
+       {.clockGateOpen = false, .serverAway = false, .atWorkplace = true, .apps = oneApp},
        {Id::settings, Id::exit},
+       false},
+      // The sign-in that leads to the clock needs the server: the clock
+      // stays in reach, and only the clock.
+      {"on a break under compulsory clocking, the server away",
+       everyDrawerRight(),
+       {.clockGateOpen = false, .serverAway = true, .atWorkplace = true, .apps = oneApp},
+       {Id::clockTime, Id::settings, Id::exit},
+       false},
+      {"the server away, without the clock's right",
+       withoutRight(everyDrawerRight(), &Rights::posInterfaceClocktime),
+       {.clockGateOpen = false, .serverAway = true, .atWorkplace = true},
+       {Id::settings, Id::exit},
+       false},
+      {"the server away, the gate open: every entry",
+       everyDrawerRight(),
+       {.clockGateOpen = true, .serverAway = true, .atWorkplace = true, .apps = oneApp},
+       kEveryWorkEntry,
        false},
       // The import writes the catalogue: it goes with "Items" and "Categories".
       {"the catalogue right",

@@ -303,16 +303,34 @@ TEST_F(AuthPinBlocTest, BackOfficeFailuresCloseTheProgressAndSayWhy) {
   }
 }
 
-// A back office that does not answer is said in words: which server and
-// why, never the transport's own text.
-TEST_F(AuthPinBlocTest, AnUnansweredShiftReadSaysWhichServerAndWhyInWords) {
+// A back office that does not answer is said in words, in the terminal's
+// language: which server, why, and that nobody signs in until it answers;
+// never the transport's own text.
+TEST_F(AuthPinBlocTest, AnUnansweredShiftReadSaysWhichServerWhyAndWhatItStops) {
+  struct Case {
+    const char* language;
+    QString text;
+  };
+  const Case cases[] = {
+      {"en",
+       "Cannot reach the back office: the server refused the connection. Without it the shift cannot be checked, "
+       "so no one can sign in until it answers."},
+      {"ru", "Нет связи с бэк-офисом: сервер отклонил соединение. Без него нельзя проверить смену, поэтому никто не "
+             "сможет войти, пока он не ответит."},
+  };
   openShiftOnServer("9000");
-  make();
   server.kill();
-  submit("1111");
-  EXPECT_EQ(states.back().status, PinStatus::failure);
-  EXPECT_EQ(lastException(), QStringLiteral("Cannot reach the back office: the server refused the connection."));
-  EXPECT_FALSE(hasPref(QStringLiteral("changeid")));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    AppLocalizations::instance().load(QString::fromLatin1(c.language));
+    states.clear();
+    make();
+    submit("1111");
+    EXPECT_EQ(states.back().status, PinStatus::failure);
+    EXPECT_EQ(lastException(), c.text);
+    EXPECT_FALSE(hasPref(QStringLiteral("changeid")));
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
 }
 
 TEST_F(AuthPinBlocTest, SalesPointIdsEnterTheShiftConditionOnlyAsValues) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QRegularExpression>
 
+#include "data/sources/remote/back_office_link.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/edition_fixture.h"
 #include "display/screen_window.h"
@@ -253,6 +254,7 @@ class AuthPinScreenTest : public AuthPinFixture {
     s.currentEmployeeId = [] { return EmployeeUtils::instance().employeeId(); };
     s.quickAccessPin = [this] { return quickAccessPin; };
     s.dateTimeFormat = [this] { return venueFormat; };
+    s.serverAway = [] { return BackOfficeLink::instance().offline(); };
     screen = std::make_unique<AuthPinScreenController>(bloc, std::move(s));
     return *screen;
   }
@@ -457,6 +459,26 @@ TEST_F(AuthPinScreenTest, ARefusalShowsForOneSecondAndTheProgressSheetClosesOnce
   QTest::qWait(20);
   EXPECT_TRUE(dismissedOnce);
   EXPECT_EQ(sheetChanges, 2);  // opened, dismissed; no second close
+}
+
+// A sign-in the back office cannot answer says which server, why and what
+// that stops, for long enough to read it; the terminal's other refusals
+// keep their one second.
+TEST_F(AuthPinScreenTest, AnUnansweredSignInStaysLongEnoughToReadWhy) {
+  open();
+  server.kill();
+  screen->submit(AuthPinScreenController::Control::VelmarPad, QStringLiteral("1111"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->message().isEmpty(); }, 10'000));
+  EXPECT_TRUE(screen->message().startsWith(QStringLiteral("Cannot reach the back office: ")))
+      << screen->message().toStdString();
+  EXPECT_TRUE(screen->message().endsWith(QStringLiteral("so no one can sign in until it answers.")))
+      << screen->message().toStdString();
+  clock->advance(AuthPinScreenController::kMessageMs);
+  QTest::qWait(20);
+  EXPECT_FALSE(screen->message().isEmpty());
+  clock->advance(AuthPinScreenController::kServerAwayMessageMs - AuthPinScreenController::kMessageMs);
+  QTest::qWait(20);
+  EXPECT_TRUE(screen->message().isEmpty());
 }
 
 TEST_F(AuthPinScreenTest, BackSignsOutAndLeavingResetsTheSignIn) {

@@ -15,6 +15,7 @@
 #include "data/repositories/time_clock_repositories.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
+#include "data/sources/remote/back_office_link.h"
 #include "data/sources/remote/remote_db.h"
 #include "domain/clock_time/clock_time_bloc.h"
 #include "domain/usecases/orders/get_order_type_count.h"
@@ -82,6 +83,7 @@ class ClockTimeBlocTest : public OrdersBackOfficeTest {
     s.signedInEmployeeId = [this] { return signedIn; };
     s.preference = [this](const QString& key) -> std::optional<QString> { return pref(key); };
     s.tipsInUse = [this] { return tipsInUse; };
+    s.unreachableSentence = [](std::exception_ptr failure) { return BackOfficeLink::instance().sentenceFor(failure); };
     s.formatDate = [](const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd")); };
     s.formatTime = [](const QDateTime& t) { return t.toString(QStringLiteral("HH:mm")); };
     s.stamp = [this](ClockTimeStamp stamp) { stamps.push_back(std::move(stamp)); };

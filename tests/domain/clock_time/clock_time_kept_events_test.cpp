@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "data/repositories/kept_records_repository.h"
+#include "data/sources/remote/back_office_link.h"
 #include "domain/clock_time/kept_clock_events.h"
 
 namespace {
@@ -135,6 +136,45 @@ TEST_F(ClockTimeKeptEventsTest, AKeptEventSurvivesARestartAndTheNextLoadSendsIt)
   loaded("7");
   EXPECT_TRUE(bloc->state().pending.empty());
   EXPECT_EQ(bloc->state().lastState, "0");
+  const QStringList rows = storedRows("7");
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows.last(), "clockout " + stamp(tapped));
+}
+
+// The clock screen opened while the back office is away stands where the
+// employee was last read, moved on by the kept events, so the clock-out is
+// still offered; an employee never read this run is refused in words.
+TEST_F(ClockTimeKeptEventsTest, ALoadWhileAwayStandsAsLastReadAndTheClockOutStillGoesOnce) {
+  onServer("7", "1", "0", 3600);
+  loaded("7");
+  const QDateTime tapped = clock->now().addSecs(60);
+  server.kill();
+
+  seen.clear();
+  const ClockTimeState& reopened = settle(ClockTimeLoadTransactions{QStringLiteral("7")});
+  EXPECT_EQ(statuses(), (std::vector<KtStatus>{KtStatus::loading, KtStatus::completed}));
+  EXPECT_EQ(reopened.clockStatus, ClockTimeStatus::clockedIn);
+  EXPECT_EQ(reopened.employeeId, "7");
+  EXPECT_FALSE(reopened.error.has_value());
+  EXPECT_TRUE(BackOfficeLink::instance().offline());
+
+  clock->advance(60 * 1000);
+  settle(ClockTimeClockOut{});
+  const ClockTimeState& again = settle(ClockTimeLoadTransactions{QStringLiteral("7")});
+  EXPECT_EQ(again.status, KtStatus::completed);
+  EXPECT_EQ(again.clockStatus, ClockTimeStatus::clockedOut);
+  ASSERT_EQ(again.pending.size(), 1u);
+  EXPECT_EQ(again.pending.front().dt, stamp(tapped));
+
+  seen.clear();
+  const ClockTimeState& other = settle(ClockTimeLoadTransactions{QStringLiteral("8")});
+  EXPECT_EQ(other.status, KtStatus::failed);
+  EXPECT_EQ(other.error.value_or(QString()),
+            QStringLiteral("Cannot reach the back office: the server refused the connection."));
+
+  ASSERT_TRUE(server.restart());
+  EXPECT_EQ(run(kept->send()), 1);
+  EXPECT_EQ(run(kept->send()), 0);
   const QStringList rows = storedRows("7");
   ASSERT_EQ(rows.size(), 2);
   EXPECT_EQ(rows.last(), "clockout " + stamp(tapped));

@@ -2,9 +2,37 @@
 
 #include <QLocale>
 
+#include "core/async/guarded.h"
 #include "core/clock.h"
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
+#include "data/db/shared_db.h"
+
+namespace {
+
+// Since when the server has not answered, kept across restarts: a terminal
+// started during an outage says how long it has lasted, not how long it has run.
+const QString kOfflineSinceKey = QStringLiteral("link_offline_since");
+
+QDateTime keptOfflineSince() {
+  const std::optional<QString> kept = SharedDB::instance().read(kOfflineSinceKey);
+  if (!kept) return QDateTime();
+  return QDateTime::fromString(*kept, Qt::ISODateWithMs);
+}
+
+void keepOfflineSince(const QDateTime& since) {
+  spawnGuarded([text = since.toUTC().toString(Qt::ISODateWithMs)]() -> QCoro::Task<> {
+    co_await SharedDB::instance().write(kOfflineSinceKey, text);
+  }, QStringLiteral("BackOfficeLink"), QStringLiteral("keepOfflineSince"));
+}
+
+void forgetOfflineSince() {
+  if (!SharedDB::instance().read(kOfflineSinceKey)) return;
+  spawnGuarded([]() -> QCoro::Task<> { co_await SharedDB::instance().remove(kOfflineSinceKey); },
+               QStringLiteral("BackOfficeLink"), QStringLiteral("forgetOfflineSince"));
+}
+
+}  // namespace
 
 BackOfficeLink& BackOfficeLink::instance() {
   static BackOfficeLink* link = new BackOfficeLink();
@@ -18,6 +46,7 @@ BackOfficeLink::BackOfficeLink() {
 
 void BackOfficeLink::report(Target target, const QString& address, TransportFailure failure, const QString& detail) {
   if (failure == TransportFailure::none) {
+    forgetOfflineSince();
     if (!offline_) return;
     offline_ = false;
     since_ = QDateTime();
@@ -30,7 +59,13 @@ void BackOfficeLink::report(Target target, const QString& address, TransportFail
   }
   const bool wasOffline = offline_;
   if (wasOffline && target_ == target && address_ == address && failure_ == failure) return;
-  if (!wasOffline) since_ = Clock::instance().now();
+  if (!wasOffline) {
+    const QDateTime now = Clock::instance().now();
+    const QDateTime kept = keptOfflineSince();
+    // A kept time later than now (the clock was set back) says nothing.
+    since_ = kept.isValid() && kept <= now ? kept.toLocalTime() : now;
+    if (since_ != kept) keepOfflineSince(since_);
+  }
   offline_ = true;
   target_ = target;
   address_ = target == Target::venueServer ? address : QString();

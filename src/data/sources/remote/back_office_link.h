@@ -16,6 +16,8 @@
 // timed out, no route) makes the link offline, with since when, which server
 // (the back office, or the venue's server and its address) and why; the
 // first request that gets an answer, even an error reply, makes it online.
+// Since when it is offline outlives a restart: an outage that goes on across
+// one keeps its first time, until the server answers.
 // Screens show it through its properties; features that must wait for the
 // server follow `wentOffline` and `cameBack`.
 class BackOfficeLink : public QObject {

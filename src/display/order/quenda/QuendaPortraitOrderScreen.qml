@@ -108,11 +108,14 @@ Rectangle {
         }
     }
 
-    // The shift page's way back and its drawer, over the page's bar.
+    // The shift page's way back and its drawer, over the page's bar. A read
+    // that got no answer has them too: the waiter is never held on its page
+    // until the server answers.
     OrderShiftKeys {
         anchors { left: parent.left; top: parent.top; leftMargin: 8; topMargin: 4 }
         z: 1
         visible: page.controller.status === QuendaAlbumOrderController.ShiftClosed
+                 || (page.controller.status === QuendaAlbumOrderController.Loading && page.controller.waitingForServer)
         prefix: "quenda"
         backAction: () => page.controller.back()
         drawerAction: () => page.controller.openDrawer()

@@ -103,6 +103,8 @@ class QuendaAlbumOrderController : public BlocController {
   // stateChanged: what the page shows by the engine's state.
   Q_PROPERTY(Status status READ status NOTIFY stateChanged)
   Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY stateChanged)
+  // The loading page waits for a server that gave no answer.
+  Q_PROPERTY(bool waitingForServer READ waitingForServer NOTIFY stateChanged)
   Q_PROPERTY(QObject* closedOrder READ closedOrder NOTIFY stateChanged)
   // orderChanged: the loaded order's header, buttons and totals.
   Q_PROPERTY(QString employeeName READ employeeName NOTIFY orderChanged)
@@ -167,6 +169,7 @@ class QuendaAlbumOrderController : public BlocController {
 
   Status status() const { return static_cast<Status>(core_.status()); }
   QString statusMessage() const { return core_.message(); }
+  bool waitingForServer() const { return core_.waitingForServer(); }
   QObject* closedOrder() const { return closedOrder_.get(); }
   QString employeeName() const;
   QString orderKindText() const;

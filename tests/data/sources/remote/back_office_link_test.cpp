@@ -6,6 +6,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "data/db/dio_client.h"
+#include "data/db/shared_db.h"
 #include "data/sources/remote/back_office_link.h"
 #include "data/sources/remote/link_probe.h"
 #include "data/sources/remote/remote_db.h"
@@ -76,6 +77,43 @@ TEST_F(BackOfficeLinkTest, AServerThatStopsAnsweringMakesTheLinkOfflineUntilItsF
     EXPECT_EQ(cameBack.count(), 1);
     EXPECT_TRUE(link().headline().isEmpty());
   }
+}
+
+// A terminal started again during an outage says since when the server has
+// not answered, not since when it runs; the server's answer ends that time.
+TEST_F(BackOfficeLinkTest, TheOutagesStartOutlivesARestartUntilTheServerAnswers) {
+  const auto restartTerminal = [this] {
+    restart();
+    run(SharedDB::instance().init());
+    RemoteDB::resetForTests();
+    run(RemoteDB::setEndpoint());
+    link().resetForTests();
+  };
+  run(RemoteDB::setEndpoint());
+  ASSERT_TRUE(call());
+  clock->advance(60 * 1000);
+  const QDateTime cut = clock->now();
+  server.kill();
+  EXPECT_FALSE(call());
+  ASSERT_EQ(link().since(), cut);
+
+  restartTerminal();
+  clock->advance(10 * 60 * 1000);
+  EXPECT_FALSE(link().offline());
+  EXPECT_FALSE(call());
+  EXPECT_TRUE(link().offline());
+  EXPECT_EQ(link().since(), cut);
+  EXPECT_TRUE(link().sinceText().startsWith(QStringLiteral("Offline since 12:01"))) << link().sinceText().toStdString();
+
+  ASSERT_TRUE(server.restart());
+  EXPECT_TRUE(call());
+  EXPECT_FALSE(link().offline());
+  restartTerminal();
+  clock->advance(5 * 60 * 1000);
+  const QDateTime second = clock->now();
+  server.kill();
+  EXPECT_FALSE(call());
+  EXPECT_EQ(link().since(), second);
 }
 
 // The banner's second line opens with the cause as a sentence of its own,

@@ -373,6 +373,23 @@ TEST_F(QuendaAlbumPageTest, TheShiftClosedPageHasItsBackKeyAndTheDrawer) {
   EXPECT_EQ(exits, QStringList{"tables"});
 }
 
+// Nor is the page of a read that got no answer: while it waits for the back
+// office it keeps its message, its back key to the tables and the drawer.
+TEST_F(QuendaAlbumPageTest, APageWaitingForTheServerHasItsBackKeyAndTheDrawer) {
+  openShift();
+  server.kill();
+  open(tableOrder(), false);
+  spinUntil([&] { return controller->waitingForServer(); });
+  ASSERT_TRUE(controller->waitingForServer());
+  EXPECT_EQ(controller->status(), QuendaAlbumOrderController::Status::Loading);
+  EXPECT_EQ(window->text(QStringLiteral("quendaStatusMessage")),
+            QStringLiteral("Cannot reach the back office: the server refused the connection."));
+  ASSERT_TRUE(window->tap(QStringLiteral("quendaShiftClosedDrawer")));
+  EXPECT_EQ(drawer.opens, 1);
+  ASSERT_TRUE(window->tap(QStringLiteral("quendaShiftClosedBack")));
+  EXPECT_EQ(exits, QStringList{"tables"});
+}
+
 TEST_F(QuendaAlbumPageTest, ALoadedFailureKeepsTheOrderUnderItsAlert) {
   openShift();
   open();

@@ -258,6 +258,20 @@ TEST_F(QuendaPortraitScreenTest, TheShiftClosedPageHasItsBackKeyAndTheDrawer) {
   EXPECT_EQ(exits, QStringList{"tables"});
 }
 
+// The upright page waiting for a server that does not answer is no trap either.
+TEST_F(QuendaPortraitScreenTest, APageWaitingForTheServerHasItsBackKeyAndTheDrawer) {
+  openShift();
+  server.kill();
+  openPortrait(tableOrder(), false);
+  spinUntil([&] { return controller->waitingForServer(); });
+  ASSERT_TRUE(controller->waitingForServer());
+  ASSERT_TRUE(window->shows(QStringLiteral("quendaStatusPage")));
+  ASSERT_TRUE(window->tap(QStringLiteral("quendaShiftClosedDrawer")));
+  EXPECT_EQ(drawer.opens, 1);
+  ASSERT_TRUE(window->tap(QStringLiteral("quendaShiftClosedBack")));
+  EXPECT_EQ(exits, QStringList{"tables"});
+}
+
 // The other pages by the engine's state, and the ways out of a send and a
 // payment, as on the landscape page.
 TEST_F(QuendaPortraitScreenTest, TheShiftTheClosedOrderAndTheWaysOutFollowTheEngine) {
