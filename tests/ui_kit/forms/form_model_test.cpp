@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTimer>
+#include <qcoro/qcorosignal.h>
 
 #include <memory>
 
