@@ -408,6 +408,60 @@ TEST_F(SplitMoneyTest, APartPaidInCashLeavesTheRestToTheCardAtItsPrice) {
   }
 }
 
+// A whole order paid at once: its paper prints the order's own discount and
+// the cash discount a cash payment took (the card increase given back
+// counts as one), each once, and adds up as printed to what was paid; a
+// card paper prints no cash discount.
+TEST_F(SplitMoneyTest, AWholeOrderPaidAtOncePrintsEachDiscountOnce) {
+  struct Case {
+    const char* name;
+    const char* cashDiscount;
+    double increase;
+    bool inCash;
+  };
+  const std::vector<Case> cases = {
+      {"cash discount, cash", "3.5", 0, true},
+      {"both, cash", "3.5", 3.5, true},
+      {"card increase, cash", nullptr, 3.5, true},
+      {"both, card", "3.5", 3.5, false},
+      {"neither, cash", nullptr, 0, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = QStringLiteral("98") + QString::number(++n);
+    openDiscountedWalkOrder(id, c.cashDiscount, c.increase);
+    const Shown whole = shown();
+    const DOrder& h = bloc->state().aOrderReference->dOrder;
+    const double ownDiscount = cents(h.discountsum - h.cashDiscountGiven - h.cashDiscountApplied);
+    ASSERT_GT(ownDiscount, 0);
+    const PaymentOutcome paid = pay(c.inCash, 50);
+    ASSERT_TRUE(paid.stored()) << paid.failure->message.toStdString();
+    ASSERT_TRUE(paid.order);
+    EXPECT_EQ(paid.order->dOrder.closed, "1");
+    const double sum = json::toDouble(json::text(storedPayments().at(paid.paymentId), "sum"));
+    EXPECT_DOUBLE_EQ(sum, c.inCash ? whole.cash : whole.card);
+
+    load(id);
+    const AOrder stored = *bloc->state().aOrderReference;
+    const Json paper = receipt(stored, paid.paymentId, std::nullopt);
+    EXPECT_DOUBLE_EQ(money(paper, "totalSum"), sum) << paper.dump();
+    const double discount = paper.value("showDiscountSum", false) ? -money(paper, "discountSum") : 0;
+    EXPECT_DOUBLE_EQ(discount, ownDiscount) << "the order's own discount, without the cash one: " << paper.dump();
+    const double cashDiscount = -money(paper, "cashDiscountSum");
+    if (c.inCash && (c.cashDiscount || c.increase > 0)) {
+      // What the cash took off, give or take the cent of the added tax on it.
+      EXPECT_NEAR(cashDiscount, whole.card - whole.cash, 0.011) << paper.dump();
+    } else {
+      EXPECT_DOUBLE_EQ(cashDiscount, 0) << paper.dump();
+    }
+    const double added = listedSum(paper["notIncludedTaxes"]);
+    EXPECT_DOUBLE_EQ(cents(money(paper, "subtotal") - discount - cashDiscount + added), money(paper, "totalSum"))
+        << paper.dump();
+    if (c.inCash) EXPECT_DOUBLE_EQ(money(paper, "changeSum"), cents(50 - sum)) << paper.dump();
+  }
+}
+
 // A cash payment's discount row is the payment's record: an order discount
 // given after it writes the order's own row beside it and leaves it whole.
 TEST_F(SplitMoneyTest, AnOrderDiscountAfterACashPaymentLeavesThePaymentsCashDiscountRow) {
