@@ -576,7 +576,7 @@ TEST_F(OrderMathTest, TheDemoTableOrdersStoreTheEnginesTotalsAndTaxRows) {
   int checked = 0;
   for (const Json& row : fixture("orders/d_order.json")) {
     DOrder header = DOrder::fromJson(row);
-    if (!QStringList{"9001", "9004", "30001"}.contains(header.id)) continue;
+    if (!QStringList{"9001", "9002", "9003", "9004", "30001"}.contains(header.id)) continue;
     SCOPED_TRACE(header.id.toStdString());
     std::vector<TOrder> lines;
     for (const Json& l : lineRows) {
@@ -602,7 +602,7 @@ TEST_F(OrderMathTest, TheDemoTableOrdersStoreTheEnginesTotalsAndTaxRows) {
     }
     ++checked;
   }
-  EXPECT_EQ(checked, 3);
+  EXPECT_EQ(checked, 5);
 }
 
 // The order screen calculates an order seat by seat and the checkout its

@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <QTimer>
+#include <qcoro/qcorosignal.h>
 
 #include <memory>
 

@@ -215,7 +215,11 @@ Section sectionOf(const NewOrderCheckoutState& state, int digits) {
     // as part of the order's discount.
     s.discount = vantorMoney(header->discountsum - header->cashDiscountGiven - header->cashDiscountApplied, digits);
   }
-  s.cashDiscount = std::max(0.0, vantorMoney(figures.total - figures.cashTotal, digits));
+  // What cash takes off in all: on an order the cash discounts its payments
+  // took (its total no longer holds them) and what cash would take off the
+  // rest, so that the block adds up to the cash total below it.
+  const double cashTaken = check ? 0 : header->cashDiscountGiven + header->cashDiscountApplied;
+  s.cashDiscount = std::max(0.0, vantorMoney(cashTaken + figures.total - figures.cashTotal, digits));
   s.total = figures.cashTotal;
   s.balanceDue = figures.balanceDue;
   const std::vector<TOrderPriceType>& payments =

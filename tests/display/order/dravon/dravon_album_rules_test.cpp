@@ -36,6 +36,7 @@ OrderLoaded albumOrder(int seats, std::map<int, std::vector<TOrder>> lines = {},
     for (const TOrder& line : state.tabOrders[seat]) state.tOrders.push_back(line);
   }
   state.dOrder.totalsum = total;
+  state.dOrder.cashTotalSum = total;  // as the engine leaves it without a cash discount
   state.dOrder.subtotal = total;
   state.dOrder.idout = QStringLiteral("12");
   state.dOrder.guestcount = seats - 1;
@@ -198,6 +199,7 @@ TEST_F(DravonAlbumRulesTest, TotalsRowsShowDiscountTaxesFeesAndASignedTotal) {
   state.dOrder.discountpercent = 10;
   state.dOrder.discountsum = 5;
   state.dOrder.totalsum = -7.5;
+  state.dOrder.cashTotalSum = -7.5;
   rows = totalRows(state, formatted);
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[1].label, QStringLiteral("Discount"));

@@ -103,6 +103,7 @@ TEST_F(DravonPortraitRulesTest, TotalBarAndMoreMenu) {
   EXPECT_FALSE(reviewEnabled(state.dOrder));
   state.dOrder.totalsum = 20;
   state.dOrder.cashDiscountSum = 1.5;
+  state.dOrder.cashTotalSum = 18.5;  // as the engine works it out
   EXPECT_TRUE(reviewEnabled(state.dOrder));
   EXPECT_DOUBLE_EQ(shownTotal(state.dOrder), 18.5);
   EXPECT_FALSE(totalBarShown(PortraitMode::detailGroupProduct));
@@ -140,6 +141,7 @@ TEST_F(DravonPortraitRulesTest, ReviewAndSubtotalFigures) {
   state.dOrder.subtotal = 30;
   state.dOrder.totalsum = 4;
   state.dOrder.cashDiscountSum = 6;
+  state.dOrder.cashTotalSum = -2;
   const std::vector<FigureRow> review = reviewFigures(state, portraitPrice);
   ASSERT_EQ(review.size(), 3u);
   EXPECT_EQ(review[0].label, QStringLiteral("Subtotal  "));

@@ -64,7 +64,9 @@ int badgeCount(const OrderLoaded& state) {
 }
 
 double shownTotal(const DOrder& header) {
-  return header.totalsum - header.cashDiscountSum;
+  // What cash pays as the engine works it out: with an added tax, a fee or
+  // service the cash discount lowers them too, so it is no plain difference.
+  return header.cashTotalSum;
 }
 
 bool reviewEnabled(const DOrder& header) {

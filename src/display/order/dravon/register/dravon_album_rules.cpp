@@ -153,9 +153,9 @@ std::vector<TotalRow> totalRows(const OrderLoaded& state, const FormatPrice& for
       if (row.amount > 0) rows.push_back({row.label, unsigned_(row.amount), false, false});
     }
   }
-  // A refund or an over-comped order owes money back: the sign stays.
-  rows.push_back({albumText(u"dravonAlbumTotal"),
-                  formatPrice(DecimalExtension::correct(f.total - f.cashDiscount)), false, true});
+  // What cash pays, as the engine works it out. A refund or an over-comped
+  // order owes money back: the sign stays.
+  rows.push_back({albumText(u"dravonAlbumTotal"), formatPrice(f.cashTotal), false, true});
   return rows;
 }
 

@@ -1,0 +1,218 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/money/decimal_extension.h"
+#include "data/models/order_utils.h"
+#include "domain/checkout/checkout_fixture.h"
+#include "domain/payment/payment_requests.h"
+#include "domain/payment/payment_runner.h"
+#include "domain/payment/terminal_fixture.h"
+#include "hardware/printing/receipts/payment_receipt_data.h"
+
+// The order of the dual-pricing walk: three dishes for two guests at their
+// card prices, one of them with a line discount, VAT of 10 % included in
+// every price and a city tax of 8 % added to the soup; the checkout then
+// gives the order a discount of 10 %. The order is worked out by the engine
+// and stored as the order screen stores it, the split and the payments go
+// through the checkout and the terminal payment flow, and every figure a
+// screen or paper shows is compared with the others and with what is paid.
+class SplitMoneyTest : public CheckoutTest {
+ protected:
+  void SetUp() override {
+    CheckoutTest::SetUp();
+    AppLocalizations::instance().load(QStringLiteral("en"));
+    for (const char* table : {"s_nds_type", "t_tax_relations", "s_payment_devices"}) {
+      run(LocalDB::instance().rawUpdate(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table)));
+    }
+    run(LocalDB::instance().rawUpdate(QStringLiteral(
+        "DELETE FROM c_base_config WHERE key_name IN ('cash_discount_percent', 'increase_price_percent', "
+        "'checkout.taxesandfees')")));
+    localTaxType("sm-vat", "VAT", 10, "0", "1");
+    localTaxType("sm-city", "City tax", 8, "0");
+    peers.scriptProviders();
+    terminal = std::make_shared<TerminalBloc>(peers.services());
+    runner = std::make_unique<TerminalPaymentRunner>(terminal);
+  }
+
+  void TearDown() override {
+    runner.reset();
+    terminal.reset();
+    OrderUtils::setPriceIncreaseFactor(1);
+    CheckoutTest::TearDown();
+  }
+
+  void setting(const char* key, const QString& value) { localSetting(key, value, pref("apid"), pref("wpid")); }
+
+  static TOrderTax taxOf(const TOrder& line, const char* typeId, double percent, const char* included) {
+    TOrderTax t;
+    t.id = line.id + QLatin1Char('-') + QLatin1String(typeId);
+    t.d_order_id = line.orderid;
+    t.t_order_id = line.id;
+    t.tax_id = QLatin1String(typeId);
+    t.tax_percent = percent;
+    t.included = QLatin1String(included);
+    t.mark_deleted = QStringLiteral("0");
+    t.dt = QStringLiteral("now()");
+    t.fee_amount = 0;
+    return t;
+  }
+
+  // The order worked out by the engine and stored as the order screen
+  // stores it.
+  void storeWalkOrder(const QString& id) {
+    std::vector<TOrder> lines;
+    TOrder steak = lineOf(id + QStringLiteral("-1"), id, 24.84, 1, QStringLiteral("1"));
+    steak.discountpercent = 5;
+    steak.t_order_tax = {taxOf(steak, "sm-vat", 10, "1")};
+    TOrder wine = lineOf(id + QStringLiteral("-2"), id, 7.76, 1.5, QStringLiteral("1"));
+    wine.t_order_tax = {taxOf(wine, "sm-vat", 10, "1")};
+    TOrder soup = lineOf(id + QStringLiteral("-3"), id, 3.10, 1, QStringLiteral("2"));
+    soup.t_order_tax = {taxOf(soup, "sm-vat", 10, "1"), taxOf(soup, "sm-city", 8, "0")};
+    lines = {steak, wine, soup};
+    AddOrderArgs args;
+    args.dOrder = newHeader(id, DOrderType::tableService);
+    args.dOrder.objectid = QStringLiteral("101");
+    args.dOrder.guestcount = 2;
+    OrderCalcArgs calc;
+    calc.tOrders = &lines;
+    const CalculateOrderModel model = run(sl<OrderMath>()->calc(args.dOrder, calc));
+    args.tOrders = lines;
+    if (!model.taxesOnFees.empty()) args.taxes = model.taxesOnFees;
+    const Outcome<AOrder> stored = run(sl<CreateRemoteOrder>()->handle(args));
+    ASSERT_FALSE(stored.isFailure()) << stored.failure->toStdString();
+  }
+
+  // The walk's order under a pricing rule (a cash discount in percent, none
+  // when null; the card price's increase in percent), opened at the
+  // checkout, which gives it an order discount of 10 %.
+  void openDiscountedWalkOrder(const QString& id, const char* cashDiscount, double increase) {
+    run(LocalDB::instance().rawUpdate(
+        QStringLiteral("DELETE FROM c_base_config WHERE key_name = 'cash_discount_percent'")));
+    if (cashDiscount) setting("cash_discount_percent", QLatin1String(cashDiscount));
+    OrderUtils::setPriceIncreaseFactor(1 + increase / 100);
+    storeWalkOrder(id);
+    load(id);
+    const size_t discounted = loadedCount();
+    add(UpdateDiscountForDOrderEvent{10, std::nullopt, QStringLiteral("Regular"), std::nullopt});
+    spinUntil([&] { return loadedCount() > discounted; });
+  }
+
+  // The figures of the checkout's state as its screens read them.
+  struct Shown {
+    double card = 0;
+    double cash = 0;
+    std::vector<SplitCheck> checks;
+  };
+  Shown shown() const {
+    const NewOrderCheckoutState& s = bloc->state();
+    Shown out;
+    out.card = s.totalDueSum;
+    out.cash = s.totalCashDisplaySum.value_or(s.totalDueSum);
+    for (int i = 0; i < s.splitChecks.size(); ++i) out.checks.push_back(s.splitChecks.at(i));
+    return out;
+  }
+
+  void splitInTwo(bool bySeats) {
+    const size_t before = loadedCount();
+    if (bySeats) {
+      add(SplitCheckBySeatEvent{2, {}});
+    } else {
+      add(SplitCheckEvent{2});
+    }
+    spinUntil([&] { return loadedCount() > before && bloc->state().splitChecks.size() == 2; });
+  }
+
+  void select(int check) {
+    add(UpdateCurrentCheckEvent{check});
+    spinUntil([&] { return bloc->state().activeSplitCheck == check; });
+  }
+
+  // The active check, or the whole order when it is not split, paid as the
+  // Velmar payment panel pays it: cash of `tendered`, or the card (or
+  // `otherType` through the card's road) for all that is owed.
+  PaymentOutcome pay(bool inCash, double tendered, const QString& otherType = QStringLiteral("2")) {
+    const NewOrderCheckoutState& s = bloc->state();
+    std::optional<SplitCheck> check;
+    if (!s.splitChecks.empty()) check = s.splitChecks.at(s.activeSplitCheck);
+    const double cardDue = check ? check->remaining : s.totalDueSum;
+    PaymentRequests::For target{*s.aOrderReference, check};
+    PaymentRun request;
+    if (inCash) {
+      PaymentRequests::Cash cash;
+      cash.typeId = QStringLiteral("1");
+      cash.tendered = tendered;
+      cash.due = s.totalCashDisplaySum.value_or(s.totalDueSum);
+      cash.totalCashSum = s.totalCashSum.value_or(s.aOrderReference->dOrder.totalsum);
+      request.payment = PaymentRequests::cash(std::move(target), cash);
+    } else {
+      request.payment = PaymentRequests::other(std::move(target), otherType, cardDue, cardDue);
+      SPaymentDevice gateway;
+      gateway.id = QStringLiteral("6");
+      gateway.name = QStringLiteral("Bar");
+      gateway.typeProvider = providerKey(AppTerminalTypeProvider::netevia);
+      gateway.markDeleted = QStringLiteral("0");
+      gateway.isgroup = QStringLiteral("0");
+      gateway.parentid = QStringLiteral("0");
+      request.device = gateway;
+    }
+    return run(runner->run(std::move(request)));
+  }
+
+  // The payment rows the back office holds for the order, by id.
+  std::map<QString, Json> storedPayments() const {
+    std::map<QString, Json> rows;
+    for (const auto& request : server.requestsTo(QStringLiteral("/api/v1.9/updateOrder"))) {
+      const Json body = request.json();
+      for (const Json& row : body.value("t_order_price_type", Json::array()))
+        rows[json::text(row, "id")] = row;
+    }
+    return rows;
+  }
+
+  // The receipt of `payment` as the print road fills it, for the order as
+  // the payment stored it.
+  Json receipt(const AOrder& stored, const QString& paymentId, const std::optional<SplitCheck>& check) {
+    PaymentReceiptData data;
+    data.order = stored;
+    data.typesOfPayment = {STypesPayment{.id = "1", .name = "Cash"}, STypesPayment{.id = "2", .name = "Card"},
+                           STypesPayment{.id = "3", .name = "House account"}};
+    SAutomatedPoint point;
+    point.id = QStringLiteral("1");
+    point.cashid = QStringLiteral("1");
+    data.salesPoint = point;
+    data.context.cashPaymentTypeId = QStringLiteral("1");
+    data.context.now = QDateTime(QDate(2026, 1, 15), QTime(12, 0));
+    data.orderMath = sl<OrderMath>();
+    for (const TOrderPriceType& row : stored.tOrderPriceTypes) {
+      if (row.id == paymentId) data.payment = row;
+    }
+    data.splitCheck = check;
+    return run(data.toJson())["content"];
+  }
+
+  // The amounts of a paper's list of taxes, added up.
+  static double listedSum(const Json& list) {
+    double sum = 0;
+    for (const auto& [label, amount] : list.items()) {
+      const QString text =
+          QString::fromStdString(amount.get<std::string>()).remove(QLatin1Char('$')).remove(QLatin1Char(' '));
+      sum = DecimalExtension::correct(sum + text.toDouble());
+    }
+    return sum;
+  }
+
+  static double money(const Json& content, const char* key) {
+    const QString text = json::text(content, key).remove(QLatin1Char('$')).remove(QLatin1Char(' '));
+    return text.isEmpty() ? 0 : text.toDouble();
+  }
+
+  TerminalPeers peers;
+  std::shared_ptr<TerminalBloc> terminal;
+  std::unique_ptr<TerminalPaymentRunner> runner;
+};
+
+inline double cents(double amount) {
+  return DecimalExtension::correct(amount);
+}
+
