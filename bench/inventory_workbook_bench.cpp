@@ -81,12 +81,9 @@ const ExcelSheets& workbookSheets() {
     for (int t = 0; t < kWorkbookTaxRates; ++t) rates.append(TaxRate{QStringLiteral("Tax %1").arg(t), 0.5 * t, t == 0});
 
     const WorkbookBenchCodecs& codecs = workbookCodecs();
-    ExcelSheet itemRows = codecs.items.encode(items);
-    // The import's titles, as a filled-in template carries them.
-    itemRows[0].clear();
-    for (const QString& title : InventoryWorkbook::kItemTitlesExpected) itemRows[0].append(title);
     ExcelSheets out;
-    out.insert(InventoryWorkbook::kItemsSheet, itemRows);
+    // The export writes the import's own titles.
+    out.insert(InventoryWorkbook::kItemsSheet, codecs.items.encode(items));
     out.insert(InventoryWorkbook::kCategoriesSheet, codecs.categories.encode(categories));
     out.insert(InventoryWorkbook::kModifiersSheet, codecs.modifiers.encode(modifiers));
     out.insert(InventoryWorkbook::kTaxRatesSheet, codecs.taxRates.encode(rates));

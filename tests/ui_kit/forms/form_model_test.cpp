@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <qcoro/qcorosignal.h>
+
 #include <QSignalSpy>
 #include <QTimer>
 
