@@ -10,6 +10,7 @@
 #include "display/reports/void_report/void_report_dialog.h"
 #include "display/reports/void_report/void_report_figures.h"
 #include "display/screen_window.h"
+#include "domain/reports/report_day_fixture.h"
 #include "hardware/printer/generator_text.h"
 #include "hardware/printer/template_text.h"
 #include "server/order_tables_fixture.h"
@@ -139,9 +140,11 @@ TEST_F(VoidReportQueriesTest, ClosedOrdersOfThePointAndRangeCountAndTheDiscountK
     return Json{{"id", id},           {"orderid", orderId}, {"parentid", parent}, {"quantity", quantity},
                 {"salesum", sum},     {"refuse_id", "3"},   {"mark_deleted", "0"}};
   };
-  // A removed dish with its modifier, and one on the open order.
-  insert(QStringLiteral("t_order"), Json::array({line("l1", "v1", "0", "2", "8.00"), line("l2", "v1", "l1", "2", "1.00"),
-                                                 line("l3", "v-open", "0", "5", "50.00")}));
+  // A removed dish with its modifier, and one on the open order, each stored
+  // as the terminal stores a removal: a counter-line of negative quantity
+  // and amount.
+  insert(QStringLiteral("t_order"), Json::array({line("l1", "v1", "0", "-2", "-8.00"), line("l2", "v1", "l1", "-2", "-1.00"),
+                                                 line("l3", "v-open", "0", "-5", "-50.00")}));
   const auto pay = [](const char* id, const char* orderId, const char* sum, const char* parent) {
     return Json{{"id", id}, {"orderid", orderId}, {"sum", sum}, {"parentid", parent}, {"mark_deleted", "0"}};
   };
@@ -206,6 +209,67 @@ TEST(VoidReportDialogTest, TheDialogShowsTheReportWithItsCloseInBothOrientations
     EXPECT_TRUE(window.tap(QStringLiteral("voidReportClose")));
     EXPECT_FALSE(dialog->isOpen());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The end of day's void report over the day the terminal made: the void is
+// the one removal, the refund of a Pasta one refund and no removal, the two
+// discounts without the cash discounts; for the whole venue the figures are
+// the sales overview's.
+class VoidReportDayTest : public ReportDayFixture {
+ protected:
+  void SetUp() override {
+    ReportDayFixture::SetUp();
+    makeDay();
+  }
+
+  VoidReportData voidReport(const std::optional<QString>& employee) {
+    const QDateTime now = QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const Json queries = VoidReportQueries::queries(QStringLiteral("1"), employee, QDateTime(now.date(), QTime(0, 0)),
+                                                    QDateTime(now.date(), QTime(23, 59, 59)));
+    return VoidReportQueries::read(run(getReports()(queries)));
+  }
+
+  const DayFigures day;
+};
+
+TEST_F(VoidReportDayTest, ARefundIsARefundAndNoRemovalForTheVenueAndEachWaiter) {
+  struct Case {
+    const char* who;
+    std::optional<QString> employee;
+    double removed, removedSum, refunds, refundSum, discounts, discountSum;
+  };
+  const Case cases[] = {
+      {"every employee", std::nullopt, 1, 7.00, 1, -12.00, 2, 2.70},
+      {"Anna", QString::fromLatin1(kAnna), 1, 7.00, 1, -12.00, 1, 1.20},
+      {"Tomas", QString::fromLatin1(kTomas), 0, 0, 0, 0, 1, 1.50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    const VoidReportData r = voidReport(c.employee);
+    const struct {
+      const char* what;
+      QString actual;
+      double expected;
+    } figures[] = {{"items removed", r.removeQuantity, c.removed}, {"removed amount", r.removeSum, c.removedSum},
+                   {"refunds", r.refundQuantity, c.refunds},       {"refund amount", r.refundSum, c.refundSum},
+                   {"discounts", r.discountCount, c.discounts},    {"discount amount", r.discountSum, c.discountSum}};
+    for (const auto& f : figures) EXPECT_NEAR(f.actual.toDouble(), f.expected, 0.005) << f.what << " " << f.actual.toStdString();
+  }
+
+  const VoidReportData venue = voidReport(std::nullopt);
+  const SalesOverviewResponse overview = salesOverview();
+  ASSERT_TRUE(overview.voidsDiscounts);
+  const VoidsDiscountsModel& v = *overview.voidsDiscounts;
+  EXPECT_NEAR(venue.removeQuantity.toDouble(), v.removedItems, 0.005);
+  EXPECT_NEAR(venue.removeSum.toDouble(), v.removedItemsAmount, 0.005);
+  EXPECT_NEAR(venue.refundQuantity.toDouble(), v.refundCount, 0.005);
+  EXPECT_NEAR(venue.refundSum.toDouble(), v.refundSum, 0.005);
+  EXPECT_NEAR(venue.discountCount.toDouble(), v.discountCount, 0.005);
+  EXPECT_NEAR(venue.discountSum.toDouble(), v.discountAmount, 0.005);
 }
 
 }  // namespace

@@ -148,6 +148,38 @@ TEST_F(ReportDayTest, ProductSalesShowEachLinesOwnNetWithOnlyTheTaxesOnTop) {
        overview.sales->grossSales, "item total against the sales overview");
 }
 
+// The category lists count what was sold, less the void where they take
+// voids in; the refund order's Pasta is no sale in any of them.
+TEST_F(ReportDayTest, TheCategoryListsCountTheLinesSoldAndTheVoidNotTheRefund) {
+  const ProductSalesReport p = productSales();
+  ASSERT_TRUE(p.productsTotal);
+  // Ribeye, 2 Soup, 2 Burger, Steak, Wine, 2 Pasta and Salad.
+  const double sold = 10, soldSum = p.productsTotal->total_sum;
+  struct Case {
+    const char* list;
+    const std::vector<ReportProductSalesModel>& rows;
+    const std::optional<ReportProductSalesModel>& total;
+    double quantity, sum;
+  };
+  const Case cases[] = {
+      {"categories", p.categoriesWithoutVoid, p.categoriesWithoutVoidTotal, sold, soldSum},
+      {"categories with the void", p.categoriesWithVoid, p.categoriesWithVoidTotal, sold - 1,
+       soldSum - day.removedAmount},
+      {"top categories", p.topCategories, p.topCategoriesTotal, sold - 1, soldSum - day.removedAmount},
+      {"void categories", p.voidOnlyCategories, p.voidOnlyCategoriesTotal, -1, -day.removedAmount},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    ASSERT_TRUE(c.total);
+    near(c.total->total_quantity, c.quantity, "total quantity");
+    near(c.total->total_sum, c.sum, "total");
+    // The day's items have no category: one row, the same as the total.
+    ASSERT_EQ(c.rows.size(), 1u);
+    near(c.rows[0].total_quantity, c.quantity, "row quantity");
+    near(c.rows[0].total_sum, c.sum, "row");
+  }
+}
+
 TEST_F(ReportDayTest, TheOpenBatchHoldsTheCardPaymentsOfEachDeviceWithTheirRefunds) {
   const std::map<QString, std::pair<int, double>> byDevice = batchByDevice();
   ASSERT_EQ(byDevice.size(), 2u);
