@@ -1,4 +1,5 @@
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,8 @@
 #include "core/l10n/app_localizations.h"
 #include "data/repositories/reports_repository_impl.h"
 #include "data/sources/remote/reports_remote_source.h"
+#include "display/recording_dialog_host.h"
+#include "display/reports/batch_report_after_close_batch/batch_result_dialog.h"
 #include "display/reports/void_report/void_report_controller.h"
 #include "display/reports/void_report/void_report_dialog.h"
 #include "display/reports/void_report/void_report_figures.h"
@@ -13,6 +16,7 @@
 #include "domain/reports/report_day_fixture.h"
 #include "hardware/printer/generator_text.h"
 #include "hardware/printer/template_text.h"
+#include "hardware/printing/receipts/close_batch_report_data.h"
 #include "server/order_tables_fixture.h"
 
 namespace {
@@ -270,6 +274,57 @@ TEST_F(VoidReportDayTest, ARefundIsARefundAndNoRemovalForTheVenueAndEachWaiter) 
   EXPECT_NEAR(venue.refundSum.toDouble(), v.refundSum, 0.005);
   EXPECT_NEAR(venue.discountCount.toDouble(), v.discountCount, 0.005);
   EXPECT_NEAR(venue.discountSum.toDouble(), v.discountAmount, 0.005);
+}
+
+// The result of a batch closed on a device that keeps no batch shows the
+// batch as the terminal's payment rows add it up, under the venue's address
+// as it is written.
+TEST(CloseBatchResultTest, ADeviceWithoutFiguresShowsTheTerminalsOwnUnderTheWholeAddress) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  CloseBatchReportData data;
+  data.batchData = Json{{"result", true}, {"operation", "closingBatch"}, {"paymentDeviceId", "6"}};
+  data.provider = AppTerminalTypeProvider::virtualTerminal;
+  data.address = QStringLiteral("12 Harbour Street, Portland ME");
+  OpenBatchFigures own;
+  own.count = 2;
+  own.sales = 23.86;
+  own.tips = 1.5;
+  own.total = 25.36;
+  data.own = own;
+  const QStringList lines =
+      GeneratorText(45, QStringLiteral("$")).templateToList(TemplateText::closeBatchReportText(), data.toJson());
+  RecordingDialogHost host;
+  BatchResultDialogHost shower([&host] { return &host; }, [](Json) -> QCoro::Task<> { co_return; },
+                               [] { return QStringLiteral("now"); });
+  bool shown = false;
+  auto showing = [&]() -> QCoro::Task<> {
+    co_await shower.show(lines, data.toJson());
+    shown = true;
+  };
+  QCoro::Task<> task = showing();
+  auto* dialog = host.last<BatchResultDialog>();
+  ASSERT_NE(dialog, nullptr);
+  // Each figure is a line of the report's width: its label, then its value
+  // at the right edge.
+  std::map<QString, QString> figures;
+  QStringList whole;
+  for (const ReportPreviewRow& row : dialog->rows()) {
+    const QString text = row.whole.trimmed();
+    whole << text;
+    const QStringList parts = text.split(QRegularExpression(QStringLiteral("\\s{2,}")));
+    if (parts.size() == 2) figures[parts[0]] = parts[1];
+  }
+  EXPECT_TRUE(whole.contains(QStringLiteral("12 Harbour Street, Portland ME"))) << whole.join(QLatin1Char('|')).toStdString();
+  for (const QString& line : whole) EXPECT_FALSE(line.contains(QStringLiteral("^^"))) << line.toStdString();
+  struct Want {
+    const char* label;
+    const char* value;
+  };
+  for (const Want& w : {Want{"Transactions", "2"}, Want{"Sales", "23.86"}, Want{"Tips", "1.50"}, Want{"Total", "25.36"}}) {
+    EXPECT_EQ(figures[QString::fromLatin1(w.label)], QString::fromLatin1(w.value)) << w.label;
+  }
+  dialog->close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }, 2000));
 }
 
 }  // namespace

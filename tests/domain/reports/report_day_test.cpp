@@ -242,6 +242,57 @@ TEST_F(ReportDayTest, TheBatchCloseReportHoldsTheBatchAsTheTerminalsPaymentsAddI
   ApplicationRights::posInterfaceSettings.edit = held;
 }
 
+// The demo's virtual device keeps no batch: its close says only that it was
+// done. Bar's batch closes with the batch as the terminal's payment rows add
+// it up, its close is in the log, and Bar's next batch starts empty while
+// Counter's stays open.
+TEST_F(ReportDayTest, AVirtualDevicesBatchClosesWithTheTerminalsOwnFigures) {
+  const bool held = ApplicationRights::posInterfaceSettings.edit;
+  ApplicationRights::posInterfaceSettings.edit = true;
+  TerminalBloc::Services s = services();
+  s.reasons = sl<OrderReasonsWriter>();
+  const auto reports = getReports();
+  s.openBatch = [reports](QString deviceId) -> QCoro::Task<OpenBatchFigures> {
+    co_return co_await openBatchOf(reports, std::move(deviceId));
+  };
+  makeBloc(std::move(s));
+  this->reports->batches.clear();
+  // The close comes a minute after the day's last payment.
+  BackOfficeAccount::setClockOffset(60);
+  drive(TerminalCloseBatch{bar}, {TerminalBlocStatus::completed, TerminalBlocStatus::failed,
+                                  TerminalBlocStatus::cancel});
+  ApplicationRights::posInterfaceSettings.edit = held;
+  ASSERT_EQ(bloc->state().status, TerminalBlocStatus::completed)
+      << bloc->state().error.value_or(QString()).toStdString();
+  ASSERT_EQ(this->reports->batches.size(), 1u);
+  const RecordingReports::Batch& batch = this->reports->batches[0];
+  ASSERT_TRUE(batch.own);
+  EXPECT_EQ(batch.own->count, 2);
+  expectFigures({{"sales", batch.own->sales, day.barBatch}, {"total", batch.own->total, day.barBatch}});
+  CloseBatchReportData data;
+  data.batchData = batch.section;
+  data.provider = AppTerminalTypeProvider::virtualTerminal;
+  data.own = batch.own;
+  const Json rows = data.toJson()["content"]["data"];
+  EXPECT_EQ(rows.value("Transactions", Json()), "2") << rows.dump();
+  EXPECT_EQ(rows.value("Sales", Json()), "23.86");
+  EXPECT_EQ(rows.value("Tips", Json()), "0.00");
+  EXPECT_EQ(rows.value("Total", Json()), "23.86");
+
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (const LogOperation& l : operationsLog())
+          if (l.reason == QStringLiteral("close_batch")) return true;
+        return false;
+      },
+      3000));
+  std::map<QString, std::pair<int, double>> open = batchByDevice();
+  EXPECT_EQ(open[bar.id].first, 0);
+  near(open[bar.id].second, 0, "Bar after its close");
+  EXPECT_EQ(open[counter.id].first, 4);
+  near(open[counter.id].second, day.counterBatch, "Counter");
+}
+
 // Dual pricing and the Yorv home's saving come from one calculation: the fee
 // is the 4 % increase inside what the cards took (76.96 x 4 / 104), the split
 // order lends each side only its own share.
