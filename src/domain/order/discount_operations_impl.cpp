@@ -259,7 +259,6 @@ QCoro::Task<bool> DiscountOperationsImpl::applyDiscountForTOrdersAndUpdate(AOrde
         for (const TOrder& line : lines) {
           if (takesRow(line) && line.parentid == kLive && line.t_order_discount) discounted << line.id;
         }
-        const QString orderId = model.dOrder.id;
         UpdateOrderArgs args = storeArgs(model.dOrder, std::move(lines), std::move(rows), std::move(taxes));
         args.tOrderPriceTypes = std::vector<TOrderPriceType>{};
         const std::optional<AOrder> stored = co_await updateRemoteOrder_->handle(std::move(args));
