@@ -188,6 +188,7 @@ QCoro::Task<bool> DiscountOperationsImpl::remove(AOrder& order, DOrder header, s
     args.tOrders = &grouped;
     args.autogratuityDetails = OrderRows::autoGratuityChange(order.rTableDetails);
     const CalculateOrderModel model = co_await orderMath_->calc(header, args);
+    OrderRows::alignLineTaxes(order.tOrderTaxes, grouped);
     OrderRows::mergeTaxesOnFees(model, order.tOrderTaxes);
     OrderRows::refreshAutoGratuity(model, order.tOrderTaxes);
     OrderRows::refreshPaymentFee(model, order.tOrderTaxes, newId_);
@@ -246,15 +247,26 @@ QCoro::Task<bool> DiscountOperationsImpl::applyDiscountForTOrdersAndUpdate(AOrde
         }
         std::vector<Json> taxes;
         if (!order.tOrderTaxes.empty()) {
+          OrderRows::alignLineTaxes(order.tOrderTaxes, lines);
           OrderRows::refreshAutoGratuity(model, order.tOrderTaxes);
           OrderRows::refreshPaymentFee(model, order.tOrderTaxes, newId_);
           taxes = OrderRows::wireForm(order.tOrderTaxes);
         }
         alignLineRows(rows, lines, true);
+        // Each line discounted now is one operation of the log, as an order
+        // discount is; a modifier goes with its line.
+        QStringList discounted;
+        for (const TOrder& line : lines) {
+          if (takesRow(line) && line.parentid == kLive && line.t_order_discount) discounted << line.id;
+        }
         UpdateOrderArgs args = storeArgs(model.dOrder, std::move(lines), std::move(rows), std::move(taxes));
         args.tOrderPriceTypes = std::vector<TOrderPriceType>{};
         const std::optional<AOrder> stored = co_await updateRemoteOrder_->handle(std::move(args));
-        co_return stored.has_value();
+        if (!stored) co_return false;
+        for (const QString& lineId : discounted) {
+          postRTableRecord(reasons_, {.type = RTableDetailType::discountItem, .rowId = lineId, .reason = reason});
+        }
+        co_return true;
       });
 }
 
@@ -293,6 +305,7 @@ QCoro::Task<bool> DiscountOperationsImpl::applyDiscountForDOrderAndUpdate(AOrder
             throw std::runtime_error("Line " + id.toStdString() + " is not stored");
           lines.push_back(*stored);
         }
+        OrderRows::alignLineTaxes(order.tOrderTaxes, lines);
         OrderRows::refreshAutoGratuity(model, order.tOrderTaxes);
         OrderRows::refreshPaymentFee(model, order.tOrderTaxes, newId_);
         std::vector<Json> taxes = OrderRows::wireForm(order.tOrderTaxes);

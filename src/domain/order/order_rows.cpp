@@ -114,6 +114,22 @@ void OrderRows::refreshPaymentFee(const CalculateOrderModel& model, std::vector<
   if (!live) rows.push_back(paymentFeeRow(model, newId));
 }
 
+void OrderRows::alignLineTaxes(std::vector<TOrderTax>& orderTaxes, const std::vector<TOrder>& lines) {
+  const auto align = [&orderTaxes](const TOrder& line) {
+    for (const TOrderTax& own : line.t_order_tax) {
+      for (TOrderTax& listed : orderTaxes) {
+        if (listed.id != own.id) continue;
+        listed.tax_amount = own.tax_amount;
+        listed.fee_amount = own.fee_amount;
+      }
+    }
+  };
+  for (const TOrder& line : lines) {
+    align(line);
+    for (const TOrder& modifier : line.modifiers) align(modifier);
+  }
+}
+
 std::vector<Json> OrderRows::wireForm(const std::vector<TOrderTax>& rows) {
   std::vector<Json> maps;
   maps.reserve(rows.size());

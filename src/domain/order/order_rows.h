@@ -39,6 +39,13 @@ void refreshPaymentFee(const CalculateOrderModel& model, std::vector<TOrderTax>&
 // A new live payment-fee row of the calculated fee.
 TOrderTax paymentFeeRow(const CalculateOrderModel& model, const std::function<QString()>& newId);
 
+// A line's tax rows travel twice in an update: inside the line and in the
+// order's list, which the server writes last. The order's list, read when
+// the order was loaded, takes the amounts the totals calculation gave the
+// lines (and their modifiers), so that a discount or a cash price changes
+// the taxes it changes.
+void alignLineTaxes(std::vector<TOrderTax>& orderTaxes, const std::vector<TOrder>& lines);
+
 std::vector<Json> wireForm(const std::vector<TOrderTax>& rows);
 
 }  // namespace OrderRows

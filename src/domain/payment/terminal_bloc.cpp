@@ -7,6 +7,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "domain/order/order_math.h"
+#include "domain/order/order_rows.h"
 #include "domain/payment/approved_payment_journal.h"
 #include "domain/payment/payment_logging.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
@@ -381,6 +382,7 @@ QCoro::Task<Outcome<AOrder>> TerminalBloc::store(AOrder& order, const TailArgs& 
   const int digits = services_.session->digits();
   const int storeAttempts = services_.storeAttempts;
 
+  OrderRows::alignLineTaxes(order.tOrderTaxes, order.tOrders);
   std::vector<Json> taxMaps;
   for (const auto& t : order.tOrderTaxes) taxMaps.push_back(t.toJsonWithID());
   // The paying screen's copy of the lines may be older than the kitchen's

@@ -17,6 +17,9 @@ const QString kLineTaxes = QStringLiteral(
 // quantity, and are no void.
 const QString kVoidLines = QStringLiteral(" AND t.refuse_id != 0 AND t.quantity <= 0");
 
+// The lines sold and their voids, without the lines of refund orders.
+const QString kSoldAndVoidLines = QStringLiteral(" AND (t.refuse_id = 0 OR t.quantity <= 0)");
+
 // The five sums of a sales line list; `sum` writes one of them.
 QString productSalesSums(const std::function<QString(const char*)>& sum) {
   const QString net = sum("t.salesum"), tax = sum("ot.tax_amount"), fee = sum("ot.fee_amount");
@@ -63,7 +66,7 @@ QString CommonReportSQLQueries::getProductSalesReportQuery(ConnectionType connec
 QString CommonReportSQLQueries::getCategorySalesReportQuery(CategorySalesReportType type, const QString& clause,
                                                             bool isTotalSumQuery) {
   const QString& condition = checkedSalesClause(clause);
-  QString lines;
+  QString lines = kSoldAndVoidLines;
   if (type == CategorySalesReportType::withoutVoid) lines = QStringLiteral(" AND t.refuse_id = 0");
   if (type == CategorySalesReportType::voidOnly) lines = kVoidLines;
   QString q = QStringLiteral("SELECT COALESCE(paretnt_si2.name, 'No Category') AS name, ") +
@@ -89,7 +92,7 @@ QString CommonReportSQLQueries::getTopCategorySalesReportQuery(const QString& cl
               kLineTaxes +
               QStringLiteral("LEFT JOIN s_items paretnt_si2 ON si.parentid = paretnt_si2.id "
                              "LEFT JOIN s_items paretnt_si3 ON paretnt_si2.parentid = paretnt_si3.id ") +
-              QStringLiteral("WHERE t.parentid = 0  AND ") + condition;
+              QStringLiteral("WHERE t.parentid = 0") + kSoldAndVoidLines + QStringLiteral(" AND ") + condition;
   if (!isTotalSumQuery) q += QStringLiteral(" GROUP BY paretnt_si3.id HAVING COALESCE(SUM(t.salesum), 0) > 0");
   return q + QStringLiteral(" ORDER BY paretnt_si3.sortindex DESC");
 }

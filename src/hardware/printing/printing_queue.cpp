@@ -66,7 +66,9 @@ void PrintingQueue::showStatus(const PrinterStatus& status, std::optional<qint64
 QString PrintingQueue::emailBody(const QStringList& lines) {
   QString body;
   for (const QString& line : lines) {
-    body += QStringLiteral("<br>") + line.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    // A value's comma is kept in its stored form in the printed lines.
+    const QString text = QString(line).replace(QStringLiteral("^^"), QStringLiteral(","));
+    body += QStringLiteral("<br>") + text.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
   }
   return body;
 }

@@ -1,4 +1,5 @@
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -6,12 +7,16 @@
 #include "core/l10n/app_localizations.h"
 #include "data/repositories/reports_repository_impl.h"
 #include "data/sources/remote/reports_remote_source.h"
+#include "display/recording_dialog_host.h"
+#include "display/reports/batch_report_after_close_batch/batch_result_dialog.h"
 #include "display/reports/void_report/void_report_controller.h"
 #include "display/reports/void_report/void_report_dialog.h"
 #include "display/reports/void_report/void_report_figures.h"
 #include "display/screen_window.h"
+#include "domain/reports/report_day_fixture.h"
 #include "hardware/printer/generator_text.h"
 #include "hardware/printer/template_text.h"
+#include "hardware/printing/receipts/close_batch_report_data.h"
 #include "server/order_tables_fixture.h"
 
 namespace {
@@ -139,9 +144,11 @@ TEST_F(VoidReportQueriesTest, ClosedOrdersOfThePointAndRangeCountAndTheDiscountK
     return Json{{"id", id},           {"orderid", orderId}, {"parentid", parent}, {"quantity", quantity},
                 {"salesum", sum},     {"refuse_id", "3"},   {"mark_deleted", "0"}};
   };
-  // A removed dish with its modifier, and one on the open order.
-  insert(QStringLiteral("t_order"), Json::array({line("l1", "v1", "0", "2", "8.00"), line("l2", "v1", "l1", "2", "1.00"),
-                                                 line("l3", "v-open", "0", "5", "50.00")}));
+  // A removed dish with its modifier, and one on the open order, each stored
+  // as the terminal stores a removal: a counter-line of negative quantity
+  // and amount.
+  insert(QStringLiteral("t_order"), Json::array({line("l1", "v1", "0", "-2", "-8.00"), line("l2", "v1", "l1", "-2", "-1.00"),
+                                                 line("l3", "v-open", "0", "-5", "-50.00")}));
   const auto pay = [](const char* id, const char* orderId, const char* sum, const char* parent) {
     return Json{{"id", id}, {"orderid", orderId}, {"sum", sum}, {"parentid", parent}, {"mark_deleted", "0"}};
   };
@@ -206,6 +213,118 @@ TEST(VoidReportDialogTest, TheDialogShowsTheReportWithItsCloseInBothOrientations
     EXPECT_TRUE(window.tap(QStringLiteral("voidReportClose")));
     EXPECT_FALSE(dialog->isOpen());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The end of day's void report over the day the terminal made: the void is
+// the one removal, the refund of a Pasta one refund and no removal, the two
+// discounts without the cash discounts; for the whole venue the figures are
+// the sales overview's.
+class VoidReportDayTest : public ReportDayFixture {
+ protected:
+  void SetUp() override {
+    ReportDayFixture::SetUp();
+    makeDay();
+  }
+
+  VoidReportData voidReport(const std::optional<QString>& employee) {
+    const QDateTime now = QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const Json queries = VoidReportQueries::queries(QStringLiteral("1"), employee, QDateTime(now.date(), QTime(0, 0)),
+                                                    QDateTime(now.date(), QTime(23, 59, 59)));
+    return VoidReportQueries::read(run(getReports()(queries)));
+  }
+
+  const DayFigures day;
+};
+
+TEST_F(VoidReportDayTest, ARefundIsARefundAndNoRemovalForTheVenueAndEachWaiter) {
+  struct Case {
+    const char* who;
+    std::optional<QString> employee;
+    double removed, removedSum, refunds, refundSum, discounts, discountSum;
+  };
+  const Case cases[] = {
+      {"every employee", std::nullopt, 1, 7.00, 1, -12.00, 2, 2.70},
+      {"Anna", QString::fromLatin1(kAnna), 1, 7.00, 1, -12.00, 1, 1.20},
+      {"Tomas", QString::fromLatin1(kTomas), 0, 0, 0, 0, 1, 1.50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    const VoidReportData r = voidReport(c.employee);
+    const struct {
+      const char* what;
+      QString actual;
+      double expected;
+    } figures[] = {{"items removed", r.removeQuantity, c.removed}, {"removed amount", r.removeSum, c.removedSum},
+                   {"refunds", r.refundQuantity, c.refunds},       {"refund amount", r.refundSum, c.refundSum},
+                   {"discounts", r.discountCount, c.discounts},    {"discount amount", r.discountSum, c.discountSum}};
+    for (const auto& f : figures) EXPECT_NEAR(f.actual.toDouble(), f.expected, 0.005) << f.what << " " << f.actual.toStdString();
+  }
+
+  const VoidReportData venue = voidReport(std::nullopt);
+  const SalesOverviewResponse overview = salesOverview();
+  ASSERT_TRUE(overview.voidsDiscounts);
+  const VoidsDiscountsModel& v = *overview.voidsDiscounts;
+  EXPECT_NEAR(venue.removeQuantity.toDouble(), v.removedItems, 0.005);
+  EXPECT_NEAR(venue.removeSum.toDouble(), v.removedItemsAmount, 0.005);
+  EXPECT_NEAR(venue.refundQuantity.toDouble(), v.refundCount, 0.005);
+  EXPECT_NEAR(venue.refundSum.toDouble(), v.refundSum, 0.005);
+  EXPECT_NEAR(venue.discountCount.toDouble(), v.discountCount, 0.005);
+  EXPECT_NEAR(venue.discountSum.toDouble(), v.discountAmount, 0.005);
+}
+
+// The result of a batch closed on a device that keeps no batch shows the
+// batch as the terminal's payment rows add it up, under the venue's address
+// as it is written.
+TEST(CloseBatchResultTest, ADeviceWithoutFiguresShowsTheTerminalsOwnUnderTheWholeAddress) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  CloseBatchReportData data;
+  data.batchData = Json{{"result", true}, {"operation", "closingBatch"}, {"paymentDeviceId", "6"}};
+  data.provider = AppTerminalTypeProvider::virtualTerminal;
+  data.address = QStringLiteral("12 Harbour Street, Portland ME");
+  OpenBatchFigures own;
+  own.count = 2;
+  own.sales = 23.86;
+  own.tips = 1.5;
+  own.total = 25.36;
+  data.own = own;
+  const QStringList lines =
+      GeneratorText(45, QStringLiteral("$")).templateToList(TemplateText::closeBatchReportText(), data.toJson());
+  RecordingDialogHost host;
+  BatchResultDialogHost shower([&host] { return &host; }, [](Json) -> QCoro::Task<> { co_return; },
+                               [] { return QStringLiteral("now"); });
+  bool shown = false;
+  auto showing = [&]() -> QCoro::Task<> {
+    co_await shower.show(lines, data.toJson());
+    shown = true;
+  };
+  QCoro::Task<> task = showing();
+  auto* dialog = host.last<BatchResultDialog>();
+  ASSERT_NE(dialog, nullptr);
+  // Each figure is a line of the report's width: its label, then its value
+  // at the right edge.
+  std::map<QString, QString> figures;
+  QStringList whole;
+  for (const ReportPreviewRow& row : dialog->rows()) {
+    const QString text = row.whole.trimmed();
+    whole << text;
+    const QStringList parts = text.split(QRegularExpression(QStringLiteral("\\s{2,}")));
+    if (parts.size() == 2) figures[parts[0]] = parts[1];
+  }
+  EXPECT_TRUE(whole.contains(QStringLiteral("12 Harbour Street, Portland ME"))) << whole.join(QLatin1Char('|')).toStdString();
+  for (const QString& line : whole) EXPECT_FALSE(line.contains(QStringLiteral("^^"))) << line.toStdString();
+  struct Want {
+    const char* label;
+    const char* value;
+  };
+  for (const Want& w : {Want{"Transactions", "2"}, Want{"Sales", "23.86"}, Want{"Tips", "1.50"}, Want{"Total", "25.36"}}) {
+    EXPECT_EQ(figures[QString::fromLatin1(w.label)], QString::fromLatin1(w.value)) << w.label;
+  }
+  dialog->close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }, 2000));
 }
 
 }  // namespace

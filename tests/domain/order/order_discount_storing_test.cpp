@@ -112,7 +112,13 @@ TEST_F(OrderDiscountStoringTest, StoringALineDiscountWritesItsRowWithoutPayments
   EXPECT_DOUBLE_EQ(json::toDouble(json::text(row, "discount_amount")), recorded);
   EXPECT_EQ(json::toDouble(json::text(row, "discount_percent")), 10);
   EXPECT_EQ(json::text(row, "comment"), "Staff");
-  EXPECT_TRUE(reasons->requests.empty());
+  // The line discounted is one operation of the log, with the reason given.
+  settle();
+  const auto audit = reasons->of(RTableDetailType::discountItem);
+  ASSERT_EQ(audit.size(), 1u);
+  EXPECT_EQ(audit[0].rowId, lines[0].id);
+  EXPECT_EQ(audit[0].reason, "Staff");
+  EXPECT_EQ(reasons->requests.size(), 1u);
 }
 
 }  // namespace

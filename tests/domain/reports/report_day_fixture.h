@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "app/registry/order_engine_session.h"
+#include "core/money/decimal_extension.h"
+#include "core/utils/employee_utils.h"
+#include "data/db/shared_db.h"
 #include "data/repositories/reports_repository_impl.h"
 #include "domain/payment/payment_requests.h"
 #include "domain/payment/payment_runner.h"
 #include "domain/checkout/part_refund_order.h"
 #include "domain/order/compliment_operations.h"
+#include "domain/order/discount_operations.h"
 #include "domain/order/order_math.h"
 #include "domain/order/remove_operations.h"
 #include "domain/order/tax_exempt_operations.h"
@@ -264,6 +268,120 @@ class ReportDayFixture : public TerminalBlocTest {
 
   // The stored order as the back office holds it.
   Json storedOrder(const QString& id) { return orders().order(id); }
+
+  // Gives the stored order's line `lineId` a percent discount as the
+  // checkout does: the line chosen, the order totalled, the discount stored
+  // by the discount operations.
+  AOrder discountLine(const QString& orderId, const QString& lineId, double percent, const QString& reason) {
+    AOrder stored = reload(orderId);
+    std::vector<TOrder> lines = stored.tOrders;
+    for (TOrder& line : lines) {
+      line.isSelected = line.id == lineId;
+      if (line.isSelected) line.discountpercent = percent;
+    }
+    DOrder header = DOrder::copy(stored.dOrder);
+    OrderCalcArgs args;
+    args.tOrders = &lines;
+    const CalculateOrderModel model = run(sl<OrderMath>()->calc(header, args));
+    EXPECT_TRUE(run(sl<DiscountOperations>()->applyDiscountForTOrdersAndUpdate(stored, model, reason)));
+    return reload(orderId);
+  }
+
+  // Gives the stored order a percent discount as the checkout does.
+  AOrder discountOrder(const QString& orderId, double percent, const QString& reason) {
+    AOrder stored = reload(orderId);
+    std::vector<TOrder> lines = stored.tOrders;
+    DOrder header = DOrder::copy(stored.dOrder);
+    header.discountpercent = percent;
+    OrderCalcArgs args;
+    args.tOrders = &lines;
+    const CalculateOrderModel model = run(sl<OrderMath>()->calc(header, args));
+    EXPECT_TRUE(run(sl<DiscountOperations>()->applyDiscountForDOrderAndUpdate(stored, false, model, reason)));
+    return reload(orderId);
+  }
+
+  static double paidOn(const AOrder& order) {
+    double paid = 0;
+    for (const TOrderPriceType& p : order.tOrderPriceTypes) paid += p.sum.value_or(0);
+    return DecimalExtension::correct(paid);
+  }
+
+  // The day, worked out by hand (VAT 10 % in the prices, city tax 2 % on top,
+  // a 5 % service fee with the city tax on it, cash discount 3 %, card prices
+  // 4 % above the cash prices):
+  //   9101 Anna:  Ribeye 24.84 (VAT 2.26 inside), fee 1.24, city tax on the fee
+  //               0.02, total 26.10; card on Counter.
+  //   9102 Anna:  Soup 2 x 6.00, 10 % off the line in the checkout = 10.80;
+  //               cash discount 0.32 leaves 10.48, city tax 0.21, total 10.69;
+  //               paid cash 10.70 (the cash price the checkout offers) from
+  //               20.00, tip 1.00.
+  //   9103 Tomas: Burger 15.00, 10 % off the order in the checkout = 13.50,
+  //               city tax 0.27, total 13.77; card on Bar.
+  //   9104 Tomas, second workplace: Steak 20.00 and a Wine 8.00 given away;
+  //               split: cash 10.00 (cash discount 0.30 on it), the city tax
+  //               on 19.70 is 0.39, total 20.09, the rest 10.09 by card on Bar.
+  //   9105 Anna:  Pasta 2 x 12.00 and a Salad 7.00 already sent, then voided;
+  //               total 24.00 (VAT 2.18 inside); card on Counter; then one
+  //               Pasta given back: a refund order of -12.00 (VAT -1.09),
+  //               refunded to the card on Counter.
+  //   9106 Anna:  Burger 15.00, exempt from its city tax (0.30 withdrawn);
+  //               card on Counter.
+  struct DayFigures {
+    double cash = 20.70, card = 76.96, paymentTotal = 97.66;
+    // Prices less discounts: 24.84 + 10.48 + 13.50 + 19.70 + 0 + 24.00 - 12.00 + 15.00.
+    double net = 95.52;
+    double vat = 3.35, cityTax = 0.89, serviceFee = 1.24;
+    double taxes = 4.24;  // VAT inside the prices and the city tax on top
+    double gross = 96.41;  // net and the taxes charged on top
+    double tips = 1.00;
+    int discounts = 2;
+    double discountAmount = 2.70;  // 1.20 + 1.50; the cash discounts have their own line
+    int cashDiscounts = 2;
+    double cashDiscountAmount = 0.62;
+    int refunds = 1;
+    double refundSum = -12.00;
+    int removedItems = 1;
+    double removedAmount = 7.00;
+    int comps = 1;
+    double comped = 8.00;
+    // The refund order is an order of its own.
+    int orders = 7, guests = 7, transactions = 8;
+    double counterBatch = 53.10, barBatch = 23.86;  // 26.10 + 24.00 - 12.00 + 15.00; 13.77 + 10.09
+  };
+
+  // Makes the day above through the engines and the payment road.
+  void makeDay() {
+    // The manager on shift, in whose name the audited operations are kept.
+    EmployeeUtils::instance().setEmployee(QString::fromLatin1(kAnna));
+    setting("cash_discount_percent", QStringLiteral("3"));
+    setting("increase_price_percent", QStringLiteral("4"));
+    const AOrder ribeye = order(QStringLiteral("9101"), kAnna, {{"Ribeye", "11", 24.84, 1, 0, {kVat, kServiceFee}}});
+    payCard(ribeye, ribeye.dOrder.totalsum, counter);
+    order(QStringLiteral("9102"), kAnna, {{"Soup", "12", 6.00, 2, 0, {kCityTax}}});
+    const AOrder soup = discountLine(QStringLiteral("9102"), QStringLiteral("91021"), 10, QStringLiteral("Regular"));
+    payCash(soup, cashDue(soup), 20, 1);
+    order(QStringLiteral("9103"), kTomas, {{"Burger", "13", 15.00, 1, 0, {kCityTax}}});
+    const AOrder burger = discountOrder(QStringLiteral("9103"), 10, QStringLiteral("Staff"));
+    payCard(burger, burger.dOrder.totalsum, bar);
+    const AOrder steak = order(QStringLiteral("9104"), kTomas,
+                               {{"Steak", "14", 20.00, 1, 0, {kCityTax}}, {"Wine", "15", 8.00, 1, 0, {kCityTax}, true}},
+                               0, "2");
+    const AOrder halfPaid = payCash(steak, 10.00, 10.00);
+    payCard(halfPaid, DecimalExtension::correct(halfPaid.dOrder.totalsum - paidOn(halfPaid)), bar);
+    const AOrder pasta = order(QStringLiteral("9105"), kAnna,
+                               {{"Pasta", "16", 12.00, 2, 0, {kVat}}, {"Salad", "17", 7.00, 1, 0, {kVat}, false, true}});
+    const AOrder voided = voidLine(reload(pasta.dOrder.id), QStringLiteral("91052"));
+    payCard(voided, voided.dOrder.totalsum, counter);
+    partRefund(reload(pasta.dOrder.id), QStringLiteral("91051"), 1, counter);
+    const AOrder exempted =
+        exempt(reload(order(QStringLiteral("9106"), kAnna, {{"Burger", "13", 15.00, 1, 0, {kCityTax}}}).dOrder.id));
+    payCard(exempted, exempted.dOrder.totalsum, counter);
+  }
+
+  void TearDown() override {
+    EmployeeUtils::instance().reset();
+    TerminalBlocTest::TearDown();
+  }
 
   // --- the reports, asked as the report screens ask them ---
 

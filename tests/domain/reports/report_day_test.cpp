@@ -10,86 +10,11 @@
 
 namespace {
 
-// The day, worked out by hand (VAT 10 % in the prices, city tax 2 % on top,
-// a 5 % service fee with the city tax on it, cash discount 3 %, card prices
-// 4 % above the cash prices):
-//   9101 Anna:  Ribeye 24.84 (VAT 2.26 inside), fee 1.24, city tax on the fee
-//               0.02, total 26.10; card on Counter.
-//   9102 Anna:  Soup 2 x 6.00 less 10 % = 10.80; cash discount 0.32 leaves
-//               10.48, city tax 0.21, total 10.69; paid cash 10.70 (the cash
-//               price the checkout offers) from 20.00, tip 1.00.
-//   9103 Tomas: Burger 15.00 less 10 % on the order = 13.50, city tax 0.27,
-//               total 13.77; card on Bar.
-//   9104 Tomas, second workplace: Steak 20.00 and a Wine 8.00 given away;
-//               split: cash 10.00 (cash discount 0.30 on it), the city tax
-//               on 19.70 is 0.39, total 20.09, the rest 10.09 by card on Bar.
-//   9105 Anna:  Pasta 2 x 12.00 and a Salad 7.00 already sent, then voided;
-//               total 24.00 (VAT 2.18 inside); card on Counter; then one
-//               Pasta given back: a refund order of -12.00 (VAT -1.09),
-//               refunded to the card on Counter.
-//   9106 Anna:  Burger 15.00, exempt from its city tax (0.30 withdrawn);
-//               card on Counter.
-struct DayFigures {
-  double cash = 20.70, card = 76.96, paymentTotal = 97.66;
-  // Prices less discounts: 24.84 + 10.48 + 13.50 + 19.70 + 0 + 24.00 - 12.00 + 15.00.
-  double net = 95.52;
-  double vat = 3.35, cityTax = 0.89, serviceFee = 1.24;
-  double taxes = 4.24;  // VAT inside the prices and the city tax on top
-  double gross = 96.41;  // net and the taxes charged on top
-  double tips = 1.00;
-  int discounts = 2;
-  double discountAmount = 2.70;  // 1.20 + 1.50; the cash discounts have their own line
-  int cashDiscounts = 2;
-  double cashDiscountAmount = 0.62;
-  int refunds = 1;
-  double refundSum = -12.00;
-  int removedItems = 1;
-  double removedAmount = 7.00;
-  int comps = 1;
-  double comped = 8.00;
-  // The refund order is an order of its own.
-  int orders = 7, guests = 7, transactions = 8;
-  double counterBatch = 53.10, barBatch = 23.86;  // 26.10 + 24.00 - 12.00 + 15.00; 13.77 + 10.09
-};
-
 class ReportDayTest : public ReportDayFixture {
  protected:
   void SetUp() override {
     ReportDayFixture::SetUp();
-    // The manager on shift, in whose name the audited operations are kept.
-    EmployeeUtils::instance().setEmployee(QString::fromLatin1(kAnna));
-    setting("cash_discount_percent", QStringLiteral("3"));
-    setting("increase_price_percent", QStringLiteral("4"));
-    const AOrder ribeye = order(QStringLiteral("9101"), kAnna, {{"Ribeye", "11", 24.84, 1, 0, {kVat, kServiceFee}}});
-    payCard(ribeye, ribeye.dOrder.totalsum, counter);
-    const AOrder soup = order(QStringLiteral("9102"), kAnna, {{"Soup", "12", 6.00, 2, 10, {kCityTax}}});
-    payCash(soup, cashDue(soup), 20, 1);
-    const AOrder burger = order(QStringLiteral("9103"), kTomas, {{"Burger", "13", 15.00, 1, 0, {kCityTax}}}, 10);
-    payCard(burger, burger.dOrder.totalsum, bar);
-    const AOrder steak = order(QStringLiteral("9104"), kTomas,
-                               {{"Steak", "14", 20.00, 1, 0, {kCityTax}}, {"Wine", "15", 8.00, 1, 0, {kCityTax}, true}},
-                               0, "2");
-    const AOrder halfPaid = payCash(steak, 10.00, 10.00);
-    payCard(halfPaid, DecimalExtension::correct(halfPaid.dOrder.totalsum - paidOn(halfPaid)), bar);
-    const AOrder pasta = order(QStringLiteral("9105"), kAnna,
-                               {{"Pasta", "16", 12.00, 2, 0, {kVat}}, {"Salad", "17", 7.00, 1, 0, {kVat}, false, true}});
-    const AOrder voided = voidLine(reload(pasta.dOrder.id), QStringLiteral("91052"));
-    payCard(voided, voided.dOrder.totalsum, counter);
-    partRefund(reload(pasta.dOrder.id), QStringLiteral("91051"), 1, counter);
-    const AOrder exempted =
-        exempt(reload(order(QStringLiteral("9106"), kAnna, {{"Burger", "13", 15.00, 1, 0, {kCityTax}}}).dOrder.id));
-    payCard(exempted, exempted.dOrder.totalsum, counter);
-  }
-
-  void TearDown() override {
-    EmployeeUtils::instance().reset();
-    ReportDayFixture::TearDown();
-  }
-
-  static double paidOn(const AOrder& order) {
-    double paid = 0;
-    for (const TOrderPriceType& p : order.tOrderPriceTypes) paid += p.sum.value_or(0);
-    return DecimalExtension::correct(paid);
+    makeDay();
   }
 
   static void near(double actual, double expected, const char* what) {
@@ -223,6 +148,38 @@ TEST_F(ReportDayTest, ProductSalesShowEachLinesOwnNetWithOnlyTheTaxesOnTop) {
        overview.sales->grossSales, "item total against the sales overview");
 }
 
+// The category lists count what was sold, less the void where they take
+// voids in; the refund order's Pasta is no sale in any of them.
+TEST_F(ReportDayTest, TheCategoryListsCountTheLinesSoldAndTheVoidNotTheRefund) {
+  const ProductSalesReport p = productSales();
+  ASSERT_TRUE(p.productsTotal);
+  // Ribeye, 2 Soup, 2 Burger, Steak, Wine, 2 Pasta and Salad.
+  const double sold = 10, soldSum = p.productsTotal->total_sum;
+  struct Case {
+    const char* list;
+    const std::vector<ReportProductSalesModel>& rows;
+    const std::optional<ReportProductSalesModel>& total;
+    double quantity, sum;
+  };
+  const Case cases[] = {
+      {"categories", p.categoriesWithoutVoid, p.categoriesWithoutVoidTotal, sold, soldSum},
+      {"categories with the void", p.categoriesWithVoid, p.categoriesWithVoidTotal, sold - 1,
+       soldSum - day.removedAmount},
+      {"top categories", p.topCategories, p.topCategoriesTotal, sold - 1, soldSum - day.removedAmount},
+      {"void categories", p.voidOnlyCategories, p.voidOnlyCategoriesTotal, -1, -day.removedAmount},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    ASSERT_TRUE(c.total);
+    near(c.total->total_quantity, c.quantity, "total quantity");
+    near(c.total->total_sum, c.sum, "total");
+    // The day's items have no category: one row, the same as the total.
+    ASSERT_EQ(c.rows.size(), 1u);
+    near(c.rows[0].total_quantity, c.quantity, "row quantity");
+    near(c.rows[0].total_sum, c.sum, "row");
+  }
+}
+
 TEST_F(ReportDayTest, TheOpenBatchHoldsTheCardPaymentsOfEachDeviceWithTheirRefunds) {
   const std::map<QString, std::pair<int, double>> byDevice = batchByDevice();
   ASSERT_EQ(byDevice.size(), 2u);
@@ -283,6 +240,57 @@ TEST_F(ReportDayTest, TheBatchCloseReportHoldsTheBatchAsTheTerminalsPaymentsAddI
     EXPECT_EQ(rows.value("Total", Json()), "23.86");
   }
   ApplicationRights::posInterfaceSettings.edit = held;
+}
+
+// The demo's virtual device keeps no batch: its close says only that it was
+// done. Bar's batch closes with the batch as the terminal's payment rows add
+// it up, its close is in the log, and Bar's next batch starts empty while
+// Counter's stays open.
+TEST_F(ReportDayTest, AVirtualDevicesBatchClosesWithTheTerminalsOwnFigures) {
+  const bool held = ApplicationRights::posInterfaceSettings.edit;
+  ApplicationRights::posInterfaceSettings.edit = true;
+  TerminalBloc::Services s = services();
+  s.reasons = sl<OrderReasonsWriter>();
+  const auto reports = getReports();
+  s.openBatch = [reports](QString deviceId) -> QCoro::Task<OpenBatchFigures> {
+    co_return co_await openBatchOf(reports, std::move(deviceId));
+  };
+  makeBloc(std::move(s));
+  this->reports->batches.clear();
+  // The close comes a minute after the day's last payment.
+  BackOfficeAccount::setClockOffset(60);
+  drive(TerminalCloseBatch{bar}, {TerminalBlocStatus::completed, TerminalBlocStatus::failed,
+                                  TerminalBlocStatus::cancel});
+  ApplicationRights::posInterfaceSettings.edit = held;
+  ASSERT_EQ(bloc->state().status, TerminalBlocStatus::completed)
+      << bloc->state().error.value_or(QString()).toStdString();
+  ASSERT_EQ(this->reports->batches.size(), 1u);
+  const RecordingReports::Batch& batch = this->reports->batches[0];
+  ASSERT_TRUE(batch.own);
+  EXPECT_EQ(batch.own->count, 2);
+  expectFigures({{"sales", batch.own->sales, day.barBatch}, {"total", batch.own->total, day.barBatch}});
+  CloseBatchReportData data;
+  data.batchData = batch.section;
+  data.provider = AppTerminalTypeProvider::virtualTerminal;
+  data.own = batch.own;
+  const Json rows = data.toJson()["content"]["data"];
+  EXPECT_EQ(rows.value("Transactions", Json()), "2") << rows.dump();
+  EXPECT_EQ(rows.value("Sales", Json()), "23.86");
+  EXPECT_EQ(rows.value("Tips", Json()), "0.00");
+  EXPECT_EQ(rows.value("Total", Json()), "23.86");
+
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (const LogOperation& l : operationsLog())
+          if (l.reason == QStringLiteral("close_batch")) return true;
+        return false;
+      },
+      3000));
+  std::map<QString, std::pair<int, double>> open = batchByDevice();
+  EXPECT_EQ(open[bar.id].first, 0);
+  near(open[bar.id].second, 0, "Bar after its close");
+  EXPECT_EQ(open[counter.id].first, 4);
+  near(open[counter.id].second, day.counterBatch, "Counter");
 }
 
 // Dual pricing and the Yorv home's saving come from one calculation: the fee
@@ -354,10 +362,32 @@ TEST_F(ReportDayTest, TheWaiterReportsAndTheYorvHomeAgreeWithTheOverview) {
 // Every audited operation of the day is in the log of operations, and the
 // Quenda end of day lists each card payment of the shift with its refund.
 TEST_F(ReportDayTest, TheLogOfOperationsAndTheQuendaEndOfDayShowTheDay) {
-  std::multimap<QString, QString> logged;
-  for (const LogOperation& l : operationsLog()) logged.emplace(l.reason.value_or(QString()), l.idout.value_or(QString()));
-  for (const char* kind : {"compliment", "remove_item", "tax_exempt"})
-    EXPECT_EQ(logged.count(QString::fromLatin1(kind)), 1u) << kind;
+  // Each operation of the day once, on its line or its order, with the
+  // reason typed and the line's price.
+  struct Logged {
+    const char* kind;
+    const char* reason;
+    const char* line;
+    double price;
+  };
+  const Logged wanted[] = {{"discount_item", "Regular", "Soup", 6.00},
+                           {"discount_order", "Staff", "", 0},
+                           // The given-away line keeps its price in the reason.
+                           {"compliment", "Birthday (previous price: 8.0)", "Wine", 0},
+                           {"remove_item", "Guest changed mind", "Salad", 7.00},
+                           {"tax_exempt", "Diplomat", "", 0}};
+  std::multimap<QString, LogOperation> logged;
+  for (const LogOperation& l : operationsLog()) logged.emplace(l.reason.value_or(QString()), l);
+  EXPECT_EQ(logged.size(), std::size(wanted));
+  for (const Logged& w : wanted) {
+    SCOPED_TRACE(w.kind);
+    ASSERT_EQ(logged.count(QString::fromLatin1(w.kind)), 1u);
+    const LogOperation& l = logged.find(QString::fromLatin1(w.kind))->second;
+    EXPECT_EQ(l.details.value_or(QString()), QString::fromLatin1(w.reason));
+    EXPECT_EQ(l.t_order_name.value_or(QString()), QString::fromLatin1(w.line));
+    near(l.t_order_price.value_or(QString()).toDouble(), w.price, "the line's price");
+    EXPECT_EQ(l.employee.value_or(QString()), QStringLiteral("Anna Berg"));
+  }
 
   WorkShift shift;
   shift.employeeId = QString::fromLatin1(kAnna);

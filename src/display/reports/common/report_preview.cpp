@@ -7,8 +7,10 @@ namespace ReportPreview {
 std::vector<ReportPreviewRow> rowsOf(const QStringList& lines, const QString& now) {
   std::vector<ReportPreviewRow> rows;
   rows.reserve(lines.size());
-  for (const QString& line : lines) {
+  for (const QString& printed : lines) {
     ReportPreviewRow row;
+    // The printed lines keep a value's comma in its stored form.
+    const QString line = QString(printed).replace(QStringLiteral("^^"), QStringLiteral(","));
     const QStringList parts = line.split(QLatin1Char(';'));
     if (parts.size() == 2) {
       row.split = true;

@@ -38,10 +38,14 @@ QString removeRefundQuery(const QString& clause) {
              "FROM d_order d "
              "LEFT JOIN (SELECT topt.orderid, COUNT(topt.id) as quantity, SUM(topt.sum) as totalsum "
              "FROM t_order_price_type topt WHERE topt.parentid != 0 GROUP BY topt.orderid) ref ON d.id = ref.orderid "
+             // A refund order's lines point to what they give back too, at a
+             // negative price of a positive quantity: they are refunds, counted
+             // by their payment rows above, and no removal.
              "LEFT JOIN (SELECT to2.orderid, SUM(to2.quantity) as quantity FROM t_order to2 "
-             "WHERE to2.refuse_id != 0 AND to2.parentid = 0 GROUP BY to2.orderid) remquan ON d.id = remquan.orderid "
+             "WHERE to2.refuse_id != 0 AND to2.quantity < 0 AND to2.parentid = 0 GROUP BY to2.orderid) remquan "
+             "ON d.id = remquan.orderid "
              "LEFT JOIN (SELECT to2.orderid, SUM(to2.salesum) as totalsum FROM t_order to2 "
-             "WHERE to2.refuse_id != 0 GROUP BY to2.orderid) remsum ON d.id = remsum.orderid "
+             "WHERE to2.refuse_id != 0 AND to2.quantity < 0 GROUP BY to2.orderid) remsum ON d.id = remsum.orderid "
              "WHERE d.closed = 1 AND ") +
          clause;
 }
