@@ -388,6 +388,12 @@ QCoro::Task<> AuthPinBloc::onReset(const AuthPinReset&, Emit& emitter) {
 QCoro::Task<> AuthPinBloc::onLogout(const AuthPinLogout&, Emit& emitter) {
   if (services_.clearRights) services_.clearRights();
   if (services_.sync.stopTimers) services_.sync.stopTimers();
+  // The machine outlives the session: the next sign-in is a first one, whose
+  // PIN screen synchronises the account it signs into. Without it the
+  // emptied tables stayed empty and the PIN pad answered no PIN.
+  firstSyncAsked_ = false;
+  salesPointId_.reset();
+  workplaceId_.reset();
   AuthPinState next;
   next.showQuickAccess = emitter.state().showQuickAccess;
   emitter(std::move(next));

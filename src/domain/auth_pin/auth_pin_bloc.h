@@ -130,16 +130,17 @@ class AuthPinBloc : public Bloc<AuthPinEvent, AuthPinState> {
   explicit AuthPinBloc(Services services, QObject* parent = nullptr);
 
   // The "apid" and "wpid" the last synchronisation started with; none
-  // before the first one.
+  // before the first one or after a log-out.
   std::optional<QString> salesPointId() const { return salesPointId_; }
   std::optional<QString> workplaceId() const { return workplaceId_; }
   // A synchronisation starts: the ids it works for are read.
   void synchronisationStarted();
   // The next synchronisation only applies the theme again.
   bool themeOnlyOnNextSync = false;
-  // The PIN screen opened: the first time, a terminal that still owes a
-  // synchronisation (none yet in this run, no sales point id, or
-  // "first_launch" "true") asks for it, with its errors shown.
+  // The PIN screen opened: the first time in this run or since a log-out, a
+  // terminal that still owes a synchronisation (none yet in this run or
+  // since the log-out, no sales point id, or "first_launch" "true") asks for
+  // it, with its errors shown.
   void pinScreenOpened();
 
   // The expected values of the version settings this workplace records.

@@ -36,6 +36,7 @@
 #include "data/sources/remote/session_reset.h"
 #include "display/auth/auth_screen_controller.h"
 #include "display/auth/select_workplace_controller.h"
+#include "display/settings/settings_screen_controller.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/order_list_routes.h"
 #include "domain/navigation/order_routes.h"
@@ -323,6 +324,11 @@ class MainRoadTest : public TempProfile {
   // day's shift; the PIN is typed once the workplace's edition is drawn.
   void signInTheManager(bool quenda) {
     start();
+    signInOnTheRunningTerminal(quenda);
+  }
+  // From the account's sign-in page of the terminal that runs: the demo
+  // login, then the manager's PIN, which opens the day's shift when none is.
+  void signInOnTheRunningTerminal(bool quenda, bool opensShift = true) {
     ASSERT_TRUE(waitForRoute("AuthRoute")) << route().toStdString();
     // The start-up may show the sign-in page again as it settles: the login
     // is typed into the page that stays.
@@ -354,7 +360,8 @@ class MainRoadTest : public TempProfile {
     const QString one = quenda ? QStringLiteral("quendaDigit_1") : QStringLiteral("pinPadKey_number1");
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(tap(one, 60'000));
     ASSERT_TRUE(tap(quenda ? QStringLiteral("quendaDigit_OK") : QStringLiteral("pinPadKey_custom")));
-    ASSERT_TRUE(tap(QStringLiteral("kitConfirmAccept")));
+    // Only the day's first sign-in finds the shift closed.
+    if (opensShift) ASSERT_TRUE(tap(QStringLiteral("kitConfirmAccept")));
   }
   // The Quenda floor plan's table that shows `name`.
   QQuickItem* quendaTable(const QString& name) const {
@@ -667,6 +674,74 @@ TEST_F(MainRoadTest, TheQuendaFloorPlanFollowsAnOrderFromSendToPayment) {
   ASSERT_EQ(orders.size(), 1u) << orders.dump();
   EXPECT_EQ(orders[0]["closed"], "1");
   EXPECT_EQ(orders[0]["objectid"], "101");
+}
+
+// Log Out in the account settings leaves the terminal as a fresh one: signed
+// in again without a restart, it synchronises the account anew, its PIN pad
+// takes the manager's PIN, and she serves a table as after the first
+// sign-in. Twice over, so that the second session leaves nothing behind
+// either.
+TEST_F(MainRoadTest, AfterLogOutTheRunningTerminalSignsInAgainAndServesATable) {
+  ASSERT_TRUE(server.openDemoChannel(0));
+  signInTheManager(false);
+  ASSERT_TRUE(waitForRoute("ClockTimeRoute")) << route().toStdString();
+  ASSERT_TRUE(tap(QStringLiteral("clockTimeClock")));
+  ASSERT_TRUE(tap(QStringLiteral("table_service_button")));
+  for (int session = 1; session <= 2; ++session) {
+    SCOPED_TRACE("after log-out " + std::to_string(session));
+    ASSERT_TRUE(waitForRoute("TablesRoute")) << route().toStdString();
+    ASSERT_TRUE(tap(QStringLiteral("tablesDrawerButton")));
+    // The entry lies below the drawer's fold: the user scrolls to it.
+    QQuickItem* entry = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (entry = item(QStringLiteral("settings"))) != nullptr; }, 10'000));
+    QQuickItem* scroll = item(QStringLiteral("drawer_scroll"));
+    ASSERT_NE(scroll, nullptr);
+    const qreal below = entry->mapToItem(scroll, QPointF(0, entry->height())).y() - scroll->height();
+    if (below > 0) scroll->setProperty("contentY", scroll->property("contentY").toReal() + below + 8);
+    ASSERT_TRUE(tap(QStringLiteral("settings")));
+    ASSERT_TRUE(waitForRoute("SettingsRoute")) << route().toStdString();
+    auto* settings = page<SettingsScreenController>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !settings->pageLoading(); }, 10'000));
+    QAbstractItemModel* sections = settings->sections();
+    int accountSection = -1;
+    for (int row = 0; row < sections->rowCount() && accountSection < 0; ++row) {
+      for (int role : sections->roleNames().keys()) {
+        if (sections->data(sections->index(row, 0), role).toString() == QLatin1String("Account")) accountSection = row;
+      }
+    }
+    ASSERT_GE(accountSection, 0);
+    settings->chooseSection(accountSection);
+    ASSERT_TRUE(tap(QStringLiteral("settingsSignOut")));
+
+    signInOnTheRunningTerminal(false, false);
+    // The pad took the PIN: the manager, still clocked in, is signed in and
+    // finds her tables again.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return route() == QLatin1String("TablesRoute") || item(QStringLiteral("table_service_button")); },
+        30'000))
+        << route().toStdString();
+    if (route() != QLatin1String("TablesRoute")) ASSERT_TRUE(tap(QStringLiteral("table_service_button")));
+    ASSERT_TRUE(waitForRoute("TablesRoute")) << route().toStdString();
+    const QString table = QStringLiteral("T") + QString::number(session);
+    ASSERT_TRUE(tapTable(table));
+    if (QTest::qWaitFor([&] { return route() == QLatin1String("TableGuestsRoute"); }, 5'000)) {
+      ASSERT_TRUE(tap(QStringLiteral("calculatorCell_digit2")));
+      ASSERT_TRUE(tap(QStringLiteral("pin_log_in")));
+    }
+    ASSERT_TRUE(waitForRoute("OrderRoute")) << route().toStdString();
+    ASSERT_TRUE(tapTile(QStringLiteral("Main menu")));
+    ASSERT_TRUE(tapTile(QStringLiteral("Mains")));
+    ASSERT_TRUE(tapTile(QStringLiteral("Margherita pizza")));
+    ASSERT_TRUE(tap(QStringLiteral("orderSend")));
+    ASSERT_TRUE(kitchen.waitForClosedConnections(session, 20'000));
+    const QByteArray ticket = kitchen.received(session - 1);
+    EXPECT_TRUE(ticket.contains("Margherita pizza")) << ticket.toStdString();
+    EXPECT_TRUE(ticket.contains(" " + table.toLatin1())) << ticket.toStdString();
+  }
+  ASSERT_TRUE(waitForRoute("TablesRoute", 20'000)) << route().toStdString();
+  const Json orders = account->rows(QStringLiteral("d_order"));
+  EXPECT_EQ(orders.size(), 2u) << orders.dump();
 }
 
 }  // namespace

@@ -448,12 +448,16 @@ TEST_F(AuthPinSyncTest, TheFirstOpeningOfThePinScreenAsksForTheSynchronisationOn
     const char* firstLaunch;
     bool syncedInThisRun;
     bool asks;
+    // The PIN screen opened and synchronised, then the account logged out
+    // and signed in again on the same machine.
+    bool loggedOutSince = false;
   };
   const Case cases[] = {
       {"freshly signed in", "1", "true", false, true},
       {"no sales point yet", "", "false", false, true},
       {"started with a stored sign-in", "1", "false", false, true},
       {"synchronised in this run", "1", "false", true, false},
+      {"signed in again after a log-out", "1", "true", true, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -462,6 +466,13 @@ TEST_F(AuthPinSyncTest, TheFirstOpeningOfThePinScreenAsksForTheSynchronisationOn
     states.clear();
     makeSyncing();
     if (c.syncedInThisRun) syncOnline();
+    if (c.loggedOutSince) {
+      bloc->pinScreenOpened();
+      const int stopped = stops;
+      bloc->add(AuthPinLogout{});
+      ASSERT_TRUE(QTest::qWaitFor([&] { return stops == stopped + 1; }, 2'000));
+      setPref(QStringLiteral("first_launch"), QString::fromLatin1(c.firstLaunch));
+    }
     const int before = restarts;
     bloc->pinScreenOpened();
     bloc->pinScreenOpened();
