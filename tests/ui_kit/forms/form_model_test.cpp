@@ -4,7 +4,6 @@
 
 #include <QSignalSpy>
 #include <QTimer>
-#include <qcoro/qcorosignal.h>
 
 #include <memory>
 
