@@ -131,7 +131,7 @@ namespace {
 // its SQLite database, its word filter on the way.
 class VoidReportQueriesTest : public OrderTablesFixture {};
 
-TEST_F(VoidReportQueriesTest, ClosedOrdersOfThePointAndRangeCountAndTheDiscountKeepsItsCents) {
+TEST_F(VoidReportQueriesTest, OpenAndClosedOrdersOfThePointAndRangeCountAndTheDiscountKeepsItsCents) {
   const auto order = [](const char* id, const char* employee, const char* closed, const char* discount) {
     return Json{{"id", id},         {"employeeid", employee}, {"idautomated_point", "5"},
                 {"closed", closed}, {"discountsum", discount}, {"creationdt", "2026-03-02 10:00:00"},
@@ -161,10 +161,11 @@ TEST_F(VoidReportQueriesTest, ClosedOrdersOfThePointAndRangeCountAndTheDiscountK
 
   const VoidReportData all =
       VoidReportQueries::read(run(reports.getReports(VoidReportQueries::queries("5", std::nullopt, from, to))));
-  EXPECT_EQ(all.removeQuantity.toDouble(), 2.0);  // the modifier is no line of its own
-  EXPECT_EQ(all.removeSum.toDouble(), 9.0);
-  EXPECT_EQ(all.refundQuantity, QStringLiteral("1"));
-  EXPECT_EQ(all.refundSum.toDouble(), -4.0);
+  // The open order counts as the closed ones; the modifier is no line of its own.
+  EXPECT_EQ(all.removeQuantity.toDouble(), 7.0);
+  EXPECT_EQ(all.removeSum.toDouble(), 59.0);
+  EXPECT_EQ(all.refundQuantity, QStringLiteral("2"));
+  EXPECT_EQ(all.refundSum.toDouble(), -13.0);
   EXPECT_EQ(all.discountCount, QStringLiteral("2"));
   EXPECT_EQ(all.discountSum.toDouble(), 2.46);
 
@@ -179,7 +180,7 @@ TEST(VoidReportQueriesTextTest, TheClauseKeepsItsFormAndRefusesWhatIsNoId) {
   const QDateTime from(QDate(2026, 3, 2), QTime(0, 0)), to(QDate(2026, 3, 2), QTime(23, 59, 59));
   const Json q = VoidReportQueries::queries("5", std::nullopt, from, to);
   EXPECT_TRUE(json::textForm(q["query1"]).endsWith(
-      QStringLiteral("WHERE d.closed = 1 AND d.idautomated_point = '5'  AND d.creationdt BETWEEN "
+      QStringLiteral("WHERE d.idautomated_point = '5'  AND d.creationdt BETWEEN "
                      "\"2026-03-02 00:00:00\" AND \"2026-03-02 23:59:59\"")));
   EXPECT_THROW(VoidReportQueries::queries("5 OR 1=1", std::nullopt, from, to), std::invalid_argument);
   EXPECT_THROW(VoidReportQueries::queries("5", QStringLiteral("7'--"), from, to), std::invalid_argument);
@@ -276,6 +277,44 @@ TEST_F(VoidReportDayTest, ARefundIsARefundAndNoRemovalForTheVenueAndEachWaiter) 
   EXPECT_NEAR(venue.discountSum.toDouble(), v.discountAmount, 0.005);
 }
 
+// An order still open counts in every figure as a closed one does: its
+// voided line among the removals and its discount among the discounts;
+// and the report is headed with the venue's name the terminal signed in to.
+TEST_F(VoidReportDayTest, AnOpenOrdersVoidAndDiscountCountAsAClosedOnesUnderTheVenuesName) {
+  const AOrder open = order(QStringLiteral("9107"), kTomas,
+                            {{"Salad", "17", 7.00, 1, 0, {kVat}, false, true}, {"Soup", "12", 6.00, 1, 0, {kCityTax}}});
+  voidLine(reload(open.dOrder.id), QStringLiteral("91071"));
+  discountOrder(QStringLiteral("9107"), 10, QStringLiteral("Staff"));  // 0.60 off the Soup
+
+  struct Case {
+    const char* who;
+    std::optional<QString> employee;
+    double removed, removedSum, discounts, discountSum;
+  };
+  const Case cases[] = {
+      {"every employee", std::nullopt, 2, 14.00, 3, 3.30},
+      {"Tomas", QString::fromLatin1(kTomas), 1, 7.00, 2, 2.10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    const VoidReportData r = voidReport(c.employee);
+    EXPECT_NEAR(r.removeQuantity.toDouble(), c.removed, 0.005);
+    EXPECT_NEAR(r.removeSum.toDouble(), c.removedSum, 0.005);
+    EXPECT_NEAR(r.discountCount.toDouble(), c.discounts, 0.005);
+    EXPECT_NEAR(r.discountSum.toDouble(), c.discountSum, 0.005);
+  }
+
+  const QDateTime now = QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  const Json queries = VoidReportQueries::queries(QStringLiteral("1"), std::nullopt, QDateTime(now.date(), QTime(0, 0)),
+                                                  QDateTime(now.date(), QTime(23, 59, 59)));
+  const std::optional<Json> answer = run(getReports()(queries));
+  EXPECT_EQ(json::text(VoidReportQueries::read(answer, point()).toJson()["content"], "companyName"), QStringLiteral("Demo Bistro"));
+  SAutomatedPoint unnamed = point();
+  unnamed.nameForPrint.clear();
+  EXPECT_EQ(json::text(VoidReportQueries::read(answer, unnamed).toJson()["content"], "companyName"),
+            QStringLiteral("No Company Name"));
+}
+
 // The result of a batch closed on a device that keeps no batch shows the
 // batch as the terminal's payment rows add it up, under the venue's address
 // as it is written.
@@ -320,7 +359,7 @@ TEST(CloseBatchResultTest, ADeviceWithoutFiguresShowsTheTerminalsOwnUnderTheWhol
     const char* label;
     const char* value;
   };
-  for (const Want& w : {Want{"Transactions", "2"}, Want{"Sales", "23.86"}, Want{"Tips", "1.50"}, Want{"Total", "25.36"}}) {
+  for (const Want& w : {Want{"Transactions", "2"}, Want{"Sales", "$ 23.86"}, Want{"Tips", "$ 1.50"}, Want{"Total", "$ 25.36"}}) {
     EXPECT_EQ(figures[QString::fromLatin1(w.label)], QString::fromLatin1(w.value)) << w.label;
   }
   dialog->close();

@@ -27,6 +27,7 @@
 #include "domain/navigation/payment_routes.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
+#include "domain/settings/drawer_info.h"
 #include "domain/settings/date_format_utils.h"
 #include "domain/settings/setting_holders.h"
 #include "domain/settings/time_format_utils.h"
@@ -107,13 +108,15 @@ VoidReportController::Services voidReportServices(ScreenPorts& ports, const Repo
   };
   std::shared_ptr<ReportsRepository> reports = ports.use<ReportsRepository>();
   auto textTemplate = links.voidReportTemplate;
-  v.figures = [reports, textTemplate, from, to](
+  const DrawerInfo* drawer = &ports.settings().drawer;
+  v.figures = [reports, textTemplate, drawer, from, to](
                   std::optional<QString> employee) -> QCoro::Task<std::optional<VoidReportFigures>> {
     try {
       const QString point = SharedDB::instance().read(QStringLiteral("apid")).value_or(QString());
       if (point.isEmpty()) throw std::runtime_error("no sales point is chosen on this terminal");
       const std::optional<Json> answer = co_await reports->getReports(VoidReportQueries::queries(point, employee, from, to));
-      VoidReportFigures figures{VoidReportQueries::read(answer), QString()};
+      // The venue's name is the sales point this terminal signed in to.
+      VoidReportFigures figures{VoidReportQueries::read(answer, drawer->salesPoint), QString()};
       if (textTemplate) figures.textTemplate = co_await textTemplate();
       co_return figures;
     } catch (const std::exception& error) {

@@ -28,8 +28,7 @@ namespace VoidReportQueries {
 
 QString removeRefundQuery(const QString& clause) {
   if (clause.toLower().contains(QLatin1String("where"))) throw std::invalid_argument("DO NOT USE 'WHERE' KEYWORD");
-  // Only closed orders count: an open order's removed lines and corrections
-  // may still change before it is paid.
+  // Open and closed orders count alike, as the discounts beside them do.
   return QStringLiteral(
              "SELECT COALESCE(SUM(ref.quantity), 0) as refund_quantity, COALESCE(SUM(ref.totalsum), 0) as refund_sum, "
              // A removal is stored as a counter-line of negative quantity and amount.
@@ -46,7 +45,7 @@ QString removeRefundQuery(const QString& clause) {
              "ON d.id = remquan.orderid "
              "LEFT JOIN (SELECT to2.orderid, SUM(to2.salesum) as totalsum FROM t_order to2 "
              "WHERE to2.refuse_id != 0 AND to2.quantity < 0 GROUP BY to2.orderid) remsum ON d.id = remsum.orderid "
-             "WHERE d.closed = 1 AND ") +
+             "WHERE ") +
          clause;
 }
 
@@ -87,6 +86,12 @@ VoidReportData read(const std::optional<Json>& answer) {
   d.refundQuantity = voidFigure(changes, "refund_quantity", "0");
   d.discountSum = voidFigure(discounts, "sum", "0.0");
   d.discountCount = voidFigure(discounts, "count", "0");
+  return d;
+}
+
+VoidReportData read(const std::optional<Json>& answer, const std::optional<SAutomatedPoint>& salesPoint) {
+  VoidReportData d = read(answer);
+  if (salesPoint && !salesPoint->nameForPrint.isEmpty()) d.companyName = salesPoint->nameForPrint;
   return d;
 }
 
