@@ -235,9 +235,9 @@ TEST_F(ReportDayTest, TheBatchCloseReportHoldsTheBatchAsTheTerminalsPaymentsAddI
                    {"tips", batch.own->tips, 0},
                    {"total", batch.own->total, day.barBatch}});
     EXPECT_EQ(rows.value("Transactions", Json()), "2") << rows.dump();
-    EXPECT_EQ(rows.value("Sales", Json()), "23.86");
-    EXPECT_EQ(rows.value("Tips", Json()), "0.00");
-    EXPECT_EQ(rows.value("Total", Json()), "23.86");
+    EXPECT_EQ(rows.value("Sales", Json()), "$ 23.86");
+    EXPECT_EQ(rows.value("Tips", Json()), "$ 0.00");
+    EXPECT_EQ(rows.value("Total", Json()), "$ 23.86");
   }
   ApplicationRights::posInterfaceSettings.edit = held;
 }
@@ -275,9 +275,9 @@ TEST_F(ReportDayTest, AVirtualDevicesBatchClosesWithTheTerminalsOwnFigures) {
   data.own = batch.own;
   const Json rows = data.toJson()["content"]["data"];
   EXPECT_EQ(rows.value("Transactions", Json()), "2") << rows.dump();
-  EXPECT_EQ(rows.value("Sales", Json()), "23.86");
-  EXPECT_EQ(rows.value("Tips", Json()), "0.00");
-  EXPECT_EQ(rows.value("Total", Json()), "23.86");
+  EXPECT_EQ(rows.value("Sales", Json()), "$ 23.86");
+  EXPECT_EQ(rows.value("Tips", Json()), "$ 0.00");
+  EXPECT_EQ(rows.value("Total", Json()), "$ 23.86");
 
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {

@@ -8,7 +8,7 @@ namespace {
 
 std::string batchLabel(std::u16string_view key) { return json::utf8(AppLocalizations::instance().text(key)); }
 
-std::string batchMoney(double amount) { return json::utf8(DecimalExtension::correctWithString(amount)); }
+std::string batchMoney(double amount) { return json::utf8(DecimalExtension::correctWithMark(amount)); }
 
 }  // namespace
 

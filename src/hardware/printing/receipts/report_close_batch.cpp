@@ -13,6 +13,7 @@
 namespace {
 
 const QString kReportCloseBatchClass = QStringLiteral("ReportCloseBatch");
+// The preview's characters per line, and a printer's when it has none.
 constexpr int kReportWidth = 45;
 
 }  // namespace
@@ -84,8 +85,9 @@ QCoro::Task<> ReportCloseBatch::queueOnPrinters(Json report) {
   for (const SPrinter& printer : printers) {
     if (printer.printTypeValue == AppPrintType::image) continue;
     PrintJobArgs args;
-    args.sourceTxt = co_await services_.templates->receiptText(report, printer, TemplateType::closeBatchReport,
-                                                               kReportWidth);
+    const int width = printer.lineWidth > 0 ? printer.lineWidth : kReportWidth;
+    args.sourceTxt =
+        co_await services_.templates->receiptText(report, printer, TemplateType::closeBatchReport, width);
     // One copy of the report reaches the mailboxes however many printers print it.
     args.sendEmployeeEmail = !mailed;
     mailed = true;

@@ -228,9 +228,9 @@ TEST_F(ReportCloseBatchTest, TheTerminalsOwnFiguresFollowTheProvidersRows) {
     for (auto it = data.begin(); it != data.end(); ++it) keys.push_back(it.key());
     EXPECT_EQ(keys, c.keys) << data.dump();
     EXPECT_EQ(data["Transactions"], "3");
-    EXPECT_EQ(data["Sales"], "41.50");
-    EXPECT_EQ(data["Tips"], "2.25");
-    EXPECT_EQ(data["Total"], "43.75");
+    EXPECT_EQ(data["Sales"], "$ 41.50");
+    EXPECT_EQ(data["Tips"], "$ 2.25");
+    EXPECT_EQ(data["Total"], "$ 43.75");
     const QStringList& lines = dialog->shown[0].first;
     for (const char* figure : {"41.50", "2.25", "43.75"}) {
       const auto line = std::find_if(lines.begin(), lines.end(),
@@ -274,6 +274,42 @@ TEST_F(ReportCloseBatchTest, PrintQueuesOnTextBillPrintersAndMailsOneCopy) {
   ASSERT_TRUE(waitForPrints(2));
   QCoreApplication::processEvents();
   EXPECT_EQ(account->orders().emails().size(), 1);
+}
+
+// Each printer gets the report laid out at its own characters per line,
+// 45 for one that has none; the terminal's own figures print as money.
+TEST_F(ReportCloseBatchTest, PrintLaysTheReportOutAtEachPrintersWidth) {
+  addPrinter("7", "A bar");
+  addPrinter("8", "B bar");
+  run(LocalDB::instance().rawUpdate(QStringLiteral("UPDATE s_printers SET text_size = '48' WHERE id = '7'")));
+  setting(QStringLiteral("printers.settings"), R"({"bill_printers":[{"id":"7"},{"id":"8"}]})");
+  OpenBatchFigures own;
+  own.count = 2;
+  own.sales = 30;
+  own.tips = 1.5;
+  own.total = 31.5;
+  CloseBatchReportData data;
+  data.batchData = Json{{"status", "ok"}};
+  data.provider = P::kaspi;
+  data.own = own;
+  ReportCloseBatch report(services(), data.batchData, P::kaspi, false);
+  run(report.print(data.toJson()));
+
+  const Json created = bodiesTo("create");
+  ASSERT_EQ(created.size(), 2u);
+  const struct {
+    const char* printer;
+    int width;
+  } cases[] = {{"7", 48}, {"8", 45}};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(cases[i].printer);
+    EXPECT_EQ(created[i]["data"]["printer_id"], cases[i].printer);
+    const QString text = json::text(created[i]["data"], "print_data_text");
+    EXPECT_TRUE(text.contains(QString(cases[i].width, QLatin1Char('-')))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QString(cases[i].width + 1, QLatin1Char('-')))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("$ 31.50"))) << text.toStdString();
+  }
+  ASSERT_TRUE(waitForPrints(2));
 }
 
 }  // namespace
