@@ -270,6 +270,14 @@ std::unique_ptr<QObject> batchReportTab(ScreenPorts& ports, const ReportsShellLi
   s.dateTime = links.dateTime;
   s.datePattern = [&ports] { return ports.settings().dateFormat.dateFormat(); };
   s.timePattern = [&ports] { return ports.settings().timeFormat.timeFormat(); };
+  // The current status reloads its open-batch totals after each batch
+  // closing; the batch periods follow it.
+  std::shared_ptr<CurrentStatusBloc> status = ports.machine<CurrentStatusBloc>(ScreenPorts::Scope::device);
+  s.batchesChanged = [status](std::function<void()> heard) {
+    return status->onState([heard](const CurrentStatusState& state) {
+      if (state.status == CurrentStatusBlocStatus::completed) heard();
+    });
+  };
   return std::make_unique<BatchReportController>(std::move(s));
 }
 

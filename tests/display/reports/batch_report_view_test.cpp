@@ -50,6 +50,10 @@ class BatchReportViewTest : public ::testing::Test {
       co_return;
     };
     s.clock = &clock;
+    s.batchesChanged = [this](std::function<void()> heard) {
+      batchesChanged = std::move(heard);
+      return Subscription();
+    };
     return std::make_unique<BatchReportController>(std::move(s));
   }
   static void settle(BatchReportController& c) {
@@ -62,6 +66,7 @@ class BatchReportViewTest : public ::testing::Test {
   QStringList sent;
   std::vector<BatchReportState> shownStates;
   std::vector<BatchReportState> printed;
+  std::function<void()> batchesChanged;  // as the tab was given it
 };
 
 TEST_F(BatchReportViewTest, ThePeriodsReadFromTheAnswerAndThePickedInstantsCutThem) {
@@ -95,6 +100,33 @@ TEST_F(BatchReportViewTest, ThePeriodsReadFromTheAnswerAndThePickedInstantsCutTh
   tab->print();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !printed.empty(); }, 2000));
   EXPECT_EQ(printed[0].dateFrom, QDateTime(QDate(2026, 1, 10), QTime(8, 0)));
+}
+
+// A batch closed while the tab is open ends its open period: the tab
+// fetches the dates it shows again and shows the closed period, without
+// being opened anew.
+TEST_F(BatchReportViewTest, ABatchClosedWhileTheTabIsOpenShowsWithoutReopeningIt) {
+  answer = Json{{"query1", Json::array({period("Valor", nullptr, nullptr, "30")})}};
+  auto tab = controller();
+  settle(*tab);
+  ASSERT_EQ(shownStates.size(), 1u);
+  tab->pick(QDateTime(QDate(2026, 1, 15), QTime(8, 0)), QDateTime(QDate(2026, 1, 15), QTime(20, 0)));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownStates.size() == 2; }, 5000));
+  settle(*tab);
+
+  answer = Json{{"query1", Json::array({period("Valor", nullptr, "2026-01-15 14:05:00", "30"),
+                                        period("Valor", "2026-01-15 14:05:00", nullptr, "0")})}};
+  ASSERT_TRUE(batchesChanged);
+  batchesChanged();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownStates.size() == 3; }, 5000)) << tab->message().toStdString();
+  settle(*tab);
+  ASSERT_EQ(sent.size(), 3);
+  EXPECT_TRUE(sent[2].contains("end_shift_close_time BETWEEN '2026-01-15 08:00:00' AND '2026-01-15 20:00:00'"))
+      << sent[2].toStdString();
+  const std::vector<BatchReportModel>& list = shownStates[2].batchReportModelList;
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].end_shift_close_time, QDateTime(QDate(2026, 1, 15), QTime(14, 5)));
+  EXPECT_EQ(tab->status(), BatchReportController::Status::Loaded);
 }
 
 TEST_F(BatchReportViewTest, AFailedFetchShowsItsTextWithARetryInsteadOfLoadingForGood) {

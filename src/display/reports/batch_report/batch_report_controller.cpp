@@ -10,10 +10,12 @@ BatchReportController::BatchReportController(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
   subscription_ = services_.bloc->onState([this](const BatchReportBlocState& state) { show(state); });
   services_.bloc->add(asked_);
+  if (services_.batchesChanged) batches_ = services_.batchesChanged([this] { retry(); });
 }
 
 BatchReportController::~BatchReportController() {
   *alive_ = false;
+  batches_ = Subscription();
   services_.bloc->close();
 }
 

@@ -46,6 +46,9 @@ class BatchReportController : public QObject {
     std::function<QString(const QDateTime&)> dateTime;
     std::function<QString()> datePattern;
     std::function<QString()> timePattern;
+    // Hears each time a batch may have been closed or changed; the tab then
+    // fetches its dates again. None: the tab fetches only when asked.
+    std::function<Subscription(std::function<void()>)> batchesChanged;
   };
 
   explicit BatchReportController(Services services, QObject* parent = nullptr);
@@ -85,4 +88,5 @@ class BatchReportController : public QObject {
   RecordListModel<ReportPreviewRow> lines_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   Subscription subscription_;
+  Subscription batches_;
 };
