@@ -85,7 +85,9 @@ QString CommonReportSQLQueries::getCategorySalesReportQuery(CategorySalesReportT
 
 QString CommonReportSQLQueries::getTopCategorySalesReportQuery(const QString& clause, bool isTotalSumQuery) {
   const QString& condition = checkedSalesClause(clause);
-  QString q = QStringLiteral("SELECT COALESCE(paretnt_si3.name, paretnt_si2.name, 'No Category') AS name, ") +
+  // The lines whose category has no parent are one group: it takes no
+  // name of one of its categories.
+  QString q = QStringLiteral("SELECT COALESCE(paretnt_si3.name, 'No Category') AS name, ") +
               productSalesSums(coalescedSum) +
               QStringLiteral(" FROM t_order t LEFT JOIN d_order d ON d.id = t.orderid "
                              "LEFT JOIN s_items si ON si.id = t.itemid ") +

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
 #include "domain/reports/report_day_fixture.h"
 #include "domain/reports/shift_device_sums.h"
@@ -178,6 +179,32 @@ TEST_F(ReportDayTest, TheCategoryListsCountTheLinesSoldAndTheVoidNotTheRefund) {
     near(c.rows[0].total_quantity, c.quantity, "row quantity");
     near(c.rows[0].total_sum, c.sum, "row");
   }
+}
+
+// The top categories list each category's parent; the lines whose category
+// has none are one set of their own, named as having no top category and
+// never after one of its categories.
+TEST_F(ReportDayTest, TheTopCategoriesNameTheLinesWithoutOneAsSuch) {
+  const auto item = [](const char* id, const char* name, const char* parent, const char* sortindex) {
+    return Json{{"id", id},           {"name", name}, {"parentid", parent}, {"sortindex", sortindex},
+                {"mark_deleted", "0"}, {"isgroup", "0"}};
+  };
+  // Mains and Starters stand at the top of the menu; Grill sits under Kitchen.
+  account->putRows(QStringLiteral("s_items"),
+                   Json::array({item("101", "Mains", "0", "3"), item("102", "Starters", "0", "2"),
+                                item("104", "Kitchen", "0", "1"), item("103", "Grill", "104", "1"),
+                                item("11", "Ribeye", "101", "0"), item("12", "Soup", "102", "0"),
+                                item("13", "Burger", "103", "0"), item("14", "Steak", "101", "0"),
+                                item("15", "Wine", "101", "0"), item("16", "Pasta", "101", "0"),
+                                item("17", "Salad", "102", "0")}));
+  const ProductSalesReport p = productSales();
+  std::map<QString, double> quantities;
+  for (const ReportProductSalesModel& row : p.topCategories) quantities[row.name] += row.total_quantity;
+  // The two Burgers under Kitchen; Ribeye, 2 Soup, Steak, Wine and 2 Pasta
+  // without a top category (the voided Salad counts off its sale).
+  const std::map<QString, double> expected = {{QStringLiteral("Kitchen"), 2},
+                                              {AppLocalizations::instance().text(QStringLiteral("noCategory")), 7}};
+  EXPECT_EQ(quantities, expected);
 }
 
 TEST_F(ReportDayTest, TheOpenBatchHoldsTheCardPaymentsOfEachDeviceWithTheirRefunds) {
