@@ -66,6 +66,15 @@ class FormMachine {
     return answerOf(shared_, std::move(event));
   }
 
+  // Sends `event` and awaits its end state, as `send`; a write with no
+  // answer in time, or refused while an earlier one still waits, ends in
+  // `unanswered(message)` instead: the failed state the editor reads its
+  // refusals from, carrying that message.
+  template <typename Event, typename Unanswered>
+  QCoro::Task<State> sendOr(Event event, Unanswered unanswered) const {
+    return answerOrOf(shared_, std::move(event), std::move(unanswered));
+  }
+
   // Sends `event`; `stored` when its end is `done` (a status, or a test of
   // the state), the machine's refusal else.
   template <typename Event, typename Done>
@@ -77,8 +86,12 @@ class FormMachine {
   // Counts as long as a write waits, past the page that started it.
   struct Shared {
     Shared(std::shared_ptr<Machine> m, Ends e) : machine(std::move(m)), ends(std::move(e)) {
-      counting = QObject::connect(static_cast<BlocBase*>(machine.get()), &BlocBase::stateChanged,
-                                  [counted = emitted] { ++*counted; });
+      // The late answer to a write that stopped waiting frees the next
+      // write, whatever the machine goes on to show after it.
+      counting = QObject::connect(static_cast<BlocBase*>(machine.get()), &BlocBase::stateChanged, [this] {
+        ++*emitted;
+        if (unanswered && ends.pending && !ends.pending(this->machine->state())) unanswered = false;
+      });
     }
     ~Shared() { QObject::disconnect(counting); }
     Shared(const Shared&) = delete;
@@ -110,6 +123,19 @@ class FormMachine {
       throw RuntimeException(rowWriteTimedOutText(), QStringLiteral("FormMachine"), QStringLiteral("send"));
     }
     co_return std::move(*after);
+  }
+
+  template <typename Event, typename Unanswered>
+  static QCoro::Task<State> answerOrOf(std::shared_ptr<Shared> shared, Event event, Unanswered unanswered) {
+    std::optional<State> answer;
+    QString message;
+    try {
+      answer = co_await answerOf(shared, std::move(event));
+    } catch (const RuntimeException& late) {
+      message = late.message();
+    }
+    if (!answer) co_return unanswered(std::move(message));
+    co_return std::move(*answer);
   }
 
   template <typename Event, typename Done>

@@ -5,6 +5,7 @@
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "display/inventory/editor_navigator.h"
+#include "support/held_back_office.h"
 #include "display/inventory/items/catalogue_item_cells.h"
 #include "display/recording_access_pin.h"
 #include "display/screen_window.h"
@@ -238,6 +239,40 @@ TEST_F(CategoryEditorScreenTest, ARefusedSaveStaysOnThePageWithItsMessageAndEdit
   controller->save();
   QTest::qWait(50);
   EXPECT_TRUE(writes().empty()) << "a refused access PIN sends nothing";
+}
+
+// A save the back office holds past the wait leaves the processing layer
+// with the time-out's message over what was typed; a second save waits for
+// the first one's answer instead of sending the change again.
+TEST_F(CategoryEditorScreenTest, ASaveTheBackOfficeHoldsGivesThePageBackWithTheTimeOutsMessage) {
+  struct Case {
+    const char* name;
+    std::optional<const char*> categoryId;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"a stored category", "1005", "/api/v1.9/update"},
+      {"a new category", std::nullopt, "/api/v1.9/create"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(c.categoryId ? std::optional<CategoryModel>(modelOf(*c.categoryId)) : std::nullopt);
+    field("name").setText("Fizzy");
+    HeldBackOffice held(server, {QString::fromLatin1(c.path)});
+    held.settled = [&] { return editor->isIdle(); };
+    EXPECT_FALSE(run(controller->form()->saveNow()));
+    EXPECT_EQ(held.held, 1);
+    EXPECT_EQ(controller->status(), CategoryEditorController::Status::Failed) << "the page is not covered";
+    EXPECT_EQ(controller->message(), heldBackOfficeText());
+    EXPECT_EQ(field("name").text(), "Fizzy");
+    EXPECT_TRUE(controller->hasChanges());
+    EXPECT_EQ(navigator.pops, 0);
+
+    EXPECT_FALSE(run(controller->form()->saveNow()));
+    EXPECT_EQ(held.held, 1) << "nothing is sent twice";
+    EXPECT_EQ(controller->message(), AppLocalizations::instance().text(u"formsStillWaiting"));
+    controller.reset();
+  }
 }
 
 TEST_F(CategoryEditorScreenTest, AStoredParentThatIsNotOfferedIsKept) {

@@ -1,4 +1,6 @@
 #include "display/inventory/items/item_editor_controller.h"
+
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -7,6 +9,7 @@
 #include "data/db/local_db.h"
 #include "ui_kit/images/webp_picture_encoder.h"
 #include "display/inventory/editor_navigator.h"
+#include "support/held_back_office.h"
 #include "display/inventory/items/item_editor_fields.h"
 #include "display/recording_access_pin.h"
 #include "display/recording_dialog_host.h"
@@ -190,6 +193,48 @@ TEST_F(ItemEditorScreenTest, AStoredItemIsSavedAfterTheAccessPinAndThePageCloses
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent[0].data, (Json{{"name", "Chicken korma"}, {"id", "2013"}}));
   EXPECT_EQ(snacks, QStringList{"Item Updated Successfully 3000"});
+}
+
+// A save the back office holds past the wait gives the form back with the
+// time-out's message over what was typed; a second save is refused until
+// the first has its answer, so a late answer meets no second copy, and
+// Cancel asks before leaving the typed name.
+TEST_F(ItemEditorScreenTest, ASaveTheBackOfficeHoldsGivesTheFormBackWithTheTimeOutsMessage) {
+  struct Case {
+    const char* name;
+    std::optional<const char*> itemId;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"a stored item", "2013", "/api/v1.9/update"},
+      {"a new item", std::nullopt, "/api/v1.9/create"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(c.itemId);
+    dialogs.raised.clear();
+    field("name").setText("Chicken korma");
+    if (!c.itemId) field("price").setText("12");
+    HeldBackOffice held(server, {QString::fromLatin1(c.path)});
+    held.settled = [&] { return bloc->isIdle(); };
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_FALSE(run(form().saveNow()));
+    EXPECT_LT(waited.elapsed(), 1000) << "the form does not wait for the held answer";
+    EXPECT_EQ(held.held, 1);
+    EXPECT_EQ(form().error(), heldBackOfficeText());
+    EXPECT_FALSE(form().saving());
+    EXPECT_EQ(field("name").text(), "Chicken korma");
+    EXPECT_EQ(navigator.pops, 0);
+
+    EXPECT_FALSE(run(form().saveNow()));
+    EXPECT_EQ(form().error(), AppLocalizations::instance().text(u"formsStillWaiting"));
+    EXPECT_EQ(held.held, 1) << "nothing is sent twice";
+
+    controller->editor()->cancel();
+    EXPECT_EQ(dialogs.raised.size(), 1u) << "Cancel asks before the typed name goes";
+    controller.reset();
+  }
 }
 
 TEST_F(ItemEditorScreenTest, EveryEditCountsAsAChangeForTheLeaveQuestionButThePriceAsShownDoesNot) {

@@ -2,6 +2,7 @@
 
 #include "core/fake_clock.h"
 #include "display/inventory/editor_navigator.h"
+#include "support/held_back_office.h"
 #include "display/recording_access_pin.h"
 #include "display/recording_dialog_host.h"
 #include "display/screen_window.h"
@@ -126,6 +127,28 @@ TEST_F(ModifierEditorTest, APriceTakesDigitsAndOnePointAndAnEmptyOrBarePointSave
     EXPECT_EQ(sent.back().data.value("name", ""), "Olives");
     EXPECT_EQ(sent.back().data.value("parentid", ""), "500");
   }
+}
+
+// A save the back office holds past the wait leaves the processing layer
+// with the time-out's message over what was typed, and Back asks before the
+// typed name goes.
+TEST_F(ModifierEditorTest, ASaveTheBackOfficeHoldsGivesTheFormBackWithTheTimeOutsMessage) {
+  open(storedModifier("500", "600"));
+  field("name").setText("Blue");
+  HeldBackOffice held(server, {QStringLiteral("/api/v1.9/update"), QStringLiteral("/api/v1.9/create")});
+  held.settled = [&] { return machine->isIdle(); };
+  EXPECT_FALSE(finished(editor->saveNow()));
+  EXPECT_GE(held.held, 1);
+  EXPECT_EQ(editor->status(), ModifierEditorController::Status::Ready);
+  EXPECT_EQ(editor->form()->error(), heldBackOfficeText());
+  EXPECT_EQ(field("name").text(), "Blue");
+  const int sent = held.held;
+  EXPECT_FALSE(finished(editor->saveNow()));
+  EXPECT_EQ(held.held, sent) << "nothing is sent twice";
+  host.raised.clear();
+  editor->back();
+  EXPECT_EQ(host.raised.size(), 1u) << "Back asks before the typed name goes";
+  EXPECT_EQ(navigator.pops, 0);
 }
 
 TEST_F(ModifierEditorTest, ARefusedSaveLeavesTheProcessingLayerKeepsTheEditsAndSaysWhy) {

@@ -3,6 +3,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/inventory/editor_navigator.h"
+#include "support/held_back_office.h"
 #include "display/inventory/modifiers/modifier_group_selection_controller.h"
 #include "display/recording_access_pin.h"
 #include "display/recording_dialog_host.h"
@@ -188,6 +189,28 @@ TEST_F(ModifierGroupEditorTest, AddModifierOpensThePendingPageForANewGroupAndThe
   open(editing(storedGroup("504", "Garnish", 0)));
   editor->addModifier();
   EXPECT_EQ(modifierOpened, QStringList{"504/new"});
+}
+
+// A save the back office holds past the wait leaves the processing layer
+// with the time-out's message over what was typed, and Back asks before the
+// typed name goes.
+TEST_F(ModifierGroupEditorTest, ASaveTheBackOfficeHoldsGivesTheFormBackWithTheTimeOutsMessage) {
+  open(editing(storedGroup("504", "Garnish", 0)));
+  field("name").setText("Garnishes");
+  HeldBackOffice held(server, {QStringLiteral("/api/v1.9/update"), QStringLiteral("/api/v1.9/create")});
+  held.settled = [&] { return group->isIdle(); };
+  EXPECT_FALSE(run(editor->saveNow()));
+  EXPECT_GE(held.held, 1);
+  EXPECT_EQ(editor->status(), ModifierGroupEditorController::Status::Ready) << "the processing layer goes";
+  EXPECT_EQ(editor->form()->error(), heldBackOfficeText());
+  EXPECT_EQ(field("name").text(), "Garnishes");
+  const int sent = held.held;
+  EXPECT_FALSE(run(editor->saveNow()));
+  EXPECT_EQ(held.held, sent) << "nothing is sent twice";
+  host.raised.clear();
+  editor->back();
+  EXPECT_EQ(host.raised.size(), 1u) << "Back asks before the typed name goes";
+  EXPECT_EQ(navigator.pops, 0);
 }
 
 TEST_F(ModifierGroupEditorTest, ASaveAsksTheModifierRightAndAFailureKeepsTheEditsAndSaysWhy) {

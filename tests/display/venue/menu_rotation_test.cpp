@@ -25,6 +25,7 @@
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "schedule_fixture.h"
+#include "support/held_back_office.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
@@ -228,6 +229,43 @@ TEST_F(MenuRotationTest, TheEditorSavesAfterTheRightStaysOpenOnAFailureAndSavesO
 // delete the delete flag: one's own PIN without that flag sends nothing, a
 // PIN that holds it goes through. (The list's delete asks the delete flag
 // too; its own test above follows it.)
+// A save the back office holds past the wait gives the form back with the
+// time-out's message over what was typed; a second save waits for the
+// first one's answer instead of sending the change again, and Back asks
+// before the typed name goes.
+TEST_F(MenuRotationTest, ASaveTheBackOfficeHoldsGivesTheFormBackWithTheTimeOutsMessage) {
+  struct Case {
+    const char* name;
+    std::optional<SMenu> menu;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"a stored menu", allDay(), "/api/v1.9/update"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto page = editor(c.menu);
+    page->setName(QStringLiteral("All day long"));
+    HeldBackOffice held(server, {QString::fromLatin1(c.path)});
+    held.settled = [&] { return menus->isIdle(); };
+    page->save();
+    spinUntil([&] { return page->status() == MenuEditorController::Status::Form && !page->failure().isEmpty(); });
+    EXPECT_EQ(page->failure(), heldBackOfficeText());
+    EXPECT_EQ(held.held, 1);
+    EXPECT_EQ(page->name(), "All day long");
+    EXPECT_FALSE(navigator.calls.contains(QStringLiteral("pop")));
+
+    page->save();
+    spinUntil([&] { return page->failure() != heldBackOfficeText(); });
+    EXPECT_EQ(page->failure(), AppLocalizations::instance().text(u"formsStillWaiting"));
+    EXPECT_EQ(held.held, 1) << "nothing is sent twice";
+
+    dialogs.raised.clear();
+    page->back();
+    EXPECT_EQ(dialogs.raised.size(), 1u) << "Back asks before the typed name goes";
+  }
+}
+
 TEST_F(MenuRotationTest, AddEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagGrants) {
   typedPin = std::make_shared<TypedPinAccessPin>();
   expectEachFlagAskedAndOnlyItGrants(

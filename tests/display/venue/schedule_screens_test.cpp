@@ -9,6 +9,7 @@
 #include "display/venue/menu_rotation/schedule_picker_controller.h"
 #include "domain/usecases/catalogue/get_local_time_prices.h"
 #include "schedule_fixture.h"
+#include "support/held_back_office.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
@@ -211,6 +212,33 @@ TEST_F(SchedulePagesTest, ARefusedRightOrWriteKeepsTheEditorOpenWithItsEditsAndA
   page->save();
   saveAndSettle(*page);
   EXPECT_EQ(tableCalls("create", "s_time_price").size(), 1u);
+  EXPECT_EQ(navigator.calls.count(QStringLiteral("pop")), 1);
+}
+
+// A save the back office holds past the wait gives the form back with the
+// time-out's message over what was typed; a second save waits for the
+// first one's answer instead of storing the schedule twice, and Back
+// leaves.
+TEST_F(SchedulePagesTest, ASaveTheBackOfficeHoldsGivesTheFormBackWithTheTimeOutsMessage) {
+  auto page = editor();
+  page->setName(QStringLiteral("Lunch"));
+  page->pickDates(QDateTime(QDate(2027, 1, 4), QTime()), QDateTime(QDate(2027, 1, 5), QTime()));
+  page->setAllDay(true);
+  HeldBackOffice held(server, {QStringLiteral("/api/v1.9/create")});
+  held.settled = [&] { return bloc->isIdle(); };
+  page->save();
+  spinUntil([&] { return page->status() == ScheduleEditorController::Status::Form && !page->failure().isEmpty(); });
+  EXPECT_EQ(page->failure(), heldBackOfficeText());
+  EXPECT_EQ(held.held, 1);
+  EXPECT_EQ(page->name(), "Lunch");
+  EXPECT_FALSE(navigator.calls.contains(QStringLiteral("pop")));
+
+  page->save();
+  spinUntil([&] { return page->failure() != heldBackOfficeText(); });
+  EXPECT_EQ(page->failure(), AppLocalizations::instance().text(u"formsStillWaiting"));
+  EXPECT_EQ(held.held, 1) << "nothing is sent twice";
+
+  page->back();
   EXPECT_EQ(navigator.calls.count(QStringLiteral("pop")), 1);
 }
 

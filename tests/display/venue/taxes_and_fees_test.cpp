@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <QRegularExpression>
 
 #include "../recording_dialog_host.h"
@@ -11,6 +13,7 @@
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "employees_fixture.h"
+#include "support/held_back_office.h"
 #include "server/local_server_fixture.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/kit_theme.h"
@@ -334,6 +337,54 @@ TEST_F(TaxesAndFeesTest, SaveAndDeleteAskTheRightAndAFailureKeepsTheEditor) {
   EXPECT_EQ(stored[0]["data"]["value"], 3.0);
   EXPECT_EQ(stored[0]["data"]["included"], "0");
   EXPECT_EQ(stored[0]["data"]["NumInFR"], "2");
+}
+
+// A save or a delete the back office holds past the wait gives the editor
+// back with the time-out's message over what was typed: Cancel works again,
+// a second write waits for the first one's answer instead of sending the
+// change again, and the late refusal keeps the editor open.
+TEST_F(TaxesAndFeesTest, AWriteTheBackOfficeHoldsGivesTheEditorBackWithTheTimeOutsMessage) {
+  struct Case {
+    const char* name;
+    std::function<QCoro::Task<>(TaxesAndFeesController&)> write;
+  };
+  const Case cases[] = {
+      {"a save", [](TaxesAndFeesController& page) { return page.saveNow(); }},
+      {"a delete", [](TaxesAndFeesController& page) { return page.removeConfirmed(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto page = section();
+    page->selectKind(TaxesAndFeesController::Kind::Taxes);
+    openNamed(*page, "City tax");
+    page->setName("City tax 3");
+    page->setPercent("3");
+    snacks.clear();
+    dialogs.raised.clear();
+    HeldBackOffice held(server, {QStringLiteral("/api/v1.9/update"), QStringLiteral("/api/v1.9/delete")});
+    QElapsedTimer waited;
+    waited.start();
+    run(c.write(*page));
+    EXPECT_LT(waited.elapsed(), 1000) << "the editor does not wait for the held answer";
+    EXPECT_EQ(held.held, 1);
+    EXPECT_EQ(snacks, QStringList{heldBackOfficeText()});
+    EXPECT_FALSE(page->busy()) << "the editor is given back";
+    EXPECT_EQ(page->pane(), TaxesAndFeesController::Pane::EditorPane);
+    EXPECT_EQ(page->name(), "City tax 3");
+    EXPECT_EQ(page->percent(), "3");
+
+    run(page->saveNow());
+    EXPECT_EQ(snacks.back(), AppLocalizations::instance().text(u"formsStillWaiting"));
+    EXPECT_EQ(held.held, 1) << "nothing is sent twice";
+
+    page->close();
+    EXPECT_EQ(dialogs.raised.size(), 1u) << "Cancel asks before the typed name goes";
+
+    spinUntil([&] { return RemoteDB::instance().requestsInFlight() == 0 && snacks.size() >= 3; });
+    EXPECT_TRUE(snacks.back().contains("held")) << snacks.back().toStdString();
+    EXPECT_EQ(page->pane(), TaxesAndFeesController::Pane::EditorPane) << "a late refusal keeps the editor";
+    EXPECT_EQ(page->name(), "City tax 3");
+  }
 }
 
 TEST_F(TaxesAndFeesTest, AddEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagGrants) {

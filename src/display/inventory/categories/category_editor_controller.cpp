@@ -31,21 +31,22 @@ bool endsACategoryWrite(AddUpdateCategoryStatus status) {
   return status == AddUpdateCategoryStatus::saved || status == AddUpdateCategoryStatus::failed;
 }
 
-QCoro::Task<AddUpdateCategoryState> categorySettled(std::shared_ptr<AddUpdateCategoryBloc> machine,
+// The end state of a save or a delete; one the back office did not answer
+// in time reads as failed with the time-out's message.
+QCoro::Task<AddUpdateCategoryState> categorySettled(const FormMachine<AddUpdateCategoryBloc>& writes,
                                                     AddUpdateCategoryEvent event) {
-  const std::shared_ptr<const AddUpdateCategoryState> before = machine->stateHandle();
-  machine->add(std::move(event));
-  for (;;) {
-    const std::shared_ptr<const AddUpdateCategoryState> now = machine->stateHandle();
-    if (now != before && endsACategoryWrite(now->status)) co_return *now;
-    if (machine->isClosed()) {
-      AddUpdateCategoryState gone;
-      gone.status = AddUpdateCategoryStatus::failed;
-      gone.message = editorText(u"unknownError");
-      co_return gone;
-    }
-    co_await nextEmission(machine.get(), &BlocBase::stateChanged);
+  AddUpdateCategoryState end = co_await writes.sendOr(std::move(event), [](QString message) {
+    AddUpdateCategoryState unanswered;
+    unanswered.status = AddUpdateCategoryStatus::failed;
+    unanswered.message = std::move(message);
+    return unanswered;
+  });
+  if (!endsACategoryWrite(end.status)) {
+    // The machine closed without an answer.
+    end.status = AddUpdateCategoryStatus::failed;
+    end.message = editorText(u"unknownError");
   }
+  co_return end;
 }
 
 // Loads `id` into the machine and waits until it is loaded or failed.
@@ -137,6 +138,9 @@ CategoryEditorController::CategoryEditorController(Services services, AddCategor
   form_->setSaver([this](Json) -> QCoro::Task<RowWriteOutcome> { return saveNow(); });
   showChildren();
   if (!services_.machine) return;
+  FormMachine<AddUpdateCategoryBloc>::Ends ends;
+  ends.pending = [](const AddUpdateCategoryState& state) { return !endsACategoryWrite(state.status); };
+  writes_ = std::make_unique<FormMachine<AddUpdateCategoryBloc>>(services_.machine, std::move(ends));
   subscription_ = services_.machine->onState([this](const AddUpdateCategoryState& state) { follow(state); });
   services_.machine->add(LoadDefaultData{editedId});
 }
@@ -559,7 +563,7 @@ QCoro::Task<RowWriteOutcome> CategoryEditorController::saveNow() {
     if (!*alive) co_return RowWriteOutcome::storedAs(Json::object());
   }
   const AddUpdateCategoryEvent sent = saveEvent();
-  const AddUpdateCategoryState end = co_await categorySettled(machine, sent);
+  const AddUpdateCategoryState end = co_await categorySettled(*writes_, sent);
   if (!*alive) co_return RowWriteOutcome::storedAs(Json::object());
   if (end.status == AddUpdateCategoryStatus::failed && !end.categoryId.isEmpty()) {
     const CategoryFormFields fields = std::holds_alternative<SaveIntoCategories>(sent)

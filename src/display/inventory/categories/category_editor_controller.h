@@ -15,6 +15,7 @@
 
 #include "core/bloc/bloc_base.h"
 #include "domain/catalogue/add_update_category_bloc.h"
+#include "ui_kit/forms/form_machine.h"
 #include "display/inventory/modifiers/linked_modifier_groups.h"
 #include "domain/navigation/inventory_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
@@ -226,6 +227,8 @@ class CategoryEditorController : public QObject {
   AddUpdateCategoryEvent saveEvent() const;
 
   Services services_;
+  // The machine's saves, each waited for at most the forms' wait.
+  std::unique_ptr<FormMachine<AddUpdateCategoryBloc>> writes_;
   std::optional<CategoryModel> model_;
   std::unique_ptr<FormModel> form_;
   Subscription subscription_;

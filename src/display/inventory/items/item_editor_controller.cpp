@@ -19,6 +19,7 @@
 #include "domain/settings/kiosk_text_themes.h"
 #include "ui_kit/dialogs/color_edit_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/forms/form_machine.h"
 
 namespace {
 
@@ -27,21 +28,21 @@ bool endsAWrite(AddUpdateItemStatus status) {
          status == AddUpdateItemStatus::deleted;
 }
 
-// Hands the event to the machine and waits for the state that ends it.
-QCoro::Task<AddUpdateItemState> settled(std::shared_ptr<AddUpdateItemBloc> machine, AddUpdateItemEvent event) {
-  const std::shared_ptr<const AddUpdateItemState> before = machine->stateHandle();
-  machine->add(std::move(event));
-  for (;;) {
-    const std::shared_ptr<const AddUpdateItemState> now = machine->stateHandle();
-    if (now != before && endsAWrite(now->status)) co_return *now;
-    if (machine->isClosed()) {
-      AddUpdateItemState gone;
-      gone.status = AddUpdateItemStatus::failed;
-      gone.message = AppLocalizations::instance().text(u"unknownError");
-      co_return gone;
-    }
-    co_await nextEmission(machine.get(), &BlocBase::stateChanged);
+// Hands the event to the machine and waits for the state that ends it, at
+// most the forms' wait: a back office that does not answer in time, or a
+// machine that closes first, ends in failure.
+QCoro::Task<AddUpdateItemState> settled(const FormMachine<AddUpdateItemBloc>& writes, AddUpdateItemEvent event) {
+  AddUpdateItemState end = co_await writes.sendOr(std::move(event), [](QString message) {
+    AddUpdateItemState unanswered;
+    unanswered.status = AddUpdateItemStatus::failed;
+    unanswered.message = std::move(message);
+    return unanswered;
+  });
+  if (!endsAWrite(end.status)) {
+    end.status = AddUpdateItemStatus::failed;
+    end.message = AppLocalizations::instance().text(u"unknownError");
   }
+  co_return end;
 }
 
 // Passes when the signed-in employee holds the flag, else after the access
@@ -67,6 +68,8 @@ RowWriteOutcome outcomeOf(const AddUpdateItemState& state) {
 
 struct ItemEditorController::Held {
   Services services;
+  // The machine's saves and deletes, each waited for at most the forms' wait.
+  std::unique_ptr<FormMachine<AddUpdateItemBloc>> writes;
   AddItemRouteArgs args;
   std::optional<SItem> item;
   bool stored = false;
@@ -80,7 +83,8 @@ struct ItemEditorController::Held {
   static QCoro::Task<RowWriteOutcome> save(std::shared_ptr<Held> held, AddUpdateItemEvent event, bool creating) {
     const bool mayGo = co_await allowed(held->services.accessPin, creating ? RightFlag::add : RightFlag::edit);
     if (!mayGo) co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"inventoryItemNotAllowed"));
-    const AddUpdateItemState end = co_await settled(held->services.machine, std::move(event));
+    if (!held->writes) co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"unknownError"));
+    const AddUpdateItemState end = co_await settled(*held->writes, std::move(event));
     if (end.status == AddUpdateItemStatus::saved) {
       held->stored = true;
       if (held->services.snack) {
@@ -94,9 +98,10 @@ struct ItemEditorController::Held {
   static QCoro::Task<RowWriteOutcome> remove(std::shared_ptr<Held> held, QString itemId) {
     const bool mayGo = co_await allowed(held->services.accessPin, RightFlag::remove);
     if (!mayGo) co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"inventoryItemNotAllowed"));
+    if (!held->writes) co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"unknownError"));
     DeleteItemEvent event;
     event.itemId = itemId;
-    const AddUpdateItemState end = co_await settled(held->services.machine, std::move(event));
+    const AddUpdateItemState end = co_await settled(*held->writes, std::move(event));
     if (end.status == AddUpdateItemStatus::deleted) {
       held->stored = true;
       if (held->services.snack) held->services.snack(AppLocalizations::instance().text(u"inventoryItemDeleted"), kDeletedMs);
@@ -121,6 +126,9 @@ ItemEditorController::ItemEditorController(Services services, AddItemRouteArgs a
   }
   const std::shared_ptr<AddUpdateItemBloc> machine = held_->services.machine;
   if (!machine) return;
+  FormMachine<AddUpdateItemBloc>::Ends ends;
+  ends.pending = [](const AddUpdateItemState& state) { return !endsAWrite(state.status); };
+  held_->writes = std::make_unique<FormMachine<AddUpdateItemBloc>>(machine, std::move(ends));
   subscription_ = machine->onState([this](const AddUpdateItemState& state) { follow(state); });
   if (held_->services.itemsList && held_->services.itemsList->units().empty()) {
     held_->services.itemsList->add(ItemMeasurementLoadEvent{});

@@ -90,21 +90,26 @@ bool endsAModifierWrite(AddUpdateModifierStatus status) {
 
 }  // namespace
 
-QCoro::Task<AddUpdateModifierState> settledModifierWrite(std::shared_ptr<AddUpdateModifierBloc> machine,
-                                                         AddUpdateModifiersEvent event) {
-  const std::shared_ptr<const AddUpdateModifierState> before = machine->stateHandle();
-  machine->add(std::move(event));
-  for (;;) {
-    const std::shared_ptr<const AddUpdateModifierState> now = machine->stateHandle();
-    if (now != before && endsAModifierWrite(now->status)) co_return *now;
-    if (machine->isClosed()) {
-      AddUpdateModifierState gone;
-      gone.status = AddUpdateModifierStatus::failed;
-      gone.message = modifierText(u"unknownError");
-      co_return gone;
-    }
-    co_await nextEmission(machine.get(), &BlocBase::stateChanged);
+std::unique_ptr<FormMachine<AddUpdateModifierBloc>> modifierWrites(std::shared_ptr<AddUpdateModifierBloc> machine) {
+  if (!machine) return nullptr;
+  FormMachine<AddUpdateModifierBloc>::Ends ends;
+  ends.pending = [](const AddUpdateModifierState& state) { return !endsAModifierWrite(state.status); };
+  return std::make_unique<FormMachine<AddUpdateModifierBloc>>(std::move(machine), std::move(ends));
+}
+
+QCoro::Task<AddUpdateModifierState> settledModifierWrite(const FormMachine<AddUpdateModifierBloc>& writes, AddUpdateModifiersEvent event) {
+  AddUpdateModifierState end = co_await writes.sendOr(std::move(event), [](QString message) {
+    AddUpdateModifierState unanswered;
+    unanswered.status = AddUpdateModifierStatus::failed;
+    unanswered.message = std::move(message);
+    return unanswered;
+  });
+  if (!endsAModifierWrite(end.status)) {
+    // The machine closed without an answer.
+    end.status = AddUpdateModifierStatus::failed;
+    end.message = modifierText(u"unknownError");
   }
+  co_return end;
 }
 
 std::unique_ptr<FormModel> modifierFormModel(bool capitalize, const QString& nameLabelSuffix) {
@@ -200,6 +205,7 @@ ModifierEditorController::ModifierEditorController(Services services, AddUpdateM
     });
   }
   if (services_.machine) {
+    writes_ = modifierWrites(services_.machine);
     subscription_ =
         services_.machine->onState([this](const AddUpdateModifierState& state) { follow(state); });
     loadMirror();
@@ -304,7 +310,7 @@ QCoro::Task<RowWriteOutcome> ModifierEditorController::send(AddUpdateModifiersEv
   if (!allowed || !s.machine) co_return RowWriteOutcome::refused(modifierText(u"inventoryModifierNotAllowed"));
   setStatus(Status::Processing);
   setError(QString());
-  const AddUpdateModifierState end = co_await settledModifierWrite(s.machine, std::move(event));
+  const AddUpdateModifierState end = co_await settledModifierWrite(*writes_, std::move(event));
   if (!*alive) co_return RowWriteOutcome::refused(QString());
   setStatus(Status::Ready);
   if (end.status != AddUpdateModifierStatus::success) {

@@ -20,6 +20,7 @@
 #include "domain/catalogue/add_update_modifier_bloc.h"
 #include "domain/navigation/inventory_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_machine.h"
 #include "ui_kit/forms/form_model.h"
 
 class AccessPinPort;
@@ -31,9 +32,14 @@ class Navigator;
 // the checks as typed; `capitalize` shapes the name's words.
 std::unique_ptr<FormModel> modifierFormModel(bool capitalize, const QString& nameLabelSuffix);
 
+// The modifier editor machine's writes as a page waits for them: a page
+// holds one per machine for as long as it is shown.
+std::unique_ptr<FormMachine<AddUpdateModifierBloc>> modifierWrites(std::shared_ptr<AddUpdateModifierBloc> machine);
+
 // Hands the event to the modifier editor machine and waits for the state
-// that ends it; a machine that closes first ends in failure.
-QCoro::Task<AddUpdateModifierState> settledModifierWrite(std::shared_ptr<AddUpdateModifierBloc> machine,
+// that ends it, at most the forms' wait; a machine that closes first, or a
+// back office that does not answer in time, ends in failure.
+QCoro::Task<AddUpdateModifierState> settledModifierWrite(const FormMachine<AddUpdateModifierBloc>& writes,
                                                          AddUpdateModifiersEvent event);
 
 // The single-modifier editor ("/add-update-modifier") over the device's
@@ -117,6 +123,7 @@ class ModifierEditorController : public QObject {
   void loadMirror();
 
   Services services_;
+  std::unique_ptr<FormMachine<AddUpdateModifierBloc>> writes_;  // the machine's saves and deletes
   std::optional<SModifier> modifier_;
   std::optional<SModifier> group_;
   std::unique_ptr<FormModel> form_;

@@ -81,21 +81,19 @@ bool endsASave(AddEditModifierGroupStatus status) {
 }
 
 // Hands the event to the machine and waits for the state that ends it.
-QCoro::Task<AddEditModifierGroupState> settledSave(std::shared_ptr<AddEditModifierGroupBloc> machine,
-                                                   AddEditModifiersGroupEvent event) {
-  const std::shared_ptr<const AddEditModifierGroupState> before = machine->stateHandle();
-  machine->add(std::move(event));
-  for (;;) {
-    const std::shared_ptr<const AddEditModifierGroupState> now = machine->stateHandle();
-    if (now != before && endsASave(now->status)) co_return *now;
-    if (machine->isClosed()) {
-      AddEditModifierGroupState gone;
-      gone.status = AddEditModifierGroupStatus::failed;
-      gone.message = groupText(u"unknownError");
-      co_return gone;
-    }
-    co_await nextEmission(machine.get(), &BlocBase::stateChanged);
+QCoro::Task<AddEditModifierGroupState> settledSave(const FormMachine<AddEditModifierGroupBloc>& writes, AddEditModifiersGroupEvent event) {
+  AddEditModifierGroupState end = co_await writes.sendOr(std::move(event), [](QString message) {
+    AddEditModifierGroupState unanswered;
+    unanswered.status = AddEditModifierGroupStatus::failed;
+    unanswered.message = std::move(message);
+    return unanswered;
+  });
+  if (!endsASave(end.status)) {
+    // The machine closed without an answer.
+    end.status = AddEditModifierGroupStatus::failed;
+    end.message = groupText(u"unknownError");
   }
+  co_return end;
 }
 
 std::optional<SModifier> groupOf(const std::optional<Json>& row) {
@@ -200,7 +198,11 @@ ModifierGroupEditorController::ModifierGroupEditorController(Services services,
 
   const std::shared_ptr<AddEditModifierGroupBloc> machine = services_.machine;
   form_->setSaver([this](Json) { return send(); });
+  modifierWrites_ = modifierWrites(services_.modifierEditor);
   if (machine) {
+    FormMachine<AddEditModifierGroupBloc>::Ends ends;
+    ends.pending = [](const AddEditModifierGroupState& state) { return !endsASave(state.status); };
+    writes_ = std::make_unique<FormMachine<AddEditModifierGroupBloc>>(machine, std::move(ends));
     subscription_ = machine->onState([this](const AddEditModifierGroupState& state) { follow(state); });
   }
   if (services_.itemEditor) {
@@ -411,7 +413,7 @@ QCoro::Task<bool> ModifierGroupEditorController::deleteModifierNow(SModifier mod
   setError(QString());
   setStatus(Status::Saving);
   const AddUpdateModifierState end = co_await settledModifierWrite(
-      s.modifierEditor, DeleteModifiersEvent{modifier.id, modifier.modifier_id, groupId});
+      *modifierWrites_, DeleteModifiersEvent{modifier.id, modifier.modifier_id, groupId});
   if (!*alive) co_return false;
   setStatus(Status::Ready);
   if (end.status != AddUpdateModifierStatus::success) {
@@ -547,7 +549,7 @@ QCoro::Task<RowWriteOutcome> ModifierGroupEditorController::send() {
   if (!allowed || !s.machine)
     co_return RowWriteOutcome::refused(groupText(u"inventoryModifierGroupNotAllowed"));
   setStatus(Status::Saving);
-  const AddEditModifierGroupState end = co_await settledSave(s.machine, std::move(event));
+  const AddEditModifierGroupState end = co_await settledSave(*writes_, std::move(event));
   if (!*alive) co_return RowWriteOutcome::refused(QString());
   // The form comes back with its edits, whatever the end.
   setStatus(Status::Ready);

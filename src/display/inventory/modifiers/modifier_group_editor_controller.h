@@ -16,6 +16,7 @@
 #include "domain/catalogue/add_edit_modifier_group_bloc.h"
 #include "domain/navigation/inventory_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_machine.h"
 #include "ui_kit/forms/form_model.h"
 #include "ui_kit/record_list_model.h"
 
@@ -154,6 +155,10 @@ class ModifierGroupEditorController : public QObject {
   QString shownPrice(double price) const;
 
   Services services_;
+  // The group's saves and its modifiers' deletes, each waited for at most
+  // the forms' wait.
+  std::unique_ptr<FormMachine<AddEditModifierGroupBloc>> writes_;
+  std::unique_ptr<FormMachine<AddUpdateModifierBloc>> modifierWrites_;
   std::optional<SModifier> group_;
   bool showLinks_ = true;
   std::unique_ptr<FormModel> form_;

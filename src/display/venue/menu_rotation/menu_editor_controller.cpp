@@ -63,6 +63,9 @@ MenuEditorController::MenuEditorController(MenuEditorServices services, std::opt
     : QObject(parent), s_(std::move(services)), menu_(std::move(menu)) {
   following_ = s_.machine->onState([this](const AddMenuRotationState& state) { follow(state); });
   connect(s_.machine.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
+  FormMachine<AddMenuRotationBloc>::Ends ends;
+  ends.pending = [](const AddMenuRotationState& state) { return !menuWriteAnswered(state.status); };
+  writes_ = std::make_unique<FormMachine<AddMenuRotationBloc>>(s_.machine, std::move(ends));
   if (s_.itemEditor) {
     followingItemEditor_ = s_.itemEditor->onState([this](const AddUpdateItemState& state) {
       // A new menu has no stored entries to read: its chosen items stay.
@@ -344,7 +347,6 @@ void MenuEditorController::save() {
 
 QCoro::Task<> MenuEditorController::saveChecked() {
   QPointer<MenuEditorController> self(this);
-  std::shared_ptr<AddMenuRotationBloc> bloc = s_.machine;
   AddMenuRotationEvent event;
   if (menu_) {
     event = OnUpdateMenuItemEvent{menu_->id, name_, items_, categories_, schedules_};
@@ -361,7 +363,7 @@ QCoro::Task<> MenuEditorController::saveChecked() {
     co_return;
   }
   setStatus(Status::Processing);
-  const AddMenuRotationState after = co_await answerTo(bloc, emitted_, std::move(event), menuWriteAnswered);
+  const AddMenuRotationState after = co_await answerTo(*writes_, std::move(event));
   if (!self) co_return;
   saving_ = false;
   if (after.status == AddMenuRotationStatus::added || after.status == AddMenuRotationStatus::updated) {
@@ -389,7 +391,6 @@ void MenuEditorController::remove() {
 
 QCoro::Task<> MenuEditorController::removeConfirmed() {
   QPointer<MenuEditorController> self(this);
-  std::shared_ptr<AddMenuRotationBloc> bloc = s_.machine;
   AccessPinOptions options;
   options.flag = RightFlag::remove;
   const bool granted = co_await menuRightGranted(s_.accessPin, options);
@@ -400,7 +401,7 @@ QCoro::Task<> MenuEditorController::removeConfirmed() {
   }
   setStatus(Status::Processing);
   const AddMenuRotationState after =
-      co_await answerTo(bloc, emitted_, OnDeleteMenuItemEvent{menu_->id}, menuWriteAnswered);
+      co_await answerTo(*writes_, OnDeleteMenuItemEvent{menu_->id});
   if (!self) co_return;
   if (after.status == AddMenuRotationStatus::deleted) {
     setStatus(Status::Form);

@@ -15,6 +15,7 @@
 #include "display/venue/menu_rotation/schedule_rows.h"
 #include "domain/navigation/menu_rotation_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_machine.h"
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
@@ -175,6 +176,8 @@ class MenuEditorController : public QObject {
   Subscription following_;
   Subscription followingItemEditor_;
   std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
+  // The menu's saves and its delete, each waited for at most the forms' wait.
+  std::unique_ptr<FormMachine<AddMenuRotationBloc>> writes_;
   int loadSentAt_ = -1;
   // A page this one opened lies over it: its edits go to the draft when it goes.
   bool childOpen_ = false;

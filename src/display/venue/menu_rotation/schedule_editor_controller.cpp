@@ -50,6 +50,11 @@ ScheduleEditorController::ScheduleEditorController(ScheduleEditorServices servic
   showDays();
   following_ = s_.machine->onState([this](const AddUpdateScheduleState& state) { follow(state); });
   connect(s_.machine.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
+  FormMachine<AddUpdateScheduleBloc>::Ends ends;
+  ends.pending = [](const AddUpdateScheduleState& state) {
+    return state.status == AddUpdateScheduleStatus::loading || state.status == AddUpdateScheduleStatus::loaded;
+  };
+  writes_ = std::make_unique<FormMachine<AddUpdateScheduleBloc>>(s_.machine, std::move(ends));
   loadSentAt_ = *emitted_;
   s_.machine->add(LoadScheduleInfoEvent{opened_ ? std::optional<QString>(opened_->id) : std::nullopt});
 }
@@ -247,9 +252,7 @@ QCoro::Task<> ScheduleEditorController::saveChecked() {
   }
   setStatus(Status::Processing);
   const AddUpdateScheduleState after =
-      co_await answerTo(bloc, emitted_, std::move(event), [](AddUpdateScheduleStatus status) {
-        return status != AddUpdateScheduleStatus::loading && status != AddUpdateScheduleStatus::loaded;
-      });
+      co_await answerTo(*writes_, std::move(event));
   if (!self) co_return;
   saving_ = false;
   if (after.status == AddUpdateScheduleStatus::addedUpdated) {

@@ -16,6 +16,7 @@
 #include "display/venue/menu_rotation/schedule_blocs.h"
 #include "display/venue/menu_rotation/schedule_form.h"
 #include "display/venue/menu_rotation/schedule_rows.h"
+#include "ui_kit/forms/form_machine.h"
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
@@ -160,5 +161,7 @@ class ScheduleEditorController : public QObject {
   RecordListModel<SchedulePointRow> points_;
   Subscription following_;
   std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
+  // The schedule's saves, each waited for at most the forms' wait.
+  std::unique_ptr<FormMachine<AddUpdateScheduleBloc>> writes_;
   int loadSentAt_ = 0;
 };

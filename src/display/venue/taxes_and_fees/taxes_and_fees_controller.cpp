@@ -56,6 +56,9 @@ TaxesAndFeesController::TaxesAndFeesController(TaxesAndFeesSectionServices servi
   listFollowing_ = list_->onState([this](const TaxesAndFeesListState& state) { followList(state); });
   // One for the page: a write or its log may still run when another editor opens.
   change_ = std::make_shared<TaxesAndFeesChangeBloc>(s_.repository);
+  FormMachine<TaxesAndFeesChangeBloc>::Ends ends;
+  ends.pending = [](const TaxesAndFeesChangeState& state) { return state.status == TaxesAndFeesChangeStatus::loading; };
+  writes_ = std::make_unique<FormMachine<TaxesAndFeesChangeBloc>>(change_, std::move(ends));
   changeFollowing_ = change_->onState([this](const TaxesAndFeesChangeState& state) { followChange(state); });
 }
 
@@ -95,7 +98,7 @@ TaxesAndFeesController::List TaxesAndFeesController::listStatus() const {
 }
 
 bool TaxesAndFeesController::busy() const {
-  return change_->state().status == TaxesAndFeesChangeStatus::loading;
+  return change_->state().status == TaxesAndFeesChangeStatus::loading && !unansweredId_;
 }
 
 QString TaxesAndFeesController::nameError() const {
@@ -137,6 +140,17 @@ void TaxesAndFeesController::openAt(const TaxesAndFeesOpening& opening) {
 }
 
 void TaxesAndFeesController::followChange(const TaxesAndFeesChangeState& state) {
+  const std::optional<QString> late = state.status == TaxesAndFeesChangeStatus::loading ? std::nullopt : unansweredId_;
+  if (state.status != TaxesAndFeesChangeStatus::loading) unansweredId_.reset();
+  if (late && state.status == TaxesAndFeesChangeStatus::idle && state.written != written_) {
+    // The late end of a write the editor stopped waiting for: it closes the
+    // editor only while that editor still shows the record it wrote.
+    written_ = state.written;
+    if (editing_ && record_ && record_->id == *late) closeEditor();
+    list_->add(TaxesAndFeesListLoad{});
+    emit busyChanged();
+    return;
+  }
   switch (state.status) {
     case TaxesAndFeesChangeStatus::error:
       if (s_.snack) s_.snack(state.error);
@@ -356,10 +370,29 @@ QCoro::Task<> TaxesAndFeesController::saveNow() {
   if (isNew_) {
     std::vector<SNDSType> taxes;
     for (const FeeTaxRelation& entry : ticked) taxes.push_back(entry.ndsType);
-    change_->add(TaxesAndFeesChangeCreate{std::move(copy), std::move(taxes)});
+    const QString id = copy.id;
+    co_await write(TaxesAndFeesChangeCreate{std::move(copy), std::move(taxes)}, id);
   } else {
-    change_->add(TaxesAndFeesChangeUpdate{std::move(copy), std::move(ticked), std::move(cleared)});
+    const QString id = copy.id;
+    co_await write(TaxesAndFeesChangeUpdate{std::move(copy), std::move(ticked), std::move(cleared)}, id);
   }
+}
+
+QCoro::Task<> TaxesAndFeesController::write(TaxesAndFeesChangeEvent event, QString recordId) {
+  QPointer<TaxesAndFeesController> self(this);
+  const std::shared_ptr<bool> unanswered = std::make_shared<bool>(false);
+  const TaxesAndFeesChangeState end = co_await writes_->sendOr(std::move(event), [unanswered](QString message) {
+    *unanswered = true;
+    TaxesAndFeesChangeState state;
+    state.status = TaxesAndFeesChangeStatus::error;
+    state.error = std::move(message);
+    return state;
+  });
+  if (!self || !*unanswered) co_return;
+  // The form stays as typed, with the way back open, while the write goes on.
+  if (change_->state().status == TaxesAndFeesChangeStatus::loading && !unansweredId_) unansweredId_ = recordId;
+  if (s_.snack) s_.snack(end.error);
+  emit busyChanged();
 }
 
 void TaxesAndFeesController::clone() {
@@ -403,7 +436,8 @@ QCoro::Task<> TaxesAndFeesController::removeConfirmed() {
                                         RightRefs{&ApplicationRights::sNdsType}, options);
   if (!granted || !self || !record_ || busy()) co_return;
   // The record as the editor was opened with it, whatever was typed since.
-  change_->add(TaxesAndFeesChangeDelete{*record_});
+  const QString id = record_->id;
+  co_await write(TaxesAndFeesChangeDelete{*record_}, id);
 }
 
 void TaxesAndFeesController::close() {

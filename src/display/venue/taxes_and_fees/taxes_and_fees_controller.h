@@ -11,6 +11,7 @@
 
 #include "display/venue/taxes_and_fees/taxes_and_fees_blocs.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_machine.h"
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
@@ -156,6 +157,10 @@ class TaxesAndFeesController : public QObject {
   // The same, for whoever waits for the end (tests).
   QCoro::Task<> saveNow();
   QCoro::Task<> removeConfirmed();
+  // Sends a save or a delete of `recordId` and waits for it at most the
+  // forms' wait; past it the editor is given back with the time-out's
+  // message while the write goes on.
+  QCoro::Task<> write(TaxesAndFeesChangeEvent event, QString recordId);
 
  signals:
   void paneChanged();
@@ -184,6 +189,10 @@ class TaxesAndFeesController : public QObject {
   std::shared_ptr<TaxesAndFeesListBloc> list_;
   Subscription listFollowing_;
   std::shared_ptr<TaxesAndFeesChangeBloc> change_;
+  std::unique_ptr<FormMachine<TaxesAndFeesChangeBloc>> writes_;
+  // A write that had no answer in time still runs: the editor is not
+  // held for it, and its late end closes only the editor of its record.
+  std::optional<QString> unansweredId_;
   Subscription changeFollowing_;
   bool wide_ = false;
   Kind kind_ = Kind::Taxes;
