@@ -12,6 +12,8 @@ Item {
 
     required property TablesScreenController controller
     property bool disabled: false
+    // The "Orders" sheet last shown, while it is open.
+    property var shownSheet: null
 
     readonly property bool completed: panel.controller.status === TablesScreenController.Completed
 
@@ -48,6 +50,14 @@ Item {
     QuendaCupertinoDialog {
         id: ordersSheet
     }
+    // The "Orders" sheet is raised over the whole window: once a picked
+    // order has opened its page in place of the tables, the sheet is left
+    // beneath that page, so it goes with the room panel instead of covering
+    // the page and catching its taps.
+    Component.onDestruction: {
+        if (panel.shownSheet && panel.shownSheet.isOpen)
+            panel.shownSheet.close(undefined);
+    }
     Connections {
         target: panel.controller
         // Each layout places a room panel; the one shown answers.
@@ -61,7 +71,7 @@ Item {
                 }
             }));
             ordersSheet.title = title;
-            ordersSheet.showActionSheet(panel, actions, panel.Window.height / 2);
+            panel.shownSheet = ordersSheet.showActionSheet(panel, actions, panel.Window.height / 2);
         }
     }
 }

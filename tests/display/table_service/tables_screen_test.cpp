@@ -516,6 +516,43 @@ TEST_F(TablesScreenTest, ATableWithTwoOrdersAsksWhichOneAndADoubleTapOpensTheFir
   EXPECT_EQ(json::text(*navigator.lastArgs<OrderRouteArgs>().dOrder, "id"), QStringLiteral("7001"));
 }
 
+// The page frame puts the picked order's page in place of the tables: the
+// "Orders" sheet, raised over the whole window, goes with the tables page
+// instead of staying over the new page and catching its taps.
+TEST_F(TablesScreenTest, TheOrdersSheetGoesWithTheTablesPageThatThePickedOrderReplaces) {
+  ApplicationRights::posOrdersAllowEditOtherEmployeesOrders.view = true;
+  storeOrder(QStringLiteral("7002"), QStringLiteral("201"));
+  for (const QSize size : {QSize(1280, 800), QSize(800, 1280)}) {
+    SCOPED_TRACE(size.width() > size.height() ? "landscape" : "portrait");
+    appearance.shown = AppInterface::quenda;
+    navigator.calls.clear();
+    const auto controller = open();
+    const int index = indexOf(*controller, "201");
+    ScreenWindow window("qrc:/qt/qml/Velmar/Display/TableService/VelmarTablesScreen.qml", controller.get(), size);
+    ASSERT_TRUE(window.loaded());
+    controller->tapQuendaTable(index, false);
+    spinUntil([&] { return tablesScreenShown(window.view(), "sheetAction").size() == 2; });
+    const QList<QQuickItem*> entries = tablesScreenShown(window.view(), "sheetAction");
+    ASSERT_EQ(entries.size(), 2);
+    // The sheet has settled at the foot of the window.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return entries[0]->mapToScene(QPointF(0, entries[0]->height())).y() <= size.height(); }, 2'000));
+    window.tap(entries[0]);
+    ASSERT_EQ(navigator.calls, QStringList{"push OrderRoute"});
+    // The frame's loader drops the tables page for the order's.
+    QQuickItem* page = window.view().rootObject();
+    ASSERT_NE(page, nullptr);
+    page->setParentItem(nullptr);
+    delete page;
+    const auto nothingShown = [&] {
+      const QList<QQuickItem*> left = window.view().contentItem()->childItems();
+      return std::none_of(left.begin(), left.end(), [](QQuickItem* item) { return item->isVisible(); });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(nothingShown, 2'000)) << "nothing is left over the next page";
+    EXPECT_TRUE(tablesScreenShown(window.view(), "actionSheetBox").isEmpty());
+  }
+}
+
 TEST_F(TablesScreenTest, InTransferModeAnOrderOfTheSheetGoesToTheTransferAndClosesTheSheet) {
   storeOrder(QStringLiteral("7002"), QStringLiteral("201"));
   TablesRouteArgs transfer;

@@ -80,9 +80,39 @@ Rectangle {
                     color: KitTheme.screenColors.onPaper
                 }
             }
+            // What the cash payments took off, between the lines (at the
+            // prices they were sold at) and the total that was paid.
+            Item {
+                id: cashDiscountRow
+                objectName: "quendaClosedOrderCashDiscountRow"
+                visible: view.closed.cashDiscountText !== ""
+                anchors { left: parent.left; right: parent.right; bottom: totalRow.top
+                          leftMargin: 16 * view.scale1; rightMargin: 16 * view.scale1 }
+                height: visible ? 36 * view.scale1 : 0
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: KitTheme.screenColors.divider
+                }
+                Text {
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    textFormat: Text.PlainText
+                    text: L10n.tr.format("quendaClosedOrderCashDiscount")
+                    font.pixelSize: 18 * view.scale1
+                    color: KitTheme.screenColors.onPaper
+                }
+                Text {
+                    objectName: "quendaClosedOrderCashDiscount"
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    textFormat: Text.PlainText
+                    text: view.closed.cashDiscountText
+                    font.pixelSize: 18 * view.scale1
+                    color: KitTheme.screenColors.onPaper
+                }
+            }
             ListView {
                 objectName: "quendaClosedOrderLines"
-                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: totalRow.top
+                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: cashDiscountRow.top
                           margins: 16 * view.scale1 }
                 clip: true
                 spacing: 5 * view.scale1

@@ -92,6 +92,26 @@ std::vector<ShownLine> shownLines(const std::vector<TOrder>& lines) {
   return shown;
 }
 
+void giveBackCashDiscount(std::vector<ShownLine>& shown, double cashDiscount) {
+  cashDiscount = DecimalExtension::correct(cashDiscount);
+  if (cashDiscount <= 0) return;
+  double base = 0;
+  ShownLine* last = nullptr;
+  for (ShownLine& row : shown) {
+    if (row.netQuantity <= 0 || row.amount <= 0) continue;
+    base += row.amount;
+    last = &row;
+  }
+  if (!last) return;
+  double left = cashDiscount;
+  for (ShownLine& row : shown) {
+    if (row.netQuantity <= 0 || row.amount <= 0) continue;
+    const double share = &row == last ? left : DecimalExtension::correct(cashDiscount * row.amount / base);
+    left = DecimalExtension::correct(left - share);
+    row.amount = DecimalExtension::correct(row.amount + share);
+  }
+}
+
 std::vector<TOrder> reorderLines(const std::vector<TOrder>& lines) {
   std::vector<TOrder> copies;
   for (const ShownLine& shown : shownLines(lines)) {
@@ -140,7 +160,9 @@ QuendaClosedOrderController::QuendaClosedOrderController(QuendaClosedOrderServic
     : QObject(parent), s_(std::move(services)), order_(std::move(order)), navigateTo_(navigateTo) {
   const QDateTime now = (s_.clock ? *s_.clock : Clock::instance()).now();
   std::vector<QuendaClosedLineRow> rows;
-  for (const QuendaClosedOrderRules::ShownLine& shown : QuendaClosedOrderRules::shownLines(order_.tOrders)) {
+  std::vector<QuendaClosedOrderRules::ShownLine> shownLines = QuendaClosedOrderRules::shownLines(order_.tOrders);
+  QuendaClosedOrderRules::giveBackCashDiscount(shownLines, order_.cashDiscountGiven());
+  for (const QuendaClosedOrderRules::ShownLine& shown : shownLines) {
     QuendaClosedLineRow row;
     row.name = shown.line.name.toUpper();
     row.quantity = DecimalExtension::formatQuantityInt(shown.netQuantity);
@@ -169,6 +191,11 @@ QString QuendaClosedOrderController::title() const {
   const QString number = order_.dOrder.idout.value_or(QString());
   return AppLocalizations::instance().format(u"quendaClosedOrderTitle",
                                              QVariantMap{{QStringLiteral("number"), number}});
+}
+
+QString QuendaClosedOrderController::cashDiscountText() const {
+  const double given = order_.cashDiscountGiven();
+  return given > 0 ? QStringLiteral("-") + price(given) : QString();
 }
 
 QString QuendaClosedOrderController::price(double amount) const {

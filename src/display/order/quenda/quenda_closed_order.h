@@ -44,6 +44,12 @@ double lineTotal(const TOrder& line);
 // The top-level lines that are not voids, in order, each with the voids
 // that name it taken off; the order's lines stay as they are.
 std::vector<ShownLine> shownLines(const std::vector<TOrder>& lines);
+// A cash payment takes its discount off the lines' sale sums; the view
+// gives each line still sold its share of `cashDiscount` back, in
+// proportion to its amount (the last such line takes the rounding), so that
+// the lines read the prices they were sold at and the discount shows once,
+// as the paper prints it.
+void giveBackCashDiscount(std::vector<ShownLine>& shown, double cashDiscount);
 // What a new order of the same items starts with: the shown lines still
 // sold, each with its net quantity and then its modifier lines (parentid
 // naming it, their quantity per unit times the net quantity). Voids,
@@ -101,6 +107,8 @@ class QuendaClosedOrderController : public QObject {
   Q_PROPERTY(QString title READ title CONSTANT)
   // The order's total as the engine stored it when the order closed.
   Q_PROPERTY(QString totalText READ totalText CONSTANT)
+  // What the cash payments took off as their discount, empty when none.
+  Q_PROPERTY(QString cashDiscountText READ cashDiscountText CONSTANT)
   Q_PROPERTY(QAbstractItemModel* lines READ lines CONSTANT)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
@@ -111,6 +119,7 @@ class QuendaClosedOrderController : public QObject {
 
   QString title() const;
   QString totalText() const { return price(order_.dOrder.totalsum); }
+  QString cashDiscountText() const;
   QAbstractItemModel* lines() { return &lines_; }
   const std::vector<QuendaClosedLineRow>& rows() const { return lines_.records(); }
   bool busy() const { return busy_; }
