@@ -24,6 +24,7 @@
 #include "app/state/bloc_utils.h"
 #include "data/db/local_db.h"
 #include "data/repositories/reasons_and_notes_repository.h"
+#include "data/sources/remote/back_office_link.h"
 #include "data/sources/remote/session_reset.h"
 #include "data/repositories/settings_repository.h"
 #include "core/async/guarded.h"
@@ -146,6 +147,13 @@ std::shared_ptr<CheckoutTerminal> registerScreens(AppRouter& router, ServiceRegi
       static std::shared_ptr<AuthPinLogoutReceiver> logouts;
       logouts = std::make_shared<AuthPinLogoutReceiver>(bloc);
       SessionReset::instance().attach<AuthPinLogout>(logouts);
+      // A terminal started during an outage synchronises once the server answers.
+      static QMetaObject::Connection answers;
+      QObject::disconnect(answers);
+      answers = QObject::connect(&BackOfficeLink::instance(), &BackOfficeLink::cameBack, bloc.get(),
+                                 [held = std::weak_ptr<AuthPinBloc>(bloc)] {
+                                   if (const std::shared_ptr<AuthPinBloc> pin = held.lock()) pin->serverAnswersAgain();
+                                 });
       return bloc;
     });
   }

@@ -137,7 +137,11 @@ QCoro::Task<> AuthBloc::onAuthVerified(AuthVerified event, Emit& emitter) {
       progress(emitter, QStringLiteral("Verifying Authentication..."));
       const bool reachable = co_await services_.checkConnection();
       if (!emitter.isActive()) co_return;
-      if (!reachable) {
+      // A terminal that holds its copy of the venue's data starts into what
+      // it can do without the server: the PIN screen, under the outage
+      // banner, where the synchronisation decides whether the copy is still
+      // young enough. One that has never pulled it has nothing to work with.
+      if (!reachable && !present(read("last_sync_time"))) {
         // The server in words, with its address: the venue's server when
         // the terminal is a client of one, else the back office.
         const bool venue = read("is_client_on") == QStringLiteral("true") && present(read("host")) &&

@@ -392,6 +392,7 @@ QCoro::Task<> AuthPinBloc::onLogout(const AuthPinLogout&, Emit& emitter) {
   // PIN screen synchronises the account it signs into. Without it the
   // emptied tables stayed empty and the PIN pad answered no PIN.
   firstSyncAsked_ = false;
+  syncedOnline_ = false;
   salesPointId_.reset();
   workplaceId_.reset();
   AuthPinState next;

@@ -142,6 +142,11 @@ class AuthPinBloc : public Bloc<AuthPinEvent, AuthPinState> {
   // since the log-out, no sales point id, or "first_launch" "true") asks for
   // it, with its errors shown.
   void pinScreenOpened();
+  // The server answers again after an outage: a run whose synchronisations
+  // all went offline (a terminal started during the outage) has read
+  // nothing of the venue yet and started no periodic work, so it takes the
+  // synchronisation it owes now.
+  void serverAnswersAgain();
 
   // The expected values of the version settings this workplace records.
   static std::vector<std::pair<QString, QString>> versionRecord();
@@ -178,4 +183,6 @@ class AuthPinBloc : public Bloc<AuthPinEvent, AuthPinState> {
   std::optional<QString> salesPointId_;
   std::optional<QString> workplaceId_;
   bool firstSyncAsked_ = false;
+  // A synchronisation reached the server in this run (since the log-out).
+  bool syncedOnline_ = false;
 };

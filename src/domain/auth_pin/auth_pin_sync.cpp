@@ -71,6 +71,10 @@ void AuthPinBloc::pinScreenOpened() {
   if (owed) add(EventSynced{true});
 }
 
+void AuthPinBloc::serverAnswersAgain() {
+  if (firstSyncAsked_ && !syncedOnline_) add(EventSynced{false});
+}
+
 std::vector<std::pair<QString, QString>> AuthPinBloc::versionRecord() {
   const QString version = BuildUtils::buildVersion();
   return {{QStringLiteral("version_code"), version},
@@ -186,6 +190,7 @@ QCoro::Task<> AuthPinBloc::syncOnline(bool firstLaunch, bool kiosk, Emit& emitte
     }
   }
   authPinSyncCall(sync.restartTimers);
+  syncedOnline_ = true;
   if (firstLaunch) co_await checkCBaseVersion();
   AUTH_PIN_SYNC_ALIVE();
   co_await showPlace(emitter);

@@ -11,10 +11,12 @@
 #include "core/utils/employee_utils.h"
 #include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
+#include "data/sources/remote/back_office_link.h"
 #include "display/auth/auth_bloc.h"
 #include "display/auth/auth_fixture.h"
 #include "display/auth/auth_screens.h"
 #include "domain/settings/drawer_info.h"
+#include "domain/usecases/sync/sync_tables.h"
 #include "platform/code_push/code_push_updater.h"
 #include "support/registered_terminal.h"
 
@@ -187,6 +189,40 @@ TEST_F(AuthBlocTest, AStoredSignInThatCannotReachTheServerOffersTryAgain) {
   EXPECT_EQ(bloc->state().message,
             QStringLiteral("Cannot reach the venue server at 127.0.0.1:%1. Check the network and try again.")
                 .arg(server.port()));
+}
+
+// A terminal restarted while its server is away, with the venue's data
+// pulled before, starts into the PIN screen under the outage banner: the
+// synchronisation there decides how old a copy it may work with.
+TEST_F(AuthBlocTest, AStoredSignInWithItsPulledCopyStartsOfflineIntoThePinScreen) {
+  struct Case {
+    const char* name;
+    bool client;
+    const char* headline;
+  };
+  const Case cases[] = {
+      {"a terminal of the back office", false, "Cannot reach the back office"},
+      {"a client of the venue server", true, "Cannot reach the venue server"},
+  };
+  storeSignIn();
+  openLocalDb();
+  createLocalSchema();
+  run(ServiceRegistry::instance().get<SyncTables>()->handle(false, false));
+  ASSERT_FALSE(pref(QStringLiteral("last_sync_time")).isEmpty());
+  server.kill();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BackOfficeLink::instance().resetForTests();
+    setPref(QStringLiteral("is_client_on"), c.client ? QStringLiteral("true") : QStringLiteral("false"));
+    make();
+    states.clear();
+    send(AuthVerified{false});
+    EXPECT_EQ(bloc->state().status, AuthStatus::success);
+    EXPECT_EQ(authDestinationOf(bloc->state()), AuthDestination::pin);
+    EXPECT_TRUE(BackOfficeLink::instance().offline());
+    EXPECT_TRUE(BackOfficeLink::instance().headline().startsWith(QLatin1String(c.headline)))
+        << BackOfficeLink::instance().headline().toStdString();
+  }
 }
 
 TEST_F(AuthBlocTest, AnEmailLoginOpensWhatItsAccessListOffers) {

@@ -441,6 +441,31 @@ TEST_F(AuthPinSyncTest, AFullResynchronisationOfflineKeepsEveryTableOnlineReplac
   EXPECT_EQ(restarts, 0);
 }
 
+// A terminal started during an outage synchronised offline only: it has
+// read nothing of the venue in this run and runs no periodic work. The
+// server's return brings the synchronisation it owes, once; a run that has
+// reached the server already asks for none.
+TEST_F(AuthPinSyncTest, AServerThatAnswersAgainBringsTheSynchronisationAnOfflineStartOwes) {
+  server.kill();
+  makeSyncing();
+  bloc->pinScreenOpened();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !warnings.isEmpty(); }, 10'000));
+  // The offline synchronisation's pause, then its end.
+  clock->advance(2000);
+  QTest::qWait(100);
+  EXPECT_EQ(restarts, 0);
+
+  ASSERT_TRUE(server.restart());
+  bloc->serverAnswersAgain();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return restarts == 1 && !bloc->state().ongoingFullDataSync; }, 30'000));
+  EXPECT_EQ(bloc->salesPointId(), QStringLiteral("1"));
+
+  QTest::qWait(100);
+  bloc->serverAnswersAgain();
+  QTest::qWait(300);
+  EXPECT_EQ(restarts, 1);
+}
+
 TEST_F(AuthPinSyncTest, TheFirstOpeningOfThePinScreenAsksForTheSynchronisationOnlyWhileOneIsOwed) {
   struct Case {
     const char* name;

@@ -18,15 +18,20 @@ std::shared_ptr<DioClient>& slot() {
 }
 
 // The venue's server when this terminal is its client and `base` is its
-// address, else the back office.
+// address, else the back office. The venue's server terminal itself hears
+// nothing of its own local server here: that one runs in this process and
+// answers whatever the back office does, so only the back office's answers
+// may end the terminal's outage (and only its silence start one).
 void tellLink(const DioOutcome& outcome) {
   const SharedDB& prefs = SharedDB::instance();
   const QString host = prefs.read(QStringLiteral("host")).value_or(QString());
   const QString port = prefs.read(QStringLiteral("port")).value_or(QString());
+  const bool atLocalServer = RemoteDB::pointsAtLocalServer() &&
+                             outcome.base.adjusted(QUrl::StripTrailingSlash) ==
+                                 QUrl(RemoteDB::localServerBase(host, port)).adjusted(QUrl::StripTrailingSlash);
+  if (atLocalServer && prefs.read(QStringLiteral("is_server_on")) == QStringLiteral("true")) return;
   const bool client = prefs.read(QStringLiteral("is_client_on")) == QStringLiteral("true");
-  const bool venue = client && RemoteDB::pointsAtLocalServer() &&
-                     outcome.base.adjusted(QUrl::StripTrailingSlash) ==
-                         QUrl(RemoteDB::localServerBase(host, port)).adjusted(QUrl::StripTrailingSlash);
+  const bool venue = client && atLocalServer;
   const QString address = outcome.base.port() > 0 ? outcome.base.host() + QLatin1Char(':') +
                                                         QString::number(outcome.base.port())
                                                   : outcome.base.host();

@@ -6,6 +6,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "data/db/dio_client.h"
+#include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/back_office_link.h"
 #include "data/sources/remote/link_probe.h"
@@ -114,6 +115,52 @@ TEST_F(BackOfficeLinkTest, TheOutagesStartOutlivesARestartUntilTheServerAnswers)
   server.kill();
   EXPECT_FALSE(call());
   EXPECT_EQ(link().since(), second);
+}
+
+// The venue's server terminal reaches the back office for its own
+// synchronisation and its own local server for everything else. The local
+// server runs in the terminal and answers all along an outage of the back
+// office: its answers (and its silence) say nothing about the back office.
+TEST_F(BackOfficeLinkTest, OnTheVenuesServerTerminalOnlyTheBackOfficeEndsItsOutage) {
+  SimulatedBackOffice ownServer;
+  ASSERT_TRUE(ownServer.start());
+  ownServer.reply("/api/v1.9/get", Json{{"data", Json::array()}});
+  openLocalDb();
+  createLocalSchema();
+  run(LocalDB::instance().insert(
+      "c_base_config", Json{{"id", "1"}, {"key_name", "api.url"},
+                            {"key_value", QStringLiteral("http://127.0.0.1:%1/api/v1.9").arg(server.port()).toStdString()},
+                            {"ap_id", "0"}, {"wp_id", "0"}, {"mark_deleted", "0"}}));
+  setPref(QStringLiteral("port"), QString::number(ownServer.port()));
+  setPref(QStringLiteral("is_server_on"), QStringLiteral("true"));
+  const auto toBackOffice = [] { run(RemoteDB::setEndpointSync()); };
+  const auto toOwnServer = [] { run(RemoteDB::setEndpoint()); };
+  QSignalSpy cameBack(&link(), &BackOfficeLink::cameBack);
+
+  server.kill();
+  toBackOffice();
+  EXPECT_FALSE(call());
+  ASSERT_TRUE(link().offline());
+  EXPECT_EQ(link().headline(), QStringLiteral("Cannot reach the back office"));
+
+  toOwnServer();
+  EXPECT_TRUE(call());
+  EXPECT_TRUE(call());
+  EXPECT_TRUE(link().offline()) << "the terminal's own local server answered for the back office";
+  EXPECT_EQ(cameBack.count(), 0);
+  ownServer.kill();
+  EXPECT_FALSE(call());
+  EXPECT_EQ(link().headline(), QStringLiteral("Cannot reach the back office"));
+
+  ASSERT_TRUE(server.restart());
+  toBackOffice();
+  EXPECT_TRUE(call());
+  EXPECT_FALSE(link().offline());
+  EXPECT_EQ(cameBack.count(), 1);
+  // Online, the own server's silence starts no outage either.
+  toOwnServer();
+  EXPECT_FALSE(call());
+  EXPECT_FALSE(link().offline());
 }
 
 // The banner's second line opens with the cause as a sentence of its own,
