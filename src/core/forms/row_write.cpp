@@ -75,3 +75,5 @@ QString rowWriteTimedOutText() {
 }
 
 QString rowWriteStillWaitingText() { return AppLocalizations::instance().text(u"formsStillWaiting"); }
+
+QString rowWriteAnsweredLateText() { return AppLocalizations::instance().text(u"formsAnsweredLate"); }

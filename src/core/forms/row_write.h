@@ -37,3 +37,5 @@ QString rowWriteTimedOutText();
 // What a form says to a write while an earlier one still waits for its
 // answer.
 QString rowWriteStillWaitingText();
+// What a form says to a write once a late answer stored its last one.
+QString rowWriteAnsweredLateText();

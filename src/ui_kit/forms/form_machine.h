@@ -36,7 +36,10 @@ struct FormWrites {
 // form gets the time-out's message with what was typed, and a page may be
 // left. The machine still works on the event; until it answers, a next
 // write is refused, so that a late answer cannot meet a second copy of the
-// same change.
+// same change. A late answer that stored the write keeps the page's
+// writes refused, saying so: the page cannot tell what it stored (a new
+// record a next save would add a second time), and the list opens the
+// record as it is now. A late refusal frees the next write.
 //
 // Lives as long as its editor; shares the machine, which a waiting write
 // keeps alive (and counted) past its page.
@@ -50,6 +53,9 @@ class FormMachine {
     std::function<bool(const State&)> pending;
     // What an end that is not the awaited one says, and the column it names.
     std::function<RowWriteOutcome(const State&)> refusal;
+    // The end of a write the machine stored (for `send` and `sendOr`; a
+    // `write` knows its own).
+    std::function<bool(const State&)> stored;
   };
 
   FormMachine(std::shared_ptr<Machine> machine, Ends ends)
@@ -63,7 +69,7 @@ class FormMachine {
   // when the machine has not answered in time.
   template <typename Event>
   QCoro::Task<State> send(Event event) const {
-    return answerOf(shared_, std::move(event));
+    return answerOf(shared_, std::move(event), shared_->ends.stored);
   }
 
   // Sends `event` and awaits its end state, as `send`; a write with no
@@ -90,10 +96,15 @@ class FormMachine {
       // write, whatever the machine goes on to show after it.
       counting = QObject::connect(static_cast<BlocBase*>(machine.get()), &BlocBase::stateChanged, [this] {
         ++*emitted;
-        if (unanswered && ends.pending && !ends.pending(this->machine->state())) unanswered = false;
+        if (unanswered && ends.pending && !ends.pending(this->machine->state())) settleLate();
       });
     }
     ~Shared() { QObject::disconnect(counting); }
+    // The late answer has come: a stored one keeps the writes refused.
+    void settleLate() {
+      unanswered = false;
+      if (lateStored && lateStored(machine->state())) answeredLate = true;
+    }
     Shared(const Shared&) = delete;
     Shared& operator=(const Shared&) = delete;
 
@@ -101,25 +112,33 @@ class FormMachine {
     Ends ends;
     std::shared_ptr<int> emitted = std::make_shared<int>(0);
     QMetaObject::Connection counting;
-    // A write stopped waiting while the machine still worked on it.
+    // A write stopped waiting while the machine still worked on it, and
+    // what reads its end as stored.
     bool unanswered = false;
+    std::function<bool(const State&)> lateStored;
+    // A late answer stored the write that stopped waiting.
+    bool answeredLate = false;
   };
 
   // Free of the editor: a page that closes while its write waits leaves the
   // write to end on its own.
   template <typename Event>
-  static QCoro::Task<State> answerOf(std::shared_ptr<Shared> shared, Event event) {
+  static QCoro::Task<State> answerOf(std::shared_ptr<Shared> shared, Event event,
+                                     std::function<bool(const State&)> stored) {
     if (shared->unanswered) {
       if (shared->ends.pending && shared->ends.pending(shared->machine->state()) && !shared->machine->isClosed())
         throw RuntimeException(rowWriteStillWaitingText(), QStringLiteral("FormMachine"), QStringLiteral("send"));
-      shared->unanswered = false;
+      shared->settleLate();
     }
+    if (shared->answeredLate)
+      throw RuntimeException(rowWriteAnsweredLateText(), QStringLiteral("FormMachine"), QStringLiteral("send"));
     const int before = *shared->emitted;
     shared->machine->add(std::move(event));
     std::optional<State> after = co_await blocAnswerWithin(shared->machine, shared->emitted, before,
                                                            shared->ends.pending, FormWrites::answerWait);
     if (!after) {
       shared->unanswered = true;
+      shared->lateStored = std::move(stored);
       throw RuntimeException(rowWriteTimedOutText(), QStringLiteral("FormMachine"), QStringLiteral("send"));
     }
     co_return std::move(*after);
@@ -130,7 +149,7 @@ class FormMachine {
     std::optional<State> answer;
     QString message;
     try {
-      answer = co_await answerOf(shared, std::move(event));
+      answer = co_await answerOf(shared, std::move(event), shared->ends.stored);
     } catch (const RuntimeException& late) {
       message = late.message();
     }
@@ -142,7 +161,8 @@ class FormMachine {
   static QCoro::Task<RowWriteOutcome> writeOf(std::shared_ptr<Shared> shared, Event event, Done done, Json stored) {
     std::optional<State> answer;
     try {
-      answer = co_await answerOf(shared, std::move(event));
+      answer = co_await answerOf(shared, std::move(event),
+                                 [done](const State& state) { return reached(state, done); });
     } catch (const RuntimeException& unanswered) {
       co_return RowWriteOutcome::refused(unanswered.message());
     }

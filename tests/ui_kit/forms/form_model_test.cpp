@@ -3,11 +3,14 @@
 #include <qcoro/qcorosignal.h>
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 #include "core/bloc/bloc.h"
+#include "core/l10n/app_localizations.h"
 #include "core/validators/field_input_validator.h"
 #include "support/temp_profile.h"
 #include "ui_kit/forms/form_machine.h"
@@ -315,6 +318,39 @@ TEST(FormMachineTest, APageTakesTheAnswerToItsOwnEventNotTheEndAnotherPageLeft) 
       gate, mine.write(GatedRemove{}, [](const GatedState& s) { return s.status == GatedStatus::removed; },
                        Json("7"))));
   EXPECT_TRUE(removed.ok);
+}
+
+// A write past the wait gives the page back; its late answer decides the
+// next write: a stored one keeps the page's writes refused (a new record
+// would be added twice), a refusal lets the next write through.
+TEST(FormMachineTest, ALateStoredAnswerKeepsThePagesWritesRefusedAndALateRefusalFreesThem) {
+  struct Wait {
+    std::chrono::milliseconds was = FormWrites::answerWait;
+    Wait() { FormWrites::answerWait = std::chrono::milliseconds(30); }
+    ~Wait() { FormWrites::answerWait = was; }
+  } shortWait;
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  for (const bool lateRefusal : {false, true}) {
+    SCOPED_TRACE(lateRefusal ? "a late refusal" : "a late stored answer");
+    QTimer gate;
+    gate.setSingleShot(true);
+    auto machine = std::make_shared<GatedMachine>(&gate);
+    FormMachine<GatedMachine> page(machine, gatedEnds());
+    const RowWriteOutcome first = run(page.write(GatedSave{lateRefusal, QString()}, GatedStatus::saved, Json::object()));
+    EXPECT_FALSE(first.ok);
+    EXPECT_EQ(first.refusal, rowWriteTimedOutText());
+    gate.start(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return machine->state().status != GatedStatus::loading; }, 5000));
+    const RowWriteOutcome next = run(openedLater(gate, page.write(GatedSave{}, GatedStatus::saved, Json::object())));
+    if (lateRefusal) {
+      EXPECT_TRUE(next.ok) << next.refusal.toStdString();
+      EXPECT_EQ(machine->state().writes, 1);
+    } else {
+      EXPECT_FALSE(next.ok);
+      EXPECT_EQ(next.refusal, QStringLiteral("The back office has now stored the last save. Open the record again from the list to change it."));
+      EXPECT_EQ(machine->state().writes, 1) << "the record is stored once";
+    }
+  }
 }
 
 TEST(FormMachineTest, AWriteEndsWhenItsPageWentAwayWhileItWaited) {

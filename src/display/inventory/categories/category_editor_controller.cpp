@@ -140,6 +140,7 @@ CategoryEditorController::CategoryEditorController(Services services, AddCategor
   if (!services_.machine) return;
   FormMachine<AddUpdateCategoryBloc>::Ends ends;
   ends.pending = [](const AddUpdateCategoryState& state) { return !endsACategoryWrite(state.status); };
+  ends.stored = [](const AddUpdateCategoryState& state) { return state.status == AddUpdateCategoryStatus::saved; };
   writes_ = std::make_unique<FormMachine<AddUpdateCategoryBloc>>(services_.machine, std::move(ends));
   subscription_ = services_.machine->onState([this](const AddUpdateCategoryState& state) { follow(state); });
   services_.machine->add(LoadDefaultData{editedId});

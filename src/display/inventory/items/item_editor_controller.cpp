@@ -128,6 +128,9 @@ ItemEditorController::ItemEditorController(Services services, AddItemRouteArgs a
   if (!machine) return;
   FormMachine<AddUpdateItemBloc>::Ends ends;
   ends.pending = [](const AddUpdateItemState& state) { return !endsAWrite(state.status); };
+  ends.stored = [](const AddUpdateItemState& state) {
+    return state.status == AddUpdateItemStatus::saved || state.status == AddUpdateItemStatus::deleted;
+  };
   held_->writes = std::make_unique<FormMachine<AddUpdateItemBloc>>(machine, std::move(ends));
   subscription_ = machine->onState([this](const AddUpdateItemState& state) { follow(state); });
   if (held_->services.itemsList && held_->services.itemsList->units().empty()) {

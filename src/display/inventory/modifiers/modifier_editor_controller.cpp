@@ -94,6 +94,7 @@ std::unique_ptr<FormMachine<AddUpdateModifierBloc>> modifierWrites(std::shared_p
   if (!machine) return nullptr;
   FormMachine<AddUpdateModifierBloc>::Ends ends;
   ends.pending = [](const AddUpdateModifierState& state) { return !endsAModifierWrite(state.status); };
+  ends.stored = [](const AddUpdateModifierState& state) { return state.status == AddUpdateModifierStatus::success; };
   return std::make_unique<FormMachine<AddUpdateModifierBloc>>(std::move(machine), std::move(ends));
 }
 

@@ -202,6 +202,7 @@ ModifierGroupEditorController::ModifierGroupEditorController(Services services,
   if (machine) {
     FormMachine<AddEditModifierGroupBloc>::Ends ends;
     ends.pending = [](const AddEditModifierGroupState& state) { return !endsASave(state.status); };
+    ends.stored = [](const AddEditModifierGroupState& state) { return state.status == AddEditModifierGroupStatus::saved; };
     writes_ = std::make_unique<FormMachine<AddEditModifierGroupBloc>>(machine, std::move(ends));
     subscription_ = machine->onState([this](const AddEditModifierGroupState& state) { follow(state); });
   }

@@ -65,6 +65,7 @@ MenuEditorController::MenuEditorController(MenuEditorServices services, std::opt
   connect(s_.machine.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
   FormMachine<AddMenuRotationBloc>::Ends ends;
   ends.pending = [](const AddMenuRotationState& state) { return !menuWriteAnswered(state.status); };
+  ends.stored = [](const AddMenuRotationState& state) { return menuWriteAnswered(state.status) && state.status != AddMenuRotationStatus::failed; };
   writes_ = std::make_unique<FormMachine<AddMenuRotationBloc>>(s_.machine, std::move(ends));
   if (s_.itemEditor) {
     followingItemEditor_ = s_.itemEditor->onState([this](const AddUpdateItemState& state) {

@@ -54,6 +54,9 @@ ScheduleEditorController::ScheduleEditorController(ScheduleEditorServices servic
   ends.pending = [](const AddUpdateScheduleState& state) {
     return state.status == AddUpdateScheduleStatus::loading || state.status == AddUpdateScheduleStatus::loaded;
   };
+  ends.stored = [](const AddUpdateScheduleState& state) {
+    return state.status == AddUpdateScheduleStatus::addedUpdated || state.status == AddUpdateScheduleStatus::deleted;
+  };
   writes_ = std::make_unique<FormMachine<AddUpdateScheduleBloc>>(s_.machine, std::move(ends));
   loadSentAt_ = *emitted_;
   s_.machine->add(LoadScheduleInfoEvent{opened_ ? std::optional<QString>(opened_->id) : std::nullopt});

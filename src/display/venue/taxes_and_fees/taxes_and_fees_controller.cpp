@@ -58,6 +58,7 @@ TaxesAndFeesController::TaxesAndFeesController(TaxesAndFeesSectionServices servi
   change_ = std::make_shared<TaxesAndFeesChangeBloc>(s_.repository);
   FormMachine<TaxesAndFeesChangeBloc>::Ends ends;
   ends.pending = [](const TaxesAndFeesChangeState& state) { return state.status == TaxesAndFeesChangeStatus::loading; };
+  ends.stored = [](const TaxesAndFeesChangeState& state) { return state.status == TaxesAndFeesChangeStatus::completed; };
   writes_ = std::make_unique<FormMachine<TaxesAndFeesChangeBloc>>(change_, std::move(ends));
   changeFollowing_ = change_->onState([this](const TaxesAndFeesChangeState& state) { followChange(state); });
 }
