@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "core/async/next_emission.h"
 #include "core/bloc/bloc.h"
 #include "core/l10n/app_localizations.h"
 #include "core/validators/field_input_validator.h"
@@ -222,7 +223,7 @@ class GatedMachine : public Bloc<GatedEvent, GatedState> {
     const GatedSave save = event;
     const int writes = emitter.state().writes;
     emitter(GatedState{GatedStatus::loading, {}, {}, writes});
-    co_await qCoro(gate_, &QTimer::timeout);
+    co_await nextEmission(gate_, &QTimer::timeout);
     if (!emitter.isActive()) co_return;
     if (save.refuse) {
       emitter(GatedState{GatedStatus::failed, QStringLiteral("taken"), save.column, writes});
@@ -232,7 +233,7 @@ class GatedMachine : public Bloc<GatedEvent, GatedState> {
   }
   QCoro::Task<> onRemove(const GatedRemove&, Emit& emitter) {
     emitter(GatedState{GatedStatus::loading, {}, {}, emitter.state().writes});
-    co_await qCoro(gate_, &QTimer::timeout);
+    co_await nextEmission(gate_, &QTimer::timeout);
     if (emitter.isActive()) emitter(GatedState{GatedStatus::removed, {}, {}, emitter.state().writes});
   }
   QTimer* gate_;
