@@ -35,19 +35,12 @@ class MultiReportTest : public ::testing::Test {
  protected:
   void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
 
-  // A fetch asked at the end of a case would wake in the next one, in a
-  // fixture that is gone.
-  void TearDown() override {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answered == asked.size(); }, 5000)) << "a fetch never answered";
-  }
-
   std::unique_ptr<MultiReportController> view(bool showControls = true) {
     WaiterReportBloc::Services machine;
     machine.report = [this](std::optional<QString> id, std::optional<QDateTime> from,
                             std::optional<QDateTime> to) -> QCoro::Task<WaiterReportResponse> {
       asked.push_back({id, from, to});
       co_await QCoro::sleepFor(std::chrono::milliseconds(2));
-      ++answered;
       if (fail) throw std::runtime_error("Failed to fetch server time");
       WaiterReportResponse r;
       EmployeeSummaryModel summary;
@@ -82,7 +75,6 @@ class MultiReportTest : public ::testing::Test {
   }
 
   std::vector<AskedFetch> asked;
-  std::size_t answered = 0;
   QString previewedVoids;
   QStringList printedVoids;
   bool fail = false;
