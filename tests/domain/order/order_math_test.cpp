@@ -556,9 +556,9 @@ TEST_F(OrderMathTest, AmountsRoundToTheConfiguredDigits) {
   EXPECT_DOUBLE_EQ(header.totalsum, 21);
 }
 
-// The demo venue's table orders reach the tiles and lists with the totals
-// and tax rows stored beside them, and the order screen with the engine's:
-// what is stored must be what the engine makes of the same lines. (Only the
+// The demo venue's table orders reach the tiles and lists with the totals,
+// line sums and tax rows stored beside them, and the order screen with the
+// engine's: what is stored must be what the engine makes of the same lines. (Only the
 // orders whose money is their header and lines: the others carry discount
 // rows, compliments or delivery fees this reading leaves out.)
 TEST_F(OrderMathTest, TheDemoTableOrdersStoreTheEnginesTotalsAndTaxRows) {
@@ -588,11 +588,19 @@ TEST_F(OrderMathTest, TheDemoTableOrdersStoreTheEnginesTotalsAndTaxRows) {
       lines.push_back(std::move(line));
     }
     if (lines.empty()) continue;
-    const double stored = header.totalsum;
+    const DOrder storedHeader = header;
     std::vector<TOrder> storedLines = lines;
     calc(header, lines);
-    EXPECT_DOUBLE_EQ(stored, header.totalsum);
+    EXPECT_DOUBLE_EQ(storedHeader.totalsum, header.totalsum);
+    EXPECT_DOUBLE_EQ(storedHeader.subtotal, header.subtotal);
+    EXPECT_DOUBLE_EQ(storedHeader.discountsum, header.discountsum);
     for (size_t i = 0; i < lines.size(); ++i) {
+      // The line's share of the order discount is stored on it: the lists
+      // and receipts that read a stored line show what it sold for.
+      SCOPED_TRACE(lines[i].id.toStdString());
+      EXPECT_DOUBLE_EQ(storedLines[i].sum, lines[i].sum);
+      EXPECT_DOUBLE_EQ(storedLines[i].discountsum, lines[i].discountsum);
+      EXPECT_DOUBLE_EQ(storedLines[i].salesum, lines[i].salesum);
       for (size_t t = 0; t < lines[i].t_order_tax.size(); ++t) {
         const TOrderTax& engine = lines[i].t_order_tax[t];
         if (engine.mark_deleted != QLatin1String("0")) continue;
