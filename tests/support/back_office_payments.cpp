@@ -350,10 +350,12 @@ void BackOfficePayments::seedDemoShifts(BackOfficeAccount& account, const QDateT
                     {"tip_amount", "0"},
                     {"parentid", "0"},
                     {"operation_type", "0"},
-                    {"payment_data", "{\"neteviaPinPad\":{\"sale\":{\"pan\":\"**4242\",\"platformReferenceNumber\":"
+                    {"payment_data", "{\"neteviaPinPad\":{\"sale\":{\"pan\":\"**4242\",\"cardSystem\":0,"
+                                     "\"platformReferenceNumber\":"
                                      "\"DEMO-881101\",\"amount\":16.0,\"paymentDeviceId\":\"9100\",\"operation\":"
                                      "\"sale\"}}}"},
                     {"payment_device_id", "9100"},
+                    {"type_card", "VISA"},
                     {"dt", at(0, 7, 30)},
                     {"mark_deleted", "0"},
                     {"dtedit", at(0, 7, 30)}}}));
