@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "support/back_office_account.h"
@@ -135,6 +136,56 @@ Json BackOfficePayments::search(const Json& body, bool voided) const {
   return reply;
 }
 
+namespace {
+
+// One line of a seeded order, as the order screen stores a dish it sold:
+// the menu's item and price, its sum and what it sells for.
+struct SeededLine {
+  const char* id;
+  const char* order;
+  const char* item;
+  const char* name;
+  const char* price;
+  const char* quantity;
+  const char* sum;
+};
+
+Json seededLines(std::initializer_list<SeededLine> lines, const std::string& employee, const std::string& at) {
+  Json rows = Json::array();
+  for (const SeededLine& l : lines) {
+    rows.push_back({{"id", l.id},
+                    {"parentid", "0"},
+                    {"name", l.name},
+                    {"label", ""},
+                    {"orderid", l.order},
+                    {"refuse_id", "0"},
+                    {"note", ""},
+                    {"itemid", l.item},
+                    {"quantity", l.quantity},
+                    {"unit_quantity", "1"},
+                    {"dt", at},
+                    {"printerid", "1"},
+                    {"printed", "2"},
+                    {"print_priority", "0"},
+                    {"mark_deleted", "0"},
+                    {"employeeid", employee},
+                    {"price", l.price},
+                    {"sum", l.sum},
+                    {"servicepercent", "0"},
+                    {"servicesum", "0"},
+                    {"discountpercent", "0"},
+                    {"discountamount", "0"},
+                    {"discountsum", "0"},
+                    {"salesum", l.sum},
+                    {"isgroup", "0"},
+                    {"cooking_priority", "0"},
+                    {"dtedit", at}});
+  }
+  return rows;
+}
+
+}  // namespace
+
 void BackOfficePayments::seedDemo(BackOfficeAccount& account, const QDateTime& now) {
   const auto at = [&](int daysAgo, int hour, int minute) { return demoDayMoment(now, daysAgo, hour, minute); };
   const auto card = [](const char* number) {
@@ -149,15 +200,38 @@ void BackOfficePayments::seedDemo(BackOfficeAccount& account, const QDateTime& n
     int daysAgo;
     // Closed a few minutes after its last payment below.
     int closeHour;
+    // What its lines come to, which its sale payment settles.
+    const char* total;
   };
   const Order orders[] = {
-      {"880000000001", "101", "1", "101", 0, 11}, {"880000000002", "102", "2", "102", 0, 13},
-      {"880000000003", "103", "1", "103", 1, 19}, {"880000000004", "104", "3", "101", 1, 21},
-      {"880000000005", "105", "2", "102", 2, 12}, {"880000000006", "106", "1", "104", 3, 18},
-      {"880000000007", "107", "3", "101", 5, 14}};
+      {"880000000001", "101", "1", "101", 0, 11, "42.50"}, {"880000000002", "102", "2", "102", 0, 13, "18.00"},
+      {"880000000003", "103", "1", "103", 1, 19, "25.00"}, {"880000000004", "104", "3", "101", 1, 21, "60.00"},
+      {"880000000005", "105", "2", "102", 2, 12, "33.00"}, {"880000000006", "106", "1", "104", 3, 18, "12.00"},
+      {"880000000007", "107", "3", "101", 5, 14, "27.00"}};
+  const SeededLine lines[] = {
+      {"880000000301", "880000000001", "2012", "Ribeye steak", "24.00", "1", "24.00"},
+      {"880000000302", "880000000001", "2011", "Grilled salmon", "18.50", "1", "18.50"},
+      {"880000000303", "880000000002", "2008", "Cheeseburger", "12.50", "1", "12.50"},
+      {"880000000304", "880000000002", "2021", "Apple pie", "5.50", "1", "5.50"},
+      {"880000000305", "880000000003", "2016", "Club sandwich", "10.50", "1", "10.50"},
+      {"880000000306", "880000000003", "2013", "Chicken curry", "14.50", "1", "14.50"},
+      {"880000000307", "880000000004", "2012", "Ribeye steak", "24.00", "2", "48.00"},
+      {"880000000308", "880000000004", "2022", "Panna cotta", "6.00", "2", "12.00"},
+      {"880000000309", "880000000005", "2009", "Margherita pizza", "11.00", "3", "33.00"},
+      {"880000000310", "880000000006", "2006", "Hummus plate", "6.00", "2", "12.00"},
+      {"880000000311", "880000000007", "2011", "Grilled salmon", "18.50", "1", "18.50"},
+      {"880000000312", "880000000007", "2005", "Calamari", "8.50", "1", "8.50"},
+  };
   Json headers = Json::array();
+  Json orderLines = Json::array();
   for (const Order& o : orders) {
+    for (const SeededLine& l : lines) {
+      if (std::string(l.order) == o.id) orderLines.push_back(seededLines({l}, o.employee, at(o.daysAgo, 12, 0))[0]);
+    }
     headers.push_back({{"id", o.id},
+                       {"subtotal", o.total},
+                       {"totalsum", o.total},
+                       {"discountsum", "0"},
                        {"idout", o.idout},
                        {"employeeid", o.employee},
                        {"objectid", o.table},
@@ -171,6 +245,7 @@ void BackOfficePayments::seedDemo(BackOfficeAccount& account, const QDateTime& n
                        {"dtedit", at(o.daysAgo, 12, 0)}});
   }
   account.putRows(QStringLiteral("d_order"), headers);
+  account.putRows(QStringLiteral("t_order"), orderLines);
   struct Payment {
     const char* id;
     const char* order;
@@ -258,6 +333,9 @@ void BackOfficePayments::seedDemoExtras(BackOfficeAccount& account, const QDateT
                                                            {"idout", "108"},
                                                            {"employeeid", "34001"},
                                                            {"objectid", "103"},
+                                                           {"subtotal", "14.00"},
+                                                           {"totalsum", "14.00"},
+                                                           {"discountsum", "0"},
                                                            {"order_type", "1"},
                                                            {"idautomated_point", "1"},
                                                            {"wpid", "1"},
@@ -266,6 +344,10 @@ void BackOfficePayments::seedDemoExtras(BackOfficeAccount& account, const QDateT
                                                            {"dtclose", at(0, 9, 35)},
                                                            {"mark_deleted", "0"},
                                                            {"dtedit", at(0, 9, 0)}}}));
+  account.putRows(QStringLiteral("t_order"),
+                  seededLines({{"34301", "34001", "2022", "Panna cotta", "6.00", "1", "6.00"},
+                               {"34302", "34001", "2003", "Garlic bread", "4.00", "2", "8.00"}},
+                              "34001", at(0, 9, 0)));
   account.putRows(QStringLiteral("t_order_price_type"),
                   Json::array({{{"id", "34101"},
                                 {"orderid", "34001"},
@@ -334,11 +416,16 @@ void BackOfficePayments::seedDemoShifts(BackOfficeAccount& account, const QDateT
                                                            {"wpid", "1"},
                                                            {"totalsum", "16.00"},
                                                            {"subtotal", "16.00"},
+                                                           {"discountsum", "0"},
                                                            {"creationdt", at(0, 7, 30)},
                                                            {"closed", "1"},
                                                            {"dtclose", at(0, 7, 35)},
                                                            {"mark_deleted", "0"},
                                                            {"dtedit", at(0, 7, 30)}}}));
+  account.putRows(QStringLiteral("t_order"),
+                  seededLines({{"881201", "881100", "2016", "Club sandwich", "10.50", "1", "10.50"},
+                               {"881202", "881100", "2021", "Apple pie", "5.50", "1", "5.50"}},
+                              "3", at(0, 7, 30)));
   account.putRows(
       QStringLiteral("t_order_price_type"),
       Json::array({{{"id", "881101"},
@@ -350,10 +437,12 @@ void BackOfficePayments::seedDemoShifts(BackOfficeAccount& account, const QDateT
                     {"tip_amount", "0"},
                     {"parentid", "0"},
                     {"operation_type", "0"},
-                    {"payment_data", "{\"neteviaPinPad\":{\"sale\":{\"pan\":\"**4242\",\"platformReferenceNumber\":"
+                    {"payment_data", "{\"neteviaPinPad\":{\"sale\":{\"pan\":\"**4242\",\"cardSystem\":0,"
+                                     "\"platformReferenceNumber\":"
                                      "\"DEMO-881101\",\"amount\":16.0,\"paymentDeviceId\":\"9100\",\"operation\":"
                                      "\"sale\"}}}"},
                     {"payment_device_id", "9100"},
+                    {"type_card", "VISA"},
                     {"dt", at(0, 7, 30)},
                     {"mark_deleted", "0"},
                     {"dtedit", at(0, 7, 30)}}}));

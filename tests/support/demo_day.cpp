@@ -326,6 +326,20 @@ void putDemoEdition(BackOfficeAccount& account, const QString& code) {
 
 }  // namespace
 
+FakePinPad::Reply demoPinPadApproves(const Json& message) {
+  static int sales = 0;
+  // cardSystem 0 is the pin pad's Visa.
+  Json tx = Json{{"pan", "**4242"},
+                 {"cardSystem", 0},
+                 {"platformReferenceNumber", "DEMO-" + std::to_string(++sales)}};
+  for (const char* key : {"amount", "tips"}) {
+    const auto it = message.find(key);
+    if (it != message.end()) tx[key] = *it;
+  }
+  return FakePinPad::Reply{
+      {QByteArray::fromStdString(Json{{"success", true}, {"payload", {{"tx", tx}}}}.dump())}, false};
+}
+
 bool startDemoDay(BackOfficeAccount& account, quint16 pinPadPort, const std::optional<QString>& edition) {
   if (edition && (edition->size() != 1 || *edition < QLatin1String("0") || *edition > QLatin1String("3"))) {
     return false;

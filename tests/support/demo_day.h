@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "support/fake_pin_pad.h"
+
 class BackOfficeAccount;
 
 // The demo venue's day as scripts/run starts it: a fresh day's own rows
@@ -14,3 +16,8 @@ class BackOfficeAccount;
 //   edition: "0" (Velmar) to "3" (Yorv); none keeps the day's editions.
 // Returns false, changing nothing of the editions, for any other code.
 bool startDemoDay(BackOfficeAccount& account, quint16 pinPadPort, const std::optional<QString>& edition);
+
+// The demo's card terminal: it approves every sale as a Netevia pin pad
+// does, naming the card it read (a Visa) beside its masked number, the
+// amount and tips it was asked for and a reference of its own.
+FakePinPad::Reply demoPinPadApproves(const Json& message);

@@ -59,17 +59,6 @@ void stopOnSignals(QCoreApplication& app) {
   sigaction(SIGTERM, &action, nullptr);
 }
 
-FakePinPad::Reply demoPinPadApproves(const Json& message) {
-  static int sales = 0;
-  Json tx = Json{{"pan", "**4242"}, {"platformReferenceNumber", "DEMO-" + std::to_string(++sales)}};
-  for (const char* key : {"amount", "tips"}) {
-    const auto it = message.find(key);
-    if (it != message.end()) tx[key] = *it;
-  }
-  return FakePinPad::Reply{
-      {QByteArray::fromStdString(Json{{"success", true}, {"payload", {{"tx", tx}}}}.dump())}, false};
-}
-
 // The kiosk's start picture, served here and named by the kiosk's settings
 // unless the day names one of its own, so that the demo kiosk opens on a
 // picture rather than a blank page. No words: it is the venue's picture in

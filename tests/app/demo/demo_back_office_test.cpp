@@ -16,6 +16,7 @@
 #include "data/models/order_header.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/remote_target.h"
+#include "domain/payment/payment_rows.h"
 #include "domain/rights/application_rights.h"
 #include "domain/rights/pin_encoding.h"
 #include "hardware/terminal/netevia_pin_pad/netevia_pin_pad.h"
@@ -405,4 +406,27 @@ TEST(DemoBackOfficePaymentsTest, SalesReadAsSalesAndCardSalesCanBeVoided) {
     if (stored.is_object()) voiding.paymentData = stored;
     EXPECT_NO_THROW(NeteviaPinPad(voiding).toJson()) << id;
   }
+}
+
+// Each seeded payment taken on the demo's pin pad, and each taking one back,
+// names its card as the payment road stores a pin pad's answer: the reports
+// list none of the demo's card payments without a card type.
+TEST(DemoBackOfficePaymentsTest, PinPadPaymentsNameTheirCardAsTheRoadStoresIt) {
+  using demo_back_office_payments::demoPaymentField;
+  std::vector<Json> rows = demo_back_office_payments::demoPaymentRows();
+  QFile reports(QStringLiteral(":/support/fixtures/demo/reports/t_order_price_type.json"));
+  ASSERT_TRUE(reports.open(QIODevice::ReadOnly));
+  for (const Json& row : Json::parse(reports.readAll().toStdString())) rows.push_back(row);
+  int onPinPad = 0;
+  for (const Json& row : rows) {
+    if (demoPaymentField(row, "payment_device_id") != "9100") continue;
+    const std::string id = demoPaymentField(row, "id");
+    ++onPinPad;
+    const Json data = json::parseOrNull(QString::fromStdString(demoPaymentField(row, "payment_data")));
+    if (data.is_object()) {
+      EXPECT_EQ(PaymentRows::cardBrand(data), std::optional<QString>(QStringLiteral("VISA"))) << id;
+    }
+    EXPECT_EQ(demoPaymentField(row, "type_card"), "VISA") << id;
+  }
+  EXPECT_GE(onPinPad, 9);
 }

@@ -4,11 +4,14 @@
 
 #include <QFile>
 
+#include <map>
 #include <vector>
 
 #include "data/models/order_utils.h"
 #include "domain/order/seat_tabs.h"
 #include "order_math_fixture.h"
+#include "support/back_office_account.h"
+#include "support/back_office_payments.h"
 
 namespace {
 
@@ -556,11 +559,14 @@ TEST_F(OrderMathTest, AmountsRoundToTheConfiguredDigits) {
   EXPECT_DOUBLE_EQ(header.totalsum, 21);
 }
 
-// The demo venue's table orders reach the tiles and lists with the totals,
-// line sums and tax rows stored beside them, and the order screen with the
-// engine's: what is stored must be what the engine makes of the same lines. (Only the
-// orders whose money is their header and lines: the others carry discount
-// rows, compliments or delivery fees this reading leaves out.)
+// The demo's seeded orders, table by table: the orders of the day the
+// tables open on, the day's closed and paid ones, and the ones the back
+// office seeds beside its payments. Each is what the order screen would
+// have stored: the engine's subtotal, total and tax rows for the same lines,
+// and each line the menu's item of its name, so the reports find it under
+// that item and the order under its waiter's sales. (Only the orders whose
+// money is their header and lines: the others carry discount rows,
+// compliments or delivery fees this reading leaves out.)
 TEST_F(OrderMathTest, TheDemoTableOrdersStoreTheEnginesTotalsAndTaxRows) {
   const auto fixture = [](const char* name) {
     QFile file(QStringLiteral(":/support/fixtures/demo/") + QString::fromLatin1(name));
@@ -571,46 +577,78 @@ TEST_F(OrderMathTest, TheDemoTableOrdersStoreTheEnginesTotalsAndTaxRows) {
     const Json rows = fixture((std::string("tables/") + table + ".json").c_str());
     put(table, Rows(rows.begin(), rows.end()));
   }
-  const Json lineRows = fixture("orders/t_order.json");
-  const Json taxRows = fixture("orders/t_order_tax.json");
-  int checked = 0;
-  for (const Json& row : fixture("orders/d_order.json")) {
-    DOrder header = DOrder::fromJson(row);
-    if (!QStringList{"9001", "9002", "9003", "9004", "30001"}.contains(header.id)) continue;
-    SCOPED_TRACE(header.id.toStdString());
-    std::vector<TOrder> lines;
-    for (const Json& l : lineRows) {
-      if (json::text(l, "orderid") != header.id) continue;
-      TOrder line = TOrder::fromJson(l);
-      for (const Json& t : taxRows) {
-        if (json::text(t, "t_order_id") == line.id) line.t_order_tax.push_back(TOrderTax::fromJson(t));
+  std::map<std::string, std::string> menu;
+  for (const Json& item : fixture("tables/s_items.json")) menu[json::text(item, "id").toStdString()] =
+      json::text(item, "name").toStdString();
+
+  BackOfficeAccount account;
+  const QDateTime now(QDate(2026, 12, 31), QTime(15, 0));
+  BackOfficePayments::seedDemo(account, now);
+  BackOfficePayments::seedDemoExtras(account, now);
+  BackOfficePayments::seedDemoShifts(account, now);
+  const Json dayOrders = fixture("demo_orders.json");
+  struct Seed {
+    const char* name;
+    Json headers;
+    Json lines;
+    Json taxes;
+    QStringList ids;
+  };
+  const Seed seeds[] = {
+      {"open table orders", fixture("orders/d_order.json"), fixture("orders/t_order.json"),
+       fixture("orders/t_order_tax.json"), {"9001", "9002", "9003", "9004", "30001"}},
+      {"the day's orders", dayOrders["d_order"], dayOrders["t_order"], dayOrders["t_order_tax"],
+       {"900018", "931000", "37001", "33002"}},
+      {"orders beside the back office's payments", account.rows(QStringLiteral("d_order")),
+       account.rows(QStringLiteral("t_order")), account.rows(QStringLiteral("t_order_tax")),
+       {"880000000001", "880000000002", "880000000003", "880000000004", "880000000005", "880000000006",
+        "880000000007", "34001", "881100"}},
+  };
+  for (const Seed& seed : seeds) {
+    SCOPED_TRACE(seed.name);
+    int checked = 0;
+    for (const Json& row : seed.headers) {
+      DOrder header = DOrder::fromJson(row);
+      if (!seed.ids.contains(header.id)) continue;
+      SCOPED_TRACE(header.id.toStdString());
+      std::vector<TOrder> lines;
+      for (const Json& l : seed.lines) {
+        if (json::text(l, "orderid") != header.id) continue;
+        const std::string item = json::text(l, "itemid").toStdString();
+        EXPECT_EQ(menu.count(item) ? menu[item] : std::string("(no menu item)"),
+                  json::text(l, "name").toStdString())
+            << json::text(l, "id").toStdString();
+        TOrder line = TOrder::fromJson(l);
+        for (const Json& t : seed.taxes) {
+          if (json::text(t, "t_order_id") == line.id) line.t_order_tax.push_back(TOrderTax::fromJson(t));
+        }
+        lines.push_back(std::move(line));
       }
-      lines.push_back(std::move(line));
-    }
-    if (lines.empty()) continue;
-    const DOrder storedHeader = header;
-    std::vector<TOrder> storedLines = lines;
-    calc(header, lines);
-    EXPECT_DOUBLE_EQ(storedHeader.totalsum, header.totalsum);
-    EXPECT_DOUBLE_EQ(storedHeader.subtotal, header.subtotal);
-    EXPECT_DOUBLE_EQ(storedHeader.discountsum, header.discountsum);
-    for (size_t i = 0; i < lines.size(); ++i) {
-      // The line's share of the order discount is stored on it: the lists
-      // and receipts that read a stored line show what it sold for.
-      SCOPED_TRACE(lines[i].id.toStdString());
-      EXPECT_DOUBLE_EQ(storedLines[i].sum, lines[i].sum);
-      EXPECT_DOUBLE_EQ(storedLines[i].discountsum, lines[i].discountsum);
-      EXPECT_DOUBLE_EQ(storedLines[i].salesum, lines[i].salesum);
-      for (size_t t = 0; t < lines[i].t_order_tax.size(); ++t) {
-        const TOrderTax& engine = lines[i].t_order_tax[t];
-        if (engine.mark_deleted != QLatin1String("0")) continue;
-        SCOPED_TRACE(engine.id.toStdString());
-        EXPECT_DOUBLE_EQ(storedLines[i].t_order_tax[t].tax_amount, engine.tax_amount);
+      ASSERT_FALSE(lines.empty());
+      const DOrder storedHeader = header;
+      std::vector<TOrder> storedLines = lines;
+      calc(header, lines);
+      EXPECT_DOUBLE_EQ(storedHeader.totalsum, header.totalsum);
+      EXPECT_DOUBLE_EQ(storedHeader.subtotal, header.subtotal);
+      EXPECT_DOUBLE_EQ(storedHeader.discountsum, header.discountsum);
+      for (size_t i = 0; i < lines.size(); ++i) {
+        // The line's share of the order discount is stored on it: the lists
+        // and receipts that read a stored line show what it sold for.
+        SCOPED_TRACE(lines[i].id.toStdString());
+        EXPECT_DOUBLE_EQ(storedLines[i].sum, lines[i].sum);
+        EXPECT_DOUBLE_EQ(storedLines[i].discountsum, lines[i].discountsum);
+        EXPECT_DOUBLE_EQ(storedLines[i].salesum, lines[i].salesum);
+        for (size_t t = 0; t < lines[i].t_order_tax.size(); ++t) {
+          const TOrderTax& engine = lines[i].t_order_tax[t];
+          if (engine.mark_deleted != QLatin1String("0")) continue;
+          SCOPED_TRACE(engine.id.toStdString());
+          EXPECT_DOUBLE_EQ(storedLines[i].t_order_tax[t].tax_amount, engine.tax_amount);
+        }
       }
+      ++checked;
     }
-    ++checked;
+    EXPECT_EQ(checked, seed.ids.size());
   }
-  EXPECT_EQ(checked, 5);
 }
 
 // The order screen calculates an order seat by seat and the checkout its

@@ -5,6 +5,8 @@
 #include "hardware/terminal/gateway_fixture.h"
 #include "hardware/terminal/netevia_pin_pad/netevia_pin_pad_request.h"
 #include "hardware/terminal/netevia_pin_pad/terminal_socket_connect.h"
+#include "domain/payment/payment_rows.h"
+#include "support/demo_day.h"
 #include "support/fake_pin_pad.h"
 
 namespace {
@@ -118,6 +120,25 @@ INSTANTIATE_TEST_SUITE_P(Transports, PinPadExchangeTest, ::testing::Values(Trans
                          [](const auto& info) { return info.param == Transport::tcp ? "tcp" : "webSocket"; });
 
 using PinPadTest = PinPadFixture;
+
+// The demo's card terminal answers as a real pin pad does: the sale row the
+// payment road makes of its answer names the card, so the reports list the
+// demo's card payments under a card type rather than none.
+TEST_F(PinPadTest, TheDemoPinPadsSaleIsStoredWithItsCardType) {
+  pad.answer(demoPinPadApproves);
+  TerminalData data = pinPadOperation(T::sale, Transport::tcp, 12.5);
+  Running running = start(data);
+  const TerminalResult result = finish(running);
+  ASSERT_TRUE(result.succeeded()) << result.error.toStdString();
+  SaleRowArgs sale;
+  sale.id = QStringLiteral("1");
+  sale.pricetypeid = QStringLiteral("2");
+  sale.amount = 12.5;
+  sale.paymentData = result.data;
+  sale.deviceId = QStringLiteral("41");
+  const TOrderPriceType row = PaymentRows::saleRow(QStringLiteral("7"), sale, 2);
+  EXPECT_EQ(row.type_card, std::optional<QString>(QStringLiteral("VISA")));
+}
 
 TEST_F(PinPadTest, EachOperationSendsItsMessage) {
   const Json stored = Json{{"neteviaPinPad",
