@@ -5,7 +5,7 @@
 // bare on their own connection (bare_statements.h). Run it from the build
 // tree, pinned to two cores of its own:
 //   taskset -c 2-3 bench/access_types_bench
-// The goal: the fetch under 100 ms (median of five).
+// The goal: the fetch within 1.5 times the bare read (medians of five).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -27,6 +27,8 @@ namespace {
 constexpr int kDefinitions = 600;
 constexpr int kRoles = 50;
 constexpr int kRuns = 5;
+// The editor may take half again what reading its two tables bare takes.
+constexpr double kGoalRatio = 1.5;
 
 class AccessTypesBenchmark : public EmployeesTest {
  protected:
@@ -62,7 +64,13 @@ TEST_F(AccessTypesBenchmark, SixHundredDefinitionsOverThirtyThousandRows) {
   for (const ApplicationRightModel* right : ApplicationRights::values()) known << right->rightname;
   SRole role;
   role.id = QStringLiteral("7");
+  sqlite3* bareDb = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(LocalDB::instance().openPath().toUtf8().constData(), &bareDb, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
+  // The two sides take turns, so that a change of the machine's load
+  // weighs on both alike.
   std::vector<double> fetchUs;
+  std::vector<double> bareUs;
   for (int i = 0; i < kRuns; ++i) {
     AccessTypesRightsBloc bloc(AccessTypesRightsBloc::Services{repository, known, [] { return QStringLiteral("n"); }});
     QElapsedTimer timer;
@@ -75,22 +83,17 @@ TEST_F(AccessTypesBenchmark, SixHundredDefinitionsOverThirtyThousandRows) {
     ASSERT_EQ(group.guides.size() + group.orderOperations.size() + group.other.size(),
               static_cast<std::size_t>(kDefinitions));
     ASSERT_FALSE(group.other.front().rightToCreate);
-  }
-  sqlite3* bareDb = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(LocalDB::instance().openPath().toUtf8().constData(), &bareDb, SQLITE_OPEN_READONLY, nullptr),
-            SQLITE_OK);
-  std::vector<double> bareUs;
-  for (int i = 0; i < kRuns; ++i) {
-    QElapsedTimer timer;
-    timer.start();
+
+    timer.restart();
     BareStatements::step(bareDb, {"SELECT * FROM z_rights_category", "SELECT * FROM z_rights"});
     bareUs.push_back(timer.nsecsElapsed() / 1e3);
   }
   sqlite3_close(bareDb);
   const double fetch = medianOf(fetchUs);
-  std::printf("rights fetch: %.0f us; the two tables stepped bare: %.0f us (goal < 100000 us)\n", fetch,
-              medianOf(bareUs));
-  EXPECT_LT(fetch, 100'000);
+  const double bare = medianOf(bareUs);
+  std::printf("rights fetch: %.0f us; the two tables stepped bare: %.0f us; ratio %.2f (goal: at most %.1f)\n", fetch,
+              bare, fetch / bare, kGoalRatio);
+  EXPECT_LE(fetch / bare, kGoalRatio);
 }
 
 }  // namespace

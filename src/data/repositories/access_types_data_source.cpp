@@ -1,6 +1,8 @@
 #include "data/repositories/access_types_data_source.h"
 
+#include <map>
 #include <stdexcept>
+#include <string>
 
 #include "data/db/local_db.h"
 #include "data/repositories/db_repository.h"
@@ -17,6 +19,50 @@ std::vector<Record> accessTypeRecords(const Rows& rows) {
   for (const Row& row : rows) records.push_back(Record::fromJson(row));
   return records;
 }
+
+// The texts a column repeats over thousands of rows (the rights rows'
+// definition, role and change time), each made once and shared after: a
+// large catalogue's rights are mostly the same few hundred texts.
+class SharedTexts {
+ public:
+  QString of(const ColumnRow::Cell& cell) {
+    if (cell.kind == ColumnRow::Kind::integer) return shared(numbers_, cell.integer, cell);
+    // A null, a real or a one-letter text is no allocation to begin with.
+    if (cell.kind != ColumnRow::Kind::text || cell.bytes.size() <= 1) return ColumnRow::textOf(cell);
+    // Rows come a role's or a definition's at a time: most often the text
+    // is the one before.
+    if (lastText_ && cell.bytes == last_) return *lastText_;
+    auto found = texts_.find(cell.bytes);
+    if (found == texts_.end()) {
+      if (texts_.size() >= kMost) {
+        lastText_ = nullptr;
+        return ColumnRow::textOf(cell);
+      }
+      found = texts_.emplace(std::string(cell.bytes), ColumnRow::textOf(cell)).first;
+    }
+    last_ = found->first;
+    lastText_ = &found->second;
+    return found->second;
+  }
+
+ private:
+  // Past this many a column's texts are mostly its own, not repeated.
+  static constexpr size_t kMost = 4096;
+
+  template <typename Key>
+  QString shared(std::map<Key, QString, std::less<>>& texts, const Key& key, const ColumnRow::Cell& cell) {
+    const auto found = texts.find(key);
+    if (found != texts.end()) return found->second;
+    QString text = ColumnRow::textOf(cell);
+    if (texts.size() < kMost) texts.emplace(key, text);
+    return text;
+  }
+
+  std::map<std::string, QString, std::less<>> texts_;
+  std::map<qint64, QString, std::less<>> numbers_;
+  std::string_view last_;  // the key of `lastText_` in `texts_`
+  const QString* lastText_ = nullptr;
+};
 
 Rows rightRows(const std::vector<TRight>& rights) {
   if (rights.empty()) throw std::runtime_error(AccessTypesDataSourceImpl::kNoData.toStdString());
@@ -54,10 +100,20 @@ QCoro::Task<std::vector<TRightCategory>> AccessTypesDataSourceImpl::fetchRightCa
 }
 
 QCoro::Task<std::vector<TRight>> AccessTypesDataSourceImpl::fetchRights() {
-  // Only the columns a rights row has: a large catalogue holds tens of
-  // thousands of rows, and every further column is read for each of them.
-  co_return accessTypeRecords<TRight>(co_await LocalDB::instance().rawQuery(QStringLiteral(
-      "SELECT id, rightid, groupid, \"view\", edit, \"add\", \"delete\", print, dtedit FROM z_rights")));
+  // Only the columns a rights row has, each record filled straight from
+  // them: a large catalogue holds tens of thousands of rows, and a JSON row
+  // per row cost the editor several times the read itself.
+  std::vector<TRight> rights;
+  SharedTexts definitions, roles, times;
+  co_await LocalDB::instance().readEach(
+      QStringLiteral("SELECT id, rightid, groupid, \"view\", edit, \"add\", \"delete\", print, dtedit FROM z_rights"),
+      Json::array(), [&](const LocalRowView& row) {
+        rights.push_back(TRight{ColumnRow::textOf(row.cell(0)), definitions.of(row.cell(1)), roles.of(row.cell(2)),
+                                ColumnRow::textOf(row.cell(3)), ColumnRow::textOf(row.cell(4)),
+                                ColumnRow::textOf(row.cell(5)), ColumnRow::textOf(row.cell(6)),
+                                ColumnRow::textOf(row.cell(7)), times.of(row.cell(8))});
+      });
+  co_return rights;
 }
 
 QCoro::Task<SRole> AccessTypesDataSourceImpl::createRole(SRole role) {

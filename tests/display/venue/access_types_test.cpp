@@ -3,6 +3,7 @@
 #include <map>
 
 #include "../screen_window.h"
+#include "data/db/local_db.h"
 #include "data/repositories/access_types_data_source.h"
 #include "data/repositories/db_repository.h"
 #include "display/venue/access_types/access_types_controller.h"
@@ -187,6 +188,34 @@ TEST_F(AccessTypesTest, TheDataSourceSendsItsBodiesAndReadsItsReplies) {
   EXPECT_ANY_THROW(run(source->createRights({})));
   EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/create")).isEmpty());
   EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/update")).isEmpty());
+}
+
+// The rights rows are read straight from their columns, each repeated text
+// shared: every row must still read as its JSON row gives it, whatever
+// each column holds (a number, a text, nothing, a real), also past the
+// texts the read keeps for sharing.
+TEST_F(AccessTypesTest, TheRightsRowsReadAsTheirJsonRowsGiveThem) {
+  std::vector<QString> statements = {QStringLiteral("BEGIN"), QStringLiteral("DELETE FROM z_rights")};
+  const char* kinds[] = {"'%1'", "%1", "NULL", "%1.5", "'r-%1'", "''"};
+  for (int i = 0; i < 6000; ++i) {
+    const auto value = [&](int kind, int n) { return QString::fromLatin1(kinds[kind % 6]).arg(n); };
+    statements.push_back(QStringLiteral("INSERT INTO z_rights (id, rightid, groupid, view, edit, \"add\", \"delete\", "
+                                        "print, dtedit) VALUES ('%1', %2, %3, %4, '1', '0', 1, NULL, %5)")
+                             .arg(i)
+                             .arg(value(i, i % 7), value(i / 7, i % 3), value(i / 3, 0),
+                                  i % 5 ? QStringLiteral("'2026-12-31 10:%1'").arg(i) : value(i, i % 4)));
+  }
+  statements.push_back(QStringLiteral("COMMIT"));
+  for (const QString& sql : statements) run(LocalDB::instance().rawQuery(sql));
+  std::vector<TRight> expected;
+  for (const Json& row : run(LocalDB::instance().rawQuery(QStringLiteral(
+           "SELECT id, rightid, groupid, \"view\", edit, \"add\", \"delete\", print, dtedit FROM z_rights"))))
+    expected.push_back(TRight::fromJson(row));
+  const std::vector<TRight> read = run(source->fetchRights());
+  ASSERT_EQ(read.size(), 6000u);
+  EXPECT_EQ(read, expected);
+  EXPECT_EQ(read[14].groupid, QStringLiteral("null"));
+  EXPECT_EQ(read[1].rightid, QStringLiteral("1"));
 }
 
 TEST_F(AccessTypesTest, HeadBoxesSetOrClearTheirListAndAChangeUndoneIsNoChange) {
