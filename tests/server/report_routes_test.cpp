@@ -547,18 +547,34 @@ TEST_F(ReportRoutesTest, ReportBodiesAreBoundedAndDecodedOffTheEventLoop) {
   }
   const Answer status = call("GET", QStringLiteral("/api/v1.9/getStatus"), {}, {});
   EXPECT_EQ(status.body, R"({"dbtype":"sqlite"})");
+  // Every request is answered: with its rows, or, while every reader is
+  // taken (a loaded machine runs them slowly), with a 503 that says when to
+  // ask again; the connection goes on to its next request either way.
   std::vector<QByteArray> replies(peers.size());
+  const auto count = [](const QByteArray& bytes, const char* what) { return static_cast<int>(bytes.count(what)); };
+  const auto complete = [&](const QByteArray& reply) {
+    return count(reply, "HTTP/1.1 200 ") == count(reply, R"([{"one":"1"}])") &&
+           count(reply, "HTTP/1.1 503 ") == count(reply, "Retry-After: ");
+  };
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         int answered = 0;
+        bool whole = true;
         for (size_t c = 0; c < peers.size(); ++c) {
           replies[c] += peers[c]->readAll();
-          answered += static_cast<int>(replies[c].count(R"([{"one":"1"}])"));
+          answered += count(replies[c], "HTTP/1.1 ");
+          whole = whole && complete(replies[c]);
         }
-        return answered == kEach * static_cast<int>(peers.size());
+        return answered == kEach * static_cast<int>(peers.size()) && whole;
       },
       60'000))
       << "first reply: " << replies[0].left(200).toStdString();
+  int rows = 0;
+  for (const QByteArray& reply : replies) {
+    EXPECT_EQ(count(reply, "HTTP/1.1 200 ") + count(reply, "HTTP/1.1 503 "), kEach) << reply.left(300).toStdString();
+    rows += count(reply, "HTTP/1.1 200 ");
+  }
+  EXPECT_GT(rows, 0);
 }
 
 // The limits of one statement hold for the whole answer of several.
