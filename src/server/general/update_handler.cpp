@@ -54,6 +54,7 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
   co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
   SocketNotice notice;
   notice.seal.grant = co_await ClosedOrders::grantOf(services, request.bearerToken(), closing);
+  notice.writer = co_await WriterClaims::of(services, request.bearerToken());
   if (ClosedOrderSeal::orderColumn(table))
     notice.seal.tableRoute = co_await WriteRights::mayChangePrices(services, request.bearerToken());
 
