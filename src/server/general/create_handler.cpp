@@ -88,7 +88,7 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
   notice.writer = co_await WriterClaims::of(services, request.bearerToken());
   if (ClosedOrderSeal::orderColumn(table))
     notice.seal.tableRoute = co_await WriteRights::mayChangePrices(services, request.bearerToken());
-  co_await PrintQueueClaim::checkJobWrite(services.db(), table, rows, true, request.bearerToken());
+  rows = co_await PrintQueueClaim::checkJobWrite(services.db(), table, rows, true, request.bearerToken());
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   const bool hasIdout = columns.contains(QStringLiteral("idout"));
   const bool hasMark = columns.contains(QStringLiteral("mark_deleted"));

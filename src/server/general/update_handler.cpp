@@ -61,7 +61,7 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   if (PrintQueueClaim::isClaim(table, rows))
     co_return co_await PrintQueueClaim::handle(services.db(), rows.front(), columns, request.bearerToken());
-  co_await PrintQueueClaim::checkJobWrite(services.db(), table, rows, false, request.bearerToken());
+  rows = co_await PrintQueueClaim::checkJobWrite(services.db(), table, rows, false, request.bearerToken());
   const bool upload = CoreServerFunctions::isUploadTable(table);
   const bool stamped = columns.contains(QStringLiteral("dtedit"));
   const QString now = Clock::instance().nowText();
