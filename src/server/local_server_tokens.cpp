@@ -14,6 +14,7 @@
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "server/core/core_server_functions.h"
+#include "server/token/terminal_staff.h"
 
 namespace {
 
@@ -166,6 +167,9 @@ QCoro::Task<std::optional<TokenHolder>> holderOf(LocalDB& db, QString token) {
 namespace LocalServerTokens {
 
 QCoro::Task<> noteIssued(QString table, QString id) {
+  // A new sign-in of the holder starts with nobody signed in on it.
+  co_await TerminalStaff::forget(table == QLatin1String("s_employee") ? TerminalStaff::employeeHolder(id)
+                                                                      : TerminalStaff::workplaceHolder(id));
   co_await SharedDB::instance().write(issuedPreference(table, id),
                                       QString::number(Clock::instance().now().toSecsSinceEpoch()));
 }

@@ -3,8 +3,11 @@
 #include <QTest>
 
 #include "app/registry/app_settings.h"
+#include "core/utils/extensions.h"
+#include "domain/rights/pin_encoding.h"
 #include "domain/settings/order_info.h"
 #include "server/order_tables_fixture.h"
+#include "server/token/local_server_token_maker.h"
 
 namespace {
 
@@ -184,6 +187,180 @@ TEST_F(OrderRoutesTest, AWorkplacesNewOrderIsMadeAtThatWorkplace) {
   token = waiter;
   ASSERT_EQ(post(QStringLiteral("/addOrder"), sent("w1")).json()["message"], "success");
   EXPECT_EQ(json::text(row("d_order", "w1"), "wpid"), QStringLiteral("1"));
+}
+
+// The server names an order's writer as the caller's token establishes it:
+// the employee of an employee's token or one whose PIN the server checked
+// for the token's terminal, the workplace of a workplace's token, and its
+// own clock for the creation of the order and of its rows. A claim the
+// token does not vouch for is refused, by the order routes and the table
+// routes alike, and nothing of the order is stored.
+class OrderWriterTest : public OrderRoutesTest {
+ protected:
+  void SetUp() override {
+    OrderRoutesTest::SetUp();
+    waiter = token;
+    kiosk = LocalServerTokenMaker::encrypt(QByteArray(32, 'k'), QStringLiteral("workplace:7:"));
+    till = LocalServerTokenMaker::encrypt(QByteArray(32, 'k'), QStringLiteral("workplace:3:"));
+    insert(
+        QStringLiteral("t_workplace"),
+        Json::array(
+            {Json{{"id", "7"}, {"login", "kiosk"}, {"cookie_key", json::utf8(kiosk)}, {"mark_deleted", "0"}},
+             Json{{"id", "3"}, {"login", "bar"}, {"cookie_key", json::utf8(till)}, {"mark_deleted", "0"}}}));
+    const auto employee = [](const char* id, const char* pin) {
+      return Json{{"id", id},
+                  {"name", std::string("Staff ") + id},
+                  {"isuser", "0"},
+                  {"password", json::utf8(PinEncoding::encodePin(QString::fromLatin1(pin)))},
+                  {"mark_deleted", "0"}};
+    };
+    insert(QStringLiteral("s_employee"), Json::array({employee("1", "1111"), employee("6", "2468")}));
+  }
+
+  // The PIN typed on the terminal of `as`, checked by the server.
+  void signIn(const QString& as, const char* pin) {
+    token = as;
+    ASSERT_EQ(post(QStringLiteral("/employeeByPin"), Json{{"pin", pin}}).json()["match"], "one");
+  }
+
+  static Json writtenBy(const char* id, const char* employee, const char* payer = nullptr,
+                        const char* lineEmployee = nullptr) {
+    Json body = order(id, "s1", Json::array({line((std::string(id) + "-l").c_str())}));
+    body["d_order"]["employeeid"] = employee;
+    body["d_order"]["wpid"] = "2";
+    if (payer) body["d_order"]["emp_pay"] = payer;
+    body["t_order"][0]["employeeid"] = lineEmployee ? lineEmployee : employee;
+    body["t_order"][0]["dt"] = "2020-01-01 00:00:00";
+    return body;
+  }
+
+  QString waiter;
+  QString kiosk;
+  QString till;
+};
+
+TEST_F(OrderWriterTest, AnOrderIsStoredUnderTheWriterItsTokenEstablishes) {
+  signIn(till, "2468");
+  struct Case {
+    const char* name;
+    const QString& as;
+    Json body;
+    const char* refusal;  // none: stored
+  };
+  const Case cases[] = {
+      {"a waiter's own order", waiter, writtenBy("o1", "5"), nullptr},
+      {"a waiter's order as the manager", waiter, writtenBy("o2", "1"),
+       "d_order o2: employee 1 did not sign in on this terminal"},
+      {"a waiter's payment taken as the manager", waiter, writtenBy("o3", "5", "1"),
+       "d_order o3: employee 1 did not sign in on this terminal"},
+      {"a waiter's line added as the manager", waiter, writtenBy("o4", "5", nullptr, "1"),
+       "t_order o4-l: employee 1 did not sign in on this terminal"},
+      {"a kiosk's order as the manager", kiosk, writtenBy("o5", "1"),
+       "d_order o5: employee 1 did not sign in on this terminal"},
+      {"a kiosk's order of nobody", kiosk, writtenBy("o6", "0"), nullptr},
+      {"the waiter signed in at the till", till, writtenBy("o7", "6"), nullptr},
+      {"the till's order as another terminal's waiter", till, writtenBy("o8", "5"),
+       "d_order o8: employee 5 did not sign in on this terminal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    token = c.as;
+    const Json reply = post(QStringLiteral("/addOrder"), c.body).json();
+    if (!c.refusal) {
+      EXPECT_EQ(reply["message"], "success") << reply.dump();
+      continue;
+    }
+    EXPECT_EQ(reply["error"], "400") << reply.dump();
+    EXPECT_NE(json::text(reply, "message").indexOf(QLatin1String(c.refusal)), -1) << reply.dump();
+    EXPECT_TRUE(row("d_order", json::text(c.body["d_order"], "id").toUtf8().constData()).is_null());
+  }
+
+  const Json waiters = row("d_order", "o1");
+  EXPECT_EQ(json::text(waiters, "employeeid"), QStringLiteral("5"));
+  EXPECT_EQ(json::text(waiters, "wpid"), QStringLiteral("2"));
+  EXPECT_EQ(json::text(waiters, "creationdt"), QStringLiteral("2025-03-02 09:05:03"));
+  EXPECT_EQ(json::text(row("t_order", "o1-l"), "dt"), QStringLiteral("2025-03-02 09:05:03"));
+  EXPECT_EQ(json::text(row("d_order", "o6"), "wpid"), QStringLiteral("7"));
+  EXPECT_EQ(json::text(row("d_order", "o7"), "employeeid"), QStringLiteral("6"));
+  EXPECT_EQ(json::text(row("d_order", "o7"), "wpid"), QStringLiteral("3"));
+
+  // Later writes keep to the same names, on every route.
+  const struct {
+    const char* name;
+    const QString& as;
+    QByteArray method;
+    const char* route;
+    const char* body;
+    const char* refusal;
+  } later[] = {
+      {"the waiter's order sent again as it stands", waiter, "PUT", "/updateOrder",
+       R"({"d_order":{"id":"o1","employeeid":"5","wpid":"2","note":"window"}})", nullptr},
+      {"the waiter's order made the manager's", waiter, "PUT", "/updateOrder",
+       R"({"d_order":{"id":"o1","employeeid":"1"}})", "employee 1 did not sign in on this terminal"},
+      {"the till's order moved to the kiosk", till, "PUT", "/updateOrder",
+       R"({"d_order":{"id":"o7","wpid":"7"}})", "d_order o7: workplace 7 is not the workplace signed in (3)"},
+      {"a kiosk's order created as the manager's by the table route", kiosk, "POST", "/create",
+       R"({"table":"d_order","data":{"id":"o9","employeeid":"1","wpid":"7"}})",
+       "d_order o9: employee 1 did not sign in on this terminal"},
+      {"a kiosk's order given to the manager by the table route", kiosk, "PUT", "/update",
+       R"({"table":"d_order","data":{"id":"o6","emp_pay":"1"}})", "d_order o6: employee 1 did not sign in"},
+  };
+  for (const auto& write : later) {
+    SCOPED_TRACE(write.name);
+    token = write.as;
+    const Json reply = send(write.method, QLatin1String(write.route), Json::parse(write.body)).json();
+    if (!write.refusal) {
+      EXPECT_EQ(reply["message"], "success") << reply.dump();
+      continue;
+    }
+    EXPECT_NE(json::text(reply, "message").indexOf(QLatin1String(write.refusal)), -1) << reply.dump();
+  }
+  EXPECT_EQ(json::text(row("d_order", "o1"), "employeeid"), QStringLiteral("5"));
+  EXPECT_EQ(json::text(row("d_order", "o1"), "note"), QStringLiteral("window"));
+  EXPECT_EQ(json::text(row("d_order", "o7"), "wpid"), QStringLiteral("3"));
+  EXPECT_TRUE(row("d_order", "o9").is_null());
+  EXPECT_TRUE(ObjectExtension::isNullOrEmpty(row("d_order", "o6").value("emp_pay", Json())));
+  token = waiter;
+}
+
+// An order goes to another waiter only under the right to change the
+// employee, held by the writer or by the manager whose PIN the terminal had
+// the server check for it.
+TEST_F(OrderWriterTest, AnOrderIsGivenToAnotherWaiterOnlyUnderTheRightToChangeTheEmployee) {
+  ASSERT_EQ(post(QStringLiteral("/addOrder"), writtenBy("o1", "5")).json()["message"], "success");
+  const Json handOver = Json::parse(R"({"d_order":{"id":"o1","employeeid":"6"}})");
+  EXPECT_NE(json::text(put(QStringLiteral("/updateOrder"), handOver).json(), "message")
+                .indexOf(QLatin1String("only with the right to change the employee")),
+            -1);
+  EXPECT_EQ(json::text(row("d_order", "o1"), "employeeid"), QStringLiteral("5"));
+
+  grantRights(QStringLiteral("1"), {QStringLiteral("pos.order.change_employee")});
+  signIn(waiter, "1111");
+  EXPECT_EQ(put(QStringLiteral("/updateOrder"), handOver).json()["message"], "success");
+  EXPECT_EQ(json::text(row("d_order", "o1"), "employeeid"), QStringLiteral("6"));
+}
+
+// A clock event names the employee who clocks, as any order does; one kept
+// through an outage comes with the time it was tapped, and a time ahead of
+// the server's clock is taken as the server's.
+TEST_F(OrderWriterTest, AClockEventIsOfAnEmployeeSignedInOnTheTerminal) {
+  const auto clockOut = [this](const char* id, const char* employee, const char* at) {
+    return post(QStringLiteral("/create"), Json{{"table", "d_urv_transactions"},
+                                                {"data", Json{{"id", id},
+                                                              {"id_employee", employee},
+                                                              {"state", "0"},
+                                                              {"event", "out"},
+                                                              {"dt", at}}}})
+        .json();
+  };
+  EXPECT_NE(json::text(clockOut("u1", "1", "2025-03-02 09:00:00"), "message")
+                .indexOf(QLatin1String("d_urv_transactions u1: employee 1 did not sign in on this terminal")),
+            -1);
+  EXPECT_TRUE(row("d_urv_transactions", "u1").is_null());
+  EXPECT_EQ(clockOut("u2", "5", "2025-03-02 08:30:00")["message"], "success");
+  EXPECT_EQ(json::text(row("d_urv_transactions", "u2"), "dt"), QStringLiteral("2025-03-02 08:30:00"));
+  EXPECT_EQ(clockOut("u3", "5", "2030-01-01 00:00:00")["message"], "success");
+  EXPECT_EQ(json::text(row("d_urv_transactions", "u3"), "dt"), QStringLiteral("2025-03-02 09:05:03"));
 }
 
 TEST_F(OrderRoutesTest, AnOrderAddedAgainKeepsItsNumberAndItsRowsOnce) {

@@ -357,6 +357,9 @@ TEST_F(OrderUpdateRouteTest, AStatusOrATimeOfTheWrongFormIsRefused) {
        R"({"table":"t_order_cookingtime","data":{"id":"c9","d_order_id":"o1","t_order_id":"l1","dt":"2025-13-40 25:00:00"}})",
        "t_order_cookingtime: dt must be a date and time (yyyy-MM-dd HH:mm:ss)"},
   };
+  // The row as the server stored it, on its own clock.
+  const QString statusTime = text("t_order_cookingtime", "c1", "dt");
+  ASSERT_FALSE(statusTime.isEmpty());
   for (const Case& c : refused) {
     SCOPED_TRACE(c.name);
     const Json reply = send(c.method, QLatin1String(c.path), Json::parse(c.body)).json();
@@ -364,7 +367,7 @@ TEST_F(OrderUpdateRouteTest, AStatusOrATimeOfTheWrongFormIsRefused) {
     EXPECT_NE(json::text(reply, "message").indexOf(QLatin1String(c.message)), -1) << reply.dump();
   }
   EXPECT_EQ(text("t_order_cookingtime", "c1", "cooking_status"), QStringLiteral("0"));
-  EXPECT_EQ(text("t_order_cookingtime", "c1", "dt"), QStringLiteral("2025-03-02 09:00:00"));
+  EXPECT_EQ(text("t_order_cookingtime", "c1", "dt"), statusTime);
   EXPECT_TRUE(row("t_order_cookingtime", "c9").is_null());
 
   // The forms the terminals write pass.

@@ -8,6 +8,7 @@
 #include "domain/rights/pin_encoding.h"
 #include "server/core/print_queue_claim.h"
 #include "server/local_server_fixture.h"
+#include "server/token/local_server_token_maker.h"
 #include "support/fake_network_printer.h"
 #include "support/print_queue_wiring.h"
 
@@ -41,6 +42,18 @@ class PrintQueueClaimTest : public LocalServerFixture {
     setPref(QStringLiteral("hostDBType"), QStringLiteral("sqlite"));
     setPref(QStringLiteral("token"), token);
     setPref(QStringLiteral("wpid"), QStringLiteral("1"));
+  }
+
+  // The terminals drain as the venue's print server: workplace 1, which
+  // prints the queue, signed in under its own token.
+  void signInAsPrintServer() {
+    const QString printServer =
+        LocalServerTokenMaker::encrypt(QByteArray(32, 'k'), QStringLiteral("workplace:1:"));
+    insert(
+        QStringLiteral("t_workplace"),
+        Json::array({Json{
+            {"id", "1"}, {"login", "bar"}, {"cookie_key", json::utf8(printServer)}, {"mark_deleted", "0"}}}));
+    setPref(QStringLiteral("token"), printServer);
   }
 
   // A kitchen ticket of a workplace that does not print itself, old enough
@@ -103,6 +116,7 @@ class PrintQueueClaimTest : public LocalServerFixture {
 };
 
 TEST_F(PrintQueueClaimTest, TwoPrintServersDrainingTogetherPrintAKitchenTicketOnce) {
+  signInAsPrintServer();
   kitchenJob(QStringLiteral("501"));
   auto first = terminal(QStringLiteral("SN-A"));
   auto second = terminal(QStringLiteral("SN-B"));
@@ -133,6 +147,7 @@ TEST_F(PrintQueueClaimTest, ClaimOfAStoppedTerminalIsTakenOverOnlyAfterTheTimeOu
       {"stale claim", PrintQueueClaim::kTimeoutSeconds + 1, true},
       {"fresh claim", PrintQueueClaim::kTimeoutSeconds - 10, false},
   };
+  signInAsPrintServer();
   int jobs = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,8 +259,10 @@ TEST_F(PrintQueueClaimTest, AWorkplacePrintingItsOwnTicketThroughTheVenueServerI
 namespace {
 
 // The server, not the caller, says who holds a claim: a waiter's terminal
-// can neither claim in the print server's name nor hold a job for good, nor
-// mark another's job printed, nor change what a job prints.
+// claims no job it did not make, neither in its own name nor in the print
+// server's, nor marks another's job printed, nor changes what a job prints;
+// a print server's claim runs out unless its print results renew it, a few
+// times at most, and a job is printed at the server's time.
 TEST_F(PrintQueueClaimTest, AClaimIsTheCallersOwnAndOnlyItsHolderWritesTheResult) {
   insert(QStringLiteral("t_workplace"),
          Json::array({Json{{"id", "8"},
@@ -271,23 +288,46 @@ TEST_F(PrintQueueClaimTest, AClaimIsTheCallersOwnAndOnlyItsHolderWritesTheResult
     return put(QStringLiteral("/update"), Json{{"table", "print_queue"}, {"data", std::move(data)}}).json();
   };
 
-  // The waiter claims in the print server's device name: the claim is the
-  // waiter's, and the print server's own claim of another job is its own.
+  // The waiter claims in the print server's device name: refused, the job
+  // unclaimed; the print server's own claims are its own.
   kitchenJob(QStringLiteral("801"));
   kitchenJob(QStringLiteral("802"));
-  EXPECT_FALSE(claim(waiter, "801", "SN-PS")["data"].empty());
-  EXPECT_EQ(json::text(job(QStringLiteral("801")), PrintQueue::claimedByColumn), claimOf(waiter, QStringLiteral("SN-PS")));
+  const Json waitersClaim = claim(waiter, "801", "SN-PS");
+  EXPECT_EQ(waitersClaim["error"], "400") << waitersClaim.dump();
+  EXPECT_NE(
+      json::text(waitersClaim, "message").indexOf(QLatin1String("only a workplace that prints the queue")),
+      -1)
+      << waitersClaim.dump();
+  EXPECT_TRUE(json::text(job(QStringLiteral("801")), PrintQueue::claimedByColumn).isEmpty() ||
+              json::text(job(QStringLiteral("801")), PrintQueue::claimedByColumn) == QLatin1String("null"));
   EXPECT_NE(claimOf(waiter, QStringLiteral("SN-PS")), claimOf(printServer, QStringLiteral("SN-PS")));
-  EXPECT_TRUE(claim(printServer, "801", "SN-PS")["data"].empty());
+  EXPECT_FALSE(claim(printServer, "801", "SN-PS")["data"].empty());
+  EXPECT_EQ(json::text(job(QStringLiteral("801")), PrintQueue::claimedByColumn),
+            claimOf(printServer, QStringLiteral("SN-PS")));
   EXPECT_FALSE(claim(printServer, "802", "SN-PS")["data"].empty());
 
   // Claiming again does not date the claim anew: it still runs out.
   const QString claimedAt = json::text(job(QStringLiteral("801")), PrintQueue::claimedAtColumn);
   clock->setNow(Clock::instance().now().addSecs(60));
-  EXPECT_FALSE(claim(waiter, "801", "SN-PS")["data"].empty());
-  EXPECT_EQ(json::text(job(QStringLiteral("801")), PrintQueue::claimedAtColumn), claimedAt);
-  clock->setNow(Clock::instance().now().addSecs(PrintQueueClaim::kTimeoutSeconds));
   EXPECT_FALSE(claim(printServer, "801", "SN-PS")["data"].empty());
+  EXPECT_EQ(json::text(job(QStringLiteral("801")), PrintQueue::claimedAtColumn), claimedAt);
+  // A failed print renews it, a few times and no more.
+  for (int attempt = 1; attempt <= PrintQueueClaim::kMaxRenewals + 1; ++attempt) {
+    SCOPED_TRACE(attempt);
+    clock->setNow(Clock::instance().now().addSecs(PrintQueueClaim::kTimeoutSeconds - 1));
+    EXPECT_EQ(change(printServer, Json{{"id", "801"},
+                                       {"attempt_count", json::utf8(QString::number(attempt))},
+                                       {"last_result", "Paper out"}})["message"],
+              "success");
+    const bool renewed = attempt <= PrintQueueClaim::kMaxRenewals;
+    EXPECT_EQ(json::text(job(QStringLiteral("801")), PrintQueue::claimedAtColumn) ==
+                  Clock::instance().now().toString("yyyy-MM-dd HH:mm:ss"),
+              renewed);
+  }
+  clock->setNow(Clock::instance().now().addSecs(PrintQueueClaim::kTimeoutSeconds));
+  EXPECT_FALSE(claim(printServer, "801", "SN-PS2")["data"].empty());
+  EXPECT_TRUE(
+      json::text(job(QStringLiteral("801")), PrintQueue::claimedByColumn).endsWith(QLatin1String("/SN-PS2")));
 
   // The waiter marks neither job printed; nobody rewrites what a job prints.
   struct Case {
@@ -304,10 +344,20 @@ TEST_F(PrintQueueClaimTest, AClaimIsTheCallersOwnAndOnlyItsHolderWritesTheResult
     SCOPED_TRACE(c.name);
     EXPECT_EQ(change(waiter, c.data)["error"], "400");
   }
+  token = waiter;
+  EXPECT_EQ(post(QStringLiteral("/create"), Json{{"table", "print_queue"},
+                                                 {"data", Json{{"id", "803"},
+                                                               {"printer_id", "7"},
+                                                               {"print_data_text", "[Soup]"},
+                                                               {"printed_dt", "2025-03-02 10:00:00"}}}})
+                .json()["error"],
+            "400");
+  EXPECT_TRUE(job(QStringLiteral("803")).empty());
   EXPECT_EQ(change(printServer, Json{{"id", "802"}, {"print_data_text", "[FREE BEER]"}})["error"], "400");
   EXPECT_EQ(json::text(job(QStringLiteral("802")), "print_data_text"), QStringLiteral("[Soup]"));
   EXPECT_EQ(json::text(job(QStringLiteral("802")), "attempt_count"), QStringLiteral("0"));
-  // The holder's result, sent with the job as it stands, is taken.
+  // The holder's result, sent with the job as it stands, is taken, and the
+  // job is printed when the server heard so.
   EXPECT_EQ(change(printServer, Json{{"id", "802"},
                                      {"print_data_text", "[Soup]"},
                                      {"printed_dt", "2025-03-02 10:00:00"},
@@ -315,6 +365,8 @@ TEST_F(PrintQueueClaimTest, AClaimIsTheCallersOwnAndOnlyItsHolderWritesTheResult
                                      {"last_result", "Printing is done"}})["message"],
             "success");
   EXPECT_EQ(json::text(job(QStringLiteral("802")), "last_result"), QStringLiteral("Printing is done"));
+  EXPECT_EQ(json::text(job(QStringLiteral("802")), "printed_dt"),
+            Clock::instance().now().toString("yyyy-MM-dd HH:mm:ss"));
   token = waiter;
 }
 

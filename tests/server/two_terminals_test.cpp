@@ -12,8 +12,12 @@
 #include "data/sources/remote/orders_remote_source_impl.h"
 #include "data/sources/remote/remote_db.h"
 #include "domain/order_list/order_list_conditions.h"
+#include "domain/rights/employee_pin_lookup.h"
+#include "domain/rights/pin_encoding.h"
+#include "domain/rights/rights_access.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "server/order_tables_fixture.h"
+#include "server/token/local_server_token_maker.h"
 
 namespace {
 
@@ -106,6 +110,49 @@ TEST_F(TwoTerminalsTest, AnOrderTakenOnEitherTerminalShowsOnTheOthersFloorAndLis
   EXPECT_EQ(takenTables(), "102,106");
   EXPECT_EQ(openOrderNumbers(), "1,2");
   EXPECT_EQ(json::text(row("d_order", "8002"), "mark_deleted").toStdString(), "0");
+}
+
+// The server terminal signs in to its own local server as its workplace and
+// has its PINs checked there, as its clients do: the orders its waiter
+// takes are stored in that waiter's name, and a name nobody signed in with
+// on it is refused.
+TEST_F(TwoTerminalsTest, TheServerTerminalsWaiterTakesOrdersInTheirOwnName) {
+  const QString registerToken =
+      LocalServerTokenMaker::encrypt(QByteArray(32, 'k'), QStringLiteral("workplace:1:"));
+  insert(QStringLiteral("t_workplace"), Json::array({Json{{"id", "1"},
+                                                          {"login", "register1"},
+                                                          {"cookie_key", json::utf8(registerToken)},
+                                                          {"mark_deleted", "0"}}}));
+  insert(QStringLiteral("s_employee"),
+         Json::array({Json{{"id", "6"},
+                           {"name", "Ana"},
+                           {"isuser", "0"},
+                           {"password", json::utf8(PinEncoding::encodePin(QStringLiteral("2468")))},
+                           {"mark_deleted", "0"}}}));
+  setPref(QStringLiteral("token"), registerToken);
+  const PinMatch signedIn = run(RightsAccess::pinLookup().find(QStringLiteral("2468")));
+  ASSERT_EQ(signedIn.kind, PinMatch::Kind::one);
+  ASSERT_TRUE(signedIn.employee.has_value());
+  EXPECT_EQ(signedIn.employee->id, QStringLiteral("6"));
+  CreateRemoteOrder create(repository);
+
+  const auto takenBy = [](const QString& id, const QString& employee) {
+    AddOrderArgs args = orderAt(id, QStringLiteral("103"), QStringLiteral("1"));
+    args.dOrder.employeeid = employee;
+    for (TOrder& line : args.tOrders) line.employeeid = employee;
+    return args;
+  };
+  const Outcome<AOrder> own = run(create.handle(takenBy(QStringLiteral("8101"), QStringLiteral("6"))));
+  ASSERT_FALSE(own.isFailure()) << own.failure->toStdString();
+  EXPECT_EQ(json::text(row("d_order", "8101"), "employeeid"), QStringLiteral("6"));
+  EXPECT_EQ(json::text(row("d_order", "8101"), "wpid"), QStringLiteral("1"));
+
+  CreateRemoteOrder::resetForTests();
+  const Outcome<AOrder> forged = run(create.handle(takenBy(QStringLiteral("8102"), QStringLiteral("5"))));
+  ASSERT_TRUE(forged.isFailure());
+  EXPECT_NE(forged.failure->indexOf(QLatin1String("employee 5 did not sign in on this terminal")), -1)
+      << forged.failure->toStdString();
+  EXPECT_TRUE(row("d_order", "8102").is_null());
 }
 
 }  // namespace

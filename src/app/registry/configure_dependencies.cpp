@@ -102,9 +102,10 @@ void registerSingletons(ServiceRegistry& r) {
   registerSettingHolders(r);
 }
 
-// A client terminal's PINs are checked by the venue's server, which keeps
-// the hashes and the settings password; any other terminal checks its own
-// copy.
+// The PINs of a terminal that writes through the venue's server (a client,
+// or the server terminal itself) are checked by that server, which keeps
+// the hashes and the settings password and so knows who signed in where;
+// any other terminal checks its own copy.
 QCoro::Task<std::optional<PinMatch>> checkPinAtVenueServer(QString pin, bool settingsPassword) {
   if (!VenuePinSource::applies()) co_return std::nullopt;
   const std::optional<VenuePinAnswer> answer =

@@ -457,6 +457,15 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
   const auto tell = [&](TransportFailure failure, const QString& detail) {
     if (atBase && outcomeObserver_) outcomeObserver_(DioOutcome{base, failure, detail});
   };
+  std::unique_ptr<Clock::Alarm> silence;
+  if (atBase && outcomeObserver_ && !isLongTimeoutRequired && !options.timeoutMs && limit > kSilenceMs) {
+    silence = Clock::instance().alarm(
+        kSilenceMs, [observer = outcomeObserver_, base, weak = std::weak_ptr<DioInFlight>(inFlight)] {
+          const std::shared_ptr<DioInFlight> request = weak.lock();
+          if (request && !request->done && request->abort == DioInFlight::Abort::none)
+            observer(DioOutcome{base, TransportFailure::timedOut, RequestTimeoutException::text()});
+        });
+  }
 
   QNetworkReply* reply = nullptr;
   for (int refusals = 0;; ++refusals) {
@@ -478,6 +487,7 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
     }
     inFlight->reply = reply;
     co_await DioReplyEnd{reply};
+    silence.reset();
     pass.leave();
     if (!inFlight->reply) throw RequestCancelledException(path);
     if (inFlight->abort != DioInFlight::Abort::none) {

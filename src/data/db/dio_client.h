@@ -125,6 +125,11 @@ class DioClient {
   // server may ask for before it.
   static constexpr int kRefusedRetries = 3;
   static constexpr qint64 kLongestRetryPauseMs = 10'000;
+  // A request of the ordinary time limit that the server has not answered
+  // this long tells the outcome observer the server does not answer, while
+  // it waits on: a server that hangs, rather than refuses, shows as away
+  // long before the time-out, and its answer shows it back.
+  static constexpr qint64 kSilenceMs = 5'000;
 
   DioClient();
   ~DioClient();

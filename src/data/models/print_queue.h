@@ -36,6 +36,10 @@ struct PrintQueue {
   // them, in columns of its own; they are never part of the job's JSON.
   static constexpr const char* claimedByColumn = "velmar_claimed_by";
   static constexpr const char* claimedAtColumn = "velmar_claimed_at";
+  // Who made the job (the sign-in it was stored under) and how often its
+  // claimant's print results renewed the claim: the server's own too.
+  static constexpr const char* madeByColumn = "velmar_made_by";
+  static constexpr const char* claimRenewalsColumn = "velmar_claim_renewals";
 
   // Fails on a print_data_img, print_data_text, printer_id or is_print_server
   // that is present and not text.

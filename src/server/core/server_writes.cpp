@@ -173,9 +173,10 @@ void checkRow(const QString& table, const Row& row, const QSet<QString>& columns
 std::optional<qint64> customInsert(LocalTransaction& txn, SocketNotice& notice, const QString& table,
                                    const Row& row, const QSet<QString>& columns,
                                    std::optional<ConflictAlgorithm> conflict, const char* idKey) {
-  checkRow(table, row, columns);
-  notice.seal.checkInsert(txn, table, row, conflict == ConflictAlgorithm::replace);
-  const std::optional<qint64> rowId = txn.insert(table, row, conflict);
+  const Row written = notice.writer.known ? notice.writer.checkedInsert(txn, table, row, columns) : row;
+  checkRow(table, written, columns);
+  notice.seal.checkInsert(txn, table, written, conflict == ConflictAlgorithm::replace);
+  const std::optional<qint64> rowId = txn.insert(table, written, conflict);
   notice.record(table, QStringLiteral("insert"), row.contains(idKey) ? json::textForm(row[idKey]) : QString());
   return rowId;
 }
@@ -184,6 +185,7 @@ int customUpdate(LocalTransaction& txn, SocketNotice& notice, const QString& tab
                  const QString& condition, const Json& args, const QSet<QString>& columns, const char* idKey) {
   checkRow(table, values, columns);
   if (values.empty()) return 0;
+  if (notice.writer.known) notice.writer.checkUpdate(txn, table, values, condition, args);
   notice.seal.checkUpdate(txn, table, values, condition, args);
   QString sql = QStringLiteral("UPDATE ") + CoreServerFunctions::quoted(table) + QStringLiteral(" SET ");
   Json bound = Json::array();
@@ -211,6 +213,7 @@ void finish(LocalTransaction& txn, SocketNotice& notice) {
 
 void throwIfRefused(const SocketNotice& notice) {
   if (notice.seal.refused) throw *notice.seal.refused;
+  if (notice.writer.refused) throw *notice.writer.refused;
 }
 
 }  // namespace ServerWrites

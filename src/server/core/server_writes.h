@@ -16,7 +16,9 @@
 namespace ServerWrites {
 
 // Every write to the rows of an order passes the notice's seal first
-// (ClosedOrderSeal); its refusal is kept in the notice for the reply.
+// (ClosedOrderSeal), and every row that names its writer the notice's
+// writer (WriterClaims); their refusals are kept in the notice for the
+// reply.
 //
 // Throws for a table that clients may not write or a key that is no column
 // of the table (or is a token column); runs no statement.

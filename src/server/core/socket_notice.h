@@ -5,6 +5,7 @@
 
 #include "core/json/json.h"
 #include "server/core/closed_order_seal.h"
+#include "server/core/writer_claims.h"
 
 // What one write request changed, for the push notice that tells the client
 // terminals to pull those tables again: the tables written, each once in the
@@ -17,6 +18,8 @@ struct SocketNotice {
   Json detailSocket = Json::object();
   // The check of the request's writes to the rows of orders.
   ClosedOrderSeal seal;
+  // Who writes, held against what the rows say of their writer.
+  WriterClaims writer;
 
   // Records `id` under the table and operation ("insert", "update",
   // "delete") and the table among the written ones.

@@ -85,9 +85,10 @@ QCoro::Task<LocalServerReply> CreateHandler::handle(const LocalServerServices& s
   co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
   SocketNotice notice;
   notice.seal.grant = co_await ClosedOrders::grantOf(services, request.bearerToken(), closing);
+  notice.writer = co_await WriterClaims::of(services, request.bearerToken());
   if (ClosedOrderSeal::orderColumn(table))
     notice.seal.tableRoute = co_await WriteRights::mayChangePrices(services, request.bearerToken());
-  co_await PrintQueueClaim::checkJobWrite(services.db(), table, rows, true, request.bearerToken());
+  rows = co_await PrintQueueClaim::checkJobWrite(services.db(), table, rows, true, request.bearerToken());
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   const bool hasIdout = columns.contains(QStringLiteral("idout"));
   const bool hasMark = columns.contains(QStringLiteral("mark_deleted"));

@@ -54,13 +54,14 @@ QCoro::Task<LocalServerReply> UpdateHandler::handle(const LocalServerServices& s
   co_await ClosedOrders::require(services, request.bearerToken(), closing, QString());
   SocketNotice notice;
   notice.seal.grant = co_await ClosedOrders::grantOf(services, request.bearerToken(), closing);
+  notice.writer = co_await WriterClaims::of(services, request.bearerToken());
   if (ClosedOrderSeal::orderColumn(table))
     notice.seal.tableRoute = co_await WriteRights::mayChangePrices(services, request.bearerToken());
 
   const QSet<QString> columns = co_await CoreServerFunctions::tableColumns(services.db(), table);
   if (PrintQueueClaim::isClaim(table, rows))
     co_return co_await PrintQueueClaim::handle(services.db(), rows.front(), columns, request.bearerToken());
-  co_await PrintQueueClaim::checkJobWrite(services.db(), table, rows, false, request.bearerToken());
+  rows = co_await PrintQueueClaim::checkJobWrite(services.db(), table, rows, false, request.bearerToken());
   const bool upload = CoreServerFunctions::isUploadTable(table);
   const bool stamped = columns.contains(QStringLiteral("dtedit"));
   const QString now = Clock::instance().nowText();

@@ -244,11 +244,12 @@ QCoro::Task<QHash<QString, QSet<QString>>> orderColumns(LocalDB& db) {
   co_return columns;
 }
 
-QCoro::Task<SocketNotice> runWrites(LocalDB& db, ClosedOrderGrant grant,
+QCoro::Task<SocketNotice> runWrites(LocalDB& db, ClosedOrderGrant grant, WriterClaims writer,
                                     std::function<void(OrderWriter&)> writes) {
   const QHash<QString, QSet<QString>> columns = co_await orderColumns(db);
   SocketNotice notice;
   notice.seal.grant = grant;
+  notice.writer = std::move(writer);
   std::optional<BadResponseError> refused;
   std::exception_ptr error;
   try {
@@ -655,7 +656,8 @@ QCoro::Task<LocalServerReply> AddOrderHandler::handle(const LocalServerServices&
     writer.allowPriceChanges(pricing);
     addWrites(writer, body, startDay, workplace);
   };
-  SocketNotice notice = co_await runWrites(services.db(), grant, writes);
+  WriterClaims writer = co_await WriterClaims::of(services, request.bearerToken());
+  SocketNotice notice = co_await runWrites(services.db(), grant, std::move(writer), writes);
   co_return co_await answerOrderWriteHandlers(services, body.id, std::move(notice), QStringLiteral("created"));
 }
 
@@ -668,7 +670,8 @@ QCoro::Task<LocalServerReply> UpdateOrderHandler::handle(const LocalServerServic
     writer.allowPriceChanges(pricing);
     updateWrites(writer, body);
   };
-  SocketNotice notice = co_await runWrites(services.db(), grant, writes);
+  WriterClaims writer = co_await WriterClaims::of(services, request.bearerToken());
+  SocketNotice notice = co_await runWrites(services.db(), grant, std::move(writer), writes);
   LocalServerReply reply = co_await answerOrderWriteHandlers(services, body.id, std::move(notice), QStringLiteral("updated"));
   if (ClosedOrders::savedClosed(body.header) && services.startOrderUpload) services.startOrderUpload();
   co_return reply;

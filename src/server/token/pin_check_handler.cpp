@@ -13,6 +13,7 @@
 #include "server/token/pin_sign_ins.h"
 #include "server/token/pin_vouchers.h"
 #include "server/token/sign_in_throttle.h"
+#include "server/token/terminal_staff.h"
 
 namespace {
 
@@ -95,6 +96,9 @@ QCoro::Task<LocalServerReply> PinCheckHandler::handle(const LocalServerServices&
       const QString workplace = co_await LocalServerTokens::workplaceOf(db, request.bearerToken());
       if (!workplace.isEmpty()) services.pinSignIns->note(workplace, json::text(employee, "id"));
     }
+    // The employee signed in on the terminal of this token: its writes may
+    // name them from now on.
+    co_await TerminalStaff::note(holder, json::text(employee, "id"));
     // A workplace's terminal checks the PIN of the employee about to act on
     // it: its next changes of paid orders are made in that employee's name.
     if (services.pinVouchers && holder.startsWith(QLatin1String("w:")))

@@ -18,6 +18,8 @@ struct Column {
 const Column kColumns[] = {
     {PrintQueue::table, PrintQueue::claimedByColumn},
     {PrintQueue::table, PrintQueue::claimedAtColumn},
+    {PrintQueue::table, PrintQueue::madeByColumn},
+    {PrintQueue::table, PrintQueue::claimRenewalsColumn},
 };
 
 QCoro::Task<> ensureOne(LocalDB& db, Column column) {

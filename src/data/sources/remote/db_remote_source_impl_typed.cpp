@@ -284,6 +284,9 @@ QCoro::Task<std::optional<bool>> DBRemoteSourceImpl::claimPrintQueue(QString id,
         const auto reply = co_await RemoteDB::instance().put(
             QStringLiteral("/update"), tableBody(QLatin1String(PrintQueue::table), data), target.options());
         if (!reply || !reply->data.is_object()) co_return std::nullopt;
+        // The server refuses the claim of a terminal not meant to print the
+        // job: another prints it.
+        if (reply->data.contains("error") && !reply->data["error"].is_null()) co_return false;
         const Json stored = reply->data.value("data", Json());
         if (stored.is_array() && stored.empty()) co_return false;
         if (!stored.is_object() || !stored.contains(PrintQueue::claimedByColumn)) co_return std::nullopt;

@@ -45,12 +45,21 @@ VenuePinAnswer answerOf(const Json& body) {
   return answer;
 }
 
+// The venue's server terminal, whose venue server is its own local server
+// (a client of another server is none, whatever else it runs).
+bool servingTerminal() {
+  const SharedDB& prefs = SharedDB::instance();
+  return prefs.read(QStringLiteral("is_server_on")) == QStringLiteral("true") &&
+         prefs.read(QStringLiteral("is_client_on")) != QStringLiteral("true");
+}
+
 }  // namespace
 
 namespace VenuePinSource {
 
 bool applies() {
-  return SharedDB::instance().read(QStringLiteral("is_client_on")) == QStringLiteral("true") &&
+  const SharedDB& prefs = SharedDB::instance();
+  return (prefs.read(QStringLiteral("is_client_on")) == QStringLiteral("true") || servingTerminal()) &&
          RemoteDB::pointsAtLocalServer();
 }
 
@@ -63,10 +72,12 @@ QCoro::Task<std::optional<VenuePinAnswer>> check(QString pin, bool settingsPassw
   try {
     reply = co_await RemoteDB::instance().post(QStringLiteral("/employeeByPin"), body, target.options());
   } catch (const DioException& failed) {
-    if (failed.kind() == DioException::Kind::connectionError) unreachable(failed.transportFailure());
     if (failed.statusCode() == kRouteUnknown) co_return std::nullopt;
-    throw;
+    if (failed.kind() != DioException::Kind::connectionError) throw;
+    if (servingTerminal()) co_return std::nullopt;
+    unreachable(failed.transportFailure());
   } catch (const RequestTimeoutException&) {
+    if (servingTerminal()) co_return std::nullopt;
     unreachable(TransportFailure::timedOut);
   }
   // No reply: the server refused this terminal's token, and the sign-out

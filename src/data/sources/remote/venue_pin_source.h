@@ -22,13 +22,17 @@ struct VenuePinAnswer {
 
 namespace VenuePinSource {
 
-// Whether this terminal is a client of the venue's server ("is_client_on"
-// "true" and the server's address stored).
+// Whether this terminal writes through a venue server: as its client
+// ("is_client_on" "true"), or as the venue's server terminal itself, which
+// writes through its own local server ("is_server_on" "true"); in both
+// cases with the server's address stored. The server then knows who
+// signed in on the terminal, whose writes name them.
 bool applies();
 
 // Asks the venue's server. None when the server checks no PINs (one that
-// knows no such route), so that the terminal checks against its own copy
-// as before. Throws, with a text the operator reads: ServerUnreachableException
+// knows no such route), and on the venue's server terminal when its own
+// local server does not answer, so that the terminal checks against its
+// own copy as before. Throws, with a text the operator reads: ServerUnreachableException
 // when no answer came in time, std::runtime_error when the server brakes
 // the guesses of this terminal for now, refuses the request or answers
 // something else.

@@ -80,6 +80,39 @@ TEST_F(BackOfficeLinkTest, AServerThatStopsAnsweringMakesTheLinkOfflineUntilItsF
   }
 }
 
+// A server that holds its answers, rather than refusing, shows as away once
+// a request of the ordinary time limit has waited a few seconds, long before
+// that request's own time-out; the answer it then gives shows it back.
+TEST_F(BackOfficeLinkTest, AServerThatHoldsItsAnswerShowsAsAwayLongBeforeTheTimeOut) {
+  run(RemoteDB::setEndpoint());
+  server.on(QStringLiteral("/api/v1.9/get"), [](const RecordedRequest&) {
+    ScriptedReply late = ScriptedReply::ofJson(Json{{"data", Json::array()}});
+    late.delayMs = 1500;
+    return late;
+  });
+  std::optional<bool> answered;
+  QCoro::Task<> pending = [](std::optional<bool>& out) -> QCoro::Task<> {
+    try {
+      co_await RemoteDB::instance().post(QStringLiteral("/get"), Json::object());
+      out = true;
+    } catch (const std::exception&) {
+      out = false;
+    }
+  }(answered);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !server.requestsTo(QStringLiteral("/api/v1.9/get")).isEmpty(); }, 1000));
+  clock->advance(DioClient::kSilenceMs - 1);
+  EXPECT_FALSE(link().offline());
+  clock->advance(1);
+  EXPECT_TRUE(link().offline());
+  EXPECT_EQ(link().cause(), "the server did not answer in time");
+  EXPECT_FALSE(answered.has_value());
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answered.has_value(); }, 5000));
+  EXPECT_TRUE(*answered);
+  EXPECT_FALSE(link().offline());
+}
+
 // A terminal started again during an outage says since when the server has
 // not answered, not since when it runs; the server's answer ends that time.
 TEST_F(BackOfficeLinkTest, TheOutagesStartOutlivesARestartUntilTheServerAnswers) {
