@@ -122,7 +122,11 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
         idOf_(std::move(idOf)),
         tables_(std::move(tables)) {
     this->template on<RecordListLoad>(&RecordList::onLoad);
-    this->template on<RecordListSearch>(&RecordList::onSearch, BlocBase::debounced(searchDelayMs));
+    if (searchDelayMs > 0) {
+      this->template on<RecordListSearch>(&RecordList::onSearch, BlocBase::debounced(searchDelayMs));
+    } else {
+      this->template on<RecordListSearch>(&RecordList::onSearch);
+    }
     this->template on<RecordListFilter>(&RecordList::onFilter);
     this->template on<RecordListSort>(&RecordList::onSort);
     this->template on<RecordListMore>(&RecordList::onMore, BlocBase::droppable());
@@ -135,6 +139,13 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
       });
     }
   }
+
+  // Narrows the records of the last read to the search without reading
+  // again, for a source that reads all its records at once: a search then
+  // shows at once and never fails. The whole read stays kept, so clearing
+  // the search shows every record again. Set before the first event.
+  using Narrow = std::function<bool(const Record&, const QString& search)>;
+  void narrowWith(Narrow narrow) { narrow_ = std::move(narrow); }
 
   const QStringList& tables() const { return tables_; }
   const IdOf& idOf() const { return idOf_; }
@@ -172,6 +183,14 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
     if (query.search == event.text) co_return;
     query.search = event.text;
     query.pages = 1;
+    if (narrow_) {
+      State next = emitter.state();
+      next.query = std::move(query);
+      // A read still running narrows by the new search when it ends.
+      if (next.status != RecordListStatus::loading && next.status != RecordListStatus::failed) shown(next);
+      emitter(std::move(next));
+      co_return;
+    }
     co_await read(std::move(query), emitter);
   }
   QCoro::Task<> onFilter(const RecordListFilter& event, Emit& emitter) {
@@ -227,23 +246,43 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
       next.status = RecordListStatus::failed;
       next.message = failureText(failure);
       next.records.clear();
+      all_.clear();
       next.more = false;
       next.selected.clear();
       emitter(std::move(next));
       co_return;
     }
     next.message.clear();
-    next.records = std::move(page.records);
     next.more = page.more;
+    if (narrow_) {
+      all_ = std::move(page.records);
+      shown(next);
+    } else {
+      next.records = std::move(page.records);
+      settled(next);
+    }
+    emitter(std::move(next));
+  }
+
+  // The kept records that `next`'s search leaves, with its status and selection.
+  void shown(State& next) const {
+    next.records.clear();
+    for (const Record& record : all_) {
+      if (next.query.search.isEmpty() || narrow_(record, next.query.search)) next.records.push_back(record);
+    }
+    settled(next);
+  }
+  void settled(State& next) const {
     next.status = next.records.empty() ? RecordListStatus::empty : RecordListStatus::ready;
     const bool stillThere = std::any_of(next.records.begin(), next.records.end(),
                                         [&](const Record& r) { return idOf_(r) == next.selected; });
     if (!stillThere) next.selected.clear();
-    emitter(std::move(next));
   }
 
   Reader reader_;
   IdOf idOf_;
+  Narrow narrow_;
   QStringList tables_;
+  std::vector<Record> all_;  // as the last read found them
   std::uint64_t reads_ = 0;
 };

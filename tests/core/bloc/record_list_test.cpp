@@ -211,4 +211,52 @@ TEST_F(RecordListTest, AChangeOfItsTableReadsTheListAgainAndKeepsTheSelectionWhi
   EXPECT_EQ(list->selectedRecord(), nullptr);
 }
 
+// A list whose source reads everything at once narrows what it read: a
+// search asks the source nothing, shows at once, and keeps the whole read
+// for the next search; one typed while the first read runs applies to it.
+TEST_F(RecordListTest, ANarrowingListSearchesWhatItReadWithoutReadingAgain) {
+  auto list = std::make_unique<RecordList<Dish>>(source.reader(), QStringList{}, nullptr, ListQuery{},
+                                                 RecordList<Dish>::defaultId(), nullptr, 0);
+  list->narrowWith([](const Dish& dish, const QString& search) { return dish.name.startsWith(search); });
+  source.delays = {50};
+  list->add(RecordListLoad{});
+  settle();
+  list->add(RecordListSearch{QStringLiteral("Bu")});
+  settle();
+  EXPECT_EQ(list->state().status, RecordListStatus::loading);
+  passMs(50);
+  EXPECT_EQ(namesOf(list->state()), (QStringList{"Burger", "Bun"}));
+  ASSERT_EQ(source.asked.size(), 1u);
+  EXPECT_TRUE(source.asked[0].search.isEmpty()) << "the source reads every record";
+
+  list->add(RecordListSelect{QStringLiteral("2")});
+  list->add(RecordListSearch{QStringLiteral("T")});
+  settle();
+  EXPECT_EQ(namesOf(list->state()), QStringList{"Tea"});
+  EXPECT_TRUE(list->state().selected.isEmpty()) << "a record the search hides is no longer selected";
+  list->add(RecordListSearch{QStringLiteral("x")});
+  settle();
+  EXPECT_EQ(list->state().status, RecordListStatus::empty);
+  list->add(RecordListSearch{QString()});
+  settle();
+  EXPECT_EQ(list->state().status, RecordListStatus::ready);
+  EXPECT_EQ(namesOf(list->state()).size(), 5);
+  EXPECT_EQ(source.asked.size(), 1u);
+
+  // A reload reads again and keeps narrowing by the search shown.
+  list->add(RecordListSearch{QStringLiteral("C")});
+  source.dishes.push_back({"6", "Cake"});
+  list->add(RecordListLoad{});
+  settle();
+  EXPECT_EQ(namesOf(list->state()), (QStringList{"Caesar", "Cake"}));
+
+  source.failing = true;
+  list->add(RecordListLoad{});
+  settle();
+  list->add(RecordListSearch{QString()});
+  settle();
+  EXPECT_EQ(list->state().status, RecordListStatus::failed) << "a search shows nothing of a failed read";
+  EXPECT_TRUE(list->state().records.empty());
+}
+
 }  // namespace
