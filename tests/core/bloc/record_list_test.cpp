@@ -259,4 +259,44 @@ TEST_F(RecordListTest, ANarrowingListSearchesWhatItReadWithoutReadingAgain) {
   EXPECT_TRUE(list->state().records.empty());
 }
 
+// A move shows the new order before it is stored; a store that fails shows
+// the order the source holds again and says why, once per failed move.
+TEST_F(RecordListTest, AMoveShowsTheNewOrderThenStoresItOrReadsTheStoredOrderAgain) {
+  auto list = make();
+  std::vector<QStringList> stored;
+  bool refusing = false;
+  list->orderWith([&](std::vector<Dish> order) -> QCoro::Task<std::vector<Dish>> {
+    QStringList names;
+    for (const Dish& dish : order) names << dish.name;
+    stored.push_back(names);
+    co_await Clock::instance().sleep(20);
+    if (refusing) throw RemoteException(QStringLiteral("Order refused"), QStringLiteral("/update"));
+    source.dishes = order;
+    co_return order;
+  });
+  list->add(RecordListMove{0, 2});
+  settle();
+  EXPECT_TRUE(stored.empty()) << "nothing moves before the first read";
+
+  list->add(RecordListLoad{});
+  settle();
+  list->add(RecordListMove{0, 2});
+  settle();
+  EXPECT_EQ(namesOf(list->state()), (QStringList{"Burger", "Borscht", "Caesar", "Bun", "Tea"}));
+  passMs(20);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0], namesOf(list->state()));
+  EXPECT_EQ(list->state().moveFailures, 0);
+
+  refusing = true;
+  list->add(RecordListMove{4, 0});
+  settle();
+  EXPECT_EQ(namesOf(list->state()).first(), QStringLiteral("Tea"));
+  passMs(20);
+  EXPECT_EQ(namesOf(list->state()), (QStringList{"Burger", "Borscht", "Caesar", "Bun", "Tea"}));
+  EXPECT_EQ(list->state().moveFailure, QStringLiteral("Order refused"));
+  EXPECT_EQ(list->state().moveFailures, 1);
+  EXPECT_EQ(list->state().status, RecordListStatus::ready);
+}
+
 }  // namespace
