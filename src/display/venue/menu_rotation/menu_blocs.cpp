@@ -47,8 +47,7 @@ MenuRotationListBloc::MenuRotationListBloc(std::shared_ptr<GetLocalMenus> menus,
                   }
                   co_return live;
                 },
-                QStringLiteral("MenuRotationListBloc"), QStringLiteral("_onMenuRotationListLoad"),
-                [](std::exception_ptr) { return menuWriteFailed(); });
+                QStringLiteral("MenuRotationListBloc"), QStringLiteral("_onMenuRotationListLoad"));
           },
           QStringList{}, nullptr, ListQuery{}, defaultId(), parent, 0) {
   narrowWith([](const SMenu& menu, const QString& search) {

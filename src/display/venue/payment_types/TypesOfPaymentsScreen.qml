@@ -13,7 +13,8 @@ Rectangle {
     color: KitTheme.colors.surface
 
     Component.onCompleted: screen.controller.start()
-    onWidthChanged: screen.controller.updateLayout()
+    // A closing page loses its controller before its last resize.
+    onWidthChanged: if (screen.controller) screen.controller.updateLayout()
 
     component Divider: Rectangle {
         height: 1

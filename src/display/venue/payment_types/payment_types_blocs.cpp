@@ -27,7 +27,7 @@ TypesOfPaymentsListBloc::TypesOfPaymentsListBloc(std::shared_ptr<TypesOfPayments
             // A row whose mark is empty is not live either.
             return readListLogged<STypesPayment>(
                 [operations] { return operations->getLocalTypesOfPayments(QStringLiteral("mark_deleted = 0")); },
-                QStringLiteral("TypesOfPaymentsListBloc"), QStringLiteral("_load"), &ExceptionUtils::describe);
+                QStringLiteral("TypesOfPaymentsListBloc"), QStringLiteral("_load"));
           },
           QStringList{}, nullptr, ListQuery{}, defaultId(), parent) {}
 

@@ -60,9 +60,7 @@ TipsListBloc::TipsListBloc(Services services, QObject* parent)
     : RecordList<STip>(
           [tips = services.tips](ListQuery) {
             return readListLogged<STip>([tips] { return tips->handle(); }, QStringLiteral("TipsListBloc"),
-                                        QStringLiteral("_onTipsListLoadEvent"), [](std::exception_ptr) {
-                                          return AppLocalizations::instance().text(u"errorOccured");
-                                        });
+                                        QStringLiteral("_onTipsListLoadEvent"));
           },
           QStringList{}, nullptr, ListQuery{}, defaultId(), parent, 0) {
   narrowWith([](const STip& tip, const QString& search) { return tip.name.contains(search, Qt::CaseInsensitive); });
