@@ -152,11 +152,12 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
     }
   }
 
-  // Narrows the records of the last read to the search without reading
-  // again, for a source that reads all its records at once: a search then
-  // shows at once and never fails. The whole read stays kept, so clearing
-  // the search shows every record again. Set before the first event.
-  using Narrow = std::function<bool(const Record&, const QString& search)>;
+  // Narrows the records of the last read to the query's search and filters
+  // without reading again, for a source that reads all its records at once:
+  // a search or a filter then shows at once and never fails. The whole read
+  // stays kept, so lifting them shows every record again. Set before the
+  // first event.
+  using Narrow = std::function<bool(const Record&, const ListQuery& query)>;
   void narrowWith(Narrow narrow) { narrow_ = std::move(narrow); }
 
   // Stores the whole order after a move and answers its records as stored
@@ -239,20 +240,28 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
     query.search = event.text;
     query.pages = 1;
     if (narrow_) {
-      State next = emitter.state();
-      next.query = std::move(query);
-      // A read still running narrows by the new search when it ends.
-      if (next.status != RecordListStatus::loading && next.status != RecordListStatus::failed) shown(next);
-      emitter(std::move(next));
+      co_await narrowTo(std::move(query), emitter);
       co_return;
     }
     co_await read(std::move(query), emitter);
+  }
+  QCoro::Task<> narrowTo(ListQuery query, Emit& emitter) {
+    State next = emitter.state();
+    next.query = std::move(query);
+    // A read still running narrows by the new query when it ends.
+    if (next.status != RecordListStatus::loading && next.status != RecordListStatus::failed) shown(next);
+    emitter(std::move(next));
+    co_return;
   }
   QCoro::Task<> onFilter(const RecordListFilter& event, Emit& emitter) {
     ListQuery query = emitter.state().query;
     std::erase_if(query.filters, [&](const ListFilter& f) { return f.column == event.column; });
     if (!event.value.isEmpty()) query.filters.push_back({event.column, event.value});
     query.pages = 1;
+    if (narrow_) {
+      co_await narrowTo(std::move(query), emitter);
+      co_return;
+    }
     co_await read(std::move(query), emitter);
   }
   QCoro::Task<> onSort(const RecordListSort& event, Emit& emitter) {
@@ -356,11 +365,12 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
     emitter(std::move(next));
   }
 
-  // The kept records that `next`'s search leaves, with its status and selection.
+  // The kept records that `next`'s query leaves, with its status and selection.
   void shown(State& next) const {
     next.records.clear();
+    const bool narrowing = !next.query.search.isEmpty() || !next.query.filters.empty();
     for (const Record& record : all_) {
-      if (next.query.search.isEmpty() || narrow_(record, next.query.search)) next.records.push_back(record);
+      if (!narrowing || narrow_(record, next.query)) next.records.push_back(record);
     }
     settled(next);
   }

@@ -217,7 +217,12 @@ TEST_F(RecordListTest, AChangeOfItsTableReadsTheListAgainAndKeepsTheSelectionWhi
 TEST_F(RecordListTest, ANarrowingListSearchesWhatItReadWithoutReadingAgain) {
   auto list = std::make_unique<RecordList<Dish>>(source.reader(), QStringList{}, nullptr, ListQuery{},
                                                  RecordList<Dish>::defaultId(), nullptr, 0);
-  list->narrowWith([](const Dish& dish, const QString& search) { return dish.name.startsWith(search); });
+  list->narrowWith([](const Dish& dish, const ListQuery& query) {
+    for (const ListFilter& filter : query.filters) {
+      if (filter.column == QLatin1String("id") && dish.id != filter.value) return false;
+    }
+    return dish.name.startsWith(query.search);
+  });
   source.delays = {50};
   list->add(RecordListLoad{});
   settle();
@@ -249,6 +254,14 @@ TEST_F(RecordListTest, ANarrowingListSearchesWhatItReadWithoutReadingAgain) {
   list->add(RecordListLoad{});
   settle();
   EXPECT_EQ(namesOf(list->state()), (QStringList{"Caesar", "Cake"}));
+  // A filter narrows the same way, beside the search.
+  list->add(RecordListFilter{QStringLiteral("id"), QStringLiteral("6")});
+  settle();
+  EXPECT_EQ(namesOf(list->state()), QStringList{"Cake"});
+  list->add(RecordListFilter{QStringLiteral("id"), QString()});
+  settle();
+  EXPECT_EQ(namesOf(list->state()), (QStringList{"Caesar", "Cake"}));
+  EXPECT_EQ(source.asked.size(), 2u);
 
   source.failing = true;
   list->add(RecordListLoad{});

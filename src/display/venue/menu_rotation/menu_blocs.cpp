@@ -50,8 +50,8 @@ MenuRotationListBloc::MenuRotationListBloc(std::shared_ptr<GetLocalMenus> menus,
                 QStringLiteral("MenuRotationListBloc"), QStringLiteral("_onMenuRotationListLoad"));
           },
           QStringList{}, nullptr, ListQuery{}, defaultId(), parent, 0) {
-  narrowWith([](const SMenu& menu, const QString& search) {
-    const QString wanted = search.trimmed();
+  narrowWith([](const SMenu& menu, const ListQuery& query) {
+    const QString wanted = query.search.trimmed();
     return wanted.isEmpty() || menu.name.contains(wanted, Qt::CaseInsensitive);
   });
 }

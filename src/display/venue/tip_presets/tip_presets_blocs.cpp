@@ -63,7 +63,9 @@ TipsListBloc::TipsListBloc(Services services, QObject* parent)
                                         QStringLiteral("_onTipsListLoadEvent"));
           },
           QStringList{}, nullptr, ListQuery{}, defaultId(), parent, 0) {
-  narrowWith([](const STip& tip, const QString& search) { return tip.name.contains(search, Qt::CaseInsensitive); });
+  narrowWith([](const STip& tip, const ListQuery& query) {
+    return tip.name.contains(query.search, Qt::CaseInsensitive);
+  });
   liftSearchOnLoad();
   orderWith([services](std::vector<STip> order) { return storeTipsOrder(services, std::move(order)); });
 }
