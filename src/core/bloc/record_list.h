@@ -68,9 +68,16 @@ struct RecordListSelect {
 struct RecordListTablesChanged {
   QStringList tables;
 };
+// Moves the shown record at `from` to the place `to`, counted as a
+// reorderable list reports a drop: the places before it, the moved record
+// still among them.
+struct RecordListMove {
+  int from = 0;
+  int to = 0;
+};
 
 using RecordListEvent = std::variant<RecordListLoad, RecordListSearch, RecordListFilter, RecordListSort,
-                                     RecordListMore, RecordListSelect, RecordListTablesChanged>;
+                                     RecordListMore, RecordListSelect, RecordListTablesChanged, RecordListMove>;
 
 // loading: the first read runs and nothing is shown yet; ready: records are
 // shown; empty: the read found none; failed: the read failed (`message`).
@@ -86,6 +93,9 @@ struct RecordListState {
   bool refreshing = false;
   QString selected;  // the selected record's id; empty for none
   QString message;   // why the last read failed
+  // Why the last move was not stored, and how many were not so far.
+  QString moveFailure;
+  int moveFailures = 0;
 };
 
 // One back-office list: its records as its source reads them for the
@@ -94,6 +104,7 @@ struct RecordListState {
 //
 //   loading --read--> ready | empty | failed
 //   any --search, filter, sort, more, reload, table change--> (refreshing) ready | empty | failed
+//   ready --move--> ready (the new order shown, then stored; not stored: read again)
 //
 // Only the newest read shows: one that ends after a later one began is
 // dropped. A selected record that a read no longer finds is unselected.
@@ -122,18 +133,72 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
         idOf_(std::move(idOf)),
         tables_(std::move(tables)) {
     this->template on<RecordListLoad>(&RecordList::onLoad);
-    this->template on<RecordListSearch>(&RecordList::onSearch, BlocBase::debounced(searchDelayMs));
+    if (searchDelayMs > 0) {
+      this->template on<RecordListSearch>(&RecordList::onSearch, BlocBase::debounced(searchDelayMs));
+    } else {
+      this->template on<RecordListSearch>(&RecordList::onSearch);
+    }
     this->template on<RecordListFilter>(&RecordList::onFilter);
     this->template on<RecordListSort>(&RecordList::onSort);
     this->template on<RecordListMore>(&RecordList::onMore, BlocBase::droppable());
     this->template on<RecordListSelect>(&RecordList::onSelect);
     this->template on<RecordListTablesChanged>(&RecordList::onTablesChanged);
+    this->template on<RecordListMove>(&RecordList::onMove, BlocBase::sequential());
     if (changes && !tables_.isEmpty()) {
       QObject::connect(changes, &ChangeStreams::tablesChanged, this, [this](const QStringList& changed) {
         if (std::any_of(changed.begin(), changed.end(), [this](const QString& t) { return lists(t); }))
           this->add(RecordListTablesChanged{changed});
       });
     }
+  }
+
+  // Narrows the records of the last read to the query's search and filters
+  // without reading again, for a source that reads all its records at once:
+  // a search or a filter then shows at once and never fails. The whole read
+  // stays kept, so lifting them shows every record again. Set before the
+  // first event.
+  using Narrow = std::function<bool(const Record&, const ListQuery& query)>;
+  void narrowWith(Narrow narrow) { narrow_ = std::move(narrow); }
+
+  // Stores the whole order after a move and answers its records as stored
+  // (their stored places updated), or throws when it was not stored: the
+  // list then reads the stored order again and says why. Without it a
+  // list does not move its records.
+  using StoreOrder = std::function<QCoro::Task<std::vector<Record>>(std::vector<Record> order)>;
+  void orderWith(StoreOrder store) { storeOrder_ = std::move(store); }
+  // A load (the first read or the operator's) shows every record while the
+  // search keeps its text; a search narrows them again.
+  void liftSearchOnLoad() { liftSearchOnLoad_ = true; }
+
+  // Every record of the last read, the ones a search hides included.
+  const std::vector<Record>& whole() const { return narrow_ ? all_ : this->state().records; }
+
+  // `whole` after moving the shown record at `from` to `to` (as a move
+  // event counts it): records a search hides keep their places. Indexes out
+  // of the shown ones leave the order as it is.
+  static std::vector<Record> moved(const std::vector<Record>& whole, const std::vector<Record>& shown, int from,
+                                   int to, const IdOf& idOf) {
+    const int count = static_cast<int>(shown.size());
+    if (from < 0 || from >= count || to < 0 || to > count) return whole;
+    const int place = from < to ? to - 1 : to;
+    if (place == from) return whole;
+    const Record moving = shown[static_cast<std::size_t>(from)];
+    std::vector<Record> others = shown;
+    others.erase(others.begin() + from);
+    std::vector<Record> order;
+    for (const Record& record : whole) {
+      if (idOf(record) != idOf(moving)) order.push_back(record);
+    }
+    const auto at = [&](const Record& wanted) {
+      return std::find_if(order.begin(), order.end(), [&](const Record& r) { return idOf(r) == idOf(wanted); });
+    };
+    // Before the shown record it lands on, or after the last shown one.
+    if (place < static_cast<int>(others.size())) {
+      order.insert(at(others[static_cast<std::size_t>(place)]), moving);
+    } else {
+      order.insert(std::next(at(others.back())), moving);
+    }
+    return order;
   }
 
   const QStringList& tables() const { return tables_; }
@@ -165,20 +230,38 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
   bool lists(const QString& table) const { return tables_.contains(table, Qt::CaseInsensitive); }
 
   QCoro::Task<> onLoad(const RecordListLoad&, Emit& emitter) {
-    co_await read(emitter.state().query, emitter);
+    ListQuery query = emitter.state().query;
+    if (liftSearchOnLoad_) query.search.clear();
+    co_await read(std::move(query), emitter);
   }
   QCoro::Task<> onSearch(const RecordListSearch& event, Emit& emitter) {
     ListQuery query = emitter.state().query;
     if (query.search == event.text) co_return;
     query.search = event.text;
     query.pages = 1;
+    if (narrow_) {
+      co_await narrowTo(std::move(query), emitter);
+      co_return;
+    }
     co_await read(std::move(query), emitter);
+  }
+  QCoro::Task<> narrowTo(ListQuery query, Emit& emitter) {
+    State next = emitter.state();
+    next.query = std::move(query);
+    // A read still running narrows by the new query when it ends.
+    if (next.status != RecordListStatus::loading && next.status != RecordListStatus::failed) shown(next);
+    emitter(std::move(next));
+    co_return;
   }
   QCoro::Task<> onFilter(const RecordListFilter& event, Emit& emitter) {
     ListQuery query = emitter.state().query;
     std::erase_if(query.filters, [&](const ListFilter& f) { return f.column == event.column; });
     if (!event.value.isEmpty()) query.filters.push_back({event.column, event.value});
     query.pages = 1;
+    if (narrow_) {
+      co_await narrowTo(std::move(query), emitter);
+      co_return;
+    }
     co_await read(std::move(query), emitter);
   }
   QCoro::Task<> onSort(const RecordListSort& event, Emit& emitter) {
@@ -205,6 +288,43 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
     co_await read(emitter.state().query, emitter);
   }
 
+  QCoro::Task<> onMove(const RecordListMove& event, Emit& emitter) {
+    if (!storeOrder_ || emitter.state().status != RecordListStatus::ready) co_return;
+    State next = emitter.state();
+    std::vector<Record> order = moved(whole(), next.records, event.from, event.to, idOf_);
+    showOrder(next, order);
+    emitter(std::move(next));
+    std::vector<Record> stored;
+    std::exception_ptr failure;
+    try {
+      stored = co_await storeOrder_(std::move(order));
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (!emitter.isActive()) co_return;
+    if (!failure) {
+      // The next move compares with what is stored now.
+      next = emitter.state();
+      showOrder(next, std::move(stored));
+      emitter(std::move(next));
+      co_return;
+    }
+    co_await read(emitter.state().query, emitter);
+    if (!emitter.isActive()) co_return;
+    next = emitter.state();
+    next.moveFailure = failureText(failure);
+    ++next.moveFailures;
+    emitter(std::move(next));
+  }
+  void showOrder(State& next, std::vector<Record> order) {
+    if (!narrow_) {
+      next.records = std::move(order);
+      return;
+    }
+    all_ = std::move(order);
+    shown(next);
+  }
+
   QCoro::Task<> read(ListQuery query, Emit& emitter) {
     const std::uint64_t mine = ++reads_;
     {
@@ -227,23 +347,46 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
       next.status = RecordListStatus::failed;
       next.message = failureText(failure);
       next.records.clear();
+      all_.clear();
       next.more = false;
       next.selected.clear();
       emitter(std::move(next));
       co_return;
     }
     next.message.clear();
-    next.records = std::move(page.records);
     next.more = page.more;
+    if (narrow_) {
+      all_ = std::move(page.records);
+      shown(next);
+    } else {
+      next.records = std::move(page.records);
+      settled(next);
+    }
+    emitter(std::move(next));
+  }
+
+  // The kept records that `next`'s query leaves, with its status and selection.
+  void shown(State& next) const {
+    next.records.clear();
+    const bool narrowing = !next.query.search.isEmpty() || !next.query.filters.empty();
+    for (const Record& record : all_) {
+      if (!narrowing || narrow_(record, next.query)) next.records.push_back(record);
+    }
+    settled(next);
+  }
+  void settled(State& next) const {
     next.status = next.records.empty() ? RecordListStatus::empty : RecordListStatus::ready;
     const bool stillThere = std::any_of(next.records.begin(), next.records.end(),
                                         [&](const Record& r) { return idOf_(r) == next.selected; });
     if (!stillThere) next.selected.clear();
-    emitter(std::move(next));
   }
 
   Reader reader_;
   IdOf idOf_;
+  Narrow narrow_;
+  StoreOrder storeOrder_;
+  bool liftSearchOnLoad_ = false;
   QStringList tables_;
+  std::vector<Record> all_;  // as the last read found them
   std::uint64_t reads_ = 0;
 };

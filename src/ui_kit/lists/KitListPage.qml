@@ -109,7 +109,9 @@ Rectangle {
             y: (64 - height) / 2
             buttonHeight: 48
             iconCodePoint: 0xE90D
-            text: L10n.tr.format("formsAdd")
+            // A narrow page (a master-detail's list pane) keeps the room
+            // for its title: the icon alone.
+            text: page.width < 480 ? "" : L10n.tr.format("formsAdd")
             tapAction: () => page.controller.add()
         }
         CustomLoadingIndicator {

@@ -114,6 +114,7 @@ class RecordListBinding : public RecordListController {
   }
 
   QAbstractItemModel* rows() override { return &rows_; }
+  const std::vector<Row>& shownRows() const { return rows_.records(); }
   void reload() override { list_->add(RecordListLoad{}); }
   void search(const QString& text) override { list_->add(RecordListSearch{text}); }
   void filter(const QString& column, const QString& value) override {

@@ -211,4 +211,105 @@ TEST_F(RecordListTest, AChangeOfItsTableReadsTheListAgainAndKeepsTheSelectionWhi
   EXPECT_EQ(list->selectedRecord(), nullptr);
 }
 
+// A list whose source reads everything at once narrows what it read: a
+// search asks the source nothing, shows at once, and keeps the whole read
+// for the next search; one typed while the first read runs applies to it.
+TEST_F(RecordListTest, ANarrowingListSearchesWhatItReadWithoutReadingAgain) {
+  auto list = std::make_unique<RecordList<Dish>>(source.reader(), QStringList{}, nullptr, ListQuery{},
+                                                 RecordList<Dish>::defaultId(), nullptr, 0);
+  list->narrowWith([](const Dish& dish, const ListQuery& query) {
+    for (const ListFilter& filter : query.filters) {
+      if (filter.column == QLatin1String("id") && dish.id != filter.value) return false;
+    }
+    return dish.name.startsWith(query.search);
+  });
+  source.delays = {50};
+  list->add(RecordListLoad{});
+  settle();
+  list->add(RecordListSearch{QStringLiteral("Bu")});
+  settle();
+  EXPECT_EQ(list->state().status, RecordListStatus::loading);
+  passMs(50);
+  EXPECT_EQ(namesOf(list->state()), (QStringList{"Burger", "Bun"}));
+  ASSERT_EQ(source.asked.size(), 1u);
+  EXPECT_TRUE(source.asked[0].search.isEmpty()) << "the source reads every record";
+
+  list->add(RecordListSelect{QStringLiteral("2")});
+  list->add(RecordListSearch{QStringLiteral("T")});
+  settle();
+  EXPECT_EQ(namesOf(list->state()), QStringList{"Tea"});
+  EXPECT_TRUE(list->state().selected.isEmpty()) << "a record the search hides is no longer selected";
+  list->add(RecordListSearch{QStringLiteral("x")});
+  settle();
+  EXPECT_EQ(list->state().status, RecordListStatus::empty);
+  list->add(RecordListSearch{QString()});
+  settle();
+  EXPECT_EQ(list->state().status, RecordListStatus::ready);
+  EXPECT_EQ(namesOf(list->state()).size(), 5);
+  EXPECT_EQ(source.asked.size(), 1u);
+
+  // A reload reads again and keeps narrowing by the search shown.
+  list->add(RecordListSearch{QStringLiteral("C")});
+  source.dishes.push_back({"6", "Cake"});
+  list->add(RecordListLoad{});
+  settle();
+  EXPECT_EQ(namesOf(list->state()), (QStringList{"Caesar", "Cake"}));
+  // A filter narrows the same way, beside the search.
+  list->add(RecordListFilter{QStringLiteral("id"), QStringLiteral("6")});
+  settle();
+  EXPECT_EQ(namesOf(list->state()), QStringList{"Cake"});
+  list->add(RecordListFilter{QStringLiteral("id"), QString()});
+  settle();
+  EXPECT_EQ(namesOf(list->state()), (QStringList{"Caesar", "Cake"}));
+  EXPECT_EQ(source.asked.size(), 2u);
+
+  source.failing = true;
+  list->add(RecordListLoad{});
+  settle();
+  list->add(RecordListSearch{QString()});
+  settle();
+  EXPECT_EQ(list->state().status, RecordListStatus::failed) << "a search shows nothing of a failed read";
+  EXPECT_TRUE(list->state().records.empty());
+}
+
+// A move shows the new order before it is stored; a store that fails shows
+// the order the source holds again and says why, once per failed move.
+TEST_F(RecordListTest, AMoveShowsTheNewOrderThenStoresItOrReadsTheStoredOrderAgain) {
+  auto list = make();
+  std::vector<QStringList> stored;
+  bool refusing = false;
+  list->orderWith([&](std::vector<Dish> order) -> QCoro::Task<std::vector<Dish>> {
+    QStringList names;
+    for (const Dish& dish : order) names << dish.name;
+    stored.push_back(names);
+    co_await Clock::instance().sleep(20);
+    if (refusing) throw RemoteException(QStringLiteral("Order refused"), QStringLiteral("/update"));
+    source.dishes = order;
+    co_return order;
+  });
+  list->add(RecordListMove{0, 2});
+  settle();
+  EXPECT_TRUE(stored.empty()) << "nothing moves before the first read";
+
+  list->add(RecordListLoad{});
+  settle();
+  list->add(RecordListMove{0, 2});
+  settle();
+  EXPECT_EQ(namesOf(list->state()), (QStringList{"Burger", "Borscht", "Caesar", "Bun", "Tea"}));
+  passMs(20);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0], namesOf(list->state()));
+  EXPECT_EQ(list->state().moveFailures, 0);
+
+  refusing = true;
+  list->add(RecordListMove{4, 0});
+  settle();
+  EXPECT_EQ(namesOf(list->state()).first(), QStringLiteral("Tea"));
+  passMs(20);
+  EXPECT_EQ(namesOf(list->state()), (QStringList{"Burger", "Borscht", "Caesar", "Bun", "Tea"}));
+  EXPECT_EQ(list->state().moveFailure, QStringLiteral("Order refused"));
+  EXPECT_EQ(list->state().moveFailures, 1);
+  EXPECT_EQ(list->state().status, RecordListStatus::ready);
+}
+
 }  // namespace

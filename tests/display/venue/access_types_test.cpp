@@ -35,6 +35,7 @@ class AccessTypesTest : public EmployeesTest {
     s.newId = [this] { return QStringLiteral("77") + QString::number(++ids); };
     auto page = std::make_unique<AccessTypesController>(std::move(s));
     page->start();
+    page->list()->reload();
     spinUntil([&] { return page->rolesStatus() == AccessTypesController::Roles::RolesLoaded; });
     return page;
   }

@@ -74,6 +74,7 @@ class MenuRotationTest : public ScheduleBackOfficeTest {
     s.dialogs = [this] { return &dialogs; };
     s.snack = [this](const QString& text) { snacks << text; };
     auto page = std::make_unique<MenuListController>(std::move(s));
+    page->list()->reload();
     spinUntil([&] { return !page->loading(); });
     return page;
   }
@@ -157,7 +158,7 @@ TEST_F(MenuRotationTest, ANewMenuIsStoredWithItsSchedulesItemsAndCategoriesThenT
   pulled.erase(pulled.begin(), pulled.end() - 6);
   EXPECT_EQ(pulled, (std::vector<std::string>{"s_menu", "t_menu_items", "s_time_price", "t_time_price_ap",
                                               "t_menu_schedule", "s_items"}));
-  spinUntil([&] { return list->isIdle() && list->state().menus.size() == 3; });
+  spinUntil([&] { return list->isIdle() && list->state().records.size() == 3; });
 }
 
 TEST_F(MenuRotationTest, AnUpdateComparesByIdSoFreshCopiesChangeNothingAndNewEntriesGoAfterTheKeptOnes) {
@@ -379,8 +380,8 @@ TEST_F(MenuRotationTest, TheListAndTheEditorShowAtBothWidths) {
     auto page = menuList();
     ScreenWindow window(kMenuListQml, page.get(), size);
     ASSERT_TRUE(window.loaded());
-    EXPECT_EQ(window.text(QStringLiteral("menusTitle")), "Menu Rotation");
-    EXPECT_NE(window.row(QStringLiteral("menusList"), 1), nullptr);
+    EXPECT_EQ(window.text(QStringLiteral("listTitle")), "Menu Rotation");
+    EXPECT_NE(window.row(QStringLiteral("listRows"), 1), nullptr);
 
     auto edit = editor(allDay());
     ScreenWindow editWindow(kMenuEditorQml, edit.get(), size);

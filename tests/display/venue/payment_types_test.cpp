@@ -42,6 +42,7 @@ class PaymentTypesTest : public EmployeesTest {
     s.dialogs = [this]() -> KitDialogHost* { return &questions; };
     auto page = std::make_unique<TypesOfPaymentsController>(std::move(s));
     page->start();
+    page->list()->reload();
     spinUntil([&] { return page->listStatus() == TypesOfPaymentsController::List::ListLoaded; });
     return page;
   }

@@ -355,7 +355,7 @@ TEST_F(TipPresetsTest, TheListAndTheEditorLoadOffscreen) {
   ASSERT_TRUE(list.loaded());
   QTest::qWait(50);
   ASSERT_NE(list.item(QStringLiteral("tipsRow3")), nullptr);
-  EXPECT_TRUE(list.item(QStringLiteral("tipsAdd"))->isVisible());
+  EXPECT_TRUE(list.item(QStringLiteral("listAdd"))->isVisible());
   auto edited = editor(stored("2"));
   ScreenWindow form("qrc:/qt/qml/Velmar/Display/Venue/tip_presets/AddEditTipsScreen.qml", edited.get(),
                     QSize(1280, 800));

@@ -21,46 +21,33 @@ Rectangle {
         color: KitTheme.colors.outlineVariant
     }
 
-    component RoleList: Item {
-        id: list
-        VelmarAppBar {
-            id: rolesBar
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-            title: L10n.tr.format("accessTypes")
-            automaticLeading: false
-            leading: VelmarIconButton {
-                objectName: "accessTypesDrawer"
-                iconCodePoint: 0xE900
-                tapAction: () => screen.controller.openDrawer()
-            }
-            actions: [
-                VelmarFilledButton {
-                    objectName: "accessTypesAdd"
-                    buttonHeight: 40
-                    iconCodePoint: 0xE90D
-                    text: ""
-                    tapAction: () => screen.controller.add()
+    KitMasterDetailPage {
+        id: page
+        anchors.fill: parent
+        detail: screen.controller.detail
+        editorSource: Qt.resolvedUrl("AccessTypesRightsEditor.qml")
+        editorProperties: ({controller: screen.controller})
+
+        KitListPage {
+            objectName: "accessTypesListPane"
+            anchors.fill: parent
+            controller: screen.controller.list
+            titleKey: "accessTypes"
+            searchable: false
+            leading: [
+                VelmarIconButton {
+                    objectName: "accessTypesDrawer"
+                    iconCodePoint: 0xE900
+                    tapAction: () => screen.controller.openDrawer()
                 }
             ]
-        }
-        Divider {
-            id: rolesLine
-            anchors { left: parent.left; right: parent.right; top: rolesBar.bottom }
-        }
-        ListView {
-            objectName: "accessTypesRoles"
-            anchors { left: parent.left; right: parent.right; top: rolesLine.bottom; bottom: parent.bottom }
-            clip: true
-            model: screen.controller.roles
-            delegate: Rectangle {
+            delegate: Item {
                 id: role
                 required property int index
                 required property string name
-                required property bool selected
                 objectName: "accessTypesRole" + role.index
                 width: ListView.view ? ListView.view.width : 0
                 height: 56
-                color: role.selected ? KitTheme.colors.surfaceContainerHighest : "transparent"
                 VelmarText {
                     anchors { left: parent.left; leftMargin: 16; right: chevron.left; verticalCenter: parent.verticalCenter }
                     elide: Text.ElideRight
@@ -78,33 +65,8 @@ Rectangle {
                 }
                 Divider {
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                    visible: !role.selected
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: screen.controller.openRole(role.index)
                 }
             }
-        }
-    }
-
-    CustomLoadingIndicator {
-        anchors.centerIn: parent
-        visible: screen.controller.rolesStatus === AccessTypesController.RolesLoading
-        color: KitTheme.colors.primary
-    }
-
-    KitMasterDetailPage {
-        id: page
-        anchors.fill: parent
-        visible: screen.controller.rolesStatus === AccessTypesController.RolesLoaded
-        detail: screen.controller.detail
-        editorSource: Qt.resolvedUrl("AccessTypesRightsEditor.qml")
-        editorProperties: ({controller: screen.controller})
-
-        RoleList {
-            objectName: "accessTypesListPane"
-            anchors.fill: parent
         }
     }
 }

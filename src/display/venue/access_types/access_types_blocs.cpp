@@ -1,14 +1,9 @@
 #include "display/venue/access_types/access_types_blocs.h"
 
+#include "core/bloc/record_list_read.h"
 #include "core/errors/exception_utils.h"
 
 namespace {
-
-AccessTypesRolesState rolesAt(AccessTypesRolesStatus status) {
-  AccessTypesRolesState state;
-  state.status = status;
-  return state;
-}
 
 AccessTypesRightsState rightsAt(AccessTypesRightsStatus status) {
   AccessTypesRightsState state;
@@ -27,27 +22,12 @@ const QString kAccessRightsClass = QStringLiteral("AccessTypesRightBloc");
 }  // namespace
 
 AccessTypesRolesBloc::AccessTypesRolesBloc(std::shared_ptr<AccessTypesRepository> repository, QObject* parent)
-    : Bloc(AccessTypesRolesState{}, parent), repository_(std::move(repository)) {
-  on<AccessTypesRolesFetch>(&AccessTypesRolesBloc::fetchRoles, droppable());
-}
-
-QCoro::Task<> AccessTypesRolesBloc::fetchRoles(const AccessTypesRolesFetch&, Emit& emitter) {
-  emitter(rolesAt(AccessTypesRolesStatus::loading));
-  std::exception_ptr failure;
-  try {
-    AccessTypesRolesState next = rolesAt(AccessTypesRolesStatus::loaded);
-    next.roles = co_await repository_->fetchRoles();
-    emitter(std::move(next));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (!failure) co_return;
-  AccessTypesRolesState failed = rolesAt(AccessTypesRolesStatus::error);
-  failed.error = ExceptionUtils::describe(failure);
-  emitter(std::move(failed));
-  co_await ExceptionUtils::logRuntime(failure, QString(), QStringLiteral("AccessTypesRolesBloc"),
-                                      QStringLiteral("_fetchRoles"));
-}
+    : RecordList<SRole>(
+          [repository](ListQuery) {
+            return readListLogged<SRole>([repository] { return repository->fetchRoles(); },
+                                         QStringLiteral("AccessTypesRolesBloc"), QStringLiteral("_fetchRoles"));
+          },
+          QStringList{}, nullptr, ListQuery{}, defaultId(), parent) {}
 
 AccessTypesRightsBloc::AccessTypesRightsBloc(Services services, QObject* parent)
     : Bloc(AccessTypesRightsState{}, parent), s_(std::move(services)) {

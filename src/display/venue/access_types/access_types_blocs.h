@@ -12,33 +12,19 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
+#include "core/bloc/record_list.h"
 #include "domain/staff/access_types_repository.h"
 
 // --- the roles ---
-struct AccessTypesRolesFetch {};
-using AccessTypesRolesEvent = std::variant<AccessTypesRolesFetch>;
+using AccessTypesRolesFetch = RecordListLoad;
+using AccessTypesRolesState = RecordListState<SRole>;
 
-enum class AccessTypesRolesStatus { loading, loaded, error };
-
-struct AccessTypesRolesState {
-  AccessTypesRolesStatus status = AccessTypesRolesStatus::loading;
-  std::vector<SRole> roles;
-  QString error;
-};
-
-// The roles of the section, read again at each fetch.
-//
-//   loading (initial) --fetch--> loading --> loaded | error
-//
-// A fetch that arrives while one runs is dropped. Lives as long as the section.
-class AccessTypesRolesBloc : public Bloc<AccessTypesRolesEvent, AccessTypesRolesState> {
+// The roles of the section, read again at each fetch while the last read
+// stays shown. Lives as long as the section.
+class AccessTypesRolesBloc : public RecordList<SRole> {
  public:
   explicit AccessTypesRolesBloc(std::shared_ptr<AccessTypesRepository> repository, QObject* parent = nullptr);
   QString name() const override { return QStringLiteral("AccessTypesRolesBloc"); }
-
- private:
-  QCoro::Task<> fetchRoles(const AccessTypesRolesFetch& event, Emit& emitter);
-  std::shared_ptr<AccessTypesRepository> repository_;
 };
 
 // --- the rights of one role ---

@@ -79,9 +79,13 @@ bool sameFlags(const std::vector<AccessType>& a, const std::vector<AccessType>& 
 AccessTypesController::AccessTypesController(AccessTypesServices services, QObject* parent)
     : QObject(parent), s_(std::move(services)) {
   rolesBloc_ = std::make_shared<AccessTypesRolesBloc>(s_.repository);
+  binding_ = std::make_unique<RecordListBinding<SRole, AccessTypeRoleRow>>(
+      rolesBloc_, [](const SRole& role) { return AccessTypeRoleRow{role.name, false}; });
+  connect(binding_.get(), &RecordListController::opened, this, [this](int row) { openRole(row); });
+  connect(binding_.get(), &RecordListController::adding, this, [this] { add(); });
   rolesFollowing_ = rolesBloc_->onState([this](const AccessTypesRolesState& state) { followRoles(state); });
   connect(&detail_, &KitMasterDetail::changed, this, [this] {
-    showRoles();
+    rolesBloc_->add(RecordListSelect{detail_.selectedId()});
     emit editorChanged();
   });
 }
@@ -98,7 +102,7 @@ std::optional<QString> AccessTypesController::nameRefusal(const QString& text) c
   // A name stored before the rule was is not refused until it is changed.
   if (!rolesBloc_ || (role_ && !isNew_ && text.trimmed() == role_->name)) return std::nullopt;
   QStringList others;
-  for (const SRole& role : rolesBloc_->state().roles) {
+  for (const SRole& role : rolesBloc_->state().records) {
     if (!role_ || isNew_ || role.id != role_->id) others << role.name;
   }
   return FieldInputValidator::String::Unique(others).refusal(text, AppLocalizations::instance());
@@ -116,21 +120,30 @@ QString AccessTypesController::nameError() const {
 
 void AccessTypesController::start() {
   detail_.setWide(s_.wide && s_.wide());
-  rolesBloc_->add(AccessTypesRolesFetch{});
 }
 
 void AccessTypesController::updateLayout() { detail_.setWide(s_.wide && s_.wide()); }
 
 AccessTypesController::Roles AccessTypesController::rolesStatus() const {
-  switch (rolesBloc_->state().status) {
-    case AccessTypesRolesStatus::loaded:
+  const AccessTypesRolesState& state = rolesBloc_->state();
+  if (state.refreshing) return Roles::RolesLoading;
+  switch (state.status) {
+    case RecordListStatus::ready:
+    case RecordListStatus::empty:
       return Roles::RolesLoaded;
-    case AccessTypesRolesStatus::error:
+    case RecordListStatus::failed:
       return Roles::RolesFailed;
-    case AccessTypesRolesStatus::loading:
+    case RecordListStatus::loading:
       break;
   }
   return Roles::RolesLoading;
+}
+
+std::vector<AccessTypeRoleRow> AccessTypesController::roleRows() const {
+  std::vector<AccessTypeRoleRow> rows;
+  for (const SRole& role : rolesBloc_->state().records)
+    rows.push_back({role.name, !role.id.isEmpty() && role.id == detail_.selectedId()});
+  return rows;
 }
 
 AccessTypesController::Editor AccessTypesController::editorStatus() const {
@@ -149,20 +162,17 @@ AccessTypesController::Editor AccessTypesController::editorStatus() const {
 }
 
 void AccessTypesController::followRoles(const AccessTypesRolesState& state) {
-  if (state.status == AccessTypesRolesStatus::error && s_.snack) s_.snack(state.error);
-  showRoles();
-  emit rolesChanged();
-}
-
-void AccessTypesController::showRoles() {
-  std::vector<AccessTypeRoleRow> rows;
-  for (const SRole& role : rolesBloc_->state().roles)
-    rows.push_back({role.name, !role.id.isEmpty() && role.id == detail_.selectedId()});
-  roles_.updateRecords(std::move(rows));
+  // Said once per failed read, not again for a selection shown over it.
+  if (state.refreshing || state.status != RecordListStatus::failed) {
+    failureSaid_ = false;
+    return;
+  }
+  if (!failureSaid_ && s_.snack) s_.snack(state.message);
+  failureSaid_ = true;
 }
 
 void AccessTypesController::openRole(int row) {
-  const std::vector<SRole>& roles = rolesBloc_->state().roles;
+  const std::vector<SRole>& roles = rolesBloc_->state().records;
   if (row < 0 || row >= static_cast<int>(roles.size())) return;
   const SRole role = roles[static_cast<std::size_t>(row)];
   open(role, false, role.id);

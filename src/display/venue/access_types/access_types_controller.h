@@ -13,6 +13,7 @@
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_machine.h"
 #include "ui_kit/forms/master_detail.h"
+#include "ui_kit/lists/record_list_controller.h"
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
@@ -92,8 +93,7 @@ class AccessTypesController : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the access types")
   Q_PROPERTY(KitMasterDetail* detail READ detail CONSTANT)
-  Q_PROPERTY(Roles rolesStatus READ rolesStatus NOTIFY rolesChanged)
-  Q_PROPERTY(QAbstractItemModel* roles READ roles CONSTANT)
+  Q_PROPERTY(RecordListController* list READ list CONSTANT)
   Q_PROPERTY(Editor editorStatus READ editorStatus NOTIFY editorChanged)
   Q_PROPERTY(bool hasRole READ hasRole NOTIFY editorChanged)
   Q_PROPERTY(bool isNew READ isNew NOTIFY editorChanged)
@@ -118,8 +118,9 @@ class AccessTypesController : public QObject {
   KitMasterDetail* detail() { return &detail_; }
   bool wide() const { return detail_.wide(); }
   Pane pane() const { return detail_.pane(); }
+  // Loading while a read runs, the first or a later one.
   Roles rolesStatus() const;
-  QAbstractItemModel* roles() { return &roles_; }
+  RecordListController* list() { return binding_.get(); }
   Editor editorStatus() const;
   bool hasRole() const { return role_.has_value(); }
   bool isNew() const { return isNew_; }
@@ -131,7 +132,8 @@ class AccessTypesController : public QObject {
   QString nameError() const;
   QAbstractItemModel* lines() { return &lines_; }
   const std::vector<AccessTypeLine>& lineRows() const { return lines_.records(); }
-  const std::vector<AccessTypeRoleRow>& roleRows() const { return roles_.records(); }
+  // The shown roles, the open one selected.
+  std::vector<AccessTypeRoleRow> roleRows() const;
   const AccessTypesGroup& shown() const { return shown_; }
   // The editor differs from what it was opened with.
   bool changed() const;
@@ -155,7 +157,6 @@ class AccessTypesController : public QObject {
   QCoro::Task<bool> removeConfirmed();
 
  signals:
-  void rolesChanged();
   void editorChanged();
 
  private:
@@ -163,7 +164,6 @@ class AccessTypesController : public QObject {
   void followRoles(const AccessTypesRolesState& state);
   void followRights(const AccessTypesRightsState& state);
   void showLines();
-  void showRoles();
   void loadForm();
   bool ticksChanged() const;
   std::optional<QString> nameRefusal(const QString& text) const;
@@ -181,7 +181,8 @@ class AccessTypesController : public QObject {
   bool isNew_ = false;
   AccessTypesGroup loaded_;
   AccessTypesGroup shown_;
-  RecordListModel<AccessTypeRoleRow> roles_;
+  std::unique_ptr<RecordListBinding<SRole, AccessTypeRoleRow>> binding_;
+  bool failureSaid_ = false;
   RecordListModel<AccessTypeLine> lines_;
   KitMasterDetail detail_;
 };

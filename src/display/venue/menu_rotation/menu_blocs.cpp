@@ -4,6 +4,7 @@
 
 #include <QSet>
 
+#include "core/bloc/record_list_read.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
@@ -35,47 +36,24 @@ QSet<QString> idsOfRecords(const std::vector<Record>& records) {
 }  // namespace
 
 MenuRotationListBloc::MenuRotationListBloc(std::shared_ptr<GetLocalMenus> menus, QObject* parent)
-    : Bloc(MenuRotationListState{}, parent), menus_(std::move(menus)) {
-  on<MenuRotationListLoadEvent>(&MenuRotationListBloc::onLoad);
-  on<MenuRotationListSearchEvent>(&MenuRotationListBloc::onSearch);
-}
-
-MenuRotationListState MenuRotationListBloc::filtered(QString search) const {
-  MenuRotationListState next;
-  next.isLoading = false;
-  next.search = search;
-  const QString wanted = search.trimmed().toLower();
-  for (const SMenu& menu : all_) {
-    if (menu.mark_deleted != QLatin1String("0") && !menu.mark_deleted.isEmpty()) continue;
-    if (!wanted.isEmpty() && !menu.name.toLower().contains(wanted)) continue;
-    next.menus.push_back(menu);
-  }
-  return next;
-}
-
-QCoro::Task<> MenuRotationListBloc::onLoad(const MenuRotationListLoadEvent&, Emit& emitter) {
-  std::exception_ptr failure;
-  SMenus menus;
-  try {
-    menus = co_await menus_->getAllMenus();
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    co_await ExceptionUtils::logRuntime(failure, QString(), QStringLiteral("MenuRotationListBloc"),
-                                        QStringLiteral("_onMenuRotationListLoad"));
-    co_return;
-  }
-  if (!emitter.isActive()) co_return;
-  all_ = menus.list;
-  emitter(filtered(QString()));
-}
-
-QCoro::Task<> MenuRotationListBloc::onSearch(const MenuRotationListSearchEvent& event, Emit& emitter) {
-  MenuRotationListState next = filtered(event.text);
-  next.isLoading = emitter.state().isLoading;
-  emitter(std::move(next));
-  co_return;
+    : RecordList<SMenu>(
+          [menus](ListQuery) {
+            return readListLogged<SMenu>(
+                [menus]() -> QCoro::Task<std::vector<SMenu>> {
+                  const SMenus all = co_await menus->getAllMenus();
+                  std::vector<SMenu> live;
+                  for (const SMenu& menu : all.list) {
+                    if (menu.mark_deleted == QLatin1String("0") || menu.mark_deleted.isEmpty()) live.push_back(menu);
+                  }
+                  co_return live;
+                },
+                QStringLiteral("MenuRotationListBloc"), QStringLiteral("_onMenuRotationListLoad"));
+          },
+          QStringList{}, nullptr, ListQuery{}, defaultId(), parent, 0) {
+  narrowWith([](const SMenu& menu, const ListQuery& query) {
+    const QString wanted = query.search.trimmed();
+    return wanted.isEmpty() || menu.name.contains(wanted, Qt::CaseInsensitive);
+  });
 }
 
 AddMenuRotationBloc::AddMenuRotationBloc(Services services, QObject* parent)

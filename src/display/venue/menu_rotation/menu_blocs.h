@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
+#include "core/bloc/record_list.h"
 #include "data/models/s_item.h"
 #include "data/models/s_menu.h"
 
@@ -27,31 +28,16 @@ class GetLocalMenus;
 class SItemOperations;
 class SyncTable;
 
-struct MenuRotationListLoadEvent {};
-struct MenuRotationListSearchEvent {
-  QString text;
-};
-using MenuRotationListEvent = std::variant<MenuRotationListLoadEvent, MenuRotationListSearchEvent>;
+using MenuRotationListLoadEvent = RecordListLoad;
+using MenuRotationListSearchEvent = RecordListSearch;
+using MenuRotationListState = RecordListState<SMenu>;
 
-struct MenuRotationListState {
-  std::vector<SMenu> menus;  // shown
-  bool isLoading = true;
-  QString search;
-};
-
-// The live menus, filtered by name ignoring case; a load shows them all.
-class MenuRotationListBloc : public Bloc<MenuRotationListEvent, MenuRotationListState> {
+// The live menus, filtered by name ignoring case as the operator types:
+// one read of every menu, searched without reading again.
+class MenuRotationListBloc : public RecordList<SMenu> {
  public:
   explicit MenuRotationListBloc(std::shared_ptr<GetLocalMenus> menus, QObject* parent = nullptr);
   QString name() const override { return QStringLiteral("MenuRotationListBloc"); }
-
- private:
-  QCoro::Task<> onLoad(const MenuRotationListLoadEvent& event, Emit& emitter);
-  QCoro::Task<> onSearch(const MenuRotationListSearchEvent& event, Emit& emitter);
-  MenuRotationListState filtered(QString search) const;
-
-  std::shared_ptr<GetLocalMenus> menus_;
-  std::vector<SMenu> all_;
 };
 
 struct EditMenuDataLoadEvent {

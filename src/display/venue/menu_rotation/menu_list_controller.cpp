@@ -12,22 +12,18 @@
 
 MenuListController::MenuListController(MenuListServices services, QObject* parent)
     : QObject(parent), s_(std::move(services)) {
-  following_ = s_.list->onState([this](const MenuRotationListState& state) { show(state); });
+  binding_ = std::make_unique<RecordListBinding<SMenu, MenuListRow>>(
+      s_.list, [](const SMenu& menu) { return MenuListRow{menu.id, menu.name}; });
+  connect(binding_.get(), &RecordListController::opened, this, [this](int row) {
+    if (const SMenu* menu = binding_->recordAt(row)) openMenu(*menu);
+  });
+  connect(binding_.get(), &RecordListController::adding, this, [this] { add(); });
   connect(s_.writes.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
-  show(s_.list->state());
-  s_.list->add(MenuRotationListLoadEvent{});
 }
 
-MenuListController::~MenuListController() { following_.cancel(); }
+MenuListController::~MenuListController() = default;
 
-void MenuListController::show(const MenuRotationListState& state) {
-  std::vector<MenuListRow> rows;
-  for (const SMenu& menu : state.menus) rows.push_back({menu.id, menu.name});
-  rows_.setRecords(std::move(rows));
-  emit listChanged();
-}
-
-void MenuListController::setSearch(const QString& text) { s_.list->add(MenuRotationListSearchEvent{text}); }
+void MenuListController::setSearch(const QString& text) { binding_->search(text); }
 
 void MenuListController::add() {
   if (s_.freshEditor) s_.freshEditor();
@@ -36,18 +32,20 @@ void MenuListController::add() {
 
 void MenuListController::open(const QString& id) {
   for (const SMenu& menu : shown()) {
-    if (menu.id != id) continue;
-    AddMenuRotationRouteArgs args;
-    Json row = Json::object();
-    row["id"] = json::utf8(menu.id);
-    row["parentid"] = json::utf8(menu.parentid);
-    row["name"] = json::utf8(menu.name);
-    row["mark_deleted"] = json::utf8(menu.mark_deleted);
-    args.sMenu = std::move(row);
-    if (s_.freshEditor) s_.freshEditor();
-    if (s_.navigator) s_.navigator->push(std::move(args));
-    return;
+    if (menu.id == id) return openMenu(menu);
   }
+}
+
+void MenuListController::openMenu(const SMenu& menu) {
+  AddMenuRotationRouteArgs args;
+  Json row = Json::object();
+  row["id"] = json::utf8(menu.id);
+  row["parentid"] = json::utf8(menu.parentid);
+  row["name"] = json::utf8(menu.name);
+  row["mark_deleted"] = json::utf8(menu.mark_deleted);
+  args.sMenu = std::move(row);
+  if (s_.freshEditor) s_.freshEditor();
+  if (s_.navigator) s_.navigator->push(std::move(args));
 }
 
 void MenuListController::remove(const QString& id) {

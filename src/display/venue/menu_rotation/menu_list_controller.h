@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -12,7 +11,7 @@
 #include "display/venue/menu_rotation/menu_blocs.h"
 #include "display/venue/menu_rotation/schedule_rows.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
-#include "ui_kit/record_list_model.h"
+#include "ui_kit/lists/record_list_controller.h"
 
 class AccessPinPort;
 class Navigator;
@@ -40,8 +39,7 @@ class MenuListController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the menu list")
-  Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
-  Q_PROPERTY(bool loading READ loading NOTIFY listChanged)
+  Q_PROPERTY(RecordListController* list READ list CONSTANT)
   Q_PROPERTY(bool hasDrawer READ hasDrawer CONSTANT)
 
  public:
@@ -50,27 +48,23 @@ class MenuListController : public QObject {
   explicit MenuListController(MenuListServices services, QObject* parent = nullptr);
   ~MenuListController() override;
 
-  QAbstractItemModel* rows() { return &rows_; }
-  bool loading() const { return s_.list->state().isLoading; }
+  RecordListController* list() { return binding_.get(); }
+  bool loading() const { return s_.list->state().status == RecordListStatus::loading; }
   bool hasDrawer() const { return s_.isFirstRoute && s_.isFirstRoute(); }
-  const std::vector<SMenu>& shown() const { return s_.list->state().menus; }
+  const std::vector<SMenu>& shown() const { return s_.list->state().records; }
 
   Q_INVOKABLE void setSearch(const QString& text);
-  Q_INVOKABLE void add();
   Q_INVOKABLE void open(const QString& id);
   Q_INVOKABLE void remove(const QString& id);
   Q_INVOKABLE void openDrawer();
   Q_INVOKABLE void back();
 
- signals:
-  void listChanged();
-
  private:
+  void add();
+  void openMenu(const SMenu& menu);
   QCoro::Task<> removeConfirmed(QString id);
-  void show(const MenuRotationListState& state);
 
   MenuListServices s_;
-  RecordListModel<MenuListRow> rows_;
-  Subscription following_;
+  std::unique_ptr<RecordListBinding<SMenu, MenuListRow>> binding_;
   std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
 };

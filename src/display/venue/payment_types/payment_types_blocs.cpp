@@ -1,5 +1,6 @@
 #include "display/venue/payment_types/payment_types_blocs.h"
 
+#include "core/bloc/record_list_read.h"
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
@@ -21,34 +22,14 @@ TypesOfPaymentsChangeState paymentChangeAt(TypesOfPaymentsChangeStatus status, i
 
 TypesOfPaymentsListBloc::TypesOfPaymentsListBloc(std::shared_ptr<TypesOfPaymentsOperations> operations,
                                                  QObject* parent)
-    : Bloc(TypesOfPaymentsListState{}, parent), operations_(std::move(operations)) {
-  on<TypesOfPaymentsListLoad>(&TypesOfPaymentsListBloc::load);
-}
-
-QCoro::Task<> TypesOfPaymentsListBloc::load(const TypesOfPaymentsListLoad&, Emit& emitter) {
-  const std::shared_ptr<TypesOfPaymentsOperations> operations = operations_;
-  TypesOfPaymentsListState loading;
-  loading.types = state().types;
-  emitter(std::move(loading));
-  std::exception_ptr failure;
-  try {
-    TypesOfPaymentsListState next;
-    next.status = TypesOfPaymentsListStatus::loaded;
-    // A row whose mark is empty is not live either.
-    next.types = co_await operations->getLocalTypesOfPayments(QStringLiteral("mark_deleted = 0"));
-    emitter(std::move(next));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (!failure) co_return;
-  TypesOfPaymentsListState failed;
-  failed.status = TypesOfPaymentsListStatus::error;
-  failed.types = state().types;
-  failed.error = ExceptionUtils::describe(failure);
-  emitter(std::move(failed));
-  co_await ExceptionUtils::logRuntime(failure, QString(), QStringLiteral("TypesOfPaymentsListBloc"),
-                                      QStringLiteral("_load"));
-}
+    : RecordList<STypesPayment>(
+          [operations](ListQuery) {
+            // A row whose mark is empty is not live either.
+            return readListLogged<STypesPayment>(
+                [operations] { return operations->getLocalTypesOfPayments(QStringLiteral("mark_deleted = 0")); },
+                QStringLiteral("TypesOfPaymentsListBloc"), QStringLiteral("_load"));
+          },
+          QStringList{}, nullptr, ListQuery{}, defaultId(), parent) {}
 
 TypesOfPaymentsChangeBloc::TypesOfPaymentsChangeBloc(Services services, QObject* parent)
     : Bloc(TypesOfPaymentsChangeState{}, parent), s_(std::move(services)) {

@@ -10,6 +10,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
+#include "core/bloc/record_list.h"
 #include "core/forms/row_write.h"
 #include "data/models/s_automated_point.h"
 #include "data/models/s_types_payment.h"
@@ -19,31 +20,18 @@ class SyncTable;
 class TypesOfPaymentsOperations;
 
 // --- the list ---
-struct TypesOfPaymentsListLoad {};
-using TypesOfPaymentsListEvent = std::variant<TypesOfPaymentsListLoad>;
+using TypesOfPaymentsListLoad = RecordListLoad;
+using TypesOfPaymentsListState = RecordListState<STypesPayment>;
 
-enum class TypesOfPaymentsListStatus { loading, loaded, error };
-
-struct TypesOfPaymentsListState {
-  TypesOfPaymentsListStatus status = TypesOfPaymentsListStatus::loading;
-  std::vector<STypesPayment> types;
-  QString error;
-};
-
-// The live payment types in stored order.
-//
-//   loading (initial) --load--> loading --> loaded | error
+// The live payment types in stored order, read again at every load while
+// the last read stays shown.
 //
 // Lives as long as the section.
-class TypesOfPaymentsListBloc : public Bloc<TypesOfPaymentsListEvent, TypesOfPaymentsListState> {
+class TypesOfPaymentsListBloc : public RecordList<STypesPayment> {
  public:
   explicit TypesOfPaymentsListBloc(std::shared_ptr<TypesOfPaymentsOperations> operations,
                                    QObject* parent = nullptr);
   QString name() const override { return QStringLiteral("TypesOfPaymentsListBloc"); }
-
- private:
-  QCoro::Task<> load(const TypesOfPaymentsListLoad& event, Emit& emitter);
-  std::shared_ptr<TypesOfPaymentsOperations> operations_;
 };
 
 // --- one write ---

@@ -51,11 +51,15 @@ std::vector<FormFieldSpec> TypesOfPaymentsController::fields() {
 TypesOfPaymentsController::TypesOfPaymentsController(TypesOfPaymentsServices services, QObject* parent)
     : QObject(parent), s_(std::move(services)), machine_(s_.changeBloc, paymentTypeEnds()) {
   written_ = s_.changeBloc->state().written;
+  binding_ = std::make_unique<RecordListBinding<STypesPayment, PaymentTypeRow>>(
+      s_.listBloc, [](const STypesPayment& type) { return PaymentTypeRow{type.name, false}; });
+  connect(binding_.get(), &RecordListController::opened, this, [this](int row) { openType(row); });
+  connect(binding_.get(), &RecordListController::adding, this, [this] { add(); });
   listFollowing_ = s_.listBloc->onState([this](const TypesOfPaymentsListState& state) { followList(state); });
   changeFollowing_ =
       s_.changeBloc->onState([this](const TypesOfPaymentsChangeState& state) { followChange(state); });
   connect(&detail_, &KitMasterDetail::changed, this, [this] {
-    showRows();
+    s_.listBloc->add(RecordListSelect{detail_.selectedId()});
     emit busyChanged();
   });
   connect(&detail_, &KitMasterDetail::closed, this, [this] { type_.reset(); });
@@ -68,21 +72,30 @@ TypesOfPaymentsController::~TypesOfPaymentsController() {
 
 void TypesOfPaymentsController::start() {
   detail_.setWide(s_.wide && s_.wide());
-  s_.listBloc->add(TypesOfPaymentsListLoad{});
 }
 
 void TypesOfPaymentsController::updateLayout() { detail_.setWide(s_.wide && s_.wide()); }
 
 TypesOfPaymentsController::List TypesOfPaymentsController::listStatus() const {
-  switch (s_.listBloc->state().status) {
-    case TypesOfPaymentsListStatus::loaded:
+  const TypesOfPaymentsListState& state = s_.listBloc->state();
+  if (state.refreshing) return List::ListLoading;
+  switch (state.status) {
+    case RecordListStatus::ready:
+    case RecordListStatus::empty:
       return List::ListLoaded;
-    case TypesOfPaymentsListStatus::error:
+    case RecordListStatus::failed:
       return List::ListFailed;
-    case TypesOfPaymentsListStatus::loading:
+    case RecordListStatus::loading:
       break;
   }
   return List::ListLoading;
+}
+
+std::vector<PaymentTypeRow> TypesOfPaymentsController::typeRows() const {
+  std::vector<PaymentTypeRow> rows;
+  for (const STypesPayment& type : s_.listBloc->state().records)
+    rows.push_back({type.name, !type.id.isEmpty() && type.id == detail_.selectedId()});
+  return rows;
 }
 
 bool TypesOfPaymentsController::busy() const {
@@ -103,9 +116,13 @@ QString TypesOfPaymentsController::nameError() const {
 bool TypesOfPaymentsController::changed() const { return type_ && name().trimmed() != type_->name; }
 
 void TypesOfPaymentsController::followList(const TypesOfPaymentsListState& state) {
-  if (state.status == TypesOfPaymentsListStatus::error && s_.snack) s_.snack(state.error);
-  showRows();
-  emit listChanged();
+  // Said once per failed read, not again for a selection shown over it.
+  if (state.refreshing || state.status != RecordListStatus::failed) {
+    failureSaid_ = false;
+    return;
+  }
+  if (!failureSaid_ && s_.snack) s_.snack(state.message);
+  failureSaid_ = true;
 }
 
 void TypesOfPaymentsController::followChange(const TypesOfPaymentsChangeState& state) {
@@ -117,17 +134,10 @@ void TypesOfPaymentsController::followChange(const TypesOfPaymentsChangeState& s
   emit busyChanged();
 }
 
-void TypesOfPaymentsController::showRows() {
-  std::vector<PaymentTypeRow> rows;
-  for (const STypesPayment& type : s_.listBloc->state().types)
-    rows.push_back({type.name, !type.id.isEmpty() && type.id == detail_.selectedId()});
-  rows_.updateRecords(std::move(rows));
-}
-
 void TypesOfPaymentsController::openType(int row) {
   // The rows take no taps while a write runs or after a failed load.
   if (busy() || listStatus() != List::ListLoaded) return;
-  const std::vector<STypesPayment>& types = s_.listBloc->state().types;
+  const std::vector<STypesPayment>& types = s_.listBloc->state().records;
   if (row < 0 || row >= static_cast<int>(types.size())) return;
   const STypesPayment type = types[static_cast<std::size_t>(row)];
   open(type, false, type.id);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-#include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
 
@@ -13,7 +12,7 @@
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_machine.h"
 #include "ui_kit/forms/master_detail.h"
-#include "ui_kit/record_list_model.h"
+#include "ui_kit/lists/record_list_controller.h"
 
 class AccessPinPort;
 
@@ -55,8 +54,7 @@ class TypesOfPaymentsController : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the payment types")
   Q_PROPERTY(KitMasterDetail* detail READ detail CONSTANT)
-  Q_PROPERTY(List listStatus READ listStatus NOTIFY listChanged)
-  Q_PROPERTY(QAbstractItemModel* types READ types CONSTANT)
+  Q_PROPERTY(RecordListController* list READ list CONSTANT)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
   Q_PROPERTY(bool isNew READ isNew NOTIFY busyChanged)
 
@@ -71,9 +69,11 @@ class TypesOfPaymentsController : public QObject {
   KitMasterDetail* detail() { return &detail_; }
   bool wide() const { return detail_.wide(); }
   Pane pane() const { return detail_.pane(); }
+  // Loading while a read runs, the first or a later one.
   List listStatus() const;
-  QAbstractItemModel* types() { return &rows_; }
-  const std::vector<PaymentTypeRow>& typeRows() const { return rows_.records(); }
+  RecordListController* list() { return binding_.get(); }
+  // The shown types, the open one selected.
+  std::vector<PaymentTypeRow> typeRows() const;
   bool busy() const;
   bool isNew() const { return type_ && isNew_; }
   // The open editor's form; none while no editor is open.
@@ -100,14 +100,12 @@ class TypesOfPaymentsController : public QObject {
   QCoro::Task<bool> removeConfirmed();
 
  signals:
-  void listChanged();
   void busyChanged();
 
  private:
   void open(STypesPayment type, bool isNew, const QString& rowId);
   void followList(const TypesOfPaymentsListState& state);
   void followChange(const TypesOfPaymentsChangeState& state);
-  void showRows();
   QCoro::Task<RowWriteOutcome> saveRow(Json row);
   QCoro::Task<RowWriteOutcome> removeType();
 
@@ -116,8 +114,9 @@ class TypesOfPaymentsController : public QObject {
   Subscription changeFollowing_;
   FormMachine<TypesOfPaymentsChangeBloc> machine_;
   int written_ = 0;
+  bool failureSaid_ = false;
   std::optional<STypesPayment> type_;
   bool isNew_ = false;
-  RecordListModel<PaymentTypeRow> rows_;
+  std::unique_ptr<RecordListBinding<STypesPayment, PaymentTypeRow>> binding_;
   KitMasterDetail detail_;
 };

@@ -78,90 +78,56 @@ Rectangle {
         }
     }
 
-    component RecordRows: Item {
-        VelmarAppBar {
-            id: rowsBar
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-            title: screen.controller.wide ? ""
-                   : L10n.tr.format(screen.controller.kind === TaxesAndFeesController.Fees ? "taxesAndFeesFees"
-                                                                                           : "taxesAndFeesTaxes")
-            automaticLeading: false
-            leading: VelmarIconButton {
+    component RecordRows: KitListPage {
+        controller: screen.controller.list
+        titleKey: screen.controller.wide ? ""
+                  : screen.controller.kind === TaxesAndFeesController.Fees ? "taxesAndFeesFees" : "taxesAndFeesTaxes"
+        searchable: false
+        leading: [
+            VelmarIconButton {
                 objectName: "taxesAndFeesBack"
                 visible: !screen.controller.wide
                 iconCodePoint: 0xE901
                 tapAction: () => screen.controller.back()
             }
-            actions: [
-                VelmarFilledButton {
-                    objectName: "taxesAndFeesAdd"
-                    buttonHeight: 40
-                    iconCodePoint: 0xE90D
-                    text: ""
-                    disabled: screen.controller.busy
-                    tapAction: () => screen.controller.add()
-                }
-            ]
-        }
-        Divider {
-            id: rowsLine
-            anchors { left: parent.left; right: parent.right; top: rowsBar.bottom }
-        }
-        CustomLoadingIndicator {
-            anchors.centerIn: parent
-            visible: screen.controller.listStatus === TaxesAndFeesController.ListLoading
-            color: KitTheme.colors.primary
-        }
-        ListView {
-            objectName: "taxesAndFeesRows"
-            anchors { left: parent.left; right: parent.right; top: rowsLine.bottom; bottom: parent.bottom }
-            visible: screen.controller.listStatus === TaxesAndFeesController.ListLoaded
-            clip: true
-            model: screen.controller.rows
-            delegate: Rectangle {
-                id: row
-                required property int index
-                required property string name
-                required property string detail
-                objectName: "taxesAndFeesRow" + row.index
-                width: ListView.view ? ListView.view.width : 0
-                height: row.detail === "" ? 56 : 72
-                color: "transparent"
-                Column {
-                    anchors { left: parent.left; leftMargin: 16; right: chevron.left; verticalCenter: parent.verticalCenter }
-                    spacing: 2
-                    VelmarText {
-                        width: parent.width
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                        text: row.name
-                        textStyle: KitTheme.text.bodyLarge
-                        color: KitTheme.colors.onSurface
-                    }
-                    VelmarText {
-                        objectName: "taxesAndFeesRowDetail" + row.index
-                        visible: row.detail !== ""
-                        textFormat: Text.PlainText
-                        text: row.detail
-                        textStyle: KitTheme.text.bodySmall
-                        color: KitTheme.colors.onSurfaceVariant
-                    }
+        ]
+        delegate: Item {
+            id: row
+            required property int index
+            required property string name
+            required property string detail
+            objectName: "taxesAndFeesRow" + row.index
+            width: ListView.view ? ListView.view.width : 0
+            height: row.detail === "" ? 56 : 72
+            Column {
+                anchors { left: parent.left; leftMargin: 16; right: chevron.left; verticalCenter: parent.verticalCenter }
+                spacing: 2
+                VelmarText {
+                    width: parent.width
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    text: row.name
+                    textStyle: KitTheme.text.bodyLarge
+                    color: KitTheme.colors.onSurface
                 }
                 VelmarText {
-                    id: chevron
-                    anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                    text: "›"
-                    textStyle: KitTheme.text.titleLarge
+                    objectName: "taxesAndFeesRowDetail" + row.index
+                    visible: row.detail !== ""
+                    textFormat: Text.PlainText
+                    text: row.detail
+                    textStyle: KitTheme.text.bodySmall
                     color: KitTheme.colors.onSurfaceVariant
                 }
-                Divider {
-                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: !screen.controller.busy
-                    onClicked: screen.controller.openRow(row.index)
-                }
+            }
+            VelmarText {
+                id: chevron
+                anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                text: "›"
+                textStyle: KitTheme.text.titleLarge
+                color: KitTheme.colors.onSurfaceVariant
+            }
+            Divider {
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             }
         }
     }

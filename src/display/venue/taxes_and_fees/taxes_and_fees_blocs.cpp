@@ -1,5 +1,6 @@
 #include "display/venue/taxes_and_fees/taxes_and_fees_blocs.h"
 
+#include "core/bloc/record_list_read.h"
 #include "core/errors/exception_utils.h"
 
 namespace {
@@ -18,32 +19,19 @@ TaxesAndFeesChangeState taxesChangeAt(TaxesAndFeesChangeStatus status, const Tax
 
 TaxesAndFeesListBloc::TaxesAndFeesListBloc(std::shared_ptr<TaxesAndFeesRepository> repository,
                                            QObject* parent)
-    : Bloc(TaxesAndFeesListState{}, parent), repository_(std::move(repository)) {
-  on<TaxesAndFeesListLoad>(&TaxesAndFeesListBloc::load);
-}
-
-QCoro::Task<> TaxesAndFeesListBloc::load(const TaxesAndFeesListLoad&, Emit& emitter) {
-  const std::shared_ptr<TaxesAndFeesRepository> repository = repository_;
-  TaxesAndFeesListState loading;
-  loading.taxesAndFeesList = state().taxesAndFeesList;
-  emitter(std::move(loading));
-  std::exception_ptr failure;
-  try {
-    TaxesAndFeesListState next;
-    next.status = TaxesAndFeesListStatus::loaded;
-    next.taxesAndFeesList = co_await repository->fetchNdsTypes();
-    emitter(std::move(next));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (!failure) co_return;
-  TaxesAndFeesListState failed;
-  failed.status = TaxesAndFeesListStatus::error;
-  failed.taxesAndFeesList = state().taxesAndFeesList;
-  failed.error = ExceptionUtils::operatorText(failure);
-  emitter(std::move(failed));
-  co_await ExceptionUtils::logRuntime(failure, QString(), QStringLiteral("TaxesAndFeesListBloc"),
-                                      QStringLiteral("_load"));
+    : RecordList<SNDSType>(
+          [repository](ListQuery) {
+            return readListLogged<SNDSType>([repository] { return repository->fetchNdsTypes(); },
+                                            QStringLiteral("TaxesAndFeesListBloc"), QStringLiteral("_load"));
+          },
+          QStringList{}, nullptr, ListQuery{.filters = {{kTypeColumn, typeValue(NdsType::tax)}}}, defaultId(),
+          parent) {
+  narrowWith([](const SNDSType& record, const ListQuery& query) {
+    for (const ListFilter& filter : query.filters) {
+      if (filter.column == kTypeColumn && filter.value != typeValue(record.type)) return false;
+    }
+    return true;
+  });
 }
 
 TaxesAndFeesChangeBloc::TaxesAndFeesChangeBloc(std::shared_ptr<TaxesAndFeesRepository> repository,

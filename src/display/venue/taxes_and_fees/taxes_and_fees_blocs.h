@@ -9,35 +9,28 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
+#include "core/bloc/record_list.h"
 #include "domain/usecases/venue/taxes_and_fees_repository.h"
 
 // --- the list ---
-struct TaxesAndFeesListLoad {};
-using TaxesAndFeesListEvent = std::variant<TaxesAndFeesListLoad>;
+using TaxesAndFeesListLoad = RecordListLoad;
+using TaxesAndFeesListState = RecordListState<SNDSType>;
 
-enum class TaxesAndFeesListStatus { loading, loaded, error };
-
-struct TaxesAndFeesListState {
-  TaxesAndFeesListStatus status = TaxesAndFeesListStatus::loading;
-  // Taxes and fees together, in stored order.
-  std::vector<SNDSType> taxesAndFeesList;
-  QString error;
-};
-
-// The live taxes and fees of the section.
-//
-//   loading (initial) --load--> loading --> loaded | error
+// The live taxes and fees of the section, taxes and fees together in stored
+// order, read again at every load while the last read stays shown. The
+// filter on "type" ("tax" or "fee") shows one kind without reading again;
+// the list starts on the taxes.
 //
 // Lives as long as the section's page.
-class TaxesAndFeesListBloc : public Bloc<TaxesAndFeesListEvent, TaxesAndFeesListState> {
+class TaxesAndFeesListBloc : public RecordList<SNDSType> {
  public:
+  static inline const QString kTypeColumn = QStringLiteral("type");
+
   explicit TaxesAndFeesListBloc(std::shared_ptr<TaxesAndFeesRepository> repository,
                                 QObject* parent = nullptr);
   QString name() const override { return QStringLiteral("TaxesAndFeesListBloc"); }
 
- private:
-  QCoro::Task<> load(const TaxesAndFeesListLoad& event, Emit& emitter);
-  std::shared_ptr<TaxesAndFeesRepository> repository_;
+  static QString typeValue(NdsType type) { return type == NdsType::fee ? QStringLiteral("fee") : QStringLiteral("tax"); }
 };
 
 // --- one editor's work ---

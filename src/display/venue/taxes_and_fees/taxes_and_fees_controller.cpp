@@ -53,6 +53,18 @@ TaxesAndFeesController::TaxesAndFeesController(TaxesAndFeesSectionServices servi
     : QObject(parent), s_(std::move(services)) {
   if (s_.opening.at != TaxesAndFeesOpening::At::start) opening_ = s_.opening;
   list_ = std::make_shared<TaxesAndFeesListBloc>(s_.repository);
+  binding_ = std::make_unique<RecordListBinding<SNDSType, TaxFeeRow>>(list_, [](const SNDSType& record) {
+    TaxFeeRow row{record.name, QString()};
+    if (record.included == QLatin1String("0")) {
+      row.detail = AppLocalizations::instance().format(
+                       u"taxesAndFeesIncrease",
+                       {{QStringLiteral("value"), TaxesAndFeesTexts::valueText(record.value)}}) +
+                   QLatin1Char('%');
+    }
+    return row;
+  });
+  connect(binding_.get(), &RecordListController::opened, this, [this](int row) { openRow(row); });
+  connect(binding_.get(), &RecordListController::adding, this, [this] { add(); });
   listFollowing_ = list_->onState([this](const TaxesAndFeesListState& state) { followList(state); });
   // One for the page: a write or its log may still run when another editor opens.
   change_ = std::make_shared<TaxesAndFeesChangeBloc>(s_.repository);
@@ -87,12 +99,15 @@ TaxesAndFeesController::Pane TaxesAndFeesController::pane() const {
 }
 
 TaxesAndFeesController::List TaxesAndFeesController::listStatus() const {
-  switch (list_->state().status) {
-    case TaxesAndFeesListStatus::loaded:
+  const TaxesAndFeesListState& state = list_->state();
+  if (state.refreshing) return List::ListLoading;
+  switch (state.status) {
+    case RecordListStatus::ready:
+    case RecordListStatus::empty:
       return List::ListLoaded;
-    case TaxesAndFeesListStatus::error:
+    case RecordListStatus::failed:
       return List::ListFailed;
-    case TaxesAndFeesListStatus::loading:
+    case RecordListStatus::loading:
       break;
   }
   return List::ListLoading;
@@ -113,10 +128,12 @@ QString TaxesAndFeesController::percentError() const {
 }
 
 void TaxesAndFeesController::followList(const TaxesAndFeesListState& state) {
-  if (state.status == TaxesAndFeesListStatus::error && s_.snack) s_.snack(state.error);
-  showRows();
+  // Said once per failed read, not again for a kind or a selection shown over it.
+  const bool failed = !state.refreshing && state.status == RecordListStatus::failed;
+  if (failed && !failureSaid_ && s_.snack) s_.snack(state.message);
+  failureSaid_ = failed;
   emit listChanged();
-  if (state.status == TaxesAndFeesListStatus::loaded && opening_) {
+  if (listStatus() == List::ListLoaded && opening_) {
     const TaxesAndFeesOpening opening = *opening_;
     opening_.reset();
     openAt(opening);
@@ -177,20 +194,7 @@ void TaxesAndFeesController::followChange(const TaxesAndFeesChangeState& state) 
 }
 
 void TaxesAndFeesController::showRows() {
-  std::vector<TaxFeeRow> rows;
-  const NdsType shown = ndsTypeOf(kind_);
-  for (const SNDSType& record : list_->state().taxesAndFeesList) {
-    if (record.type != shown) continue;
-    TaxFeeRow row{record.name, QString()};
-    if (record.included == QLatin1String("0")) {
-      row.detail = AppLocalizations::instance().format(
-                       u"taxesAndFeesIncrease",
-                       {{QStringLiteral("value"), TaxesAndFeesTexts::valueText(record.value)}}) +
-                   QLatin1Char('%');
-    }
-    rows.push_back(std::move(row));
-  }
-  rows_.updateRecords(std::move(rows));
+  list_->add(RecordListFilter{TaxesAndFeesListBloc::kTypeColumn, TaxesAndFeesListBloc::typeValue(ndsTypeOf(kind_))});
 }
 
 void TaxesAndFeesController::showTaxes() {
@@ -217,26 +221,21 @@ void TaxesAndFeesController::back() {
 
 std::vector<SNDSType> TaxesAndFeesController::offeredTaxes() const {
   std::vector<SNDSType> taxes;
-  for (const SNDSType& record : list_->state().taxesAndFeesList)
+  for (const SNDSType& record : list_->whole())
     if (record.type == NdsType::tax) taxes.push_back(record);
   return taxes;
 }
 
 void TaxesAndFeesController::openRow(int row) {
   if (busy() || listStatus() != List::ListLoaded) return;
-  const NdsType shown = ndsTypeOf(kind_);
-  int index = 0;
-  for (const SNDSType& record : list_->state().taxesAndFeesList) {
-    if (record.type != shown) continue;
-    if (index++ != row) continue;
-    openRecord(record.id);
-    return;
-  }
+  const std::vector<SNDSType>& shown = list_->state().records;
+  if (row < 0 || row >= static_cast<int>(shown.size())) return;
+  openRecord(shown[static_cast<std::size_t>(row)].id);
 }
 
 void TaxesAndFeesController::openRecord(const QString& id) {
   if (busy()) return;
-  for (const SNDSType& record : list_->state().taxesAndFeesList) {
+  for (const SNDSType& record : list_->whole()) {
     if (record.id != id) continue;
     kind_ = record.type == NdsType::fee ? Kind::Fees : Kind::Taxes;
     showRows();

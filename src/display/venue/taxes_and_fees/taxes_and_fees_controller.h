@@ -12,6 +12,7 @@
 #include "display/venue/taxes_and_fees/taxes_and_fees_blocs.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_machine.h"
+#include "ui_kit/lists/record_list_controller.h"
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
@@ -90,8 +91,7 @@ class TaxesAndFeesController : public QObject {
   Q_PROPERTY(bool wide READ wide NOTIFY paneChanged)
   Q_PROPERTY(Pane pane READ pane NOTIFY paneChanged)
   Q_PROPERTY(Kind kind READ kind NOTIFY paneChanged)
-  Q_PROPERTY(List listStatus READ listStatus NOTIFY listChanged)
-  Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
+  Q_PROPERTY(RecordListController* list READ list CONSTANT)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
   Q_PROPERTY(bool hasRecord READ hasRecord NOTIFY editorChanged)
   Q_PROPERTY(bool isNew READ isNew NOTIFY editorChanged)
@@ -117,9 +117,11 @@ class TaxesAndFeesController : public QObject {
   bool wide() const { return wide_; }
   Pane pane() const;
   Kind kind() const { return kind_; }
+  // Loading while a read runs, the first or a later one.
   List listStatus() const;
-  QAbstractItemModel* rows() { return &rows_; }
-  const std::vector<TaxFeeRow>& shownRows() const { return rows_.records(); }
+  RecordListController* list() { return binding_.get(); }
+  // The rows of the shown kind.
+  const std::vector<TaxFeeRow>& shownRows() const { return binding_->shownRows(); }
   bool busy() const;
   bool hasRecord() const { return record_.has_value(); }
   bool isNew() const { return isNew_; }
@@ -187,6 +189,8 @@ class TaxesAndFeesController : public QObject {
 
   TaxesAndFeesSectionServices s_;
   std::shared_ptr<TaxesAndFeesListBloc> list_;
+  std::unique_ptr<RecordListBinding<SNDSType, TaxFeeRow>> binding_;
+  bool failureSaid_ = false;
   Subscription listFollowing_;
   std::shared_ptr<TaxesAndFeesChangeBloc> change_;
   std::unique_ptr<FormMachine<TaxesAndFeesChangeBloc>> writes_;
@@ -212,6 +216,5 @@ class TaxesAndFeesController : public QObject {
   bool percentTouched_ = false;
   std::vector<FeeTaxRelation> loadedEntries_;
   std::vector<FeeTaxRelation> entries_;
-  RecordListModel<TaxFeeRow> rows_;
   RecordListModel<FeeTaxTickRow> taxes_;
 };

@@ -3,172 +3,117 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Venue
 
-// The tip presets: the search, the add row and the presets in their order;
-// a preset's handle drags it to another place.
+// The tip presets: the search, the add action and the presets in their
+// order; a preset's handle drags it to another place.
 Rectangle {
     id: screen
 
     required property TipsDashboardController controller
 
-    color: KitTheme.colors.surface
+    // The row whose handle is held, and where the finger is in the rows.
+    property int dragged: -1
+    property real dropY: 0
+    readonly property bool dragging: screen.dragged >= 0
+    readonly property real rowHeight: 64
+    // How many rows the list showed when the handle was taken.
+    property int rowCount: 0
+    // Where the held preset would land: before the row of this index.
+    readonly property int dropPlace: {
+        const place = Math.max(0, Math.min(screen.rowCount - 1, Math.floor(screen.dropY / screen.rowHeight)));
+        return place > screen.dragged ? place + 1 : place;
+    }
 
-    Component.onCompleted: screen.controller.start()
+    color: KitTheme.colors.surface
 
     Connections {
         target: screen.controller
         // A drop that moved nothing, or a refused one, puts the rows back.
-        function onOrderKept() { tipsColumn.dragged = -1 }
+        function onOrderKept() { screen.dragged = -1 }
     }
 
-    VelmarAppBar {
-        id: tipsBar
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: L10n.tr.format("tips")
-        centerTitle: true
-        automaticLeading: false
-        leading: VelmarIconButton {
-            objectName: "tipsLeading"
-            iconCodePoint: screen.controller.firstRoute ? 0xE900 : 0xE901
-            tapAction: () => screen.controller.firstRoute ? screen.controller.openDrawer() : screen.controller.back()
-        }
-    }
-
-    Flickable {
-        id: page
-        anchors { left: parent.left; right: parent.right; top: tipsBar.bottom; bottom: parent.bottom }
-        clip: true
-        contentHeight: body.implicitHeight + 32
-        interactive: !tipsColumn.dragging
-
-        Column {
-            id: body
-            x: 16
-            y: 16
-            width: page.width - 32
-            spacing: 12
-
-            CustomTextField {
-                id: searchField
-                objectName: "tipsSearch"
-                width: body.width
-                hintText: L10n.tr.format("formsSearch")
-                changeAction: text => screen.controller.search(text)
+    KitListPage {
+        anchors.fill: parent
+        controller: screen.controller.list
+        titleKey: "tips"
+        leading: [
+            VelmarIconButton {
+                objectName: "tipsLeading"
+                iconCodePoint: screen.controller.firstRoute ? 0xE900 : 0xE901
+                tapAction: () => screen.controller.firstRoute ? screen.controller.openDrawer() : screen.controller.back()
             }
-
-            Rectangle {
-                objectName: "tipsAdd"
-                width: body.width
-                height: 56
-                radius: 8
-                color: KitTheme.colors.surfaceContainerHighest
-                VelmarText {
-                    anchors.centerIn: parent
-                    text: L10n.tr.format("tipsAddRow")
-                    textStyle: KitTheme.text.titleMedium
-                    color: KitTheme.colors.primary
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: screen.controller.add()
-                }
-            }
-
-            Item {
-                width: body.width
-                height: tipsColumn.height
+        ]
+        delegate: Rectangle {
+            id: tip
+            required property int index
+            required property string id
+            required property string name
+            required property string subtitle
+            objectName: "tipsRow" + tip.index
+            width: ListView.view ? ListView.view.width : 0
+            height: screen.rowHeight
+            color: screen.dragged === tip.index ? KitTheme.colors.surfaceContainerHighest : "transparent"
             Column {
-                id: tipsColumn
-                objectName: "tipsList"
-                width: body.width
-                // The row whose handle is held, and where the finger is.
-                property int dragged: -1
-                property real dropY: 0
-                readonly property bool dragging: dragged >= 0
-
-                Repeater {
-                    model: screen.controller.tips
-                    delegate: Rectangle {
-                        id: tip
-                        required property int index
-                        required property string id
-                        required property string name
-                        required property string subtitle
-                        objectName: "tipsRow" + tip.index
-                        width: tipsColumn.width
-                        height: 64
-                        color: tipsColumn.dragged === tip.index ? KitTheme.colors.surfaceContainerHighest : KitTheme.colors.surface
-                        Column {
-                            anchors { left: parent.left; leftMargin: 16; right: handleIcon.left; verticalCenter: parent.verticalCenter }
-                            VelmarText {
-                                width: parent.width
-                                elide: Text.ElideRight
-                                textFormat: Text.PlainText
-                                text: tip.name
-                                font.bold: true
-                                textStyle: KitTheme.text.bodyLarge
-                                color: KitTheme.colors.onSurface
-                            }
-                            VelmarText {
-                                textFormat: Text.PlainText
-                                text: tip.subtitle
-                                textStyle: KitTheme.text.bodyMedium
-                                color: KitTheme.colors.onSurfaceVariant
-                            }
-                        }
-                        MouseArea {
-                            anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: handleIcon.left }
-                            onClicked: screen.controller.openTip(tip.index)
-                        }
-                        VelmarText {
-                            id: handleIcon
-                            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                            text: "≡"
-                            textStyle: KitTheme.text.titleLarge
-                            color: KitTheme.colors.onSurfaceVariant
-                        }
-                        MouseArea {
-                            id: handle
-                            objectName: "tipsHandle" + tip.index
-                            anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-                            width: 56
-                            preventStealing: true
-                            onPressed: mouse => {
-                                tipsColumn.dragged = tip.index;
-                                tipsColumn.dropY = mapToItem(tipsColumn, mouse.x, mouse.y).y;
-                            }
-                            onPositionChanged: mouse => tipsColumn.dropY = mapToItem(tipsColumn, mouse.x, mouse.y).y
-                            onCanceled: tipsColumn.dragged = -1
-                            onReleased: {
-                                const from = tipsColumn.dragged;
-                                tipsColumn.dragged = -1;
-                                const count = screen.controller.tips.rowCount();
-                                const place = Math.max(0, Math.min(count - 1, Math.floor(tipsColumn.dropY / tip.height)));
-                                // As a reorderable list reports a drop: the new
-                                // index counts the places before the row is taken out.
-                                screen.controller.reorder(from, place > from ? place + 1 : place);
-                            }
-                        }
-                        Rectangle {
-                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                            height: 1
-                            color: KitTheme.colors.outlineVariant
-                        }
-                    }
+                anchors { left: parent.left; leftMargin: 16; right: handleIcon.left; verticalCenter: parent.verticalCenter }
+                VelmarText {
+                    width: parent.width
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    text: tip.name
+                    font.bold: true
+                    textStyle: KitTheme.text.bodyLarge
+                    color: KitTheme.colors.onSurface
+                }
+                VelmarText {
+                    textFormat: Text.PlainText
+                    text: tip.subtitle
+                    textStyle: KitTheme.text.bodyMedium
+                    color: KitTheme.colors.onSurfaceVariant
                 }
             }
-            // Where the held preset would land.
+            MouseArea {
+                anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: handleIcon.left }
+                onClicked: screen.controller.list.open(tip.index)
+            }
+            VelmarText {
+                id: handleIcon
+                anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                text: "≡"
+                textStyle: KitTheme.text.titleLarge
+                color: KitTheme.colors.onSurfaceVariant
+            }
+            MouseArea {
+                objectName: "tipsHandle" + tip.index
+                anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                width: 56
+                preventStealing: true
+                onPressed: mouse => {
+                    screen.rowCount = tip.ListView.view.count;
+                    screen.dragged = tip.index;
+                    screen.dropY = mapToItem(tip.parent, mouse.x, mouse.y).y;
+                }
+                onPositionChanged: mouse => screen.dropY = mapToItem(tip.parent, mouse.x, mouse.y).y
+                onCanceled: screen.dragged = -1
+                onReleased: {
+                    const from = screen.dragged;
+                    const to = screen.dropPlace;
+                    screen.dragged = -1;
+                    screen.controller.reorder(from, to);
+                }
+            }
+            Rectangle {
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 1
+                color: KitTheme.colors.outlineVariant
+            }
+            // The held preset lands before this row, or after the last one.
             Rectangle {
                 objectName: "tipsDropMark"
-                visible: tipsColumn.dragging
-                width: tipsColumn.width
+                visible: screen.dragging && (screen.dropPlace === tip.index
+                                             || (screen.dropPlace === screen.rowCount && tip.index === screen.rowCount - 1))
+                y: screen.dropPlace === tip.index ? -1 : tip.height - 2
+                width: tip.width
                 height: 3
-                y: {
-                    const count = tipsColumn.height / 64;
-                    const place = Math.max(0, Math.min(count - 1, Math.floor(tipsColumn.dropY / 64)));
-                    return (place > tipsColumn.dragged ? place + 1 : place) * 64 - 1;
-                }
                 color: KitTheme.colors.primary
-            }
             }
         }
     }

@@ -1,7 +1,9 @@
 #include "display/venue/tip_presets/tip_presets_blocs.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "core/bloc/record_list_read.h"
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/validators/field_input_validator.h"
@@ -33,72 +35,44 @@ QString tipRefusedText() {
 
 }  // namespace
 
-TipsListBloc::TipsListBloc(Services services, QObject* parent)
-    : Bloc(TipsListState{}, parent), s_(std::move(services)) {
-  on<TipsListLoadEvent>(&TipsListBloc::onTipsListLoadEvent);
-  on<TipsListSearchEvent>(&TipsListBloc::onTipsListSearchEvent);
-  on<TipsListReorderEvent>(&TipsListBloc::onTipsListReorderEvent);
-}
+namespace {
 
-std::vector<STip> TipsListBloc::narrowed() const {
-  if (search_.isEmpty()) return full_;
-  std::vector<STip> shown;
-  for (const STip& tip : full_) {
-    if (tip.name.toLower().contains(search_.toLower())) shown.push_back(tip);
-  }
-  return shown;
-}
-
-QCoro::Task<> TipsListBloc::onTipsListLoadEvent(const TipsListLoadEvent&, Emit& emitter) {
-  const std::shared_ptr<GetLocalTips> tips = s_.tips;
+// A free function, so that a write still running when the list goes keeps
+// what it works through.
+QCoro::Task<std::vector<STip>> storeTipsOrder(TipsListBloc::Services s, std::vector<STip> order) {
   std::exception_ptr failure;
   try {
-    full_ = co_await tips->handle();
-    // The search field keeps its text, but a load shows every preset.
-    search_.clear();
-    TipsListState next = state();
-    next.tips = full_;
-    emitter(std::move(next));
+    co_await s.update->handleMultipleTips(TipsListBloc::sortRows(order));
+    for (std::size_t i = 0; i < order.size(); ++i) order[i].sortnumber = QString::number(i);
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) {
-    co_await ExceptionUtils::logRuntime(failure, QString(), QStringLiteral("TipsListBloc"),
-                                        QStringLiteral("_onTipsListLoadEvent"));
-  }
+  co_await s.syncTable->handle(QString::fromLatin1(STip::table));
+  if (!failure) co_return order;
+  co_await ExceptionUtils::logRuntime(failure, QString(), QStringLiteral("TipsListBloc"),
+                                      QStringLiteral("_onTipsListReorderEvent"));
+  throw std::runtime_error(AppLocalizations::instance().text(u"tipsReorderFailed").toStdString());
 }
 
-QCoro::Task<> TipsListBloc::onTipsListSearchEvent(const TipsListSearchEvent& event, Emit& emitter) {
-  search_ = event.text;
-  TipsListState next = state();
-  next.tips = narrowed();
-  emitter(std::move(next));
-  co_return;
+}  // namespace
+
+TipsListBloc::TipsListBloc(Services services, QObject* parent)
+    : RecordList<STip>(
+          [tips = services.tips](ListQuery) {
+            return readListLogged<STip>([tips] { return tips->handle(); }, QStringLiteral("TipsListBloc"),
+                                        QStringLiteral("_onTipsListLoadEvent"));
+          },
+          QStringList{}, nullptr, ListQuery{}, defaultId(), parent, 0) {
+  narrowWith([](const STip& tip, const ListQuery& query) {
+    return tip.name.contains(query.search, Qt::CaseInsensitive);
+  });
+  liftSearchOnLoad();
+  orderWith([services](std::vector<STip> order) { return storeTipsOrder(services, std::move(order)); });
 }
 
 std::vector<STip> TipsListBloc::reordered(const std::vector<STip>& full, const std::vector<STip>& shown,
                                           int oldIndex, int newIndex) {
-  const int count = static_cast<int>(shown.size());
-  if (oldIndex < 0 || oldIndex >= count || newIndex < 0 || newIndex > count) return full;
-  const int place = oldIndex < newIndex ? newIndex - 1 : newIndex;
-  if (place == oldIndex) return full;
-  const STip moved = shown[static_cast<std::size_t>(oldIndex)];
-  std::vector<STip> others = shown;
-  others.erase(others.begin() + oldIndex);
-  std::vector<STip> order;
-  for (const STip& tip : full) {
-    if (tip.id != moved.id) order.push_back(tip);
-  }
-  const auto at = [&order](const QString& id) {
-    return std::find_if(order.begin(), order.end(), [&id](const STip& tip) { return tip.id == id; });
-  };
-  // Before the shown preset it lands on, or after the last shown one.
-  if (place < static_cast<int>(others.size())) {
-    order.insert(at(others[static_cast<std::size_t>(place)].id), moved);
-  } else {
-    order.insert(std::next(at(others.back().id)), moved);
-  }
-  return order;
+  return moved(full, shown, oldIndex, newIndex, defaultId());
 }
 
 Rows TipsListBloc::sortRows(const std::vector<STip>& order) {
@@ -109,44 +83,6 @@ Rows TipsListBloc::sortRows(const std::vector<STip>& order) {
     rows.push_back(Json{{"id", json::utf8(order[i].id)}, {"sortnumber", json::utf8(place)}});
   }
   return rows;
-}
-
-QCoro::Task<> TipsListBloc::reload(Emit& emitter) {
-  full_ = co_await s_.tips->handle();
-  TipsListState next = state();
-  next.tips = narrowed();
-  emitter(std::move(next));
-}
-
-QCoro::Task<> TipsListBloc::onTipsListReorderEvent(const TipsListReorderEvent& event, Emit& emitter) {
-  std::vector<STip> order = reordered(full_, state().tips, event.oldIndex, event.newIndex);
-  const Rows rows = sortRows(order);
-  full_ = order;
-  TipsListState next = state();
-  next.tips = narrowed();
-  emitter(std::move(next));
-  const std::shared_ptr<UpdateRemoteTip> update = s_.update;
-  const std::shared_ptr<SyncTable> syncTable = s_.syncTable;
-  std::exception_ptr failure;
-  try {
-    co_await update->handleMultipleTips(rows);
-    // The next reorder compares with what is stored now.
-    for (std::size_t i = 0; i < full_.size(); ++i) full_[i].sortnumber = QString::number(i);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  co_await syncTable->handle(QString::fromLatin1(STip::table));
-  if (!failure) co_return;
-  co_await ExceptionUtils::logRuntime(failure, QString(), QStringLiteral("TipsListBloc"),
-                                      QStringLiteral("_onTipsListReorderEvent"));
-  try {
-    co_await reload(emitter);
-  } catch (...) {
-  }
-  TipsListState failed = state();
-  failed.failure = AppLocalizations::instance().text(u"tipsReorderFailed");
-  ++failed.failures;
-  emitter(std::move(failed));
 }
 
 AddEditTipBloc::AddEditTipBloc(Services services, QObject* parent)

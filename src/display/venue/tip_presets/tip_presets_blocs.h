@@ -10,6 +10,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
+#include "core/bloc/record_list.h"
 #include "data/db/local_db.h"
 #include "data/models/s_tip.h"
 
@@ -20,33 +21,22 @@ class SyncTable;
 class UpdateRemoteTip;
 
 // --- the list ---
-struct TipsListLoadEvent {};
-struct TipsListSearchEvent {
-  QString text;
-};
-// The indexes as a reorderable list reports them: `newIndex` counts the
-// places before the dragged preset is taken out.
-struct TipsListReorderEvent {
-  int oldIndex = 0;
-  int newIndex = 0;
-};
-using TipsListEvent = std::variant<TipsListLoadEvent, TipsListSearchEvent, TipsListReorderEvent>;
-
-struct TipsListState {
-  std::vector<STip> tips;  // as shown: the full order, narrowed by the search
-  // The text of the last failed reorder, and how many failed so far.
-  QString failure;
-  int failures = 0;
-};
+using TipsListLoadEvent = RecordListLoad;
+using TipsListSearchEvent = RecordListSearch;
+// The indexes as a reorderable list reports them: `to` counts the places
+// before the dragged preset is taken out.
+using TipsListReorderEvent = RecordListMove;
+using TipsListState = RecordListState<STip>;
 
 // The tip presets of the back office's list.
 //
 // Keeps the full order of the last load; a search narrows what is shown
-// without changing it, and a reorder moves a preset within the full order
-// (presets a search hides keep their places), writes the sort numbers that
-// changed in one call and pulls the table. A failed reorder reloads the
-// stored order and says so. Application-wide, for the signed-in employee.
-class TipsListBloc : public Bloc<TipsListEvent, TipsListState> {
+// without changing it (a load shows every preset again, the search keeping
+// its text), and a reorder moves a preset within the full order (presets a
+// search hides keep their places), writes the sort numbers that changed in
+// one call and pulls the table. A failed reorder reloads the stored order
+// and says so. Application-wide, for the signed-in employee.
+class TipsListBloc : public RecordList<STip> {
  public:
   struct Services {
     std::shared_ptr<GetLocalTips> tips;
@@ -57,23 +47,12 @@ class TipsListBloc : public Bloc<TipsListEvent, TipsListState> {
   explicit TipsListBloc(Services services, QObject* parent = nullptr);
   QString name() const override { return QStringLiteral("TipsListBloc"); }
 
-  const std::vector<STip>& full() const { return full_; }
+  const std::vector<STip>& full() const { return whole(); }
   // The full order after moving the shown preset at `oldIndex` to `newIndex`.
   static std::vector<STip> reordered(const std::vector<STip>& full, const std::vector<STip>& shown,
                                      int oldIndex, int newIndex);
   // The rows whose stored sort number is not their place counted from 0.
   static Rows sortRows(const std::vector<STip>& order);
-
- private:
-  QCoro::Task<> onTipsListLoadEvent(const TipsListLoadEvent& event, Emit& emitter);
-  QCoro::Task<> onTipsListSearchEvent(const TipsListSearchEvent& event, Emit& emitter);
-  QCoro::Task<> onTipsListReorderEvent(const TipsListReorderEvent& event, Emit& emitter);
-  std::vector<STip> narrowed() const;
-  QCoro::Task<> reload(Emit& emitter);
-
-  Services s_;
-  std::vector<STip> full_;
-  QString search_;
 };
 
 // --- the editor ---

@@ -28,7 +28,11 @@ QCoro::Task<bool> tipsAccess(std::shared_ptr<AccessPinPort> accessPin, RightFlag
 
 TipsDashboardController::TipsDashboardController(TipPresetsServices services, QObject* parent)
     : QObject(parent), s_(std::move(services)) {
-  failures_ = s_.list->state().failures;
+  binding_ = std::make_unique<RecordListBinding<STip, TipsDashboardRow>>(
+      s_.list, [](const STip& tip) { return TipsDashboardRow{tip.id, tip.name, subtitleOf(tip)}; });
+  connect(binding_.get(), &RecordListController::opened, this, [this](int row) { openTip(row); });
+  connect(binding_.get(), &RecordListController::adding, this, [this] { add(); });
+  failures_ = s_.list->state().moveFailures;
   following_ = s_.list->onState([this](const TipsListState& state) { follow(state); });
 }
 
@@ -40,25 +44,17 @@ QString TipsDashboardController::subtitleOf(const STip& tip) {
   return json::doubleText(tip.percent) + QStringLiteral(" %");
 }
 
-void TipsDashboardController::start() {
-  follow(s_.list->state());
-  s_.list->add(TipsListLoadEvent{});
-}
+void TipsDashboardController::start() { s_.list->add(TipsListLoadEvent{}); }
 
 void TipsDashboardController::follow(const TipsListState& state) {
-  std::vector<TipsDashboardRow> rows;
-  for (const STip& tip : state.tips) rows.push_back({tip.id, tip.name, subtitleOf(tip)});
-  rows_.updateRecords(std::move(rows));
-  if (state.failures != failures_) {
-    failures_ = state.failures;
-    if (s_.snack) s_.snack(state.failure, TipEditorController::kNoticeMs, true);
+  if (state.moveFailures != failures_) {
+    failures_ = state.moveFailures;
+    if (s_.snack) s_.snack(state.moveFailure, TipEditorController::kNoticeMs, true);
   }
   emit orderKept();
 }
 
-void TipsDashboardController::search(const QString& text) {
-  s_.list->add(TipsListSearchEvent{text});
-}
+void TipsDashboardController::search(const QString& text) { binding_->search(text); }
 
 void TipsDashboardController::add() {
   spawnGuarded([this] { return openNow(std::nullopt); }, lcDisplayVenue(),
@@ -66,7 +62,7 @@ void TipsDashboardController::add() {
 }
 
 void TipsDashboardController::openTip(int row) {
-  const std::vector<STip>& tips = s_.list->state().tips;
+  const std::vector<STip>& tips = s_.list->state().records;
   if (row < 0 || row >= static_cast<int>(tips.size())) return;
   const STip tip = tips[static_cast<std::size_t>(row)];
   spawnGuarded([this, tip] { return openNow(tip); }, lcDisplayVenue(), QStringLiteral("TipsListItem"),

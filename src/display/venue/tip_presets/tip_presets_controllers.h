@@ -13,7 +13,7 @@
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_editor.h"
 #include "ui_kit/forms/form_machine.h"
-#include "ui_kit/record_list_model.h"
+#include "ui_kit/lists/record_list_controller.h"
 
 class AccessPinPort;
 class Navigator;
@@ -54,15 +54,15 @@ class TipsDashboardController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the tip presets")
-  Q_PROPERTY(QAbstractItemModel* tips READ tips CONSTANT)
+  Q_PROPERTY(RecordListController* list READ list CONSTANT)
   Q_PROPERTY(bool firstRoute READ firstRoute CONSTANT)
 
  public:
   explicit TipsDashboardController(TipPresetsServices services, QObject* parent = nullptr);
   ~TipsDashboardController() override;
 
-  QAbstractItemModel* tips() { return &rows_; }
-  const std::vector<TipsDashboardRow>& tipRows() const { return rows_.records(); }
+  RecordListController* list() { return binding_.get(); }
+  const std::vector<TipsDashboardRow>& tipRows() const { return binding_->shownRows(); }
   bool firstRoute() const { return !s_.isFirstRoute || s_.isFirstRoute(); }
   static QString subtitleOf(const STip& tip);
 
@@ -85,9 +85,9 @@ class TipsDashboardController : public QObject {
   void follow(const TipsListState& state);
 
   TipPresetsServices s_;
+  std::unique_ptr<RecordListBinding<STip, TipsDashboardRow>> binding_;
   Subscription following_;
   int failures_ = 0;
-  RecordListModel<TipsDashboardRow> rows_;
 };
 
 // The editor of one preset ("/add-edit-tips-dashboard") on the kit's
