@@ -17,6 +17,7 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
     bool bySeats;
     bool cashFirst;
     const char* otherType = "2";  // the check not paid in cash pays by it: the card, or another type
+    bool discountOnHeader = false;  // the order came with its discount on the header, without a row
   };
   const std::vector<Case> cases = {
       {"neither, by seats, cash first", nullptr, 0, true, true},
@@ -28,12 +29,15 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
       {"both, equal checks, card first", "3.5", 3.5, false, false},
       {"both, by seats, cash first, another type", "3.5", 3.5, true, true, "3"},
       {"both, equal checks, another type first", "3.5", 3.5, false, false, "3"},
+      {"both, by seats, cash first, discount on the header", "3.5", 3.5, true, true, "2", true},
+      {"cash discount, by seats, card first, discount on the header", "3.5", 0, true, false, "2", true},
+      {"both, equal checks, cash first, discount on the header", "3.5", 3.5, false, true, "2", true},
   };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QString id = QStringLiteral("95") + QString::number(++n);
-    openDiscountedWalkOrder(id, c.cashDiscount, c.increase);
+    openDiscountedWalkOrder(id, c.cashDiscount, c.increase, c.discountOnHeader);
     const Shown whole = shown();
     EXPECT_GT(whole.card, 0);
     const bool cashCheaper = c.cashDiscount || c.increase > 0;
@@ -247,6 +251,8 @@ TEST_F(SplitMoneyTest, AWholeOrderPaidAtOncePrintsEachDiscountOnce) {
     EXPECT_DOUBLE_EQ(cents(money(paper, "subtotal") - discount - cashDiscount + added), money(paper, "totalSum"))
         << paper.dump();
     if (c.inCash) EXPECT_DOUBLE_EQ(money(paper, "changeSum"), cents(50 - sum)) << paper.dump();
+    // The VAT the prices held is that of what was paid.
+    EXPECT_NEAR(listedSum(paper["includedTaxes"]), (sum - added) * 10 / 110, 0.02) << paper.dump();
   }
 }
 
