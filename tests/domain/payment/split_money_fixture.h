@@ -66,9 +66,11 @@ class SplitMoneyTest : public CheckoutTest {
   void storeWalkOrder(const QString& id, double discountPercent = 0) {
     std::vector<TOrder> lines;
     TOrder steak = lineOf(id + QStringLiteral("-1"), id, 24.84, 1, QStringLiteral("1"));
+    steak.name = QStringLiteral("Steak");
     steak.discountpercent = 5;
     steak.t_order_tax = {taxOf(steak, "sm-vat", 10, "1")};
     TOrder wine = lineOf(id + QStringLiteral("-2"), id, 7.76, 1.5, QStringLiteral("1"));
+    wine.name = QStringLiteral("Wine");
     wine.t_order_tax = {taxOf(wine, "sm-vat", 10, "1")};
     TOrder soup = lineOf(id + QStringLiteral("-3"), id, 3.10, 1, QStringLiteral("2"));
     soup.t_order_tax = {taxOf(soup, "sm-vat", 10, "1"), taxOf(soup, "sm-city", 8, "0")};
