@@ -338,6 +338,7 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
       in.count = checksOfLinesCount;
       in.header = DOrder::fromJson(DOrder(order.dOrder).toJson());
       splitChecks = co_await NewOrderCheckoutBlocInterface::splitBySeats(*d_.orderMath, std::move(in));
+      for (auto& [name, check] : splitChecks) check.checkOfLine = checksOfLines;
     } else if (bySeats) {
       in.count = static_cast<int>(order.dOrder.guestcount);
       // As the split made them: the seats' parts of the order's own figures.

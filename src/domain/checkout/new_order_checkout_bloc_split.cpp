@@ -61,6 +61,7 @@ QCoro::Task<> NewOrderCheckoutBloc::onSplitCheckBySeats(const SplitCheckBySeatEv
     in.paymentRows = out.state().aOrderReference->tOrderPriceTypes;
     SplitChecks checks = co_await NewOrderCheckoutBlocInterface::splitBySeats(*d_.orderMath, std::move(in));
     if (!out.isActive()) co_return;
+    for (auto& [name, check] : checks) check.checkOfLine = event.checkOfLine;
     const NewOrderCheckoutState& state = out.state();
     if (!state.aOrderReference) throw std::invalid_argument("There is no order to split");
     std::optional<int> open;

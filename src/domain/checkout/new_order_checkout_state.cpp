@@ -69,7 +69,8 @@ Json aggregateForm(const std::optional<AOrder>& order) {
 bool sameCheck(const SplitCheck& a, const SplitCheck& b) {
   return a.name == b.name && a.splitType == b.splitType && a.total == b.total && a.cashTotal == b.cashTotal &&
          a.cardTotal == b.cardTotal && a.priceDifference == b.priceDifference && a.subtotal == b.subtotal &&
-         a.paid == b.paid && a.remaining == b.remaining && a.figures == b.figures;
+         a.paid == b.paid && a.remaining == b.remaining && a.figures == b.figures &&
+         a.checkOfLine == b.checkOfLine;
 }
 
 bool samePaymentTypes(const std::vector<STypesPayment>& a, const std::vector<STypesPayment>& b) {

@@ -198,16 +198,22 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
         otherPaid = rSplitChecks(otherPaid + sum);
       }
     }
-    for (const TOrderDiscounts& row : in.discountRows) {
-      if (row.mark_deleted != QStringLiteral("0") || row.t_order_id != QStringLiteral("0") ||
-          row.discount_id == QStringLiteral("-1") || row.discount_percent == 0) {
-        continue;
-      }
-      if (row.parentid == QStringLiteral("0")) {
-        card.discountpercent = cash.discountpercent = row.discount_percent;
-      } else {
-        card.discountpercent = rSplitChecks(card.discountpercent - row.discount_percent);
-        cash.discountpercent = rSplitChecks(cash.discountpercent - row.discount_percent);
+    // The order's percent discount is the header's, as the seats' own
+    // figures take it: an order can hold it without a row of its own.
+    if (in.header) {
+      card.discountpercent = cash.discountpercent = in.header->discountpercent;
+    } else {
+      for (const TOrderDiscounts& row : in.discountRows) {
+        if (row.mark_deleted != QStringLiteral("0") || row.t_order_id != QStringLiteral("0") ||
+            row.discount_id == QStringLiteral("-1") || row.discount_percent == 0) {
+          continue;
+        }
+        if (row.parentid == QStringLiteral("0")) {
+          card.discountpercent = cash.discountpercent = row.discount_percent;
+        } else {
+          card.discountpercent = rSplitChecks(card.discountpercent - row.discount_percent);
+          cash.discountpercent = rSplitChecks(cash.discountpercent - row.discount_percent);
+        }
       }
     }
 

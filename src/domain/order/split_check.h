@@ -54,6 +54,11 @@ struct SplitCheck {
   double remaining = 0;
   // None for a check made before its split worked them out.
   std::optional<CheckFigures> figures;
+  // The check (1 to n) of every main line by its id when the operator put
+  // the lines on the checks; empty when the checks follow the seats or are
+  // equal. The stored lines keep their seats, so a paper of the check reads
+  // its lines from here.
+  std::map<QString, int> checkOfLine;
 
   // The label text: compact JSON of seven string members in a fixed order.
   // Other readers find a check's payments by searching the stored labels

@@ -60,12 +60,17 @@ class SplitMoneyTest : public CheckoutTest {
 
   // The order worked out by the engine and stored as the order screen
   // stores it.
-  void storeWalkOrder(const QString& id) {
+  // `discountPercent`: an order discount the header holds as it came, with
+  // no discount row of its own (an order made on another terminal or in the
+  // back office).
+  void storeWalkOrder(const QString& id, double discountPercent = 0) {
     std::vector<TOrder> lines;
     TOrder steak = lineOf(id + QStringLiteral("-1"), id, 24.84, 1, QStringLiteral("1"));
+    steak.name = QStringLiteral("Steak");
     steak.discountpercent = 5;
     steak.t_order_tax = {taxOf(steak, "sm-vat", 10, "1")};
     TOrder wine = lineOf(id + QStringLiteral("-2"), id, 7.76, 1.5, QStringLiteral("1"));
+    wine.name = QStringLiteral("Wine");
     wine.t_order_tax = {taxOf(wine, "sm-vat", 10, "1")};
     TOrder soup = lineOf(id + QStringLiteral("-3"), id, 3.10, 1, QStringLiteral("2"));
     soup.t_order_tax = {taxOf(soup, "sm-vat", 10, "1"), taxOf(soup, "sm-city", 8, "0")};
@@ -74,6 +79,7 @@ class SplitMoneyTest : public CheckoutTest {
     args.dOrder = newHeader(id, DOrderType::tableService);
     args.dOrder.objectid = QStringLiteral("101");
     args.dOrder.guestcount = 2;
+    args.dOrder.discountpercent = discountPercent;
     OrderCalcArgs calc;
     calc.tOrders = &lines;
     const CalculateOrderModel model = run(sl<OrderMath>()->calc(args.dOrder, calc));
@@ -85,14 +91,16 @@ class SplitMoneyTest : public CheckoutTest {
 
   // The walk's order under a pricing rule (a cash discount in percent, none
   // when null; the card price's increase in percent), opened at the
-  // checkout, which gives it an order discount of 10 %.
-  void openDiscountedWalkOrder(const QString& id, const char* cashDiscount, double increase) {
+  // checkout, which gives it an order discount of 10 % (or which finds it
+  // on the header as the order came, `onHeader`).
+  void openDiscountedWalkOrder(const QString& id, const char* cashDiscount, double increase, bool onHeader = false) {
     run(LocalDB::instance().rawUpdate(
         QStringLiteral("DELETE FROM c_base_config WHERE key_name = 'cash_discount_percent'")));
     if (cashDiscount) setting("cash_discount_percent", QLatin1String(cashDiscount));
     OrderUtils::setPriceIncreaseFactor(1 + increase / 100);
-    storeWalkOrder(id);
+    storeWalkOrder(id, onHeader ? 10 : 0);
     load(id);
+    if (onHeader) return;
     const size_t discounted = loadedCount();
     add(UpdateDiscountForDOrderEvent{10, std::nullopt, QStringLiteral("Regular"), std::nullopt});
     spinUntil([&] { return loadedCount() > discounted; });

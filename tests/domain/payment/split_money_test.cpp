@@ -17,6 +17,7 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
     bool bySeats;
     bool cashFirst;
     const char* otherType = "2";  // the check not paid in cash pays by it: the card, or another type
+    bool discountOnHeader = false;  // the order came with its discount on the header, without a row
   };
   const std::vector<Case> cases = {
       {"neither, by seats, cash first", nullptr, 0, true, true},
@@ -28,12 +29,15 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
       {"both, equal checks, card first", "3.5", 3.5, false, false},
       {"both, by seats, cash first, another type", "3.5", 3.5, true, true, "3"},
       {"both, equal checks, another type first", "3.5", 3.5, false, false, "3"},
+      {"both, by seats, cash first, discount on the header", "3.5", 3.5, true, true, "2", true},
+      {"cash discount, by seats, card first, discount on the header", "3.5", 0, true, false, "2", true},
+      {"both, equal checks, cash first, discount on the header", "3.5", 3.5, false, true, "2", true},
   };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QString id = QStringLiteral("95") + QString::number(++n);
-    openDiscountedWalkOrder(id, c.cashDiscount, c.increase);
+    openDiscountedWalkOrder(id, c.cashDiscount, c.increase, c.discountOnHeader);
     const Shown whole = shown();
     EXPECT_GT(whole.card, 0);
     const bool cashCheaper = c.cashDiscount || c.increase > 0;
@@ -247,6 +251,8 @@ TEST_F(SplitMoneyTest, AWholeOrderPaidAtOncePrintsEachDiscountOnce) {
     EXPECT_DOUBLE_EQ(cents(money(paper, "subtotal") - discount - cashDiscount + added), money(paper, "totalSum"))
         << paper.dump();
     if (c.inCash) EXPECT_DOUBLE_EQ(money(paper, "changeSum"), cents(50 - sum)) << paper.dump();
+    // The VAT the prices held is that of what was paid.
+    EXPECT_NEAR(listedSum(paper["includedTaxes"]), (sum - added) * 10 / 110, 0.02) << paper.dump();
   }
 }
 
@@ -298,6 +304,62 @@ TEST_F(SplitMoneyTest, AnOrderDiscountAfterACashPaymentLeavesThePaymentsCashDisc
             .arg(id));
     ASSERT_EQ(own.size(), 1u) << "the order discount has a row of its own";
     EXPECT_EQ(json::text(own[0], "comment"), "Regular");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Checks the operator made of lines, whatever the lines' seats: the steak
+// of seat 1 on the first check, the wine of seat 1 and the soup of seat 2
+// on the second. Each check's paper lists its own lines and adds up as
+// printed to what its payment paid, in cash and by card.
+TEST_F(SplitMoneyTest, ACheckOfLinesPrintsItsOwnLinesAndWhatItPaid) {
+  const QString id = QStringLiteral("941");
+  openDiscountedWalkOrder(id, "3.5", 3.5);
+  const std::map<QString, int> checkOf = {
+      {id + QStringLiteral("-1"), 1}, {id + QStringLiteral("-2"), 2}, {id + QStringLiteral("-3"), 2}};
+  const size_t before = loadedCount();
+  add(SplitCheckBySeatEvent{2, checkOf});
+  spinUntil([&] { return loadedCount() > before && bloc->state().splitChecks.size() == 2; });
+  const std::vector<SplitCheck> checks = shown().checks;
+  ASSERT_EQ(checks.size(), 2u);
+
+  select(0);
+  const PaymentOutcome one = pay(true, 40);
+  ASSERT_TRUE(one.stored()) << one.failure->message.toStdString();
+  load(id);
+  select(1);
+  const PaymentOutcome two = pay(false, 0);
+  ASSERT_TRUE(two.stored()) << two.failure->message.toStdString();
+  ASSERT_TRUE(two.order);
+  EXPECT_EQ(two.order->dOrder.closed, "1") << "the two checks settle the order";
+  load(id);
+  const AOrder stored = *bloc->state().aOrderReference;
+  const std::map<QString, Json> rows = storedPayments();
+
+  struct Paper {
+    const PaymentOutcome* paid;
+    int check;
+    const char* lines;
+  };
+  for (const Paper& p : {Paper{&one, 0, "Steak"}, Paper{&two, 1, "Wine|Soup"}}) {
+    SCOPED_TRACE(p.lines);
+    const Json paper = receipt(stored, p.paid->paymentId, checks[p.check]);
+    QStringList listed;
+    for (const Json& item : paper["items"]) {
+      const QString title = json::text(item, "title");
+      if (!title.startsWith(QLatin1Char(' '))) listed << title.section(QLatin1Char(' '), -1);
+    }
+    EXPECT_EQ(listed.join(QLatin1Char('|')), QLatin1String(p.lines)) << paper.dump();
+    const double payment = json::toDouble(json::text(rows.at(p.paid->paymentId), "sum"));
+    EXPECT_DOUBLE_EQ(money(paper, "totalSum"), payment) << paper.dump();
+    const double cashDiscount = -money(paper, "cashDiscountSum");
+    const double discount = paper.value("showDiscountSum", false) ? -money(paper, "discountSum") : 0;
+    const double added = listedSum(paper["notIncludedTaxes"]);
+    EXPECT_DOUBLE_EQ(cents(money(paper, "subtotal") - discount - cashDiscount + added), payment) << paper.dump();
+    EXPECT_NEAR(listedSum(paper["includedTaxes"]), (payment - added) * 10 / 110, 0.02) << paper.dump();
   }
 }
 

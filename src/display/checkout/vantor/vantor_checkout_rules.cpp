@@ -309,11 +309,13 @@ DoneWay doneWayOf(DOrderType type) {
 }
 
 Json checkForm(const SplitCheck& check) {
+  Json lines = Json::object();
+  for (const auto& [id, number] : check.checkOfLine) lines[json::utf8(id)] = number;
   return Json{{"name", json::utf8(check.name)},         {"splitType", json::utf8(check.splitType)},
               {"total", check.total},                   {"cashTotal", check.cashTotal},
               {"cardTotal", check.cardTotal},           {"priceDifference", check.priceDifference},
               {"subtotal", check.subtotal},             {"paid", check.paid},
-              {"remaining", check.remaining}};
+              {"remaining", check.remaining},           {"checkOfLine", std::move(lines)}};
 }
 
 std::optional<SplitCheck> checkOfForm(const std::optional<Json>& form) {
@@ -332,6 +334,12 @@ std::optional<SplitCheck> checkOfForm(const std::optional<Json>& form) {
   check.subtotal = number("subtotal");
   check.paid = number("paid");
   check.remaining = number("remaining");
+  const auto lines = form->find("checkOfLine");
+  if (lines != form->end() && lines->is_object()) {
+    for (auto it = lines->begin(); it != lines->end(); ++it) {
+      if (it.value().is_number_integer()) check.checkOfLine[json::qs(it.key())] = it.value().get<int>();
+    }
+  }
   return check;
 }
 

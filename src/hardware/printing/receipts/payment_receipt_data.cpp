@@ -7,6 +7,7 @@
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "domain/checkout/split_checks.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
 #include "domain/order/split_figures.h"
@@ -109,6 +110,13 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
       break;
     }
   }
+  // A check the operator put lines on holds those lines, whatever their
+  // seats: its paper lists and works out them.
+  if (splitCheck && !splitCheck->checkOfLine.empty()) {
+    NewOrderCheckoutBlocInterface::labelByCheckOfLine(order.tOrders, splitCheck->checkOfLine);
+    for (TOrder& line : order.tOrders)
+      NewOrderCheckoutBlocInterface::labelByCheckOfLine(line.modifiers, splitCheck->checkOfLine);
+  }
   header.cashDiscountGiven = order.cashDiscountGiven();
   OrderCalcArgs totalsArgs;
   totalsArgs.tOrders = &order.tOrders;
@@ -210,13 +218,17 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   std::optional<std::map<QString, double>> cashPriced;
   if (kind == Kind::seat) {
     DOrder seatHeader = DOrder::copy(header);
-    seatHeader.discountamount = r(header.discountamount - discountRowsSum);
+    // The order's own amount discount: what the header holds beyond the cash
+    // discounts, never below nothing.
+    seatHeader.discountamount = std::max(0.0, r(header.discountamount - discountRowsSum));
     seatHeader.cashDiscountGiven = 0;
     OrderCalcArgs seatArgs;
     seatArgs.autogratuityDetails = autogratuity;
     const std::vector<CheckFigures> all =
         co_await SplitShares::seatChecks(*orderMath, seatHeader, order.tOrders, checks, seatArgs);
     if (checkNumber >= 1 && checkNumber <= static_cast<int>(all.size())) checkFigures = all[checkNumber - 1];
+    // Checks of lines keep the figures the checkout gave them.
+    if (splitCheck && !splitCheck->checkOfLine.empty() && splitCheck->figures) checkFigures = splitCheck->figures;
     if (checkFigures && checkCash > 0) {
       // Paid in cash, the seat's prices are the cash prices.
       OrderCalcArgs cashSeatArgs = seatArgs;
@@ -230,7 +242,7 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     // Equal checks share the order's own figures, before any cash discount
     // a payment took: its taxes as well, which the stored discount lowered.
     DOrder shared = DOrder::copy(header);
-    shared.discountamount = r(header.discountamount - discountRowsSum);
+    shared.discountamount = std::max(0.0, r(header.discountamount - discountRowsSum));
     shared.cashDiscountGiven = 0;
     std::vector<TOrder> sharedLines;
     for (const TOrder& line : order.tOrders) sharedLines.push_back(TOrder::copy(line));

@@ -590,6 +590,8 @@ TEST_F(VantorCheckoutScreenTest, ChecksMadeOnTheSplitPageArePaidOneAtATime) {
   ASSERT_TRUE(paying.has_value());
   EXPECT_EQ(paying->name, bloc->state().splitChecks.at(0).name);
   EXPECT_DOUBLE_EQ(paying->cashTotal, 10);
+  // Its paper reads the check's lines from it: the stored lines keep seats.
+  EXPECT_EQ(paying->checkOfLine, (std::map<QString, int>{{"93201", 1}, {"93202", 2}}));
   c.reset();
   bloc->add(DisposeEvent{});
   load("9320");

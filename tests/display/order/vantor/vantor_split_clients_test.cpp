@@ -131,11 +131,12 @@ TEST(VantorSplitChecksTest, TicksStayOnOneCheckAndDropsMoveOnlyTheTickedLines) {
   }
 }
 
-// An order without a number counts its checks from one.
-TEST(VantorSplitChecksTest, TheCardHeaderCountsOnFromTheOrderNumber) {
+// A new check carries the order's number and its place, never the next
+// order's number; an order without a number counts its checks from one.
+TEST(VantorSplitChecksTest, TheCardHeaderCarriesTheOrderNumberAndTheCheckPlace) {
   AppLocalizations::instance().load(QStringLiteral("en"));
   const std::vector<std::pair<const char*, const char*>> cases{
-      {"12", "#12, Tab: Any Client|#13, Tab: Any Client"},
+      {"12", "#12, Tab: Any Client|#12-2, Tab: Any Client"},
       {"", "#1, Tab: Any Client|#2, Tab: Any Client"},
       {"12a", "#1, Tab: Any Client|#2, Tab: Any Client"},
   };

@@ -52,8 +52,12 @@ void VantorSplitChecksController::refresh() {
   const qint64 first = VantorSplitChecks::orderNumber(state_.dOrder);
   std::vector<VantorSplitCardRow> cards;
   for (const auto& [check, lines] : checks_.checks()) {
+    // The first check is the order itself; the others carry the order's
+    // number and their place, so none reads as the number of another order.
     // An order without a number yet counts its checks from one.
-    const QString shown = QString::number(first > 0 ? first + check : check + 1);
+    const QString shown = first <= 0    ? QString::number(check + 1)
+                          : check == 0 ? QString::number(first)
+                                       : QStringLiteral("%1-%2").arg(first).arg(check + 1);
     cards.push_back({check, AppLocalizations::instance().format(u"vantorSplitCheckHeader",
                                                                 {{QStringLiteral("number"), shown}})});
     modelOf(check).updateRecords(vantorSplitRows(checks_, lines, true));
