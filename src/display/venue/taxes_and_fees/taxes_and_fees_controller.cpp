@@ -182,12 +182,12 @@ void TaxesAndFeesController::showRows() {
   for (const SNDSType& record : list_->state().taxesAndFeesList) {
     if (record.type != shown) continue;
     TaxFeeRow row{record.name, QString()};
-    if (record.included == QLatin1String("0")) {
-      row.detail = AppLocalizations::instance().format(
-                       u"taxesAndFeesIncrease",
-                       {{QStringLiteral("value"), TaxesAndFeesTexts::valueText(record.value)}}) +
-                   QLatin1Char('%');
-    }
+    const QString percent = TaxesAndFeesTexts::valueText(record.value);
+    // A tax within the price still says how much of it is tax.
+    row.detail = record.included == QLatin1String("0")
+                     ? AppLocalizations::instance().format(u"taxesAndFeesIncrease", {{QStringLiteral("value"), percent}})
+                     : percent;
+    row.detail += QLatin1Char('%');
     rows.push_back(std::move(row));
   }
   rows_.updateRecords(std::move(rows));
