@@ -373,6 +373,35 @@ TEST_F(SalesPointScreensTest, TheAddressDialogLooksUpTheSalesPointsCountryAndHan
   EXPECT_TRUE(editor->canSave());
 }
 
+// The dialog names the sales point's country, whichever form of id the
+// back office gives it (the United States' comes as a text); an id it does
+// not list names the country whose states the form offers.
+TEST_F(SalesPointScreensTest, TheAddressDialogNamesTheSalesPointsCountry) {
+  struct Case {
+    const char* name;
+    std::optional<QString> countryId;
+    std::optional<QString> salesPoint;
+    const char* country;
+  };
+  const Case cases[] = {
+      {"a new sales point of the default country", std::nullopt, std::nullopt, "United States"},
+      {"a stored sales point of the default country", std::nullopt, QStringLiteral("2"), "United States"},
+      {"a new sales point in Kazakhstan", QStringLiteral("398"), std::nullopt, "Kazakhstan"},
+      {"a country id the back office does not list", QStringLiteral("1"), QStringLiteral("2"), "United States"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefs.remove(QStringLiteral("country_id"));
+    if (c.countryId) prefs[QStringLiteral("country_id")] = *c.countryId;
+    auto editor = openEditor(c.salesPoint);
+    editor->openAddress();
+    auto* dialog = dialogs.last<SalesPointAddressDialog>();
+    ASSERT_NE(dialog, nullptr);
+    spinUntil([&] { return !dialog->countryName().isEmpty(); });
+    EXPECT_EQ(dialog->countryName(), QString::fromUtf8(c.country));
+  }
+}
+
 // A picked file becomes the logo only when it is a picture small enough;
 // the save then uploads its bytes and stores the address the upload gave.
 TEST_F(SalesPointScreensTest, APickedLogoFileIsCheckedShownAndUploadedWithTheSave) {
