@@ -52,6 +52,16 @@ QString SalesPointAddressDialog::countryName() const {
   return QString();
 }
 
+QString SalesPointAddressDialog::listsFailure() const {
+  if (!scope_) return QString();
+  const LocationError* failed = scope_->bloc()->state().as<LocationError>();
+  return failed ? failed->message() : QString();
+}
+
+void SalesPointAddressDialog::reloadLists() {
+  if (scope_ && !listsFailure().isEmpty()) scope_->bloc()->add(LocationEvent::reload());
+}
+
 QStringList SalesPointAddressDialog::regionNames() const {
   if (!scope_) return {};
   return LocationFields::units(LocationFieldKind::region, scope_->bloc()->state(), {}).texts.value_or(QStringList());

@@ -14,6 +14,7 @@
 #include "display/venue/sales_points/sales_point_editor_controller.h"
 #include "display/venue/sales_points/sales_points_list_controller.h"
 #include "sales_points_fixture.h"
+#include "support/held_back_office.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/forms/form_machine.h"
@@ -400,6 +401,31 @@ TEST_F(SalesPointScreensTest, TheAddressDialogNamesTheSalesPointsCountry) {
     spinUntil([&] { return !dialog->countryName().isEmpty(); });
     EXPECT_EQ(dialog->countryName(), QString::fromUtf8(c.country));
   }
+}
+
+// Lists the back office holds past the editors' wait (the client's time
+// limit runs on the test's clock) end with the client's time-out on the
+// dialog; a reload once it answers reads them, with what was typed kept.
+TEST_F(SalesPointScreensTest, AddressListsTheBackOfficeHoldsEndWithTheTimeOutAndAReload) {
+  auto editor = openEditor(QStringLiteral("2"));
+  SalesPointAddressDialog* dialog = nullptr;
+  {
+    HeldBackOffice held(server, {QStringLiteral("/api/v1.9/countryList"), QStringLiteral("/api/v1.9/regionList")});
+    editor->openAddress();
+    dialog = dialogs.last<SalesPointAddressDialog>();
+    ASSERT_NE(dialog, nullptr);
+    spinUntil([&] { return held.held > 0; });
+    dialog->edit(QStringLiteral("street"), QStringLiteral("7 Quay Lane"));
+    clock->advance(FormWrites::answerWait.count());
+    spinUntil([&] { return !dialog->listsFailure().isEmpty(); });
+    EXPECT_TRUE(dialog->listsFailure().contains(RequestTimeoutException::text())) << dialog->listsFailure().toStdString();
+    EXPECT_TRUE(dialog->isOpen()) << "the dialog stays, to be left or read again";
+  }
+  dialog->reloadLists();
+  spinUntil([&] { return !dialog->countryName().isEmpty(); });
+  EXPECT_EQ(dialog->countryName(), QStringLiteral("United States"));
+  EXPECT_EQ(dialog->listsFailure(), QString());
+  EXPECT_EQ(dialog->current().street, QStringLiteral("7 Quay Lane"));
 }
 
 // A picked file becomes the logo only when it is a picture small enough;
