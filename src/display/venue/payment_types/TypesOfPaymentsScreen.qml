@@ -13,7 +13,7 @@ Rectangle {
     color: KitTheme.colors.surface
 
     Component.onCompleted: screen.controller.start()
-    onWidthChanged: screen.controller.updateLayout()
+    onWidthChanged: if (screen.controller) screen.controller.updateLayout()
 
     component Divider: Rectangle {
         height: 1
