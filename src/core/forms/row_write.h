@@ -3,9 +3,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <exception>
 
 #include "core/json/json.h"
+
+// How long a back-office editor waits for an answer before it says the
+// server did not answer in time and gives the page back: a write for its
+// machine's answer, a back-office read for its reply (the portal's pages,
+// the address forms' lists).
+struct FormWrites {
+  static inline std::chrono::milliseconds answerWait{30'000};
+};
 
 // What became of one row's write to the back office or the venue's local
 // server: the row as it was stored, or the refusal with the column it names.

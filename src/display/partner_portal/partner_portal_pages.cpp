@@ -149,6 +149,7 @@ std::unique_ptr<QObject> makeMerchantEditor(const PartnerPortalPageDeps& deps, M
                                           deps.container->merchants);
   s.locations = deps.locations;
   s.confirm = askToDelete(deps.dialogs);
+  s.dialogs = deps.dialogs;
   std::shared_ptr<MerchantCatalogBloc> catalogue = scope.blocFor(PartnerPageController::partnerOf(params));
   s.reloadCatalogue = [catalogue] { catalogue->add(MerchantCatalogReload{}); };
   s.snack = deps.snack;

@@ -17,12 +17,6 @@
 #include "core/forms/row_write.h"
 #include "core/json/json.h"
 
-// How long an editor's write waits for its machine's answer before the form
-// says the back office did not answer in time and gives the page back.
-struct FormWrites {
-  static inline std::chrono::milliseconds answerWait{30'000};
-};
-
 // An editor's writes through the named machine that owns them: an event
 // in, the machine's end state out, read as the form reads a write. A save
 // or a delete is stored when the end state is the one the write waits for

@@ -1,6 +1,6 @@
 // The catalogue import on screen: its machine's drops and transitions, the
 // preview, the progress card and the error views as the controller shows
-// them, the items' access PIN before any write, one import at a time, the
+// them, the access PIN of each written table before any write, one import at a time, the
 // template, the page and the Yorv tab offscreen, and a workbook written by
 // openpyxl imported end to end against the simulated back office.
 #include <gtest/gtest.h>
@@ -260,45 +260,85 @@ TEST_F(InventoryImportFixture, StagesThatHaveComeAsFarAreShownOnce) {
   EXPECT_EQ(importingStates, 1);
 }
 
-// A workbook of new rows asks the add flag, one that only updates rows the
-// edit flag: one's own PIN without that flag imports nothing, a PIN that
-// holds it imports.
-TEST_F(InventoryImportFixture, NewRowsAskTheAddFlagAndUpdatedRowsTheEditFlag) {
+// Each kind a workbook writes asks the right of its own table: new rows the
+// add flag, updated rows the edit flag. A signed-in employee who holds every
+// flag of every catalogue right but that one imports nothing with their own
+// PIN, and imports with a PIN that holds it.
+TEST_F(InventoryImportFixture, EachKindAsksTheRightOfItsTableWithTheFlagOfItsWrites) {
   struct Case {
     const char* name;
+    ApplicationRightModel* right;
     RightFlag flag;
     ImportDraft draft;
   };
-  ImportDraft updatesOnly;
-  updatesOnly.items.updateCandidates = itemsAndTaxes().items.updateCandidates;
+  ApplicationRightModel everyFlag;
+  everyFlag.view = everyFlag.edit = everyFlag.add = everyFlag.delete_ = everyFlag.print = true;
+  ImportDraft updatedItems;
+  updatedItems.items.updateCandidates = itemsAndTaxes().items.updateCandidates;
+  ImportDraft newCategories;
+  newCategories.categories.createCandidates = {Category{QStringLiteral("Drinks"), {}}};
+  ImportDraft updatedCategories;
+  updatedCategories.categories.updateCandidates = {{QStringLiteral("c1"), Category{QStringLiteral("Desserts"), {}}}};
+  ImportDraft newModifiers;
+  newModifiers.modifiers.createCandidates = {Modifier::Group{QStringLiteral("Sauces"), 0, 2, false},
+                                             Modifier::Item{QStringLiteral("Ketchup"), 0.5, QStringLiteral("Sauces")}};
+  ImportDraft updatedModifiers;
+  updatedModifiers.modifiers.updateCandidates = {{QStringLiteral("m1"), Modifier::Group{QStringLiteral("Sides"), 0, 1, false}}};
+  ImportDraft updatedTaxes;
+  updatedTaxes.taxRates.updateCandidates = {{QStringLiteral("t1"), taxRate(QStringLiteral("VAT"))}};
+  const std::vector<Case> cases = {
+      {"new tax rates", &ApplicationRights::sNdsType, RightFlag::add, taxesOnly(2)},
+      {"updated tax rates", &ApplicationRights::sNdsType, RightFlag::edit, updatedTaxes},
+      {"updated items", &ApplicationRights::sItems, RightFlag::edit, updatedItems},
+      {"new categories", &ApplicationRights::sItems, RightFlag::add, newCategories},
+      {"updated categories", &ApplicationRights::sItems, RightFlag::edit, updatedCategories},
+      {"new modifier groups and modifiers", &ApplicationRights::sModifier, RightFlag::add, newModifiers},
+      {"updated modifier groups", &ApplicationRights::sModifier, RightFlag::edit, updatedModifiers},
+  };
   TypedPinAccessPin typed;
   accessPin = &typed;
   importHold.released = true;
-  expectEachFlagAskedAndOnlyItGrants(
-      typed, ApplicationRights::sItems,
-      std::vector<Case>{{"new tax rates", RightFlag::add, taxesOnly(2)},
-                        {"updated items", RightFlag::edit, updatesOnly}},
-      [&](const Case& c, bool) -> std::size_t {
-        draft = c.draft;
-        auto screen = make();
-        attach(*screen);
-        const int before = imports->imports;
-        run(screen->continueFlow());
-        QTest::qWaitFor([&] { return screen->status() == ImportStatus::Success; }, 200);
-        return static_cast<std::size_t>(imports->imports - before);
-      });
+  for (const Case& c : cases) {
+    for (const bool grantingPin : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (grantingPin ? ", a PIN that holds the flag" : ", one's own PIN"));
+      for (ApplicationRightModel* right : {&ApplicationRights::sItems, &ApplicationRights::sModifier,
+                                           &ApplicationRights::sNdsType})
+        right->copyFlags(everyFlag);
+      c.right->copyFlags(flagsAllBut(c.flag));
+      typed.typed = grantingPin ? flagsOnly(c.flag) : flagsAllBut(c.flag);
+      typed.flags.clear();
+      typed.asked.clear();
+      draft = c.draft;
+      auto screen = make();
+      attach(*screen);
+      const int before = imports->imports;
+      run(screen->continueFlow());
+      QTest::qWaitFor([&] { return screen->status() == ImportStatus::Success; }, 200);
+      EXPECT_EQ(typed.flags, std::vector<RightFlag>{c.flag});
+      EXPECT_EQ(typed.asked, QStringList{c.right->rightname});
+      EXPECT_EQ(imports->imports - before, grantingPin ? 1 : 0);
+    }
+  }
 
-  // Both in one workbook: both flags, each PIN typed holding its own.
+  // Items and tax rates in one workbook: the add check names both tables,
+  // the edit check the items alone.
   draft = itemsAndTaxes();
-  signInWithoutFlag(typed, ApplicationRights::sItems, RightFlag::add, true);
-  ApplicationRights::sItems.edit = false;
-  typed.typed.edit = true;
+  for (ApplicationRightModel* right : {&ApplicationRights::sItems, &ApplicationRights::sModifier,
+                                       &ApplicationRights::sNdsType})
+    right->copyFlags(everyFlag);
+  typed.flags.clear();
+  typed.asked.clear();
+  typed.typedPins = 0;
   auto screen = make();
   attach(*screen);
   run(screen->continueFlow());
   ASSERT_TRUE(QTest::qWaitFor([&] { return screen->status() == ImportStatus::Success; }));
   EXPECT_EQ(typed.flags, (std::vector<RightFlag>{RightFlag::add, RightFlag::edit}));
-  ApplicationRights::sItems.clearFlags();
+  EXPECT_EQ(typed.asked, (QStringList{"s_items", "s_nds_type", "s_items"}));
+  EXPECT_EQ(typed.typedPins, 0) << "an employee holding every flag types no PIN";
+  for (ApplicationRightModel* right : {&ApplicationRights::sItems, &ApplicationRights::sModifier,
+                                       &ApplicationRights::sNdsType})
+    right->clearFlags();
 }
 
 TEST_F(InventoryImportFixture, TheItemsPinGuardsBothContinuesAndAFailedImportCanBeFinished) {
@@ -307,7 +347,7 @@ TEST_F(InventoryImportFixture, TheItemsPinGuardsBothContinuesAndAFailedImportCan
   pin.grant = false;
   run(screen->continueFlow());
   QTest::qWait(10);
-  EXPECT_EQ(pin.asked, QStringList({"s_items"}));
+  EXPECT_EQ(pin.asked, QStringList({"s_items", "s_nds_type"}));
   EXPECT_EQ(imports->imports, 0) << "nothing is written without the PIN";
   EXPECT_EQ(screen->status(), ImportStatus::Preview);
 
@@ -329,8 +369,10 @@ TEST_F(InventoryImportFixture, TheItemsPinGuardsBothContinuesAndAFailedImportCan
   ASSERT_TRUE(QTest::qWaitFor([&] { return screen->status() == ImportStatus::Success; }));
   ASSERT_TRUE(imports->resumedFrom.has_value());
   EXPECT_EQ(imports->resumedFrom->taxRates.completedCount(), 1) << "the resume starts where the failure stopped";
-  // Refused at its first check, then new rows and updated rows each, twice.
-  EXPECT_EQ(pin.asked, QStringList({"s_items", "s_items", "s_items", "s_items", "s_items", "s_items"}));
+  // Refused at its first check, then new rows and updated rows each, twice:
+  // new items and tax rates, updated items.
+  EXPECT_EQ(pin.asked, QStringList({"s_items", "s_nds_type", "s_items", "s_nds_type", "s_items", "s_items",
+                                    "s_nds_type", "s_items", "s_nds_type", "s_items"}));
   EXPECT_EQ(pin.flags, (std::vector<RightFlag>{RightFlag::add, RightFlag::add, RightFlag::edit, RightFlag::add,
                                                RightFlag::add, RightFlag::edit}));
   const std::vector<InventoryImportProgressRow>& rows = screen->progressLines();
@@ -639,7 +681,7 @@ TEST_F(InventoryImportEndToEnd, AnOpenpyxlWorkbookIsAttachedPreviewedAndImported
   screen.continueImport();
   ASSERT_TRUE(QTest::qWaitFor([&] { return screen.status() == ImportStatus::Success || screen.status() == ImportStatus::Error; }, 20'000));
   ASSERT_EQ(screen.status(), ImportStatus::Success) << (screen.errorLines().empty() ? "" : screen.errorLines()[0].text().toStdString());
-  EXPECT_EQ(pin.asked, QStringList({"s_items"}));
+  EXPECT_EQ(pin.asked, QStringList({"s_items", "s_modifier", "s_nds_type"})) << "new rows of every table it writes";
 
   EXPECT_EQ(stored("s_nds_type", "name LIKE 'Zq %'").size(), 3u);
   EXPECT_EQ(json::text(stored("s_nds_type", "name = 'Zq low'")[0], "value"), "2.5");

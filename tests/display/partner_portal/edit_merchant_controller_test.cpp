@@ -12,12 +12,33 @@
 #include "data/sources/remote/remote_db.h"
 #include "display/partner_portal/merchants/edit_merchant_controller.h"
 #include "support/back_office_fixture.h"
+#include "support/held_back_office.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/forms/form_field.h"
 
 namespace {
 
 const QString kMerchantUpdate = QStringLiteral("/api/v1.9/partner/account/update");
 const QString kMerchantRemoval = QStringLiteral("/api/v1.9/partner/account/remove");
+const QString kMerchantInfo = QStringLiteral("/api/v1.9/partner/account/info");
+
+// The questions the editor raised, each answered as `discard` says.
+class MerchantQuestions : public KitDialogHost {
+ public:
+  bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
+    auto* question = qobject_cast<KitConfirmDialog*>(dialog.get());
+    if (!question) return false;
+    raised << question->property("message").toString();
+    if (discard) {
+      question->confirm();
+    } else {
+      question->cancel();
+    }
+    return true;
+  }
+  QStringList raised;
+  bool discard = false;
+};
 
 // The editor of north.diner (11) over the simulated back office.
 class EditMerchantControllerTest : public BackOfficeFixture {
@@ -44,6 +65,7 @@ class EditMerchantControllerTest : public BackOfficeFixture {
       co_return consent;
     };
     s.close = [this] { ++closes; };
+    s.dialogs = [this]() -> KitDialogHost* { return &questions; };
     s.reloadCatalogue = [this] { ++reloads; };
     s.snack = [this](const QString& text) { told << text; };
     editor = std::make_unique<EditMerchantController>(std::move(s));
@@ -71,6 +93,7 @@ class EditMerchantControllerTest : public BackOfficeFixture {
   std::unique_ptr<EditMerchantController> editor;
   QStringList asked;
   QStringList told;
+  MerchantQuestions questions;
   bool consent = false;
   int closes = 0;
   int reloads = 0;
@@ -119,6 +142,89 @@ TEST_F(EditMerchantControllerTest, AFailedSaveIsToldAndKeepsTheForm) {
   EXPECT_EQ(editor->fio(), QStringLiteral("Lee Park-Moreau"));
   EXPECT_EQ(closes, 0);
   EXPECT_EQ(reloads, 0);
+}
+
+// The close button leaves an untouched form at once; after a change it asks,
+// and only a discard leaves.
+TEST_F(EditMerchantControllerTest, ClosingAsksBeforeAChangeIsDropped) {
+  struct Case {
+    const char* name;
+    std::function<void(EditMerchantController&)> change;
+    bool asks;
+  };
+  const Case cases[] = {
+      {"nothing changed", [](EditMerchantController&) {}, false},
+      {"a changed name", [](EditMerchantController& e) { e.setFio(QStringLiteral("Lee Park-Moreau")); }, true},
+      {"changed notes", [](EditMerchantController& e) { e.setDetails(QStringLiteral("Closed on Mondays")); }, true},
+      {"a name changed and typed back",
+       [](EditMerchantController& e) {
+         const QString was = e.fio();
+         e.setFio(QStringLiteral("Lee"));
+         e.setFio(was);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    closes = 0;
+    questions.raised.clear();
+    c.change(*editor);
+    questions.discard = false;
+    editor->close();
+    EXPECT_EQ(questions.raised.size(), c.asks ? 1 : 0);
+    EXPECT_EQ(closes, c.asks ? 0 : 1) << "keep editing stays";
+    if (!c.asks) continue;
+    EXPECT_EQ(questions.raised[0], AppLocalizations::instance().text(u"formsUnsavedMessage"));
+    questions.discard = true;
+    editor->close();
+    EXPECT_EQ(closes, 1);
+  }
+  EXPECT_TRUE(server.requestsTo(kMerchantUpdate).empty()) << "leaving sends nothing";
+}
+
+// A back office that holds its answer past the editors' wait (the client's
+// time limit runs on the test's clock): the page's load ends with the
+// client's time-out and a reload that works once it
+// answers; a save ends the same way, the form as typed and the page open.
+TEST_F(EditMerchantControllerTest, TheBackOfficeHoldingItsAnswerEndsTheLoadAndTheSaveWithTheTimeOut) {
+  {
+    HeldBackOffice held(server, {kMerchantInfo});
+    editor.reset();
+    bloc->close();
+    bloc = std::make_shared<MerchantBloc>(
+        11, std::make_shared<MerchantRepositoryImpl>(std::make_shared<PartnerDataSourceImpl>(&RemoteDB::shared)));
+    EditMerchantController::Services s;
+    s.bloc = bloc;
+    s.locations = std::make_shared<LocationRepositoryImpl>(
+        std::make_shared<LocationRemoteSourceImpl>(&RemoteDB::shared));
+    s.close = [this] { ++closes; };
+    s.snack = [this](const QString& text) { told << text; };
+    editor = std::make_unique<EditMerchantController>(std::move(s));
+    bloc->add(MerchantReload{});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.held == 1; }, 5'000));
+    clock->advance(FormWrites::answerWait.count());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->status() == EditMerchantController::Status::Failed; }, 1'000))
+        << "the load does not wait for the held answer";
+    EXPECT_TRUE(editor->errorText().contains(RequestTimeoutException::text())) << editor->errorText().toStdString();
+  }
+  bloc->add(MerchantReload{});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor->status() == EditMerchantController::Status::Form; }, 5'000))
+      << "the reload loads once the back office answers";
+
+  HeldBackOffice held(server, {kMerchantUpdate});
+  held.settled = [&] { return bloc->isIdle(); };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !place()->cityNames().isEmpty(); }, 5'000));
+  editor->setFio(QStringLiteral("Lee Park-Moreau"));
+  editor->save();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return held.held == 1; }, 5'000));
+  clock->advance(FormWrites::answerWait.count());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->busy(); }, 1'000)) << "the save does not wait for the held answer";
+  EXPECT_EQ(editor->status(), EditMerchantController::Status::Form);
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told[0].contains(RequestTimeoutException::text())) << told[0].toStdString();
+  EXPECT_EQ(editor->fio(), QStringLiteral("Lee Park-Moreau"));
+  EXPECT_EQ(closes, 0);
 }
 
 TEST_F(EditMerchantControllerTest, DeleteAsksTheCataloguesQuestionAndOnlyAConsentDeletes) {

@@ -488,9 +488,10 @@ TEST_F(TaxesAndFeesTest, ADeletedTaxIsChargedOnNoFee) {
 TEST_F(TaxesAndFeesTest, TheEditorStartsClonesChecksAndAsksBeforeLeaving) {
   auto page = section();
   page->selectKind(TaxesAndFeesController::Kind::Taxes);
+  // Each row says its percent; an added one says it raises the price.
   QStringList details;
   for (const TaxFeeRow& row : page->shownRows()) details << row.name + "|" + row.detail;
-  EXPECT_EQ(details, (QStringList{"VAT|", "City tax|Increase 2.0%", "Bottle deposit|Increase 7.25%"}));
+  EXPECT_EQ(details, (QStringList{"VAT|10.0%", "City tax|Increase 2.0%", "Bottle deposit|Increase 7.25%"}));
 
   page->add();
   EXPECT_TRUE(page->isNew());

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/forms/row_write.h"
 #include "core/json/json.h"
 #include "data/db/dio_client.h"
 #include "data/sources/remote/remote_db.h"
@@ -15,9 +16,11 @@ namespace {
 // Before a sign-in nothing may have chosen the back office's address yet.
 // The request carries no headers of its own: no token, no partner token.
 // Only the back office holds the lists: a venue's server and its clients
-// store their local server's address, which has none of them.
+// store their local server's address, which has none of them. An address
+// form waits for its lists as long as an editor waits for an answer.
 QCoro::Task<Json> postLocationCall(std::shared_ptr<DioClient> client, QString path, Json body) {
   RequestOptions options;
+  options.timeoutMs = FormWrites::answerWait.count();
   if (RemoteDB::inVenuePair()) {
     options.baseUrl = co_await RemoteDB::backOfficeBase();
   } else {

@@ -48,7 +48,7 @@ QCoro::Task<Json> PartnerAccessTypesRemoteSource::send(Method method, QString pa
   if (!token) throw PartnerPortalException(QStringLiteral("Partner token is not available"));
   co_await RemoteDB::setEndpoint();
   const std::shared_ptr<DioClient> client = backOffice_();
-  const RequestOptions options = RequestOptions::bearer(*token, client->baseUrl());
+  const RequestOptions options = partnerCallOptions(*token, client->baseUrl());
   std::optional<DioResponse> reply;
   switch (method) {
     case Method::get:

@@ -33,7 +33,7 @@ QCoro::Task<Json> PartnerEmployeesRemoteSource::send(QString path, std::optional
   if (!token) throw PartnerPortalException(QStringLiteral("Partner token is not available"));
   co_await RemoteDB::setEndpoint();
   const std::shared_ptr<DioClient> client = backOffice_();
-  const RequestOptions options = RequestOptions::bearer(*token, client->baseUrl());
+  const RequestOptions options = partnerCallOptions(*token, client->baseUrl());
   std::optional<DioResponse> reply;
   if (body)
     reply = co_await client->post(path, std::move(*body), options);

@@ -51,7 +51,7 @@ QCoro::Task<std::optional<DioResponse>> PartnerDataSourceImpl::send(QString path
   if (!token) failPartnerCall(QStringLiteral("Partner token is not available"));
   co_await RemoteDB::setEndpoint();
   const std::shared_ptr<DioClient> client = backOffice_();
-  co_return co_await client->post(path, std::move(body), RequestOptions::bearer(*token, client->baseUrl()));
+  co_return co_await client->post(path, std::move(body), partnerCallOptions(*token, client->baseUrl()));
 }
 
 QCoro::Task<Json> PartnerDataSourceImpl::call(QString path, Json body, Shape shape, QString prefix) {

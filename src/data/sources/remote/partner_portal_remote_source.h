@@ -10,6 +10,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/errors/exceptions.h"
+#include "core/forms/row_write.h"
 #include "data/db/dio_client.h"
 #include "data/db/partner_token_entry.h"
 #include "data/models/partner_portal_records.h"
@@ -30,6 +31,15 @@ class PartnerPortalException : public AppException {
  private:
   QString message_;
 };
+
+// A partner call's options: the partner token, and the editors' wait for an
+// answer, so that a page the back office does not answer ends with the
+// client's time-out instead of waiting as long as the server does.
+inline RequestOptions partnerCallOptions(const QString& token, const QUrl& base) {
+  RequestOptions options = RequestOptions::bearer(token, base);
+  options.timeoutMs = FormWrites::answerWait.count();
+  return options;
+}
 
 // The back office's partner endpoints, each a POST authorised by the partner
 // token read afresh. Without a stored token a call fails at once and sends

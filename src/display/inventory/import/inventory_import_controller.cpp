@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "core/async/guarded.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
@@ -194,18 +196,13 @@ QCoro::Task<> InventoryImportController::continueFlow() {
     co_return;
   }
   const std::shared_ptr<bool> alive = alive_;
-  // Creates and overwrites items, modifiers and tax rates in bulk: new rows
-  // ask the add flag, rows the workbook updates the edit flag, each of what
-  // is still to be written.
-  std::vector<RightFlag> flags;
-  const auto [creates, updates] = pendingWrites(bloc_->state());
-  if (creates) flags.push_back(RightFlag::add);
-  if (updates || !creates) flags.push_back(RightFlag::edit);
-  for (const RightFlag flag : flags) {
+  // Creates and overwrites catalogue rows in bulk: new rows ask the add
+  // flag, rows the workbook updates the edit flag, each on the rights of the
+  // tables still to be written.
+  for (const auto& [flag, rights] : pendingWrites(bloc_->state())) {
     AccessPinOptions options;
     options.flag = flag;
-    const bool granted = services_.accessPin && co_await services_.accessPin->showAccessToFeatureDialog(
-                                                    RightRefs{&ApplicationRights::sItems}, std::move(options));
+    const bool granted = services_.accessPin && co_await services_.accessPin->showAccessToFeatureDialog(rights, std::move(options));
     if (!*alive || !granted) co_return;
   }
   if (status() != asked) co_return;  // the state moved on while the PIN was asked
@@ -214,31 +211,39 @@ QCoro::Task<> InventoryImportController::continueFlow() {
 
 namespace {
 
-// Whether what an import still has to write holds new rows and rows to
-// update: a first run writes the whole draft, a continued one what its
-// stage left pending.
+// Adds `right` to the rights of the flags the draft's writes ask: new rows
+// the add flag, updated rows the edit flag.
 template <typename Draft>
-void countWrites(const Draft& draft, bool& creates, bool& updates) {
-  creates = creates || !draft.createCandidates.isEmpty();
-  updates = updates || !draft.updateCandidates.isEmpty();
+void askRight(const Draft& draft, const ApplicationRightModel& right, RightRefs& adds, RightRefs& edits) {
+  const auto add = [&right](RightRefs& to) {
+    if (std::find(to.begin(), to.end(), &right) == to.end()) to.push_back(&right);
+  };
+  if (!draft.createCandidates.isEmpty()) add(adds);
+  if (!draft.updateCandidates.isEmpty()) add(edits);
 }
 
 }  // namespace
 
-std::pair<bool, bool> InventoryImportController::pendingWrites(const InventoryImportState& state) {
+std::vector<std::pair<RightFlag, RightRefs>> InventoryImportController::pendingWrites(const InventoryImportState& state) {
   ImportDraft work;
   if (state.status == InventoryImportStatus::error && state.stage) {
     work = state.stage->unfinishedDraft();
   } else if (state.draft) {
     work = *state.draft;
   }
-  bool creates = false;
-  bool updates = false;
-  countWrites(work.items, creates, updates);
-  countWrites(work.categories, creates, updates);
-  countWrites(work.modifiers, creates, updates);
-  countWrites(work.taxRates, creates, updates);
-  return {creates, updates};
+  // Categories are item rows; groups and their modifiers modifier rows.
+  RightRefs adds;
+  RightRefs edits;
+  askRight(work.items, ApplicationRights::sItems, adds, edits);
+  askRight(work.categories, ApplicationRights::sItems, adds, edits);
+  askRight(work.modifiers, ApplicationRights::sModifier, adds, edits);
+  askRight(work.taxRates, ApplicationRights::sNdsType, adds, edits);
+  std::vector<std::pair<RightFlag, RightRefs>> asks;
+  if (!adds.empty()) asks.emplace_back(RightFlag::add, std::move(adds));
+  if (!edits.empty()) asks.emplace_back(RightFlag::edit, std::move(edits));
+  // Nothing left to write still passes the items' edit check.
+  if (asks.empty()) asks.emplace_back(RightFlag::edit, RightRefs{&ApplicationRights::sItems});
+  return asks;
 }
 
 void InventoryImportController::openTemplate() {

@@ -14,6 +14,7 @@
 
 #include "display/inventory/import/inventory_import_bloc.h"
 #include "display/inventory/import/inventory_import_rows.h"
+#include "domain/rights/application_rights.h"
 #include "ui_kit/record_list_model.h"
 #include "ui_kit/timed_message.h"
 
@@ -122,8 +123,9 @@ class InventoryImportController : public QObject {
   void messageChanged();
 
  private:
-  // Whether the writes still to come create rows, and whether they update.
-  static std::pair<bool, bool> pendingWrites(const InventoryImportState& state);
+  // The checks the writes still to come ask: each flag with the rights of
+  // the tables it writes.
+  static std::vector<std::pair<RightFlag, RightRefs>> pendingWrites(const InventoryImportState& state);
   void show(const InventoryImportState& state);
   void showError(const InventoryImportState& state);
 

@@ -7,6 +7,7 @@
 #include "core/validators/field_input_validator.h"
 #include "display/partner_portal/partner_portal_logging.h"
 #include "domain/location/location_scope.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/forms/form_field.h"
 
 namespace {
@@ -52,6 +53,7 @@ void EditMerchantController::onState(const MerchantState& next) {
     address_ = std::make_unique<PortalAddressFields>(
         false, info.address, info.timezone.isEmpty() ? std::nullopt : std::optional(info.timezone),
         location_->bloc());
+    opened_ = formData();
     Q_EMIT formChanged();
   }
   Q_EMIT stateChanged();
@@ -131,6 +133,19 @@ void EditMerchantController::remove(qreal windowWidth) {
       lcDisplayPortal(), QStringLiteral("EditMerchantController"), QStringLiteral("remove"));
 }
 
+bool EditMerchantController::changed() const { return opened_ && formData() != opened_; }
+
 void EditMerchantController::close() {
-  if (services_.close) services_.close();
+  KitDialogHost* host = services_.dialogs ? services_.dialogs() : nullptr;
+  if (!changed() || !host) {
+    if (services_.close) services_.close();
+    return;
+  }
+  const AppLocalizations& l10n = AppLocalizations::instance();
+  QPointer<EditMerchantController> self(this);
+  host->raise(std::make_shared<KitConfirmDialog>(
+      l10n.text(u"formsUnsavedTitle"), l10n.text(u"formsUnsavedMessage"), l10n.text(u"formsDiscard"),
+      l10n.text(u"formsKeepEditing"), [self] {
+        if (self && self->services_.close) self->services_.close();
+      }));
 }

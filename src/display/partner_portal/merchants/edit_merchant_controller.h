@@ -10,6 +10,7 @@
 
 #include "display/partner_portal/portal_address_fields.h"
 #include "domain/partner_portal/merchant_bloc.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 class LocationRepository;
 class LocationScope;
@@ -63,6 +64,9 @@ class EditMerchantController : public QObject {
     // The lists of the region and city fields.
     std::shared_ptr<LocationRepository> locations;
     std::function<QCoro::Task<bool>(QString message, qreal windowWidth)> confirm;
+    // Where the question before changes are dropped is asked; none leaves
+    // at once.
+    KitDialogHostLookup dialogs;
     std::function<void()> close;
     std::function<void()> reloadCatalogue;
     std::function<void(const QString&)> snack;
@@ -90,7 +94,11 @@ class EditMerchantController : public QObject {
   // Sends nothing while a field fails its rules.
   Q_INVOKABLE void save();
   Q_INVOKABLE void remove(qreal windowWidth);
+  // Leaves the page, asking first when something typed or picked would be
+  // lost.
   Q_INVOKABLE void close();
+  // Something typed or picked differs from the profile as it was opened.
+  bool changed() const;
 
  Q_SIGNALS:
   void stateChanged();
@@ -106,6 +114,8 @@ class EditMerchantController : public QObject {
   Subscription following_;
   // Made from the first profile shown and kept while the page lives.
   std::optional<UpdateMerchantFormData> form_;
+  // What the form said when it was made, to tell a change from it.
+  std::optional<UpdateMerchantFormData> opened_;
   std::unique_ptr<LocationScope> location_;
   std::unique_ptr<PortalAddressFields> address_;
   QString fioError_;

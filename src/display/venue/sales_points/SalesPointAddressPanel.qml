@@ -108,6 +108,28 @@ Rectangle {
                 width: parent.width - 40
                 spacing: 15
 
+                // The lists could not be read: why, and a way to read them again.
+                Row {
+                    objectName: "salesPointAddressListsFailure"
+                    visible: frame.dialog.listsFailure !== ""
+                    width: parent.width
+                    spacing: 12
+                    VelmarText {
+                        width: parent.width - reloadLists.width - parent.spacing
+                        anchors.verticalCenter: parent.verticalCenter
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                        text: frame.dialog.listsFailure
+                        textStyle: KitTheme.text.bodyMedium
+                        color: KitTheme.colors.error
+                    }
+                    VelmarOutlinedButton {
+                        id: reloadLists
+                        objectName: "salesPointAddressReloadLists"
+                        text: L10n.tr.format("reloadButton")
+                        tapAction: () => frame.dialog.reloadLists()
+                    }
+                }
                 Column {
                     width: parent.width
                     spacing: 6

@@ -39,12 +39,27 @@ QUrl SalesPointAddressDialog::source() const {
 
 QString SalesPointAddressDialog::countryName() const {
   if (!scope_) return QString();
-  const std::optional<CountryList> countries = scope_->bloc()->state().countries();
-  if (!countries) return QString();
-  for (const CountryUnit& country : *countries) {
-    if (country.id == countryId_) return country.name;
+  const LocationState& state = scope_->bloc()->state();
+  if (const std::optional<CountryList> countries = state.countries()) {
+    for (const CountryUnit& country : *countries) {
+      if (country.id == countryId_) return country.name;
+    }
   }
+  // A country the back office does not list under the stored id: the form
+  // offers the states of the country the lists fell back to, so it names
+  // that one rather than none.
+  if (const std::optional<RegionList> regions = state.regions()) return regions->parent.name;
   return QString();
+}
+
+QString SalesPointAddressDialog::listsFailure() const {
+  if (!scope_) return QString();
+  const LocationError* failed = scope_->bloc()->state().as<LocationError>();
+  return failed ? failed->message() : QString();
+}
+
+void SalesPointAddressDialog::reloadLists() {
+  if (scope_ && !listsFailure().isEmpty()) scope_->bloc()->add(LocationEvent::reload());
 }
 
 QStringList SalesPointAddressDialog::regionNames() const {

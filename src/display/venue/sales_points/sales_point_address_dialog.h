@@ -44,6 +44,9 @@ class SalesPointAddressDialog : public KitOverlayDialog {
   Q_PROPERTY(QString countryName READ countryName NOTIFY locationChanged)
   Q_PROPERTY(QStringList regionNames READ regionNames NOTIFY locationChanged)
   Q_PROPERTY(QStringList cityNames READ cityNames NOTIFY locationChanged)
+  // Why the lists could not be read (the back office's time-out among
+  // others); empty while they read or once they are in.
+  Q_PROPERTY(QString listsFailure READ listsFailure NOTIFY locationChanged)
   // The texts and the shown messages by key: "zipCode", "state", "city",
   // "unit", "street", "floor", "building", "entryCode".
   Q_PROPERTY(QVariantMap parts READ parts NOTIFY partsChanged)
@@ -60,6 +63,7 @@ class SalesPointAddressDialog : public KitOverlayDialog {
   void dismiss() override { close(); }
 
   QString countryName() const;
+  QString listsFailure() const;
   QStringList regionNames() const;
   QStringList cityNames() const;
   QVariantMap parts() const;
@@ -75,6 +79,8 @@ class SalesPointAddressDialog : public KitOverlayDialog {
   // The zip code field lost the focus.
   Q_INVOKABLE void leaveZipCode();
   Q_INVOKABLE void done();
+  // Reads the lists again after they failed.
+  Q_INVOKABLE void reloadLists();
 
   // The message of each row that refuses its text; empty when all pass.
   static QVariantMap check(const SalesPointAddressParts& parts);

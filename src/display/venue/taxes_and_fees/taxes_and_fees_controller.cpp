@@ -55,12 +55,12 @@ TaxesAndFeesController::TaxesAndFeesController(TaxesAndFeesSectionServices servi
   list_ = std::make_shared<TaxesAndFeesListBloc>(s_.repository);
   binding_ = std::make_unique<RecordListBinding<SNDSType, TaxFeeRow>>(list_, [](const SNDSType& record) {
     TaxFeeRow row{record.name, QString()};
-    if (record.included == QLatin1String("0")) {
-      row.detail = AppLocalizations::instance().format(
-                       u"taxesAndFeesIncrease",
-                       {{QStringLiteral("value"), TaxesAndFeesTexts::valueText(record.value)}}) +
-                   QLatin1Char('%');
-    }
+    const QString percent = TaxesAndFeesTexts::valueText(record.value);
+    // A tax within the price still says how much of it is tax.
+    row.detail = record.included == QLatin1String("0")
+                     ? AppLocalizations::instance().format(u"taxesAndFeesIncrease", {{QStringLiteral("value"), percent}})
+                     : percent;
+    row.detail += QLatin1Char('%');
     return row;
   });
   connect(binding_.get(), &RecordListController::opened, this, [this](int row) { openRow(row); });

@@ -14,6 +14,7 @@
 #include "display/venue/sales_points/sales_point_editor_controller.h"
 #include "display/venue/sales_points/sales_points_list_controller.h"
 #include "sales_points_fixture.h"
+#include "support/held_back_office.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/forms/form_machine.h"
@@ -371,6 +372,60 @@ TEST_F(SalesPointScreensTest, TheAddressDialogLooksUpTheSalesPointsCountryAndHan
   EXPECT_EQ(editor->addressParts().state, QStringLiteral("Astana"));
   EXPECT_EQ(editor->addressParts().zipCode, QStringLiteral("010000"));
   EXPECT_TRUE(editor->canSave());
+}
+
+// The dialog names the sales point's country, whichever form of id the
+// back office gives it (the United States' comes as a text); an id it does
+// not list names the country whose states the form offers.
+TEST_F(SalesPointScreensTest, TheAddressDialogNamesTheSalesPointsCountry) {
+  struct Case {
+    const char* name;
+    std::optional<QString> countryId;
+    std::optional<QString> salesPoint;
+    const char* country;
+  };
+  const Case cases[] = {
+      {"a new sales point of the default country", std::nullopt, std::nullopt, "United States"},
+      {"a stored sales point of the default country", std::nullopt, QStringLiteral("2"), "United States"},
+      {"a new sales point in Kazakhstan", QStringLiteral("398"), std::nullopt, "Kazakhstan"},
+      {"a country id the back office does not list", QStringLiteral("1"), QStringLiteral("2"), "United States"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefs.remove(QStringLiteral("country_id"));
+    if (c.countryId) prefs[QStringLiteral("country_id")] = *c.countryId;
+    auto editor = openEditor(c.salesPoint);
+    editor->openAddress();
+    auto* dialog = dialogs.last<SalesPointAddressDialog>();
+    ASSERT_NE(dialog, nullptr);
+    spinUntil([&] { return !dialog->countryName().isEmpty(); });
+    EXPECT_EQ(dialog->countryName(), QString::fromUtf8(c.country));
+  }
+}
+
+// Lists the back office holds past the editors' wait (the client's time
+// limit runs on the test's clock) end with the client's time-out on the
+// dialog; a reload once it answers reads them, with what was typed kept.
+TEST_F(SalesPointScreensTest, AddressListsTheBackOfficeHoldsEndWithTheTimeOutAndAReload) {
+  auto editor = openEditor(QStringLiteral("2"));
+  SalesPointAddressDialog* dialog = nullptr;
+  {
+    HeldBackOffice held(server, {QStringLiteral("/api/v1.9/countryList"), QStringLiteral("/api/v1.9/regionList")});
+    editor->openAddress();
+    dialog = dialogs.last<SalesPointAddressDialog>();
+    ASSERT_NE(dialog, nullptr);
+    spinUntil([&] { return held.held > 0; });
+    dialog->edit(QStringLiteral("street"), QStringLiteral("7 Quay Lane"));
+    clock->advance(FormWrites::answerWait.count());
+    spinUntil([&] { return !dialog->listsFailure().isEmpty(); });
+    EXPECT_TRUE(dialog->listsFailure().contains(RequestTimeoutException::text())) << dialog->listsFailure().toStdString();
+    EXPECT_TRUE(dialog->isOpen()) << "the dialog stays, to be left or read again";
+  }
+  dialog->reloadLists();
+  spinUntil([&] { return !dialog->countryName().isEmpty(); });
+  EXPECT_EQ(dialog->countryName(), QStringLiteral("United States"));
+  EXPECT_EQ(dialog->listsFailure(), QString());
+  EXPECT_EQ(dialog->current().street, QStringLiteral("7 Quay Lane"));
 }
 
 // A picked file becomes the logo only when it is a picture small enough;
