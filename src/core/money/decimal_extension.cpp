@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/money/money_settings.h"
+#include "core/utils/old_utils.h"
 
 MoneySettings& MoneySettings::current() {
   static MoneySettings settings;
@@ -83,6 +84,12 @@ int configuredDigits(bool plusOne) {
 }
 
 double correct(double amount, bool plusOne) { return correctTo(amount, configuredDigits(plusOne)); }
+
+double percentOf(double amount, double percent, bool plusOne) {
+  const int digits = configuredDigits(plusOne);
+  checkDigits(digits);
+  return OldUtils::decimalPercentOf(amount, percent, digits).value_or(correctTo(amount * percent / 100, digits));
+}
 
 QString correctDecimal(double amount) {
   const int digits = displayDigits();

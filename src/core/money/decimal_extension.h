@@ -21,6 +21,13 @@ int configuredDigits(bool plusOne = false);
 
 double correct(double amount, bool plusOne = false);
 
+// `percent` per cent of `amount`, rounded as correct() rounds but on the
+// decimal figures the two are shown with rather than on their binary
+// values: 25 % of 12.94 is 3.235, which a guest works out as 3.24, where
+// 12.94 * 25 / 100 lies just below that tie in binary and gives 3.23. For
+// the amounts suggested as a percent of a bill (tips).
+double percentOf(double amount, double percent, bool plusOne = false);
+
 // Fixed-point text with the display digits, without rounding first.
 QString correctDecimal(double amount);
 

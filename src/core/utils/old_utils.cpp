@@ -229,4 +229,20 @@ double decimalMultiplyDivisionFunction(double a, double b, bool isMultiplyFuncti
   return std::strtod(text.c_str(), nullptr);
 }
 
+std::optional<double> decimalPercentOf(double amount, double percent, int digits) {
+  const std::optional<Decimal> a = toDecimal(amount);
+  const std::optional<Decimal> p = toDecimal(percent);
+  if (!a || !p) return std::nullopt;
+  // Two mantissas of at most 17 digits: their product fits 128 bits.
+  const Decimal product{a->mantissa * p->mantissa, a->exponent + p->exponent - 2};
+  if (product.exponent >= -digits) return nearestDouble(product);
+  const int shift = -digits - product.exponent;
+  if (shift > 36) return 0.0;
+  const __int128 divisor = pow10(shift);
+  __int128 kept = product.mantissa / divisor;
+  const __int128 rest = product.mantissa % divisor;
+  if ((rest < 0 ? -rest : rest) * 2 >= divisor) kept += product.mantissa < 0 ? -1 : 1;
+  return nearestDouble(Decimal{kept, -digits});
+}
+
 }  // namespace OldUtils

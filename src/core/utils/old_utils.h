@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "core/json/json.h"
 
 // Broadcast streams of the whole application: change notices from the socket
@@ -63,5 +65,9 @@ double decimalAddSubtractFunction(double a, double b, bool isAddFunction = true)
 // a * b (a / b) computed exactly on the shortest decimal forms; division by
 // zero throws std::domain_error.
 double decimalMultiplyDivisionFunction(double a, double b, bool isMultiplyFunction = true);
+// `percent` per cent of `amount` worked out exactly on their shortest
+// decimal forms and rounded there to `digits` decimals, a tie away from
+// zero; nothing for a value without a decimal form (not finite).
+std::optional<double> decimalPercentOf(double amount, double percent, int digits);
 
 }  // namespace OldUtils

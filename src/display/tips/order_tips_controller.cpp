@@ -11,7 +11,6 @@
 #include "core/async/guarded.h"
 #include "core/formats/calculator_action_functions.h"
 #include "core/money/decimal_extension.h"
-#include "core/utils/old_utils.h"
 #include "display/tips/order_tips_layout.h"
 #include "display/tips/tips_logging.h"
 #include "domain/checkout/checkout_order_json.h"
@@ -74,8 +73,7 @@ std::vector<TipPresetRow> OrderTipsController::presetRowsNow() const {
   const double amount = bloc_->state().amount;
   for (const STip& tip : bloc_->state().tips) {
     if (tip.percent <= 0) continue;
-    const double tipOf = OldUtils::decimalMultiplyDivisionFunction(
-        OldUtils::decimalMultiplyDivisionFunction(amount, tip.percent), 100, false);
+    const double tipOf = DecimalExtension::percentOf(amount, tip.percent);
     rows.push_back({tip.id, tip.name, mark(tipOf), selectedId_ == tip.id});
   }
   return rows;
@@ -195,7 +193,7 @@ void OrderTipsController::selectPreset(const QString& id) {
     if (tip.id != id || tip.percent < 0) continue;
     selectedId_ = tip.id;
     const double sum = bloc_->state().payment ? bloc_->state().payment->sum.value_or(0) : 0;
-    tipAmount_ = sum * tip.percent / 100;
+    tipAmount_ = DecimalExtension::percentOf(sum, tip.percent);
     publish();
     return;
   }

@@ -91,6 +91,38 @@ TEST_F(DecimalExtensionTest, DigitsComeFromTheOrderSettings) {
   EXPECT_EQ(DecimalExtension::correct(10.0 / 3), 3.33);
 }
 
+// A percent of an amount is rounded on the figures a person multiplies,
+// not on the product's binary value.
+TEST_F(DecimalExtensionTest, APercentOfAnAmountRoundsItsDecimalFigures) {
+  struct Case {
+    double amount;
+    double percent;
+    double expected;
+  };
+  const Case cases[] = {
+      {12.94, 25, 3.24},     // 3.235 exactly; its binary product lies below the tie
+      {-12.94, 25, -3.24},   // a tie away from zero on either side
+      {12.94, 18, 2.33},     // 2.3292
+      {10.05, 10, 1.01},     // 1.005 exactly
+      {30, 10, 3},
+      {19.99, 15.5, 3.10},   // 3.09845
+      {0.01, 0.5, 0},
+      {0, 25, 0},
+      {123456.78, 12.5, 15432.10},  // 15432.0975
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.percent << " % of " << c.amount);
+    EXPECT_EQ(DecimalExtension::percentOf(c.amount, c.percent), c.expected);
+  }
+  // The binary product, rounded, falls below both ties.
+  EXPECT_EQ(DecimalExtension::correct(12.94 * 25 / 100), 3.23);
+  EXPECT_EQ(DecimalExtension::correct(10.05 * 10 / 100), 1.0);
+  digits("0");
+  EXPECT_EQ(DecimalExtension::percentOf(13, 50), 7);  // 6.5
+  digits("3");
+  EXPECT_EQ(DecimalExtension::percentOf(12.94, 12.5), 1.618);  // 1.6175
+}
+
 TEST_F(DecimalExtensionTest, OutOfRangeOrNonTextDigitsFail) {
   digits("21");
   EXPECT_THROW(DecimalExtension::correct(1.0), std::range_error);

@@ -110,7 +110,7 @@ Json MerchantReceiptData::getTipsSuggestions(double amount) {
   Json rows = Json::array();
   for (STip& tip : tips) {
     const bool custom = tip.percent < 0;
-    tip.totalSum = custom ? QStringLiteral("______") : priceText(amount * tip.percent / 100);
+    tip.totalSum = custom ? QStringLiteral("______") : priceText(DecimalExtension::percentOf(amount, tip.percent));
     rows.push_back(tip.toJsonForPrint(custom ? order.dOrder.subtotal : amount));
   }
   return rows;

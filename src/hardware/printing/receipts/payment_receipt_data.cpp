@@ -88,7 +88,7 @@ Json PaymentReceiptData::getTipsSuggestions(double base, bool isPayment) const {
       continue;
     }
     if (!isPayment && tip.percent <= 0) continue;
-    const double amount = tip.percent / 100 * base;
+    const double amount = DecimalExtension::percentOf(base, tip.percent);
     tip.totalSum = DecimalExtension::correctWithString(amount);
     rows.push_back(tip.toJsonForPrint(base));
   }

@@ -86,6 +86,19 @@ INSTANTIATE_TEST_SUITE_P(
                      {"/content/tipsSuggestions/0/sum", "$ 33.00"},
                      {"/content/tipsSuggestions/1/totalSum", "______"},
                      {"/content/tipsSuggestions/1/sum", "______"}}},
+        // 25 % of 12.94 is 3.235: the tie a guest rounds up, though its
+        // binary product lies just below it.
+        ReceiptCase{"aTipSuggestionRoundsItsDecimalFigures",
+                    [](PaymentReceiptData& d) {
+                      d.orderSettings.printTipsSuggestion = true;
+                      d.tips = {STip{.id = "1", .name = "Great", .percent = 25},
+                                STip{.id = "2", .name = "Fine", .percent = 18}};
+                      pay(d, 12.94, 12.94);
+                    },
+                    {{"/content/tipsSuggestions/0/totalSum", "3.24"},
+                     {"/content/tipsSuggestions/0/sum", "$ 16.18"},
+                     {"/content/tipsSuggestions/1/totalSum", "2.33"},
+                     {"/content/tipsSuggestions/1/sum", "$ 15.27"}}},
         ReceiptCase{"billWithoutIdout",
                     [](PaymentReceiptData& d) {
                       d.isBill = true;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/money/decimal_extension.h"
+
 KioskTipCalculator::KioskTipCalculator(QString currencySymbol, QString mode, double base)
     : currency_(std::move(currencySymbol)), mode_(std::move(mode)), base_(base) {
   hint_ = currency_ + QStringLiteral("  0.0");
@@ -19,7 +21,7 @@ void KioskTipCalculator::resetHint() {
 }
 
 void KioskTipCalculator::hintPercent(double percent) {
-  hint_ = currency_ + QStringLiteral("  ") + QString::number(base_ * percent / 100, 'f', 2);
+  hint_ = currency_ + QStringLiteral("  ") + QString::number(DecimalExtension::percentOf(base_, percent), 'f', 2);
 }
 
 void KioskTipCalculator::digit(int d) {

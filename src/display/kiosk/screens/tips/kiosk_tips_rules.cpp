@@ -12,7 +12,7 @@ std::optional<double> tileAmount(double percent, double base) {
   if (percent == kCustomPercent) return std::nullopt;
   // The percent as the tile writes it: 0.001 % adds nothing.
   if (QString::number(percent, 'f', 2).toDouble() <= 0) return std::nullopt;
-  const double amount = DecimalExtension::correct(base * percent / 100);
+  const double amount = DecimalExtension::percentOf(base, percent);
   return amount < kLeastTip ? 0 : amount;
 }
 
