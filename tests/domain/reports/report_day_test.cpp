@@ -215,6 +215,19 @@ TEST_F(ReportDayTest, TheOpenBatchHoldsTheCardPaymentsOfEachDeviceWithTheirRefun
   EXPECT_EQ(byDevice.at(bar.id).first, 2);
   near(byDevice.at(bar.id).second, day.barBatch, "Bar");
   near(byDevice.at(counter.id).second + byDevice.at(bar.id).second, day.card, "the batch against the card payments");
+  // The batch report shows the same open batch of each device, though
+  // neither device was ever closed, with no start it could name.
+  const QDateTime now = QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  const Json periods = rowsOf(CommonReportSQLQueries::getBatchReportQuery(
+      CommonReportSQLQueries::batchPeriodCondition(QDateTime(now.date(), QTime(0, 0)), now.addSecs(60))));
+  std::map<QString, double> reported;
+  for (const Json& row : periods) {
+    EXPECT_TRUE(row["end_shift_close_time"].is_null() && row["start_shift_close_time"].is_null()) << row.dump();
+    reported[json::text(row, "payment_device_name")] = json::toDouble(json::textForm(row["total_sum"]));
+  }
+  ASSERT_EQ(reported.size(), 2u) << periods.dump();
+  near(reported[counter.name], day.counterBatch, "Counter in the batch report");
+  near(reported[bar.name], day.barBatch, "Bar in the batch report");
 }
 
 // A gateway whose batch answer the report has no rows for (Kaspi's) closes
