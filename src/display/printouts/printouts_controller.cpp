@@ -1,4 +1,5 @@
 #include "display/printouts/printouts_controller.h"
+#include "hardware/printer/line_markers.h"
 
 #include "core/l10n/app_localizations.h"
 #include "hardware/printer/print_queue_lines.h"
@@ -232,7 +233,7 @@ QStringList PrintoutsController::textLines(const QString& printDataText, const Q
     if (line.contains(QLatin1String("&logoImg")) || line.contains(QLatin1String("&qrData"))) continue;
     if (line.contains(QLatin1String("&qrText"))) line.clear();
     for (const char* marker : {"#h", "#b", "#r", "#u+", "#u-", "%b"}) line.remove(QLatin1String(marker));
-    line.replace(QLatin1String("#0000-00-0000:00:00"), printedAt);
+    line = LineMarkers::withPrintedTime(std::move(line), printedAt);
     shown << line;
   }
   return shown;

@@ -2,6 +2,31 @@
 
 #include <algorithm>
 
+#include "core/money/decimal_extension.h"
+
+namespace {
+
+// What the guest paid for one of the sold line: its price less its share of
+// the line's and the order's discounts (the cash discount among them). A
+// refund gives back that and no more.
+double paidPerUnit(const TOrder& sold) {
+  if (sold.quantity == 0) return sold.price;
+  return (sold.sum - sold.discountsum) / sold.quantity;
+}
+
+// The refund line at the price paid: the discounts that made that price are
+// in it already, so the line carries none of its own.
+void refundAt(TOrder& line, double paid, double quantity) {
+  line.quantity = quantity;
+  line.sum = line.salesum = DecimalExtension::correct(paid * quantity);
+  line.price = -paid;
+  line.discountpercent = line.discountamount = line.discountsum = 0;
+  line.discountAmountWithModifiers = line.discountSumWithModifiers = line.discountAmountCalc = 0;
+  line.t_order_discount.reset();
+}
+
+}  // namespace
+
 AOrder partRefundOrder(const PartRefundSelection& selection, const AOrder& order, const QString& refundId,
                        const std::function<QString()>& newId) {
   AOrder refund;
@@ -17,13 +42,11 @@ AOrder partRefundOrder(const PartRefundSelection& selection, const AOrder& order
     args.newId = newId();
     args.modifiers = std::vector<TOrder>{};
     TOrder line = TOrder::copy(*source, args);
-    const double price = line.price;
+    const double price = paidPerUnit(*source);
     line.orderid = refundId;
-    line.quantity = count;
-    line.sum = line.salesum = price * count;
-    line.price = -price;
+    refundAt(line, price, count);
     line.refuse_id = lineId;
-    total += price * count;
+    total += line.sum;
     const double perUnit = source->quantity != 0 ? count / source->quantity : 0;
     for (const TOrder& sold : order.tOrders) {
       if (sold.parentid != lineId || sold.quantity <= 0) continue;
@@ -31,14 +54,11 @@ AOrder partRefundOrder(const PartRefundSelection& selection, const AOrder& order
       modifierArgs.newId = newId();
       modifierArgs.modifiers = std::vector<TOrder>{};
       TOrder modifier = TOrder::copy(sold, modifierArgs);
-      const double modifierPrice = modifier.price;
       modifier.orderid = refundId;
       modifier.parentid = line.id;
-      modifier.quantity = sold.quantity * perUnit;
-      modifier.sum = modifier.salesum = modifierPrice * modifier.quantity;
-      modifier.price = -modifierPrice;
+      refundAt(modifier, paidPerUnit(sold), sold.quantity * perUnit);
       modifier.refuse_id = sold.id;
-      total += modifierPrice * modifier.quantity;
+      total += modifier.sum;
       line.modifiers.push_back(std::move(modifier));
     }
     refund.tOrders.push_back(std::move(line));
@@ -53,5 +73,12 @@ AOrder partRefundOrder(const PartRefundSelection& selection, const AOrder& order
   refund.dOrder.idout.reset();
   refund.dOrder.totalsum = total;
   refund.dOrder.subtotal = total;
+  // The sold order's discounts are in the lines' prices: kept on the header
+  // they would be taken off the refund a second time, and the reports would
+  // count them as discounts given again.
+  refund.dOrder.discountpercent = refund.dOrder.discountamount = refund.dOrder.discountsum = 0;
+  refund.dOrder.cashDiscountApplied = refund.dOrder.cashDiscountGiven = 0;
+  refund.dOrder.cashDiscountSum = refund.dOrder.cashDiscountPercent = 0;
+  refund.dOrder.lineDiscountSum = 0;
   return refund;
 }

@@ -331,7 +331,17 @@ QString CommonReportSQLQueries::getBatchReportQuery(const QString& clause) {
              "NULL AS end_shift_close_time, s1.table_row_id AS payment_device_id, s1.key_value AS batch_data, "
              "d.name AS payment_device_name %1 AND NOT EXISTS (SELECT 1 FROM r_table_details s3 "
              "WHERE s3.key_name = 'close_batch' AND s3.table_row_id = s1.table_row_id "
-             "AND s3.dtcreate > s1.dtcreate)), "
+             "AND s3.dtcreate > s1.dtcreate) "
+             // A device never closed has one open batch, of every payment it
+             // took, as the open-batch totals count it; its start is shown
+             // as unknown.
+             "UNION "
+             "SELECT d.id AS id, d.id AS table_row_id, '1900-01-01 00:00:00' AS start_shift_close_time, "
+             "NULL AS end_shift_close_time, d.id AS payment_device_id, NULL AS batch_data, "
+             "d.name AS payment_device_name FROM s_payment_devices d "
+             "WHERE d.type_provider != 'noDevice' AND NOT EXISTS (SELECT 1 FROM r_table_details s4 "
+             "WHERE s4.key_name = 'close_batch' AND s4.table_row_id = d.id) "
+             "AND EXISTS (SELECT 1 FROM t_order_price_type p4 WHERE p4.payment_device_id = d.id)), "
              "PaymentsWithPeriods AS ("
              "SELECT p.id AS payment_id, p.dt AS dt, p.sum AS sum, p.tip_amount AS tip_amount, sb.id AS shift_id, "
              "sb.payment_device_id AS payment_device_id, sb.payment_device_name AS payment_device_name, "
@@ -341,7 +351,7 @@ QString CommonReportSQLQueries::getBatchReportQuery(const QString& clause) {
              "AND p.dt BETWEEN sb.start_shift_close_time AND COALESCE(sb.end_shift_close_time, NOW()) "
              "WHERE sb.payment_device_name IS NOT NULL) "
              "SELECT MAX(shift_id) AS shift_id, payment_device_id, MAX(payment_device_name) AS payment_device_name, "
-             "start_shift_close_time, end_shift_close_time, "
+             "NULLIF(start_shift_close_time, '1900-01-01 00:00:00') AS start_shift_close_time, end_shift_close_time, "
              "IFNULL(SUM(pwp.tip_amount), 0) AS tips_sum, "
              "IFNULL(SUM(CASE WHEN pwp.sum + 0 > 0 THEN pwp.sum END), 0) AS sale_sum, "
              "IFNULL(COUNT(CASE WHEN pwp.sum + 0 > 0 THEN pwp.sum END), 0) AS sale_count, "

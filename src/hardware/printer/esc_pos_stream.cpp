@@ -1,4 +1,5 @@
 #include "hardware/printer/esc_pos_stream.h"
+#include "hardware/printer/line_markers.h"
 
 #include "hardware/printer/app_printer_functions.h"
 #include "hardware/printer/code_page_text.h"
@@ -6,8 +7,6 @@
 namespace EscPosStream {
 
 namespace {
-
-const QString kPrintTimePlaceholder = QStringLiteral("#0000-00-0000:00:00");
 
 QString controlText(std::initializer_list<int> codes) {
   QString text;
@@ -52,7 +51,7 @@ unsigned escPosLineMarks(QStringView line) {
       else if (rest.startsWith(u"#r")) found |= kEscPosReverse;
       else if (rest.startsWith(u"#u+")) found |= kEscPosUnderlineOn;
       else if (rest.startsWith(u"#u-")) found |= kEscPosUnderlineOff;
-      else if (rest.startsWith(kPrintTimePlaceholder)) found |= kEscPosPrintTime;
+      else if (rest.startsWith(LineMarkers::kPrintTime)) found |= kEscPosPrintTime;
     } else if (c == u'%') {
       if (rest.startsWith(u"%b")) found |= kEscPosBold;
     } else if (rest.startsWith(u"&qrData")) {
@@ -184,9 +183,9 @@ QByteArray textJob(const TextJob& job) {
     // The edits above can join a placeholder or a marker out of pieces, so
     // an edited line is looked at again.
     bool edited = (marks & kEscPosEditing) != 0;
-    const bool hasPrintTime = edited ? w.contains(kPrintTimePlaceholder) : (marks & kEscPosPrintTime) != 0;
+    const bool hasPrintTime = edited ? w.contains(LineMarkers::kPrintTime) : (marks & kEscPosPrintTime) != 0;
     if (hasPrintTime && job.printedDateTime) {
-      w.replace(kPrintTimePlaceholder, job.printedDateTime());
+      w = LineMarkers::withPrintedTime(std::move(w), job.printedDateTime());
       edited = true;
     }
     if (edited ? w.contains(QLatin1String("&qrText")) : (marks & kEscPosQrText) != 0) w.clear();

@@ -25,7 +25,7 @@ QString PrinterOstrevan::plainText(const QStringList& lines,
     LineMarkers::removeEmphasis(w);
     w.replace(QStringLiteral("&qrText"), QStringLiteral("qr"));
     if (w.contains(kPrintTimePlaceholder) && printedDateTime)
-      w.replace(kPrintTimePlaceholder, printedDateTime());
+      w = LineMarkers::withPrintedTime(std::move(w), printedDateTime());
     if (w.contains(QLatin1String("&qrData"))) w.clear();
     if (w.contains(QLatin1String("&logoImg")) || w.isEmpty()) continue;
     kept << w;

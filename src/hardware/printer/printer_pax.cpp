@@ -89,7 +89,7 @@ QCoro::Task<bool> PrinterPax::print(std::optional<QByteArray> picture, QStringLi
       continue;
     }
     if (w.contains(kPrinterPaxPrintTimePlaceholder) && printedDateTime_)
-      w.replace(kPrinterPaxPrintTimePlaceholder, printedDateTime_());
+      w = LineMarkers::withPrintedTime(std::move(w), printedDateTime_());
     if (w.contains(QLatin1String("&qrText"))) w.clear();
     if (!w.contains(QLatin1String("&logoImg")) && !w.isEmpty()) pending << w;
   }

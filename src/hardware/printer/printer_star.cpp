@@ -68,7 +68,7 @@ PrintCommands PrinterStar::commandsFor(const std::optional<QByteArray>& picture,
   for (QString line : lines) {
     LineMarkers::removeEmphasis(line);
     if (line.contains(kPrinterStarPrintTimePlaceholder) && printedDateTime)
-      line.replace(kPrinterStarPrintTimePlaceholder, printedDateTime());
+      line = LineMarkers::withPrintedTime(std::move(line), printedDateTime());
     if (line.contains(QLatin1String("&logoImg"))) {
       if (auto logo = AppPrinterFunctions::getImageFile(line.remove(QStringLiteral("&logoImg")).trimmed())) {
         commands.appendBitmapByteArray(logo->encodePng(), false, QStringLiteral("Center"));

@@ -1,4 +1,5 @@
 #include "hardware/printer/printer_star_matrix.h"
+#include "hardware/printer/line_markers.h"
 
 #include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
@@ -81,7 +82,7 @@ QByteArray PrinterStarMatrix::textJob(const QStringList& lines, const QString& f
     }
     if (w.contains(QLatin1String("&qrText"))) w.clear();
     if (line.contains(QLatin1String("&qrData")) || line.contains(QLatin1String("&logoImg"))) continue;
-    if (printedDateTime) w.replace(QStringLiteral("#0000-00-0000:00:00"), printedDateTime());
+    if (printedDateTime) w = LineMarkers::withPrintedTime(std::move(w), printedDateTime());
     if (!w.isEmpty()) {
       bool replaced = false;
       for (QChar c : w) {

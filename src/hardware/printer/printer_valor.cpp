@@ -50,7 +50,7 @@ QCoro::Task<bool> PrinterValor::print(std::optional<QByteArray> picture, QString
         continue;
       }
       if (w.contains(kValorPrintTimePlaceholder) && printedDateTime_)
-        w.replace(kValorPrintTimePlaceholder, printedDateTime_());
+        w = LineMarkers::withPrintedTime(std::move(w), printedDateTime_());
       const QStringList parts = w.split(QLatin1Char(';'));
       if (parts.size() == 2) {
         co_await device.drawTwoText(parts[0], parts[1], bold, size);

@@ -1,4 +1,5 @@
 #include "hardware/printer/printer_windows.h"
+#include "hardware/printer/line_markers.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>
@@ -82,7 +83,7 @@ Json PrinterWindows::printData(const std::optional<QByteArray>& picture, const s
     }
     if (line.contains(QLatin1String("&logoImg"))) continue;
     if (line.contains(kPrinterWindowsPrintTimePlaceholder) && printedDateTime)
-      line.replace(kPrinterWindowsPrintTimePlaceholder, printedDateTime());
+      line = LineMarkers::withPrintedTime(std::move(line), printedDateTime());
     pending << line;
   }
   if (!pending.isEmpty()) blocks.push_back(textBlock(pending));

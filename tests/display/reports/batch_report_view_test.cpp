@@ -11,6 +11,7 @@
 #include "display/reports/batch_report/batch_report_controller.h"
 #include "display/reports/batch_report_after_close_batch/batch_result_dialog.h"
 #include "display/screen_window.h"
+#include "ui_kit/kit_theme.h"
 
 namespace {
 
@@ -163,13 +164,19 @@ TEST_F(BatchReportViewTest, AFailedFetchShowsItsTextWithARetryInsteadOfLoadingFo
   }
 }
 
+// The printed lines are ink on paper in the light and the dark theme alike.
 TEST_F(BatchReportViewTest, TheTabLaysOutInBothOrientationsAndItsRetryReachesTheMachine) {
+  const bool wasLight = KitTheme::instance().light();
   for (const QSize size : {QSize(1280, 800), QSize(1080, 1920)}) {
+    KitTheme::instance().setLight(size.width() < size.height());
     answer = std::nullopt;
     auto tab = controller();
     settle(*tab);
     ScreenWindow window(kBatchView, tab.get(), size);
     ASSERT_TRUE(window.loaded());
+    QQuickItem* paper = window.item(QStringLiteral("batchReportPaper"));
+    ASSERT_NE(paper, nullptr);
+    EXPECT_EQ(paper->property("color").value<QColor>(), KitTheme::instance().screenColors().paper);
     EXPECT_TRUE(window.shows(QStringLiteral("batchReportFailure")));
     EXPECT_FALSE(window.shows(QStringLiteral("batchReportLoading")));
     answer = Json{{"query1", Json::array()}};
@@ -179,6 +186,7 @@ TEST_F(BatchReportViewTest, TheTabLaysOutInBothOrientationsAndItsRetryReachesThe
     EXPECT_TRUE(window.shows(QStringLiteral("batchReportRange")));
     EXPECT_EQ(tab->rows().size(), 2u);
   }
+  KitTheme::instance().setLight(wasLight);
 }
 
 TEST(BatchResultDialogTest, PrintHandsOverTheReportsMapAndClosesWhileCancelOnlyCloses) {

@@ -215,6 +215,19 @@ TEST_F(ReportDayTest, TheOpenBatchHoldsTheCardPaymentsOfEachDeviceWithTheirRefun
   EXPECT_EQ(byDevice.at(bar.id).first, 2);
   near(byDevice.at(bar.id).second, day.barBatch, "Bar");
   near(byDevice.at(counter.id).second + byDevice.at(bar.id).second, day.card, "the batch against the card payments");
+  // The batch report shows the same open batch of each device, though
+  // neither device was ever closed, with no start it could name.
+  const QDateTime now = QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  const Json periods = rowsOf(CommonReportSQLQueries::getBatchReportQuery(
+      CommonReportSQLQueries::batchPeriodCondition(QDateTime(now.date(), QTime(0, 0)), now.addSecs(60))));
+  std::map<QString, double> reported;
+  for (const Json& row : periods) {
+    EXPECT_TRUE(row["end_shift_close_time"].is_null() && row["start_shift_close_time"].is_null()) << row.dump();
+    reported[json::text(row, "payment_device_name")] = json::toDouble(json::textForm(row["total_sum"]));
+  }
+  ASSERT_EQ(reported.size(), 2u) << periods.dump();
+  near(reported[counter.name], day.counterBatch, "Counter in the batch report");
+  near(reported[bar.name], day.barBatch, "Bar in the batch report");
 }
 
 // A gateway whose batch answer the report has no rows for (Kaspi's) closes
@@ -430,6 +443,72 @@ TEST_F(ReportDayTest, TheLogOfOperationsAndTheQuendaEndOfDayShowTheDay) {
   near(byOrder[QStringLiteral("9101")], 26.10, "9101");
   near(byOrder[QStringLiteral("9105")], 12.00, "9105 with its refund");
   near(byOrder[QStringLiteral("9106")], 15.00, "9106");
+}
+
+}  // namespace
+
+namespace {
+
+// A refund gives back what the guest paid for the lines, the line's, the
+// order's and the cash discount taken off, and the reports count it as a
+// refund only: the discounts given stay as they were given.
+class ReportDayRefundTest : public ReportDayTest {
+ protected:
+  // The refund order of `count` of the stored line, totalled as the
+  // part-refund screen totals it before it is stored.
+  DOrder refundOf(const QString& orderId, const QString& lineId, int count) {
+    int issued = 0;
+    AOrder refund = partRefundOrder({{lineId, count}}, reload(orderId), QStringLiteral("99"),
+                                    [&issued] { return QStringLiteral("99") + QString::number(++issued); });
+    std::vector<TOrder> lines = refund.tOrders;
+    OrderCalcArgs calc;
+    calc.tOrders = &lines;
+    run(sl<OrderMath>()->calc(refund.dOrder, calc));
+    return refund.dOrder;
+  }
+};
+
+TEST_F(ReportDayRefundTest, ARefundGivesBackWhatWasPaidAfterTheDiscounts) {
+  struct Case {
+    const char* what;
+    const char* order;
+    const char* line;
+    double total, tax;
+  };
+  // 9102: one Soup of two at 5.40 after its 10 % off, less its share of the
+  // 0.32 cash discount, 5.24, with the city tax 0.10 on that.
+  // 9103: the Burger at 13.50 after the order's 10 % off, city tax 0.27.
+  const Case cases[] = {{"line and cash discount", "9102", "91021", -5.34, -0.10},
+                        {"order discount", "9103", "91031", -13.77, -0.27}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DOrder refund = refundOf(QString::fromLatin1(c.order), QString::fromLatin1(c.line), 1);
+    near(refund.totalsum, c.total, "refund total");
+    near(refund.totalsum - refund.subtotal + refund.discountsum, c.tax, "city tax");
+    near(refund.discountsum, 0, "discount of the refund");
+  }
+}
+
+TEST_F(ReportDayRefundTest, TheReportsCountARefundedDiscountOnce) {
+  // Tomas's Burger of 9103 (13.77 after 10 % off the order) goes back to the
+  // card on Bar.
+  partRefund(reload(QStringLiteral("9103")), QStringLiteral("91031"), 1, bar);
+  const SalesOverviewResponse r = salesOverview();
+  ASSERT_TRUE(r.paymentTotal && r.sales && r.voidsDiscounts);
+  expectFigures({
+      {"payment total", r.paymentTotal->amount, day.paymentTotal - 13.77},
+      {"net sales", r.sales->netSales, day.net - 13.50},
+      {"discounts", r.voidsDiscounts->discountAmount, day.discountAmount},
+      {"refunds", r.voidsDiscounts->refundSum, day.refundSum - 13.77},
+  });
+  EXPECT_EQ(r.voidsDiscounts->discountCount, day.discounts);
+  EXPECT_EQ(r.voidsDiscounts->refundCount, day.refunds + 1);
+  EXPECT_NEAR(waiterReport(kTomas).discountSum.toDouble(), 1.50, 0.005);
+  near(batchByDevice().at(bar.id).second, day.barBatch - 13.77, "Bar's batch");
+  double card = 0;
+  for (const DualPricingReportModel& m : dualPricing())
+    if (m.name == QStringLiteral("Card")) card = m.grossTotal;
+  near(card, day.card - 13.77, "dual pricing card");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/paths.h"
 #include "hardware/printer/app_printer_functions.h"
+#include "hardware/printer/line_markers.h"
 #include "support/registered_terminal.h"
 #include "support/temp_profile.h"
 
@@ -128,6 +129,29 @@ TEST_F(AppPrinterFunctionsTest, PrintedTimeFollowsTheTerminalsFormats) {
   EXPECT_EQ(printedDateTime("MM/dd/yyyy", "hh:mm a", at), "03/05/2025 02:07:09 PM");
   EXPECT_EQ(printedDateTime("MM/dd/yyyy", "", at), "03/05/2025 02:07:09 PM");
   EXPECT_EQ(printedDateTime("dd.MM.yyyy", "HH:mm", at), "05.03.2025 14:07");
+}
+
+// A report's last line centres the time placeholder at the printer's width;
+// the printed time, longer or shorter than the placeholder, keeps the line
+// at that width and in the middle.
+TEST_F(AppPrinterFunctionsTest, ThePrintedTimeKeepsTheLineAtThePrintersWidth) {
+  const QString centred = QString(14, ' ') + LineMarkers::kPrintTime + QString(15, ' ');
+  const QString row = QStringLiteral("Printed") + QString(22, ' ') + LineMarkers::kPrintTime;
+  struct Case {
+    const char* what;
+    QString line, time, printed;
+  };
+  const Case cases[] = {
+      {"centred, longer", centred, "12/31/2026 10:27:40 AM", QString(13, ' ') + "12/31/2026 10:27:40 AM" + QString(13, ' ')},
+      {"centred, shorter", centred, "05.03.2025 14:07", QString(16, ' ') + "05.03.2025 14:07" + QString(16, ' ')},
+      {"at the right edge", row, "12/31/2026 10:27:40 AM", "Printed" + QString(19, ' ') + "12/31/2026 10:27:40 AM"},
+      {"no room around it", LineMarkers::kPrintTime, "12/31/2026 10:27:40 AM", "12/31/2026 10:27:40 AM"},
+      {"no placeholder", "Total  5.00", "12/31/2026 10:27:40 AM", "Total  5.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(LineMarkers::withPrintedTime(c.line, c.time), c.printed);
+  }
 }
 
 }  // namespace

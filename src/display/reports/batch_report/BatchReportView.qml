@@ -12,6 +12,13 @@ Item {
 
     required property BatchReportController controller
 
+    // The lines are printed ink: they lie on paper in a dark theme too.
+    Rectangle {
+        objectName: "batchReportPaper"
+        anchors.fill: parent
+        color: KitTheme.screenColors.paper
+    }
+
     CustomCupertinoDateTimePickerWidget {
         id: range
         objectName: "batchReportRange"
