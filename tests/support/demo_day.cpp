@@ -340,7 +340,8 @@ FakePinPad::Reply demoPinPadApproves(const Json& message) {
       {QByteArray::fromStdString(Json{{"success", true}, {"payload", {{"tx", tx}}}}.dump())}, false};
 }
 
-bool startDemoDay(BackOfficeAccount& account, quint16 pinPadPort, const std::optional<QString>& edition) {
+bool startDemoDay(BackOfficeAccount& account, quint16 pinPadPort, const std::optional<QString>& edition,
+                  const std::optional<QDateTime>& seededAt) {
   if (edition && (edition->size() != 1 || *edition < QLatin1String("0") || *edition > QLatin1String("3"))) {
     return false;
   }
@@ -357,11 +358,11 @@ bool startDemoDay(BackOfficeAccount& account, quint16 pinPadPort, const std::opt
     // for the sales point screens to list and edit.
     putDemoFolderRows(account, QStringLiteral(":/support/fixtures/demo/venue"));
     // By the back office's own clock, as every other row of the day.
-    const QDateTime seededAt =
-        QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    BackOfficePayments::seedDemo(account, seededAt);
-    BackOfficePayments::seedDemoExtras(account, seededAt);
-    BackOfficePayments::seedDemoShifts(account, seededAt);
+    const QDateTime layoutAt = seededAt.value_or(
+        QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    BackOfficePayments::seedDemo(account, layoutAt);
+    BackOfficePayments::seedDemoExtras(account, layoutAt);
+    BackOfficePayments::seedDemoShifts(account, layoutAt);
     putDemoPinPad(account, pinPadPort);
     putDemoPaymentTypes(account);
     putDemoKioskTips(account);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -14,8 +15,11 @@ class BackOfficeAccount;
 // of its workplaces when one is asked for, and its settings kept at one live
 // row per key and scope whatever older starts of a kept day left.
 //   edition: "0" (Velmar) to "3" (Yorv); none keeps the day's editions.
+//   seededAt: the moment a fresh day's shifts, clock events and payments are
+//   laid out from; the back office's clock without one.
 // Returns false, changing nothing of the editions, for any other code.
-bool startDemoDay(BackOfficeAccount& account, quint16 pinPadPort, const std::optional<QString>& edition);
+bool startDemoDay(BackOfficeAccount& account, quint16 pinPadPort, const std::optional<QString>& edition,
+                  const std::optional<QDateTime>& seededAt = std::nullopt);
 
 // The demo's card terminal: it approves every sale as a Netevia pin pad
 // does, naming the card it read (a Visa) beside its masked number, the

@@ -20,6 +20,10 @@
 // others' as +1; the venue's prices stay its own in every edition.
 // A business that signs up ("Sign up" on the sign-in) is an account of its
 // own, kept in <folder>/signups; --reset forgets it.
+// VELMAR_DEMO_SEED_HOUR=HH:MM (a developer's tool) lays a fresh day out as if
+// it began at that hour of today, so that the terminal can be looked at
+// before the day's clock events and payments, as a terminal whose clock lags
+// its back office's would be.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -30,6 +34,7 @@
 #include <unistd.h>
 #include <csignal>
 
+#include "core/clock.h"
 #include "support/back_office_account.h"
 #include "support/demo_day.h"
 #include "support/fake_pin_pad.h"
@@ -165,7 +170,18 @@ int main(int argc, char** argv) {
     }
     std::optional<QString> edition;
     if (parser.isSet(QStringLiteral("edition"))) edition = parser.value(QStringLiteral("edition"));
-    if (!startDemoDay(*account, pinPadPort, edition)) {
+    std::optional<QDateTime> seededAt;
+    const QString seedHour = qEnvironmentVariable("VELMAR_DEMO_SEED_HOUR");
+    if (!seedHour.isEmpty()) {
+      const QTime hour = QTime::fromString(seedHour, QStringLiteral("HH:mm"));
+      if (!hour.isValid()) {
+        QTextStream(stderr) << "VELMAR_DEMO_SEED_HOUR takes HH:MM" << Qt::endl;
+        return 1;
+      }
+      seededAt = QDateTime(Clock::instance().now().date(), hour);
+      QTextStream(stdout) << "A fresh day is laid out as if it began at " << seedHour << Qt::endl;
+    }
+    if (!startDemoDay(*account, pinPadPort, edition, seededAt)) {
       QTextStream(stderr) << "--edition takes 0, 1, 2 or 3" << Qt::endl;
       return 1;
     }

@@ -191,6 +191,12 @@ QString orderLabel(const KitchenOrder& order, const std::vector<SObject>& tables
   return label;
 }
 
+QString orderTitle(const KitchenOrder& order, const std::vector<SObject>& tables, const QString& tableWord) {
+  QString title = orderLabel(order, tables, tableWord);
+  if (shownNote(order.note)) title += QStringLiteral(" (") + order.note + QLatin1Char(')');
+  return title;
+}
+
 QString itemTitle(const KitchenOrderItem& item) {
   return kitchenPriorityPrefix(item.printPriority) + QLatin1Char(' ') + kitchenAmount(item.quantity, item.unit) +
          QLatin1Char(' ') + item.name;

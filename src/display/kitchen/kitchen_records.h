@@ -121,6 +121,9 @@ std::vector<KitchenItemGroup> groupByDate(const KitchenOrder& order);
 
 // "#1024 Table - 5" (the table part only when the table is known).
 QString orderLabel(const KitchenOrder& order, const std::vector<SObject>& tables, const QString& tableWord);
+// The tile's title: the label and the order's note in brackets, "#1024
+// Table - 5 (no onions)"; a note stored as the text "null" is none.
+QString orderTitle(const KitchenOrder& order, const std::vector<SObject>& tables, const QString& tableWord);
 // "FIRE 1 * Soup", "10 MIN + HOLD 2 * Steak", " 2.5 * Curry", " 0.25 kg Parmesan".
 QString itemTitle(const KitchenOrderItem& item);
 // The names of the order's lines joined with ", ".

@@ -34,13 +34,6 @@ QString kitchenEmployeeName(const std::vector<SEmployee>& employees, const QStri
   return it->fio;
 }
 
-QString kitchenTitle(const KitchenOrder& order, const std::vector<SObject>& tables,
-                     const QString& tableWord) {
-  QString title = KitchenUtils::orderLabel(order, tables, tableWord);
-  if (!order.note.isEmpty()) title += QStringLiteral(" (") + order.note + QLatin1Char(')');
-  return title;
-}
-
 KitchenLineRow kitchenLineRow(const KitchenOrder& order, const KitchenOrderItem& item,
                               const std::function<QString(QString)>& tr) {
   KitchenLineRow row;
@@ -185,7 +178,7 @@ void KitchenScreenController::rebuild(const KitchenState& state) {
     tile.employee = kitchenEmployeeName(state.employees, order.employeeId, employeeWord);
     tile.kind = s_.tr(kitchenKindKey(order.orderType));
     tile.paid = order.isPaid;
-    tile.title = kitchenTitle(order, state.tables, tableWord);
+    tile.title = KitchenUtils::orderTitle(order, state.tables, tableWord);
     const QDateTime at = KitchenUtils::readDateTime(order.creationDt).value_or(now);
     tile.time = s_.dateTime ? s_.dateTime(at) : QString();
     tile.elapsed = elapsedText(at.toMSecsSinceEpoch(), now.toMSecsSinceEpoch());
@@ -208,7 +201,7 @@ void KitchenScreenController::rebuild(const KitchenState& state) {
     tile.orderId = order.id;
     tile.employee = kitchenEmployeeName(state.employees, order.employeeId, employeeWord);
     tile.kind = s_.tr(kitchenKindKey(order.orderType));
-    tile.title = kitchenTitle(order, state.tables, tableWord);
+    tile.title = KitchenUtils::orderTitle(order, state.tables, tableWord);
     tile.elapsed = s_.shortDateTime ? s_.shortDateTime(order.cookingTime) : QString();
     KitchenLineModel* lines = linesModel(QStringLiteral("d") + order.id);
     lines->updateRecords(doneLines(order, s_.tr));

@@ -9,6 +9,8 @@
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
+#include "core/utils/terminal_provider.h"
+#include "data/models/s_payment_device.h"
 #include "display/terminal/terminal_logging.h"
 #include "domain/settings/app_settings.h"
 
@@ -23,6 +25,23 @@ constexpr qint64 kFailureCloseMs = 5000;
 constexpr qint64 kCustomerCopyMs = 10000;
 
 bool hasTip(const TerminalPaymentInfo& request) { return request.tipAmount.has_value(); }
+
+// The payment flow names a device's provider by its stored key while it
+// waits ("neteviaPinPad") and by its display name once the device answered;
+// the page shows the display name either way, in the interface's language
+// where it is a word rather than a brand.
+QString shownTerminalType(const QString& type) {
+  const std::optional<AppTerminalTypeProvider> provider = terminalProviderByName(type);
+  if (!provider) return type;
+  switch (*provider) {
+    case AppTerminalTypeProvider::noDevice:
+      return AppLocalizations::instance().text(u"terminalScreenProviderNoDevice");
+    case AppTerminalTypeProvider::virtualTerminal:
+      return AppLocalizations::instance().text(u"terminalScreenProviderVirtual");
+    default:
+      return ParseToString::toName(*provider);
+  }
+}
 
 // The copies the payment flow's order settings hold now, when it holds
 // some; else the ones the screen was opened with.
@@ -109,7 +128,7 @@ TerminalScreenController::View TerminalScreenController::viewOf(const TerminalSt
   }
   const QString name = state.terminalName.value_or(QString());
   view.title = view.page == SuccessPage ? name.toUpper() : name;
-  view.terminalType = state.terminalType.value_or(QString());
+  view.terminalType = shownTerminalType(state.terminalType.value_or(QString()));
   return view;
 }
 

@@ -177,6 +177,13 @@ TEST(KitchenRulesTest, LineTitlesOnTilesAndInMessages) {
   table.name = QStringLiteral("5");
   EXPECT_EQ(KitchenUtils::orderLabel(order, {table}, QStringLiteral("Table")), "#1024 Table - 5");
   EXPECT_EQ(KitchenUtils::orderLabel(order, {}, QStringLiteral("Table")), "#1024");
+  // The tile's title adds the order's note, never a note stored as "null".
+  const std::pair<const char*, const char*> notes[] = {
+      {"", "#1024 Table - 5"}, {"null", "#1024 Table - 5"}, {"no onions", "#1024 Table - 5 (no onions)"}};
+  for (const auto& [note, title] : notes) {
+    order.note = QString::fromLatin1(note);
+    EXPECT_EQ(KitchenUtils::orderTitle(order, {table}, QStringLiteral("Table")), title) << note;
+  }
   EXPECT_EQ(KitchenBloc::pushText("2", "#1024 Table - 5", " 2 * Burger", "Ready"),
             "[2] [#1024 Table - 5] [ 2 * Burger] [Ready]");
 }

@@ -266,10 +266,10 @@ TEST(TerminalScreenPages, EachStatusShowsItsPageMarkAndTexts) {
     const char* terminalType;
   };
   const std::vector<Case> cases = {
-      {S::initial, C::LoadingPage, C::ProgressMark, "Bar", "step", "", "netevia"},
-      {S::loading, C::LoadingPage, C::ProgressMark, "Bar", "step", "", "netevia"},
-      {S::success, C::SuccessPage, C::SuccessMark, "BAR", "Approved", "", "netevia"},
-      {S::failed, C::FailedPage, C::FailureMark, "Bar", "Approved", "Card declined", "netevia"},
+      {S::initial, C::LoadingPage, C::ProgressMark, "Bar", "step", "", "Netevia"},
+      {S::loading, C::LoadingPage, C::ProgressMark, "Bar", "step", "", "Netevia"},
+      {S::success, C::SuccessPage, C::SuccessMark, "BAR", "Approved", "", "Netevia"},
+      {S::failed, C::FailedPage, C::FailureMark, "Bar", "Approved", "Card declined", "Netevia"},
       {S::waitCustomerScreen, C::WaitCustomerPage, C::ProgressMark, "", "step", "", ""},
       {S::dialog, C::QuestionPage, C::FailureMark, "", "step", "", ""},
       {S::warningDialog, C::WarningPage, C::WarningMark, "", "step", "", ""},
@@ -282,7 +282,7 @@ TEST(TerminalScreenPages, EachStatusShowsItsPageMarkAndTexts) {
     TerminalState state;
     state.status = c.status;
     state.terminalName = QStringLiteral("Bar");
-    state.terminalType = QStringLiteral("netevia");
+    state.terminalType = QStringLiteral("Netevia");
     state.loadingText = QStringLiteral("step");
     state.error = QStringLiteral("Approved");
     state.errorMessage = QStringLiteral("Card declined");
@@ -306,6 +306,41 @@ TEST(TerminalScreenPages, EachStatusShowsItsPageMarkAndTexts) {
   EXPECT_FALSE(C::viewOf(failed).canSkip);
   failed.skipTerminal = true;
   EXPECT_TRUE(C::viewOf(failed).canSkip);
+}
+
+// The provider under the page is the one the venue reads, whichever form
+// the payment flow gave it in: a stored provider key shows as the
+// provider's name, the words among them in the interface's language.
+TEST(TerminalScreenPages, TheProviderShowsByItsNameNeverByItsStoredKey) {
+  using C = TerminalScreenController;
+  struct Case {
+    const char* language;
+    const char* given;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"en", "neteviaPinPad", "Netevia PinPad"},
+      {"en", "Netevia PinPad", "Netevia PinPad"},
+      {"en", "HalykPaxTerminal", "Halyk Pax Terminal"},
+      {"en", "noDevice", "No device"},
+      {"es", "noDevice", "Sin dispositivo"},
+      {"ru", "virtual", "Виртуальный терминал"},
+      {"en", "none", ""},
+      {"en", "webKassa", "webKassa"},
+  };
+  for (const S status : {S::loading, S::failed}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.language) + " " + c.given + " " + std::to_string(static_cast<int>(status)));
+      AppLocalizations::instance().load(QString::fromLatin1(c.language));
+      TerminalState state;
+      state.status = status;
+      state.terminalName = QStringLiteral("Demo pin pad");
+      state.terminalType = QString::fromLatin1(c.given);
+      state.error = QStringLiteral("is not reachable");
+      EXPECT_EQ(C::viewOf(state).terminalType, QString::fromUtf8(c.shown));
+    }
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
 }
 
 TEST(TerminalScreenPrintCopy, TheDialogOffersOnlyTheCopiesLeftToAsk) {

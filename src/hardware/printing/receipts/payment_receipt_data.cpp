@@ -35,6 +35,72 @@ double numberOf(const QString& text) { return json::toDouble(text.trimmed(), 0);
 
 Json textOrNull(const std::optional<QString>& text) { return text ? Json(json::utf8(*text)) : Json(); }
 
+// The receipt speaks one language: the operation of the printed payment.
+QString operationText(PriceTypeOperation operation) {
+  AppLocalizations& l10n = AppLocalizations::instance();
+  switch (operation) {
+    case PriceTypeOperation::refund: return l10n.text(u"printingPaymentReceiptOperationRefund");
+    case PriceTypeOperation::voidOperation: return l10n.text(u"printingPaymentReceiptOperationVoid");
+    case PriceTypeOperation::sale: break;
+  }
+  return l10n.text(u"printingPaymentReceiptOperationSale");
+}
+
+// The card terminal's rows in the receipt's language: the labels that are
+// words and the operation the terminal names; card numbers, codes and the
+// other answered values stay as the terminal gave them.
+Json terminalBlockInLanguage(const Json& block) {
+  struct Word {
+    const char* asGiven;
+    const char16_t* key;
+  };
+  static const Word labels[] = {
+      {"Operation", u"printingPaymentReceiptTerminalOperation"},
+      {"operation", u"printingPaymentReceiptTerminalOperationLower"},
+      {"CardHolder", u"printingPaymentReceiptTerminalCardHolder"},
+      {"Pan", u"printingPaymentReceiptTerminalPan"},
+      {"cardType", u"printingPaymentReceiptTerminalCardType"},
+      {"AuthCode", u"printingPaymentReceiptTerminalAuthCode"},
+      {"Reference number", u"printingPaymentReceiptTerminalReferenceNumber"},
+  };
+  // Compared without case; a capital the terminal gave is kept.
+  static const Word operations[] = {
+      {"auth", u"printingPaymentReceiptTerminalAuth"},
+      {"sale", u"printingPaymentReceiptTerminalSale"},
+      {"payment", u"printingPaymentReceiptTerminalPayment"},
+      {"refund", u"printingPaymentReceiptTerminalRefund"},
+      {"void", u"printingPaymentReceiptTerminalVoid"},
+      {"adjust tip", u"printingPaymentReceiptTerminalAdjustTip"},
+      {"close batch", u"printingPaymentReceiptTerminalCloseBatch"},
+  };
+  if (!block.is_object()) return block;
+  AppLocalizations& l10n = AppLocalizations::instance();
+  Json out = Json::object();
+  for (auto row = block.begin(); row != block.end(); ++row) {
+    std::string label = row.key();
+    Json value = row.value();
+    bool isOperation = false;
+    for (const Word& word : labels) {
+      if (label != word.asGiven) continue;
+      isOperation = label == "Operation" || label == "operation";
+      label = json::utf8(l10n.text(word.key));
+      break;
+    }
+    if (isOperation && value.is_string()) {
+      const QString given = QString::fromStdString(value.get<std::string>());
+      for (const Word& word : operations) {
+        if (given.compare(QLatin1String(word.asGiven), Qt::CaseInsensitive) != 0) continue;
+        QString said = l10n.text(word.key);
+        if (!given.isEmpty() && given.front().isUpper() && !said.isEmpty()) said.front() = said.front().toUpper();
+        value = json::utf8(said);
+        break;
+      }
+    }
+    out[label] = std::move(value);
+  }
+  return out;
+}
+
 }  // namespace
 
 QString PaymentReceiptData::paymentTypeName(const QString& id) const {
@@ -393,7 +459,7 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   std::optional<QString> qrData;
   if (!order.tOrderPriceTypes.empty() && hasPayment && payment->payment_data && !payment->payment_data->isEmpty()) {
     const Json data = Json::parse(json::utf8(*payment->payment_data));
-    terminalBlock = PaymentDataParse::toJsonTerminal(data, negativePayment);
+    terminalBlock = terminalBlockInLanguage(PaymentDataParse::toJsonTerminal(data, negativePayment));
     const Json fiscal = data.is_object() && data.contains("fiscal") ? data["fiscal"] : Json();
     fiscalBlock = PaymentDataParse::toJsonFiscal(fiscal);
     qrData = PaymentDataParse::getQrData(fiscal);
@@ -416,7 +482,7 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
 
   // Texts.
   const QString operation =
-      hasPayment ? PriceTypeOperations::label(payment->operation_type.value_or(PriceTypeOperation::sale))
+      hasPayment ? operationText(payment->operation_type.value_or(PriceTypeOperation::sale))
                        .replace(QLatin1Char('|'), QLatin1Char(' '))
                  : QString();
   QString noteOrder;
@@ -591,7 +657,11 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   l["fullyPaidTitle"] = text(u"printingPaymentReceiptFullyPaidTitle");
   l["subtotalTitle"] = text(check ? u"printingPaymentReceiptSplitSubtotal" : u"printingPaymentReceiptSubtotalTitle");
   l["discountSumTitle"] = json::utf8(discountTitle);
-  l["cashDiscountSumTitle"] = json::utf8(header.cashDiscountSumTitle);
+  // An order that names its cash discount keeps the name; the default is
+  // the word of the receipt's language.
+  l["cashDiscountSumTitle"] = header.cashDiscountSumTitle == DOrder().cashDiscountSumTitle
+                                  ? text(u"printingPaymentReceiptCashDiscountTitle")
+                                  : json::utf8(header.cashDiscountSumTitle);
   l["gratuityTitle"] = text(u"printingPaymentReceiptGratuityTitle");
   l["taxExemptTitle"] = text(u"printingPaymentReceiptTaxExemptTitle");
   l["taxExemptApplied"] = text(u"printingPaymentReceiptTaxExemptApplied");

@@ -213,4 +213,54 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"/labels/copyTitle", "***** COPY *****"}, {"/labels/license", "Velmar365"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A paid receipt is in one language, the interface's (a kiosk guest's
+// choice while they order): its own labels, the operation of the payment,
+// the cash discount and the card terminal's words; the card's number and
+// reference stay as the terminal answered.
+TEST_F(PaymentReceiptDataTest, APaidReceiptSpeaksTheInterfacesLanguageOnly) {
+  struct Case {
+    const char* language;
+    std::vector<std::pair<const char*, const char*>> expected;  // JSON pointer, text
+  };
+  const std::vector<Case> cases = {
+      {"en",
+       {{"/content/note", "Sale"},
+        {"/labels/cashDiscountSumTitle", "Cash Discount"},
+        {"/content/paymentDataTerminal/Operation", "Sale"},
+        {"/content/paymentDataTerminal/Pan", "***4242"},
+        {"/content/paymentDataTerminal/Reference number", "DEMO-1"}}},
+      {"es",
+       {{"/content/orderId", "Pedido # 77"},
+        {"/content/note", "Venta"},
+        {"/labels/cashDiscountSumTitle", "Descuento por pago en efectivo"},
+        {"/content/paymentDataTerminal/Operación", "Venta"},
+        {"/content/paymentDataTerminal/Tarjeta", "***4242"},
+        {"/content/paymentDataTerminal/Tipo de tarjeta", "VISA"},
+        {"/content/paymentDataTerminal/Número de referencia", "DEMO-1"}}},
+      {"ru",
+       {{"/content/note", "Продажа"},
+        {"/content/paymentDataTerminal/Операция", "Продажа"},
+        {"/content/paymentDataTerminal/Код авторизации", "A1"}}},
+  };
+  taxType("5", "VAT", 10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    AppLocalizations::instance().load(QString::fromLatin1(c.language));
+    PaymentReceiptData data = base();
+    data.isKiosk = true;
+    pay(data, 30, 30);
+    data.payment->payment_data = QStringLiteral(
+        R"({"neteviaPinPad":{"sale":{"platformTxType":"Sale","pan":"***4242","cardSystem":0,)"
+        R"("platformAuthCode":"A1","platformReferenceNumber":"DEMO-1","operation":"sale"}}})");
+    data.order.tOrderPriceTypes = {*data.payment};
+    const Json map = run(data.toJson());
+    for (const auto& [pointer, text] : c.expected) {
+      const Json::json_pointer at(pointer);
+      ASSERT_TRUE(map.contains(at)) << pointer << " in " << map["content"]["paymentDataTerminal"].dump();
+      EXPECT_EQ(map[at], text) << pointer;
+    }
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
+}
+
 }  // namespace
