@@ -125,7 +125,7 @@ QCoro::Task<> TipsListBloc::onTipsListReorderEvent(const TipsListReorderEvent& e
   TipsListState next = state();
   next.tips = narrowed();
   emitter(std::move(next));
-  const std::shared_ptr<UpdateRemoteTip> update = s_.update;
+  const std::shared_ptr<TipRowChanges> update = s_.update;
   const std::shared_ptr<SyncTable> syncTable = s_.syncTable;
   std::exception_ptr failure;
   try {
