@@ -231,6 +231,11 @@ QCoro::Task<RowWriteOutcome> TableRows::remove(QString id) const {
   id = id.trimmed();
   if (id.isEmpty())
     co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
+  if (body_.deleteByMark) {
+    Json marked = Json::object();
+    marked["mark_deleted"] = "1";
+    co_return co_await change(std::move(marked), std::move(id), QString());
+  }
   bool removed = false;
   std::exception_ptr failed;
   try {

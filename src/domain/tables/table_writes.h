@@ -32,6 +32,9 @@ struct TableBody {
   // what changed after the newest change time the local copy holds, so a row
   // kept here at once could hide older changes not pulled yet.
   bool keepLocally = true;
+  // True: a delete is a change of `mark_deleted` to "1", not the delete
+  // route.
+  bool deleteByMark = false;
 };
 
 // The writes of one back-office table through the generic table routes

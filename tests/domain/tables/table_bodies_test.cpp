@@ -11,6 +11,8 @@
 #include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/venue/floor_plans.h"
+#include "domain/usecases/venue/rooms_and_tables.h"
+#include "domain/usecases/venue/workplaces.h"
 #include "support/back_office_bound.h"
 #include "support/back_office_fixture.h"
 
@@ -89,6 +91,14 @@ TEST_F(TableBodiesTest, EachTableSendsTheBodyItsWritesAreBuiltWith) {
        {{"table", "c_base_config"}, {"data", planRow}}},
       {"a floor plan's delete", [&] { run(FloorPlanWrites(venue).remove("12")); }, "/delete",
        {{"table", "c_base_config"}, {"id", "12"}}},
+      {"a workplace's delete", [&] { run(TWorkplacesOperations(venue).deleteWorkplace("9")); }, "/update",
+       {{"table", "t_workplace"}, {"data", {{"mark_deleted", "1"}, {"id", "9"}}}}},
+      {"a room's change", [&] { run(SLocationOperations(venue).update(Json{{"name", "Hall"}}, "6")); }, "/update",
+       {{"table", "s_location"}, {"data", {{"name", "Hall"}, {"id", "6"}}}}},
+      {"a table's delete", [&] { run(SObjectOperations(venue).remove("5")); }, "/update",
+       {{"table", "s_objects"}, {"data", {{"mark_deleted", "1"}, {"id", "5"}}}}},
+      {"tables moved", [&] { run(SObjectOperations(venue).updateMultipleObjects({Json{{"id", "5"}, {"parentid", "2"}}})); },
+       "/update", {{"table", "s_objects"}, {"data", Json::array({{{"id", "5"}, {"parentid", "2"}}})}}},
       {"a setting's change", [&] { run(SettingRowChange(venue).handle(Json{{"key_name", "k"}, {"key_value", "v"}}, "7")); },
        "/update",
        {{"table", "c_base_config"},
