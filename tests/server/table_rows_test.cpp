@@ -117,11 +117,11 @@ struct EditorWrites {
   UpdateRemoteModifierGroup groups{catalogue};
   UpdateRemoteSMenu menus{catalogue};
   UpdateRemoteSTimePrice schedules{catalogue};
-  UpdateRemoteEmployee employees{staff};
+  EmployeeRowChanges employees{staff};
   SAutomatedPointsOperations salesPoints{venue, nullptr};
   TaxesAndFeesDataSourceImpl taxes{devices};
   TypesOfPaymentsOperations paymentTypes{devices};
-  UpdateRemoteTip tips{devices};
+  TipRowChanges tips{devices};
 };
 
 // A write that throws its refusal, as an outcome.

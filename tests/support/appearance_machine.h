@@ -7,10 +7,9 @@
 #include "app/registry/service_registry.h"
 #include "core/fake_clock.h"
 #include "domain/settings/appearance_settings_bloc.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 
 // The appearance machine's reads and writes over the registered use cases
@@ -18,9 +17,9 @@
 inline AppearanceSettingsBloc::Services appearanceMachineServices(std::function<QString(QString)> preference) {
   AppearanceSettingsBloc::Services s;
   s.addImage = sl<AddRemoteImage>();
-  s.update = sl<UpdateRemoteSettings>();
+  s.update = sl<SettingRowChange>();
   s.settings = sl<GetLocalSettings>();
-  s.create = sl<CreateRemoteSetting>();
+  s.create = sl<ScopedSettingWrite>();
   s.sync = sl<SyncTable>();
   s.preference = std::move(preference);
   return s;

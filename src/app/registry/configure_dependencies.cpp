@@ -65,9 +65,8 @@
 #include "domain/usecases/auth/auth.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/orders/update_remote_order.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/create_structure.h"
 #include "domain/usecases/sync/delete_local_data.h"
 #include "domain/usecases/sync/get_structure.h"
@@ -168,11 +167,11 @@ void registerSourcesAndRepositories(ServiceRegistry& r) {
 void registerUseCases(ServiceRegistry& r) {
   r.registerFactory<GetLocalSettings>(
       []() { return std::make_shared<GetLocalSettings>(sl<LocalSettingsRepository>()); });
-  r.registerFactory<CreateRemoteSetting>([]() {
-    return std::make_shared<CreateRemoteSetting>(sl<SettingsRepositoryDeprecated>(), sl<DBRepository>());
+  r.registerFactory<ScopedSettingWrite>([]() {
+    return std::make_shared<ScopedSettingWrite>(sl<SettingsRepositoryDeprecated>(), sl<DBRepository>());
   });
-  r.registerFactory<UpdateRemoteSettings>(
-      []() { return std::make_shared<UpdateRemoteSettings>(sl<DBRepository>()); });
+  r.registerFactory<SettingRowChange>(
+      []() { return std::make_shared<SettingRowChange>(sl<DBRepository>()); });
   r.registerFactory<Auth>(
       []() { return std::make_shared<Auth>(sl<AuthRepository>(), &AccountDatabase::open); });
   r.registerFactory<SyncTables>([]() {

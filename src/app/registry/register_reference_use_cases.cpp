@@ -76,13 +76,12 @@ void registerStaff(ServiceRegistry& r) {
   overRepository<GetLocalEmployeePositions, StaffRepository>(r);
   overRepositoryAndPull<GetLocalTEmployeePopup, StaffRepository>(r);
   overRepository<AccessTypesOperations, StaffRepository>(r);
-  overRepository<CreateRemoteEmployee, StaffRepository>(r);
-  overRepository<UpdateRemoteEmployee, StaffRepository>(r);
-  overRepository<UpdateRemoteSEmployee, StaffRepository>(r);
+  overRepository<NewEmployeeRows, StaffRepository>(r);
+  overRepository<EmployeeRowChanges, StaffRepository>(r);
   r.registerFactory<ChangeAccessPin>([]() {
     return std::make_shared<ChangeAccessPin>(ChangeAccessPin::Dependencies{
         .employees = sl<GetLocalEmployees>(),
-        .updateRemoteSEmployee = sl<UpdateRemoteSEmployee>(),
+        .employeeChanges = sl<EmployeeRowChanges>(),
         .syncTable = sl<SyncTable>(),
         .reasons = sl<OrderReasonsWriter>(),
         .signedIn = &EmployeeUtils::instance(),
@@ -103,8 +102,7 @@ void registerVenue(ServiceRegistry& r) {
   r.registerFactory<MergeTables>(
       []() { return std::make_shared<MergeTables>(sl<SObjectOperations>(), sl<SyncTable>()); });
   overRepository<GetRemoteArea, VenueRepository>(r);
-  overRepository<CreateRemoteAreaRow, VenueRepository>(r);
-  overRepository<DeleteRemoteAreaRow, VenueRepository>(r);
+  overRepository<FloorPlanWrites, VenueRepository>(r);
   overRepositoryAndPull<SaveRemoteArea, VenueRepository>(r);
   overRepository<GetLocalWorkplace, VenueRepository>(r);
   overRepository<GetLocalWorkplaces, VenueRepository>(r);

@@ -10,7 +10,7 @@
 #include "data/repositories/settings_repository.h"
 #include "data/sources/remote/session_reset.h"
 #include "domain/settings/other_settings_bloc.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/sales_points.h"
@@ -42,7 +42,7 @@ void registerSettingsStore(ServiceRegistry& r) {
     return *slot;
   });
   r.registerFactory<OtherSettingsBloc>([]() {
-    auto bloc = std::make_shared<OtherSettingsBloc>(sl<GetLocalSettings>(), sl<CreateRemoteSetting>(),
+    auto bloc = std::make_shared<OtherSettingsBloc>(sl<GetLocalSettings>(), sl<ScopedSettingWrite>(),
                                                     sl<SyncTable>(), sl<GetLocalSAutomatedPoint>(),
                                                     sl<GetLocalWorkplace>(), SharedDB::instance());
     static std::shared_ptr<OtherSettingsDisposeReceiver> disposals;

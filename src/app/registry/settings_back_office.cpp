@@ -4,8 +4,7 @@
 #include "app/registry/service_registry.h"
 #include "core/utils/employee_utils.h"
 #include "domain/settings/settings_info.h"
-#include "domain/usecases/settings/create_remote_setting.h"
-#include "domain/usecases/settings/update_remote_settings.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/sync/sync_table.h"
 
 namespace SettingsBackOffice {
@@ -20,11 +19,11 @@ Json changed(const CBaseConfig& config) {
 }
 
 QCoro::Task<> createSetting(QString key, QString value) {
-  co_await sl<CreateRemoteSetting>()->handle(std::move(key), std::move(value));
+  co_await sl<ScopedSettingWrite>()->handle(std::move(key), std::move(value));
 }
 
 QCoro::Task<> updateSetting(CBaseConfig config) {
-  co_await sl<UpdateRemoteSettings>()->handle(changed(config), config.id);
+  co_await sl<SettingRowChange>()->handle(changed(config), config.id);
 }
 
 QCoro::Task<> pullBaseConfig() {

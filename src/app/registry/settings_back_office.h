@@ -4,7 +4,7 @@
 #include "domain/usecases/sync/settings_pulled_hooks.h"
 
 // The setting holders' back-office steps, over the registered use cases:
-// CreateRemoteSetting for this terminal's scope, UpdateRemoteSettings for a
+// ScopedSettingWrite for this terminal's scope, SettingRowChange for a
 // row by its id, SyncTable for the pull of "c_base_config". Failures reach
 // the caller.
 namespace SettingsBackOffice {

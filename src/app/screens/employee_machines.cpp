@@ -212,12 +212,11 @@ void registerTableServiceMachines(ServiceRegistry& registry, AppRouter& router) 
   registry.registerFactory<DrawerOrderBloc>([] { return std::make_shared<DrawerOrderBloc>(); });
   registry.registerFactory<NotificationsBloc>([&registry] {
     NotificationsBloc::Services s;
-    s.createRemote = registry.get<CreateRemoteNotification>();
+    s.writes = registry.get<NotificationWrites>();
     s.localNotifications = registry.get<GetLocalNotifications>();
     s.syncTable = registry.get<SyncTable>();
     s.zLogs = registry.get<GetLocalZLogs>();
     s.printouts = registry.get<GetRemotePrintouts>();
-    s.updateRemote = registry.get<UpdateRemoteNotifications>();
     s.markDeleted = registry.get<MarkLocalTableRowAsDeleted>();
     s.preference = tableServicePreference;
     return std::make_shared<NotificationsBloc>(std::move(s));

@@ -18,9 +18,8 @@
 #include "domain/usecases/devices/get_local_printers.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/devices/reference_lists.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "hardware/printer/print_busy_flag.h"
 #include "hardware/printer/printer.h"
@@ -79,10 +78,8 @@
 #include "domain/settings/tips_utils.h"
 #include "domain/settings/ui_bloc.h"
 #include "domain/usecases/devices/taxes_and_links.h"
-#include "domain/usecases/settings/create_remote_setting.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/sync/sync_tables.h"
 #include "domain/usecases/venue/workplaces.h"
@@ -131,14 +128,10 @@ AccountSignOut::Steps accountSignOutSteps(ServiceRegistry& registry, AppRouter* 
 // the display layer does not see the registry.
 HardwareSettingsBlocRepository HardwareSettingsBlocRepositoryFactory::create() {
   HardwareSettingsBlocRepository r;
-  r.createRemoteSetting = sl<CreateRemoteSetting>();
-  r.createRemotePaymentDevices = sl<CreateRemotePaymentDevices>();
-  r.createRemotePrinters = sl<CreateRemotePrinters>();
-  r.deleteRemotePaymentDevices = sl<DeleteRemotePaymentDevices>();
-  r.deleteRemotePrinters = sl<DeleteRemotePrinters>();
-  r.updateRemoteSettings = sl<UpdateRemoteSettings>();
-  r.updateRemotePaymentDevices = sl<UpdateRemotePaymentDevices>();
-  r.updateRemotePrinters = sl<UpdateRemotePrinters>();
+  r.createRemoteSetting = sl<ScopedSettingWrite>();
+  r.paymentDevices = sl<PaymentDeviceWrites>();
+  r.printers = sl<PrinterWrites>();
+  r.updateRemoteSettings = sl<SettingRowChange>();
   r.getLocalSettings = sl<GetLocalSettings>();
   r.getLocalPrinters = sl<GetLocalPrinters>();
   r.getLocalPaymentDevices = sl<GetLocalPaymentDevices>();

@@ -25,6 +25,8 @@ struct RowWriteOutcome {
   Json stored;      // the stored row (ok)
   QString refusal;  // what the server said (not ok)
   QString column;   // the column the refusal names; empty when it names none
+  // The failure the refusal was read from; none for a server's plain "no".
+  std::exception_ptr failure;
 
   static RowWriteOutcome storedAs(Json row);
   static RowWriteOutcome refused(QString refusal, QString column = {});

@@ -438,7 +438,7 @@ QCoro::Task<> IAreaConstructorScreenBloc::deleteArea(Emit& emitter) {
     const QString key = IArea::keyName(room->id);
     for (const CBaseConfig& row : rows.list) {
       if (row.keyName != key || IArea::fromJsonString(row.keyValue).vertical != false) continue;
-      if (!co_await services_.deleteRow->handle(row.id)) {
+      if (!co_await services_.plans->remove(row.id)) {
         if (!emitter.isActive()) co_return;
         emitAs(emitter, std::move(s), Status::error, areaConstructorText("areaConstructorMessagesDeleteFailed"));
         co_return;

@@ -14,7 +14,7 @@
 #include "data/models/i_area.h"
 #include "data/models/s_location.h"
 
-class DeleteRemoteAreaRow;
+class FloorPlanWrites;
 class GetRemoteArea;
 class GetRemoteLocations;
 class GetRemoteTables;
@@ -188,7 +188,7 @@ class IAreaConstructorScreenBloc
     std::shared_ptr<GetRemoteLocations> locations;
     std::shared_ptr<GetRemoteTables> tables;
     std::shared_ptr<GetRemoteArea> area;
-    std::shared_ptr<DeleteRemoteAreaRow> deleteRow;
+    std::shared_ptr<FloorPlanWrites> plans;
     std::shared_ptr<SaveRemoteArea> save;
     std::shared_ptr<SyncTable> syncTable;
     // The tables screens reload their plans (TablesLoadEvent).

@@ -19,7 +19,7 @@ IAreaConstructorScreenBloc::Services areaConstructorMachine(ScreenPorts& ports,
   s.locations = ports.use<GetRemoteLocations>();
   s.tables = ports.use<GetRemoteTables>();
   s.area = ports.use<GetRemoteArea>();
-  s.deleteRow = ports.use<DeleteRemoteAreaRow>();
+  s.plans = ports.use<FloorPlanWrites>();
   s.save = ports.use<SaveRemoteArea>();
   s.syncTable = ports.use<SyncTable>();
   s.reloadTables = links.reloadTables;

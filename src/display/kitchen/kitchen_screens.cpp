@@ -27,9 +27,8 @@
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
@@ -74,11 +73,11 @@ KitchenQuickSettingsServices kitchenQuickSettingsServices(ScreenPorts& ports) {
   q.storedRow = [settings] { return settings->getSettingByNameConfig(QStringLiteral("interface.kds")); };
   auto printers = ports.use<GetLocalPrinters>();
   q.printers = [printers] { return printers->handle(); };
-  auto create = ports.use<CreateRemoteSetting>();
+  auto create = ports.use<ScopedSettingWrite>();
   q.create = [create](QString key, QString value) {
     return create->handle(std::move(key), std::move(value));
   };
-  auto update = ports.use<UpdateRemoteSettings>();
+  auto update = ports.use<SettingRowChange>();
   q.update = [update](Json columns, QString id) { return update->handle(std::move(columns), std::move(id)); };
   auto sync = ports.use<SyncTable>();
   q.pull = [sync](QString table) { return sync->handle(std::move(table)); };

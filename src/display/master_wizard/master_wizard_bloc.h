@@ -14,9 +14,9 @@
 #include "display/master_wizard/master_wizard_state.h"
 
 class Auth;
-class CreateRemoteEmployee;
-class CreateRemoteSetting;
-class CreateRemoteTip;
+class NewEmployeeRows;
+class ScopedSettingWrite;
+class NewTipRow;
 class GetLocalAddresses;
 class GetRemoteTypesOfPayments;
 class MakePreregistration;
@@ -32,14 +32,14 @@ class TaxesAndFeesOperations;
 // sign-ins and the writes of the new account's first records.
 struct MasterWizardServices {
   std::shared_ptr<SItemOperations> items;
-  std::shared_ptr<CreateRemoteSetting> settings;
+  std::shared_ptr<ScopedSettingWrite> settings;
   std::shared_ptr<TaxesAndFeesOperations> taxes;
-  std::shared_ptr<CreateRemoteTip> tips;
+  std::shared_ptr<NewTipRow> tips;
   std::shared_ptr<TWorkplacesOperations> workplaces;
   std::shared_ptr<SObjectOperations> tables;
   std::shared_ptr<MakePreregistration> preregistration;
   std::shared_ptr<MakeRegistration> registration;
-  std::shared_ptr<CreateRemoteEmployee> employees;
+  std::shared_ptr<NewEmployeeRows> employees;
   std::shared_ptr<SAutomatedPointsOperations> salesPoints;
   std::shared_ptr<SLocationOperations> rooms;
   std::shared_ptr<Auth> auth;

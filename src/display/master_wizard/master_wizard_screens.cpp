@@ -12,7 +12,7 @@
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
 #include "domain/usecases/venue/sales_points.h"
@@ -22,14 +22,14 @@
 MasterWizardServices masterWizardServices(ScreenPorts& ports) {
   MasterWizardServices s;
   s.items = ports.use<SItemOperations>();
-  s.settings = ports.use<CreateRemoteSetting>();
+  s.settings = ports.use<ScopedSettingWrite>();
   s.taxes = ports.use<TaxesAndFeesOperations>();
-  s.tips = ports.use<CreateRemoteTip>();
+  s.tips = ports.use<NewTipRow>();
   s.workplaces = ports.use<TWorkplacesOperations>();
   s.tables = ports.use<SObjectOperations>();
   s.preregistration = ports.use<MakePreregistration>();
   s.registration = ports.use<MakeRegistration>();
-  s.employees = ports.use<CreateRemoteEmployee>();
+  s.employees = ports.use<NewEmployeeRows>();
   s.salesPoints = ports.use<SAutomatedPointsOperations>();
   s.rooms = ports.use<SLocationOperations>();
   s.auth = ports.use<Auth>();

@@ -3,9 +3,8 @@
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "data/db/shared_db.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "platform/code_push/code_push_updater.h"
 

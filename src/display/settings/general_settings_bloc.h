@@ -17,10 +17,10 @@
 #include "domain/settings/ui_bloc.h"
 
 class CodePushUpdater;
-class CreateRemoteSetting;
+class ScopedSettingWrite;
 class GetLocalSettings;
 class SyncTable;
-class UpdateRemoteSettings;
+class SettingRowChange;
 
 // The general settings of one workplace (the one chosen in the settings
 // screen, this terminal's while none is) and the writes of their changes:
@@ -152,8 +152,8 @@ class GeneralSettingsBloc : public Bloc<GeneralSettingsEvent, GeneralSettingsSta
 
   struct Services {
     std::shared_ptr<GetLocalSettings> settings;
-    std::shared_ptr<UpdateRemoteSettings> update;
-    std::shared_ptr<CreateRemoteSetting> create;
+    std::shared_ptr<SettingRowChange> update;
+    std::shared_ptr<ScopedSettingWrite> create;
     std::shared_ptr<SyncTable> sync;
     // The code-push service; asked for once, at its first need.
     std::function<std::shared_ptr<CodePushUpdater>()> codePush;

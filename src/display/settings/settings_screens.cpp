@@ -55,10 +55,9 @@
 #include "domain/settings/ui_bloc.h"
 #include "domain/usecases/devices/get_local_printers.h"
 #include "domain/usecases/devices/taxes_and_links.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/sync/sync_tables.h"
 #include "domain/usecases/venue/workplaces.h"
@@ -281,9 +280,9 @@ void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
     YorvThemeSettingsBloc::Services s;
     std::shared_ptr<GetLocalSettings> settings = ports.use<GetLocalSettings>();
     s.read = [settings](QString key) { return settings->getSettingByNameConfig(std::move(key)); };
-    std::shared_ptr<CreateRemoteSetting> create = ports.use<CreateRemoteSetting>();
+    std::shared_ptr<ScopedSettingWrite> create = ports.use<ScopedSettingWrite>();
     s.create = [create](QString key, QString value) { return create->handle(std::move(key), std::move(value)); };
-    std::shared_ptr<UpdateRemoteSettings> update = ports.use<UpdateRemoteSettings>();
+    std::shared_ptr<SettingRowChange> update = ports.use<SettingRowChange>();
     s.update = [update](Json columns, QString id) { return update->handle(std::move(columns), std::move(id)); };
     std::shared_ptr<SyncTable> sync = ports.use<SyncTable>();
     s.pull = [sync](QString table) { return sync->handle(std::move(table)); };
@@ -295,8 +294,8 @@ void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
                                      restartRequired = links.restartRequired] {
     GeneralSettingsBloc::Services s;
     s.settings = ports.use<GetLocalSettings>();
-    s.update = ports.use<UpdateRemoteSettings>();
-    s.create = ports.use<CreateRemoteSetting>();
+    s.update = ports.use<SettingRowChange>();
+    s.create = ports.use<ScopedSettingWrite>();
     s.sync = ports.use<SyncTable>();
     s.codePush = [&ports]() -> std::shared_ptr<CodePushUpdater> {
       return ports.offers<CodePushUpdater>() ? ports.use<CodePushUpdater>()
@@ -319,9 +318,9 @@ void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
   makers.offer<AppearanceSettingsBloc>([&ports, links] {
     AppearanceSettingsBloc::Services s;
     s.addImage = ports.use<AddRemoteImage>();
-    s.update = ports.use<UpdateRemoteSettings>();
+    s.update = ports.use<SettingRowChange>();
     s.settings = ports.use<GetLocalSettings>();
-    s.create = ports.use<CreateRemoteSetting>();
+    s.create = ports.use<ScopedSettingWrite>();
     s.sync = ports.use<SyncTable>();
     s.preference = [](QString key) { return SharedDB::instance().read(key).value_or(QString()); };
     s.holders = [&ports]() -> std::optional<SettingHolders> { return ports.settings(); };
@@ -357,8 +356,8 @@ void registerSettingsMachines(ScreenMachineMakers& makers, ScreenPorts& ports,
   makers.offer<AccountSettingsBloc>([&ports, verifySignIn = links.verifySignIn, database = links.localDb] {
     AccountSettingsBloc::Services s;
     s.settings = ports.use<GetLocalSettings>();
-    s.update = ports.use<UpdateRemoteSettings>();
-    s.create = ports.use<CreateRemoteSetting>();
+    s.update = ports.use<SettingRowChange>();
+    s.create = ports.use<ScopedSettingWrite>();
     s.sync = ports.use<SyncTable>();
     s.addDump = ports.use<AddRemoteDump>();
     s.dumpList = ports.use<GetRemoteDumpList>();

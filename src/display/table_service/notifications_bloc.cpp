@@ -127,7 +127,7 @@ QCoro::Task<> NotificationsBloc::onReadAll(const ReadAllNotifications& event, Em
   Services s = services_;
   std::exception_ptr error;
   try {
-    for (const QString& id : ids) co_await s.updateRemote->handle(notificationsReadMark(), id);
+    for (const QString& id : ids) co_await s.writes->update(notificationsReadMark(), id);
     co_await s.syncTable->handle(kNotificationsTable);
   } catch (...) {
     error = std::current_exception();
@@ -146,7 +146,7 @@ QCoro::Task<> NotificationsBloc::onCreate(const CreateNotification& event, Emit&
   Services s = services_;
   std::exception_ptr error;
   try {
-    co_await s.createRemote->handle(event.notification.toJson());
+    co_await s.writes->create(event.notification.toJson());
     co_await s.syncTable->handle(kNotificationsTable);
   } catch (...) {
     error = std::current_exception();

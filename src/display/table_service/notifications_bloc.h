@@ -11,13 +11,12 @@
 #include "core/bloc/bloc.h"
 #include "data/models/s_notification.h"
 
-class CreateRemoteNotification;
 class GetLocalNotifications;
 class GetLocalZLogs;
 class GetRemotePrintouts;
 class MarkLocalTableRowAsDeleted;
 class SyncTable;
-class UpdateRemoteNotifications;
+class NotificationWrites;
 
 enum class NotificationsBlocStateStatus { initial, loading, completed, failed };
 enum class NotificationsOrder { ASC, DESC };
@@ -70,12 +69,11 @@ class NotificationsBloc : public Bloc<NotificationsEvent, NotificationsState> {
   static constexpr int kLimit = 100;
 
   struct Services {
-    std::shared_ptr<CreateRemoteNotification> createRemote;
+    std::shared_ptr<NotificationWrites> writes;
     std::shared_ptr<GetLocalNotifications> localNotifications;
     std::shared_ptr<SyncTable> syncTable;
     std::shared_ptr<GetLocalZLogs> zLogs;
     std::shared_ptr<GetRemotePrintouts> printouts;
-    std::shared_ptr<UpdateRemoteNotifications> updateRemote;
     std::shared_ptr<MarkLocalTableRowAsDeleted> markDeleted;
     std::function<std::optional<QString>(const QString& key)> preference;
   };

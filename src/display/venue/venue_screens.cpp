@@ -228,14 +228,14 @@ TipPresetsServices tipPresetsServices(ScreenPorts& ports, const VenueShellLinks&
     TipsListBloc::Services list;
     list.tips = ports.use<GetLocalTips>();
     list.syncTable = ports.use<SyncTable>();
-    list.update = ports.use<UpdateRemoteTip>();
+    list.update = ports.use<TipRowChanges>();
     return std::make_shared<TipsListBloc>(std::move(list));
   });
   s.edit = ports.keep<AddEditTipBloc>(ScreenPorts::Scope::employee)([&ports, list = s.list] {
     AddEditTipBloc::Services edit;
-    edit.create = ports.use<CreateRemoteTip>();
+    edit.create = ports.use<NewTipRow>();
     edit.syncTable = ports.use<SyncTable>();
-    edit.update = ports.use<UpdateRemoteTip>();
+    edit.update = ports.use<TipRowChanges>();
     std::weak_ptr<TipsListBloc> held = list;
     edit.presetCount = [held] {
       const std::shared_ptr<TipsListBloc> presets = held.lock();
@@ -274,11 +274,11 @@ TaxesAndFeesOpening taxesAndFeesOpeningOf(const VenueShellLinks& links) {
 std::shared_ptr<EmployeeInventoryRepository> employeeInventoryRepositoryOf(ScreenPorts& ports) {
   EmployeeInventoryRepositoryImpl::Services s;
   s.employees = ports.use<GetLocalEmployees>();
-  s.update = ports.use<UpdateRemoteEmployee>();
+  s.update = ports.use<EmployeeRowChanges>();
   s.syncTable = ports.use<SyncTable>();
   s.roles = ports.use<AccessTypesOperations>();
   s.workplaces = ports.use<TWorkplacesOperations>();
-  s.create = ports.use<CreateRemoteEmployee>();
+  s.create = ports.use<NewEmployeeRows>();
   if (ports.offers<OrderReasonsWriter>()) s.reasons = ports.use<OrderReasonsWriter>();
   if (ports.offers<InventoryCommonFunctions>()) {
     std::shared_ptr<InventoryCommonFunctions> common = ports.use<InventoryCommonFunctions>();

@@ -19,10 +19,9 @@
 #include "domain/settings/setting_holders.h"
 #include "domain/settings/tips_utils.h"
 #include "domain/settings/tovel_goods_util.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 
 namespace {
@@ -345,7 +344,7 @@ QCoro::Task<> AppearanceSettingsBloc::updateConfig(const AppearanceSettingsUpdat
   std::exception_ptr error;
   try {
     const std::shared_ptr<SettingsUpdateQueue> queue = queue_;
-    const std::shared_ptr<UpdateRemoteSettings> update = services_.update;
+    const std::shared_ptr<SettingRowChange> update = services_.update;
     const std::shared_ptr<SyncTable> sync = services_.sync;
     const CBaseConfig row = event.config;
     if (event.isCustomerScreenSettings &&

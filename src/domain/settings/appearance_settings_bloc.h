@@ -20,10 +20,10 @@
 
 class AddRemoteImage;
 class AutoGratuityOperations;
-class CreateRemoteSetting;
+class ScopedSettingWrite;
 class GetLocalSettings;
 class SyncTable;
-class UpdateRemoteSettings;
+class SettingRowChange;
 struct SettingHolders;
 
 // The settings sections in their order; each has a localized name. Every
@@ -158,9 +158,9 @@ class AppearanceSettingsBloc : public Bloc<AppearanceSettingsEvent, AppearanceSe
  public:
   struct Services {
     std::shared_ptr<AddRemoteImage> addImage;
-    std::shared_ptr<UpdateRemoteSettings> update;
+    std::shared_ptr<SettingRowChange> update;
     std::shared_ptr<GetLocalSettings> settings;
-    std::shared_ptr<CreateRemoteSetting> create;
+    std::shared_ptr<ScopedSettingWrite> create;
     std::shared_ptr<SyncTable> sync;
     // This device's preference ("apid", "wpid"), empty when unset.
     std::function<QString(QString key)> preference;

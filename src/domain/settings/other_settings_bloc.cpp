@@ -6,7 +6,7 @@
 
 #include "core/errors/exception_utils.h"
 #include "data/db/shared_db.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/sales_points.h"
@@ -22,7 +22,7 @@ OtherSettingsState otherSettingsWith(OtherSettingsState state, OtherSettingsBloc
 }  // namespace
 
 OtherSettingsBloc::OtherSettingsBloc(std::shared_ptr<GetLocalSettings> settings,
-                                     std::shared_ptr<CreateRemoteSetting> createSetting,
+                                     std::shared_ptr<ScopedSettingWrite> createSetting,
                                      std::shared_ptr<SyncTable> syncTable,
                                      std::shared_ptr<GetLocalSAutomatedPoint> salesPoint,
                                      std::shared_ptr<GetLocalWorkplace> workplace, SharedDB& preferences,

@@ -16,7 +16,7 @@
 #include "data/models/s_employee.h"
 #include "data/models/t_workplace.h"
 
-class CreateRemoteSetting;
+class ScopedSettingWrite;
 class GetLocalSAutomatedPoint;
 class GetLocalSettings;
 class GetLocalWorkplace;
@@ -67,7 +67,7 @@ using OtherSettingsEvent = std::variant<OtherSettingsLoad, OtherSettingsDefineEm
 class OtherSettingsBloc : public Bloc<OtherSettingsEvent, OtherSettingsState> {
  public:
   OtherSettingsBloc(std::shared_ptr<GetLocalSettings> settings,
-                    std::shared_ptr<CreateRemoteSetting> createSetting, std::shared_ptr<SyncTable> syncTable,
+                    std::shared_ptr<ScopedSettingWrite> createSetting, std::shared_ptr<SyncTable> syncTable,
                     std::shared_ptr<GetLocalSAutomatedPoint> salesPoint,
                     std::shared_ptr<GetLocalWorkplace> workplace, SharedDB& preferences,
                     QObject* parent = nullptr);
@@ -87,7 +87,7 @@ class OtherSettingsBloc : public Bloc<OtherSettingsEvent, OtherSettingsState> {
   QCoro::Task<> pullSettings();
 
   std::shared_ptr<GetLocalSettings> settings_;
-  std::shared_ptr<CreateRemoteSetting> createSetting_;
+  std::shared_ptr<ScopedSettingWrite> createSetting_;
   std::shared_ptr<SyncTable> syncTable_;
   std::shared_ptr<GetLocalSAutomatedPoint> salesPoint_;
   std::shared_ptr<GetLocalWorkplace> workplace_;

@@ -75,7 +75,7 @@ QCoro::Task<std::optional<CBaseConfig>> account(QString key) {
 }
 
 QCoro::Task<> createSetting(QString key, QString value) {
-  if (!slot().createSetting) notAvailable("CreateRemoteSetting");
+  if (!slot().createSetting) notAvailable("ScopedSettingWrite");
   co_await slot().createSetting(std::move(key), std::move(value));
 }
 
@@ -88,7 +88,7 @@ QCoro::Task<QString> salesPointValueOrCreate(QString key, QString created, bool 
 }
 
 QCoro::Task<> updateSetting(CBaseConfig row) {
-  if (!slot().updateSetting) notAvailable("UpdateRemoteSettings");
+  if (!slot().updateSetting) notAvailable("SettingRowChange");
   co_await slot().updateSetting(std::move(row));
 }
 

@@ -13,12 +13,12 @@
 
 class AccessTypesOperations;
 class Clock;
-class CreateRemoteEmployee;
+class NewEmployeeRows;
 class GetLocalEmployees;
 class OrderReasonsWriter;
 class SyncTable;
 class TWorkplacesOperations;
-class UpdateRemoteEmployee;
+class EmployeeRowChanges;
 
 // The employees' writes: the employee row, then its role and workplace
 // links, then the three tables pulled together; a create or update adds one
@@ -31,11 +31,11 @@ class EmployeeInventoryRepositoryImpl : public EmployeeInventoryRepository {
  public:
   struct Services {
     std::shared_ptr<GetLocalEmployees> employees;
-    std::shared_ptr<UpdateRemoteEmployee> update;
+    std::shared_ptr<EmployeeRowChanges> update;
     std::shared_ptr<SyncTable> syncTable;
     std::shared_ptr<AccessTypesOperations> roles;
     std::shared_ptr<TWorkplacesOperations> workplaces;
-    std::shared_ptr<CreateRemoteEmployee> create;
+    std::shared_ptr<NewEmployeeRows> create;
     // The change log; none writes no row.
     std::shared_ptr<OrderReasonsWriter> reasons;
     // A taken login's message, none when the login is free (the catalogue's

@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "core/errors/exceptions.h"
 #include "core/json/json.h"
 #include "core/utils/old_utils.h"
 #include "data/repositories/db_repository.h"
@@ -29,7 +30,9 @@ QString rowIdOf(const Json& row) {
 
 RowWriteOutcome refusal(std::exception_ptr error, const Json& row) {
   const QString text = failureText(error);
-  return RowWriteOutcome::refused(text, refusedColumn(text, rowColumnsOf(row)));
+  RowWriteOutcome outcome = RowWriteOutcome::refused(text, refusedColumn(text, rowColumnsOf(row)));
+  outcome.failure = std::move(error);
+  return outcome;
 }
 
 // A change time as the servers write it ("2026-01-15 08:00:00", with or
@@ -47,6 +50,12 @@ QString dteditOf(const Json& row) {
   return json::qs(at->get<std::string>()).trimmed();
 }
 
+Json listOf(Rows rows) {
+  Json list = Json::array();
+  for (Json& row : rows) list.push_back(std::move(row));
+  return list;
+}
+
 }  // namespace
 
 TableRows::TableRows(std::shared_ptr<DBRepository> repository, QString table, ChangeStreams* changes,
@@ -56,6 +65,12 @@ TableRows::TableRows(std::shared_ptr<DBRepository> repository, QString table, Ch
 QString TableRows::changeTimeOf(const Json& row) {
   const QString at = dteditOf(row);
   return isChangeTime(at) ? at : QString();
+}
+
+Json storedOrThrow(RowWriteOutcome outcome) {
+  if (outcome.ok) return std::move(outcome.stored);
+  if (outcome.failure) std::rethrow_exception(outcome.failure);
+  throw RemoteException(outcome.refusal, QString());
 }
 
 bool changedSinceRead(const RowWriteOutcome& outcome) {
@@ -71,10 +86,25 @@ void TableRows::stamp(Json& row, const QString& readAt) const {
     row["dtedit"] = json::utf8(readAt.trimmed());
     return;
   }
+  if (body_.asBuilt) {
+    if (isChangeTime(dteditOf(row))) row["dtedit"] = "now()";
+    return;
+  }
   if (body_.changeTime || !dteditOf(row).isEmpty())
     row["dtedit"] = "now()";
   else
     row.erase("dtedit");
+}
+
+void TableRows::stampNew(Json& row) const {
+  if (body_.newId) row["id"] = json::utf8(OldUtils::getUniqueID());
+  if (body_.asBuilt) {
+    if (isChangeTime(dteditOf(row))) row["dtedit"] = "now()";
+    return;
+  }
+  // The server gives the row its id and its change time.
+  if (isNew(row)) row.erase("id");
+  if (row.contains("dtedit")) row["dtedit"] = "now()";
 }
 
 bool TableRows::isNew(const Json& row) {
@@ -89,9 +119,7 @@ QCoro::Task<RowWriteOutcome> TableRows::save(Json row) const {
 
 QCoro::Task<RowWriteOutcome> TableRows::create(Json row) const {
   if (!row.is_object()) co_return RowWriteOutcome::refused(QStringLiteral("not a row"));
-  // The server gives the row its id and its change time.
-  if (isNew(row)) row.erase("id");
-  if (row.contains("dtedit")) row["dtedit"] = "now()";
+  stampNew(row);
   Json stored;
   std::exception_ptr failed;
   try {
@@ -163,10 +191,51 @@ QCoro::Task<RowWriteOutcome> TableRows::updateMany(std::vector<Json> rows) const
   co_return RowWriteOutcome::storedAs(std::move(list));
 }
 
+QCoro::Task<RowWriteOutcome> TableRows::createMany(std::vector<Json> rows) const {
+  if (rows.empty()) co_return RowWriteOutcome::storedAs(Json::array());
+  for (Json& row : rows) {
+    if (!row.is_object()) co_return RowWriteOutcome::refused(QStringLiteral("not a row"));
+    stampNew(row);
+  }
+  const Json first = rows.front();
+  Rows stored;
+  std::exception_ptr failed;
+  try {
+    stored = co_await repository_->createRemoteRows(std::move(rows), table_);
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) co_return refusal(failed, first);
+  co_await keepAllLocally(stored, Json());
+  co_return RowWriteOutcome::storedAs(listOf(std::move(stored)));
+}
+
+QCoro::Task<RowWriteOutcome> TableRows::changeEach(Json values, QStringList ids) const {
+  if (ids.isEmpty() || !values.is_object() || values.empty()) co_return RowWriteOutcome::storedAs(Json::array());
+  stamp(values, QString());
+  Json idList = Json::array();
+  for (const QString& id : ids) idList.push_back(json::utf8(id.trimmed()));
+  Rows stored;
+  std::exception_ptr failed;
+  try {
+    stored = co_await repository_->updateRemoteRows(values, std::move(idList), table_);
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  if (failed) co_return refusal(failed, values);
+  co_await keepAllLocally(stored, values);
+  co_return RowWriteOutcome::storedAs(listOf(std::move(stored)));
+}
+
 QCoro::Task<RowWriteOutcome> TableRows::remove(QString id) const {
   id = id.trimmed();
   if (id.isEmpty())
     co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
+  if (body_.deleteByMark) {
+    Json marked = Json::object();
+    marked["mark_deleted"] = "1";
+    co_return co_await change(std::move(marked), std::move(id), QString());
+  }
   bool removed = false;
   std::exception_ptr failed;
   try {
@@ -200,32 +269,45 @@ QCoro::Task<std::optional<Json>> TableRows::read(QString id) const {
 }
 
 QCoro::Task<> TableRows::keepLocally(Json stored, Json sent) const {
-  // The server holds the row now; a local copy that cannot take it gets it
-  // from the next pull, so its failure is logged and the write stands.
+  co_await keepAllLocally(Rows{std::move(stored)}, sent);
+}
+
+QCoro::Task<Json> TableRows::kept(Json stored, const Json& sent) const {
+  // The venue's server answers a change with its secrets (PIN hashes,
+  // tokens) blanked: a column it answers empty holds what the change sent,
+  // else what the local copy holds, as do the columns it leaves out.
+  if (!sent.is_object()) co_return stored;
+  const std::optional<Json> held = co_await read(rowIdOf(stored));
+  if (!held || !held->is_object()) co_return stored;
+  Json kept = *held;
+  for (auto it = stored.begin(); it != stored.end(); ++it) {
+    const auto given = sent.find(it.key());
+    if (!it->is_null())
+      kept[it.key()] = it.value();
+    else if (given != sent.end() && !given->is_null())
+      kept[it.key()] = *given;
+    else if (!kept.contains(it.key()))
+      kept[it.key()] = nullptr;
+    else if (given != sent.end())
+      kept[it.key()] = nullptr;
+  }
+  co_return kept;
+}
+
+QCoro::Task<> TableRows::keepAllLocally(std::vector<Json> stored, const Json& sent) const {
+  if (!body_.keepLocally) {
+    announce();
+    co_return;
+  }
+  // The server holds the rows now; a local copy that cannot take them gets
+  // them from the next pull, so its failure is logged and the write stands.
   std::exception_ptr failed;
   try {
-    if (stored.is_object() && !rowIdOf(stored).isEmpty()) {
-      // The venue's server answers a change with its secrets (PIN hashes,
-      // tokens) blanked: a column it answers empty holds what the change
-      // sent, else what the local copy holds, as do the columns it leaves out.
-      const std::optional<Json> held = sent.is_object() ? co_await read(rowIdOf(stored)) : std::nullopt;
-      if (held && held->is_object()) {
-        Json kept = *held;
-        for (auto it = stored.begin(); it != stored.end(); ++it) {
-          const auto given = sent.find(it.key());
-          if (!it->is_null())
-            kept[it.key()] = it.value();
-          else if (given != sent.end() && !given->is_null())
-            kept[it.key()] = *given;
-          else if (!kept.contains(it.key()))
-            kept[it.key()] = nullptr;
-          else if (given != sent.end())
-            kept[it.key()] = nullptr;
-        }
-        stored = std::move(kept);
-      }
-      co_await repository_->updateLocalTable(table_, Rows{stored});
+    Rows rows;
+    for (Json& row : stored) {
+      if (row.is_object() && !rowIdOf(row).isEmpty()) rows.push_back(co_await kept(std::move(row), sent));
     }
+    if (!rows.empty()) co_await repository_->updateLocalTable(table_, std::move(rows));
   } catch (...) {
     failed = std::current_exception();
   }
@@ -234,6 +316,10 @@ QCoro::Task<> TableRows::keepLocally(Json stored, Json sent) const {
 }
 
 QCoro::Task<> TableRows::markDeletedLocally(QString id) const {
+  if (!body_.keepLocally) {
+    announce();
+    co_return;
+  }
   std::exception_ptr failed;
   try {
     Json values = Json::object();

@@ -21,6 +21,20 @@ struct TableBody {
   // row was read at, which it needs to refuse a change made over another
   // terminal's.
   bool changeTime = true;
+  // True: a row goes as its writer built it. Its id and `dtedit` (a null
+  // one too) are sent as they stand and nothing is added; only a real change
+  // time it carries follows the change-time rule.
+  bool asBuilt = false;
+  // True: a new row is sent with a new id of the terminal's making, whatever
+  // id it carries.
+  bool newId = false;
+  // False: a stored row comes home with the next pull only. The pull asks for
+  // what changed after the newest change time the local copy holds, so a row
+  // kept here at once could hide older changes not pulled yet.
+  bool keepLocally = true;
+  // True: a delete is a change of `mark_deleted` to "1", not the delete
+  // route.
+  bool deleteByMark = false;
 };
 
 // The writes of one back-office table through the generic table routes
@@ -55,6 +69,13 @@ class TableRows {
   // outcome's stored value is the list of stored rows. An empty list sends
   // nothing and succeeds.
   QCoro::Task<RowWriteOutcome> updateMany(std::vector<Json> rows) const;
+  // Creates every row of the list in one request; the outcome's stored value
+  // is the list of stored rows. An empty list sends nothing and succeeds.
+  QCoro::Task<RowWriteOutcome> createMany(std::vector<Json> rows) const;
+  // Changes the same columns of every row of `ids` in one request; the
+  // outcome's stored value is the list of stored rows. Nothing is sent
+  // without ids or columns.
+  QCoro::Task<RowWriteOutcome> changeEach(Json values, QStringList ids) const;
   // Marks the row deleted; `stored` holds its id.
   QCoro::Task<RowWriteOutcome> remove(QString id) const;
   // The local copy's row, or none.
@@ -72,9 +93,15 @@ class TableRows {
   // The change-time rule: the local server the time the row was read at, the
   // back office "now()" (or no `dtedit`, as the table's body says).
   void stamp(Json& row, const QString& readAt) const;
+  // What a new row is sent with: no id of its own and "now()" as its change
+  // time, unless the table sends its rows as built.
+  void stampNew(Json& row) const;
   QCoro::Task<RowWriteOutcome> sendUpdate(Json row, QString readAt) const;
   // `sent`: the change the row was stored by; none for a new row.
   QCoro::Task<> keepLocally(Json stored, Json sent = Json()) const;
+  // The same for the rows of one request, `sent` the change each was stored by.
+  QCoro::Task<> keepAllLocally(std::vector<Json> stored, const Json& sent) const;
+  QCoro::Task<Json> kept(Json stored, const Json& sent) const;
   QCoro::Task<> markDeletedLocally(QString id) const;
   void announce() const;
 
@@ -88,6 +115,11 @@ class TableRows {
 // changed since it was read: its words say why, where an editor words other
 // refusals its own way.
 bool changedSinceRead(const RowWriteOutcome& outcome);
+
+// The stored value of a write that its caller wants thrown when refused: the
+// failure as it was raised, a plain refusal as a RemoteException in the
+// server's words.
+Json storedOrThrow(RowWriteOutcome outcome);
 
 // A record's writes, over the table its record type names: `Record::table`,
 // `Record::fromJson` and `toJson()`, as every record of data/models has.

@@ -147,7 +147,7 @@ QCoro::Task<> Printer::storeOnline(const SPrinter& printer) {
     failure = std::current_exception();
   }
   if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), kPrinterClass, QStringLiteral("storeOnline"));
-  co_await UpdateRemotePrinters(repository_).handle(printer.toLastDtJson(), printer.id);
+  co_await PrinterWrites(repository_).update(printer.toLastDtJson(), printer.id);
 }
 
 QCoro::Task<> Printer::recordFailure(Dispatch& d, std::exception_ptr failure, const QString& method) {
@@ -365,7 +365,7 @@ QCoro::Task<bool> Printer::printStar(Dispatch& d, AppPrinterType kind, const std
   postPrinterStatus(statusBar_, {PrinterStatusType::printing, d.description});
   co_await driver.startPrintToIp(*found->portName, picture, lines, d.printer.fontSize);
   d.printer.ip = QString(*found->portName).remove(QStringLiteral("TCP:"));
-  co_await UpdateRemotePrinters(repository_).handle(d.printer.toJson(), d.printer.id);
+  co_await PrinterWrites(repository_).update(d.printer.toJson(), d.printer.id);
   co_return true;
 }
 

@@ -50,7 +50,7 @@ class AreaConstructorTest : public TableServiceTest {
     s.locations = sl<GetRemoteLocations>();
     s.tables = sl<GetRemoteTables>();
     s.area = sl<GetRemoteArea>();
-    s.deleteRow = sl<DeleteRemoteAreaRow>();
+    s.plans = sl<FloorPlanWrites>();
     s.save = sl<SaveRemoteArea>();
     s.syncTable = sl<SyncTable>();
     s.reloadTables = [this] { ++reloads; };

@@ -26,9 +26,8 @@
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "domain/usecases/orders/update_remote_order.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
@@ -532,8 +531,8 @@ KitchenQuickSettingsServices kitchenQuickServices() {
     return u->getSettingByNameConfig(QStringLiteral("interface.kds"));
   };
   q.printers = [u = sl<GetLocalPrinters>()] { return u->handle(); };
-  q.create = [u = sl<CreateRemoteSetting>()](QString key, QString value) { return u->handle(key, value); };
-  q.update = [u = sl<UpdateRemoteSettings>()](Json columns, QString id) { return u->handle(columns, id); };
+  q.create = [u = sl<ScopedSettingWrite>()](QString key, QString value) { return u->handle(key, value); };
+  q.update = [u = sl<SettingRowChange>()](Json columns, QString id) { return u->handle(columns, id); };
   q.pull = [u = sl<SyncTable>()](QString table) { return u->handle(table); };
   return q;
 }

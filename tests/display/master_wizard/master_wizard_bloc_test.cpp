@@ -16,7 +16,7 @@
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
 #include "domain/usecases/venue/sales_points.h"

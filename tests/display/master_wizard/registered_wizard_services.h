@@ -8,7 +8,7 @@
 #include "domain/usecases/clients/clients.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/devices/taxes_and_links.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/venue/rooms_and_tables.h"
 #include "domain/usecases/venue/sales_points.h"
@@ -22,14 +22,14 @@ inline const CountryUnit kUnitedStates{QStringLiteral("United States"), 5681, QS
 inline MasterWizardServices registeredWizardServices() {
   MasterWizardServices s;
   s.items = sl<SItemOperations>();
-  s.settings = sl<CreateRemoteSetting>();
+  s.settings = sl<ScopedSettingWrite>();
   s.taxes = sl<TaxesAndFeesOperations>();
-  s.tips = sl<CreateRemoteTip>();
+  s.tips = sl<NewTipRow>();
   s.workplaces = sl<TWorkplacesOperations>();
   s.tables = sl<SObjectOperations>();
   s.preregistration = sl<MakePreregistration>();
   s.registration = sl<MakeRegistration>();
-  s.employees = sl<CreateRemoteEmployee>();
+  s.employees = sl<NewEmployeeRows>();
   s.salesPoints = sl<SAutomatedPointsOperations>();
   s.rooms = sl<SLocationOperations>();
   s.auth = sl<Auth>();

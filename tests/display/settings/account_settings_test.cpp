@@ -19,10 +19,9 @@
 #include "display/settings/settings_screen_controller.h"
 #include "asked_pin.h"
 #include "domain/rights/access_pin_port.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/sync/sync_tables.h"
 #include "support/registered_terminal.h"
@@ -53,8 +52,8 @@ class AccountSettingsTest : public RegisteredTerminal {
   AccountSettingsBloc::Services services() {
     AccountSettingsBloc::Services s;
     s.settings = sl<GetLocalSettings>();
-    s.update = sl<UpdateRemoteSettings>();
-    s.create = sl<CreateRemoteSetting>();
+    s.update = sl<SettingRowChange>();
+    s.create = sl<ScopedSettingWrite>();
     s.sync = sl<SyncTable>();
     s.addDump = sl<AddRemoteDump>();
     s.dumpList = sl<GetRemoteDumpList>();

@@ -12,9 +12,8 @@
 #include "core/status/status_notifier.h"
 #include "data/db/local_db.h"
 #include "display/settings/general_settings_bloc.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "platform/code_push/code_push_updater.h"
 #include "support/order_settings_store.h"
@@ -66,8 +65,8 @@ class GeneralSettingsFixture : public RegisteredTerminal {
   GeneralSettingsBloc::Services services() {
     GeneralSettingsBloc::Services s;
     s.settings = sl<GetLocalSettings>();
-    s.update = sl<UpdateRemoteSettings>();
-    s.create = sl<CreateRemoteSetting>();
+    s.update = sl<SettingRowChange>();
+    s.create = sl<ScopedSettingWrite>();
     s.sync = sl<SyncTable>();
     s.codePush = [this] { return codePush; };
     s.refreshHolder = [this](QString key) -> QCoro::Task<> {

@@ -11,9 +11,8 @@
 #include "domain/settings/appearance_settings_bloc.h"
 #include "domain/settings/order_ready_screen_utils.h"
 #include "domain/usecases/devices/get_local_printers.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "support/appearance_machine.h"
 #include "support/order_settings_store.h"
@@ -305,8 +304,8 @@ TEST_F(KitchenSectionPageTest, TheQuickSettingsOfTheDisplayReloadTheOpenKitchenS
   KitchenQuickSettingsServices q;
   q.storedRow = [u = sl<GetLocalSettings>()] { return u->getSettingByNameConfig(QStringLiteral("interface.kds")); };
   q.printers = [u = sl<GetLocalPrinters>()] { return u->handle(); };
-  q.create = [u = sl<CreateRemoteSetting>()](QString key, QString value) { return u->handle(key, value); };
-  q.update = [u = sl<UpdateRemoteSettings>()](Json columns, QString id) { return u->handle(columns, id); };
+  q.create = [u = sl<ScopedSettingWrite>()](QString key, QString value) { return u->handle(key, value); };
+  q.update = [u = sl<SettingRowChange>()](Json columns, QString id) { return u->handle(columns, id); };
   q.pull = [u = sl<SyncTable>()](QString table) { return u->handle(table); };
   q.stored = [this] { bloc->reloadIfOpen(Section::kds); };
   const KitchenQuickSettingsLists lists = run(KitchenQuickSettingsDialog::read(q, QString()));

@@ -7,9 +7,8 @@
 #include "display/screen_window.h"
 #include "display/settings/appearance/yorv/yorv_theme_settings.h"
 #include "domain/settings/yorv_theme_settings_bloc.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "support/registered_terminal.h"
 
@@ -27,11 +26,11 @@ class YorvThemeSettingsTest : public RegisteredTerminal {
     run(sl<SyncTable>()->handle(QStringLiteral("c_base_config")));
     YorvThemeSettingsBloc::Services s;
     s.read = [u = sl<GetLocalSettings>()](QString key) { return u->getSettingByNameConfig(key); };
-    s.create = [this, u = sl<CreateRemoteSetting>()](QString key, QString value) -> QCoro::Task<> {
+    s.create = [this, u = sl<ScopedSettingWrite>()](QString key, QString value) -> QCoro::Task<> {
       if (failWrites) throw std::runtime_error("The back office is away");
       co_await u->handle(key, value);
     };
-    s.update = [u = sl<UpdateRemoteSettings>()](Json columns, QString id) { return u->handle(columns, id); };
+    s.update = [u = sl<SettingRowChange>()](Json columns, QString id) { return u->handle(columns, id); };
     s.pull = [u = sl<SyncTable>()](QString table) { return u->handle(table); };
     machine = std::make_shared<YorvThemeSettingsBloc>(std::move(s));
     page = makePage();

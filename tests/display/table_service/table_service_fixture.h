@@ -180,12 +180,11 @@ class TableServiceTest : public OrdersBackOfficeTest {
   // The notifications machine over the simulated back office and the local database.
   std::shared_ptr<NotificationsBloc> makeNotifications() {
     NotificationsBloc::Services s;
-    s.createRemote = sl<CreateRemoteNotification>();
+    s.writes = sl<NotificationWrites>();
     s.localNotifications = sl<GetLocalNotifications>();
     s.syncTable = sl<SyncTable>();
     s.zLogs = sl<GetLocalZLogs>();
     s.printouts = sl<GetRemotePrintouts>();
-    s.updateRemote = sl<UpdateRemoteNotifications>();
     s.markDeleted = sl<MarkLocalTableRowAsDeleted>();
     s.preference = [this](const QString& key) -> std::optional<QString> {
       if (!hasPref(key)) return std::nullopt;

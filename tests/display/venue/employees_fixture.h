@@ -61,11 +61,11 @@ class EmployeesTest : public OrdersBackOfficeTest {
   std::shared_ptr<EmployeeInventoryRepositoryImpl> makeRepository() {
     EmployeeInventoryRepositoryImpl::Services s;
     s.employees = sl<GetLocalEmployees>();
-    s.update = std::make_shared<UpdateRemoteEmployee>(backOfficeBound<StaffRepositoryImpl>());
+    s.update = std::make_shared<EmployeeRowChanges>(backOfficeBound<StaffRepositoryImpl>());
     s.syncTable = sl<SyncTable>();
     s.roles = sl<AccessTypesOperations>();
     s.workplaces = sl<TWorkplacesOperations>();
-    s.create = sl<CreateRemoteEmployee>();
+    s.create = sl<NewEmployeeRows>();
     s.reasons = changeLog;
     InventoryCommonFunctions::Services common;
     common.employees = sl<GetLocalEmployees>();

@@ -39,12 +39,12 @@ class TipPresetsTest : public EmployeesTest {
     EmployeesTest::SetUp();
     run(sl<SyncTable>()->handle(QStringLiteral("s_tips")));
     server.clearRequests();
-    TipsListBloc::Services list{sl<GetLocalTips>(), sl<SyncTable>(), sl<UpdateRemoteTip>()};
+    TipsListBloc::Services list{sl<GetLocalTips>(), sl<SyncTable>(), sl<TipRowChanges>()};
     s.list = std::make_shared<TipsListBloc>(list);
     AddEditTipBloc::Services edit;
-    edit.create = sl<CreateRemoteTip>();
+    edit.create = sl<NewTipRow>();
     edit.syncTable = sl<SyncTable>();
-    edit.update = std::make_shared<UpdateRemoteTip>(backOfficeBound<DevicesRepositoryImpl>());
+    edit.update = std::make_shared<TipRowChanges>(backOfficeBound<DevicesRepositoryImpl>());
     edit.presetCount = [held = s.list] { return static_cast<int>(held->full().size()); };
     edit.newId = [] { return QStringLiteral("70"); };
     edit.clock = clock;

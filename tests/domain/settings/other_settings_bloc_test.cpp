@@ -8,7 +8,7 @@
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
 #include "domain/settings/other_settings_bloc.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/sales_points.h"
@@ -34,7 +34,7 @@ class OtherSettingsBlocTest : public RegisteredTerminal {
  protected:
   void SetUp() override {
     RegisteredTerminal::SetUp();
-    bloc = std::make_unique<OtherSettingsBloc>(sl<GetLocalSettings>(), sl<CreateRemoteSetting>(),
+    bloc = std::make_unique<OtherSettingsBloc>(sl<GetLocalSettings>(), sl<ScopedSettingWrite>(),
                                                sl<SyncTable>(), sl<GetLocalSAutomatedPoint>(),
                                                sl<GetLocalWorkplace>(), SharedDB::instance());
     following = bloc->onState([this](const OtherSettingsState& s) { statuses << s.status; });

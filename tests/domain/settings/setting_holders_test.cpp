@@ -332,7 +332,7 @@ TEST_F(SettingHoldersTest, OneBadSettingDoesNotStopTheOthers) {
   EXPECT_TRUE(AppSettings::reports().useDUrvTransactions());
   EXPECT_EQ(AppSettings::dateFormat().dateFormat(), "MM/dd/yyyy");
   EXPECT_EQ(SettingAccess::preference("logined"), "1");
-  EXPECT_TRUE(sink->reports.filter("CreateRemoteSetting is not available").size() >= 1);
+  EXPECT_TRUE(sink->reports.filter("ScopedSettingWrite is not available").size() >= 1);
   EXPECT_EQ(sink->reports.filter("Class name: InactivityTimerUtils. Method name: init").size(), 1);
 }
 
@@ -405,7 +405,7 @@ TEST_F(SettingHoldersTest, UnwiredBackOfficeSaysSo) {
     run(AppSettings::currency().init());
     ADD_FAILURE() << "a missing back office passed";
   } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "CreateRemoteSetting is not available");
+    EXPECT_STREQ(e.what(), "ScopedSettingWrite is not available");
   }
   EXPECT_EQ(AppSettings::currency().currency(), "$");
 }

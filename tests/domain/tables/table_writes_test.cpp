@@ -80,6 +80,27 @@ TEST_F(TableWritesTest, AStoredWriteReachesTheBackOfficeTheLocalCopyAndTheListsO
   EXPECT_EQ(announced.size(), 3);
 }
 
+// A table whose rows come home with the pull leaves the local copy alone: a
+// row kept at once would carry the newest change time, and the next pull,
+// which asks for what changed after it, would miss the older changes of
+// other terminals.
+TEST_F(TableWritesTest, ATableThatWaitsForThePullKeepsNothingLocally) {
+  run(LocalDB::instance().insert(QStringLiteral("s_clients"), client("41", "Bob", "555")));
+  account->putRows(QStringLiteral("s_clients"), Json::array({client("41", "Bob", "555")}));
+  const TableRows rows(repository, QStringLiteral("s_clients"), &changes, TableBody{.keepLocally = false});
+  QSignalSpy announced(&changes, &ChangeStreams::tablesChanged);
+  const RowWriteOutcome created = run(rows.create(client("0", "Ada", "556")));
+  ASSERT_TRUE(created.ok) << created.refusal.toStdString();
+  ASSERT_TRUE(run(rows.change(Json{{"phone", "557"}}, QStringLiteral("41"), QString())).ok);
+  ASSERT_TRUE(run(rows.remove(QStringLiteral("41"))).ok);
+  EXPECT_EQ(json::text(backOffice("id = '41'")[0], "mark_deleted"), QStringLiteral("1"));
+  EXPECT_TRUE(local("name = 'Ada'").empty());
+  ASSERT_EQ(local("id = '41'").size(), 1u);
+  EXPECT_EQ(json::text(local("id = '41'")[0], "phone"), QStringLiteral("555"));
+  EXPECT_EQ(json::text(local("id = '41'")[0], "mark_deleted"), QStringLiteral("0"));
+  EXPECT_EQ(announced.size(), 3) << "the lists over the table still hear of each write";
+}
+
 // The terminal's own repository, had its routes reached the back office.
 using BackOfficeRepository = BackOfficeBound<DBRepositoryImpl>;
 

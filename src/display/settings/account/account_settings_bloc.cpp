@@ -11,10 +11,9 @@
 #include "core/utils/old_utils.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/dump_usecases.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 
 namespace {

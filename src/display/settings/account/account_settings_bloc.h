@@ -18,13 +18,13 @@
 #include "data/models/s_device_data.h"
 
 class AddRemoteDump;
-class CreateRemoteSetting;
+class ScopedSettingWrite;
 class GetLocalSettings;
 class GetRemoteDump;
 class GetRemoteDumpList;
 class LocalDB;
 class SyncTable;
-class UpdateRemoteSettings;
+class SettingRowChange;
 
 // What the account page's body shows: a spinner while `loading`.
 enum class AccountSettingsBuilder { initial, loading, loaded };
@@ -89,8 +89,8 @@ class AccountSettingsBloc : public Bloc<AccountSettingsEvent, AccountSettingsSta
  public:
   struct Services {
     std::shared_ptr<GetLocalSettings> settings;
-    std::shared_ptr<UpdateRemoteSettings> update;
-    std::shared_ptr<CreateRemoteSetting> create;
+    std::shared_ptr<SettingRowChange> update;
+    std::shared_ptr<ScopedSettingWrite> create;
     std::shared_ptr<SyncTable> sync;
     std::shared_ptr<AddRemoteDump> addDump;
     std::shared_ptr<GetRemoteDumpList> dumpList;

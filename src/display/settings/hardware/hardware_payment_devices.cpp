@@ -7,9 +7,8 @@
 #include "display/settings/hardware/hardware_settings_json.h"
 #include "domain/usecases/devices/device_writes.h"
 #include "domain/usecases/devices/reference_lists.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "hardware/terminal/sunmi_utils.h"
 
@@ -349,11 +348,11 @@ QCoro::Task<> HardwareSettingsBloc::paymentDeviceSave(Emit& emitter, std::option
   QString id = row.id;
   if (!edited) {
     sent.erase("id");
-    const std::optional<SPaymentDevice> created = co_await repository_.createRemotePaymentDevices->handle(sent);
+    const std::optional<SPaymentDevice> created = co_await repository_.paymentDevices->create(sent);
     if (!created) refuse(u"hardwarePaymentsNotSaved");
     id = created->id;
   } else {
-    const bool updated = co_await repository_.updateRemotePaymentDevices->handle(sent, id);
+    const bool updated = co_await repository_.paymentDevices->update(sent, id);
     if (!updated) refuse(u"hardwarePaymentsNotSaved");
   }
   // The row is stored; a failed link is reported after the reload, so that
@@ -404,7 +403,7 @@ QCoro::Task<> HardwareSettingsBloc::paymentDevicesRemove(const HardwareSettingsP
     if (settings && HardwarePaymentRules::entryOf(json::parseOrNull(settings->keyValue), id)) {
       co_await writePaymentEntries(settings, [&](Json& list) { removeFirstEntry(list, id); }, std::nullopt);
     }
-    co_await repository_.deleteRemotePaymentDevices->handle(id);
+    co_await repository_.paymentDevices->remove(id);
     co_await pullPaymentDevicesAndReload(e, true);
   });
 }

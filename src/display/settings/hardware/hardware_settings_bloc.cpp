@@ -6,9 +6,8 @@
 #include "domain/usecases/devices/device_writes.h"
 #include "domain/usecases/devices/get_local_printers.h"
 #include "domain/usecases/devices/get_payment_devices.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/settings/get_local_settings.h"
-#include "domain/usecases/settings/update_remote_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "hardware/printer/printer.h"
 
@@ -548,10 +547,10 @@ QCoro::Task<> HardwareSettingsBloc::printerSave(Emit& emitter, bool adding) {
     Json sent = row;
     if (adding) sent.erase("id");
     if (adding) {
-      const std::optional<SPrinter> created = co_await repository_.createRemotePrinters->handle(sent);
+      const std::optional<SPrinter> created = co_await repository_.printers->create(sent);
       if (!created) throw std::runtime_error("The printer was not saved");
     } else {
-      const bool updated = co_await repository_.updateRemotePrinters->handle(sent, id);
+      const bool updated = co_await repository_.printers->update(sent, id);
       if (!updated) throw std::runtime_error("The printer was not saved");
     }
     co_await repository_.syncTable->handle(QString::fromLatin1(SPrinter::table));
@@ -588,7 +587,7 @@ QCoro::Task<> HardwareSettingsBloc::printerRemove(const HardwareSettingsPrinterR
       }
       co_await writeSetting(QString::fromLatin1(kPrintersSettingsKey), row, std::move(value));
     }
-    co_await repository_.deleteRemotePrinters->handle(id);
+    co_await repository_.printers->remove(id);
     co_await repository_.syncTable->handle(QString::fromLatin1(SPrinter::table));
     if (!e.isActive()) co_return;
     emitChange(e, [](HardwareSettingsState& s) { resetPrinterEditor(s); });

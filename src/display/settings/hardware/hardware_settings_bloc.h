@@ -26,19 +26,15 @@
 #include "hardware/printer/printer_extra.h"
 #include "platform/star/star_prnt.h"
 
-class CreateRemotePaymentDevices;
-class CreateRemotePrinters;
-class CreateRemoteSetting;
-class DeleteRemotePaymentDevices;
-class DeleteRemotePrinters;
+class ScopedSettingWrite;
 class GetLocalPaymentDevices;
 class GetLocalPrinters;
 class GetLocalSettings;
 class SunmiUtils;
 class SyncTable;
-class UpdateRemotePaymentDevices;
-class UpdateRemotePrinters;
-class UpdateRemoteSettings;
+class PaymentDeviceWrites;
+class PrinterWrites;
+class SettingRowChange;
 class TypesOfPaymentsOperations;
 
 // The equipment of this workplace as the hardware page edits it: printers,
@@ -391,14 +387,10 @@ struct HardwareSettingsPrinterProblem {
 
 // The use cases the hardware settings read and write through.
 struct HardwareSettingsBlocRepository {
-  std::shared_ptr<CreateRemoteSetting> createRemoteSetting;
-  std::shared_ptr<CreateRemotePaymentDevices> createRemotePaymentDevices;
-  std::shared_ptr<CreateRemotePrinters> createRemotePrinters;
-  std::shared_ptr<DeleteRemotePaymentDevices> deleteRemotePaymentDevices;
-  std::shared_ptr<DeleteRemotePrinters> deleteRemotePrinters;
-  std::shared_ptr<UpdateRemoteSettings> updateRemoteSettings;
-  std::shared_ptr<UpdateRemotePaymentDevices> updateRemotePaymentDevices;
-  std::shared_ptr<UpdateRemotePrinters> updateRemotePrinters;
+  std::shared_ptr<ScopedSettingWrite> createRemoteSetting;
+  std::shared_ptr<PaymentDeviceWrites> paymentDevices;
+  std::shared_ptr<PrinterWrites> printers;
+  std::shared_ptr<SettingRowChange> updateRemoteSettings;
   std::shared_ptr<GetLocalSettings> getLocalSettings;
   std::shared_ptr<GetLocalPrinters> getLocalPrinters;
   std::shared_ptr<GetLocalPaymentDevices> getLocalPaymentDevices;

@@ -15,10 +15,10 @@
 #include "data/models/s_tip.h"
 
 class Clock;
-class CreateRemoteTip;
+class NewTipRow;
 class GetLocalTips;
 class SyncTable;
-class UpdateRemoteTip;
+class TipRowChanges;
 
 // --- the list ---
 using TipsListLoadEvent = RecordListLoad;
@@ -41,7 +41,7 @@ class TipsListBloc : public RecordList<STip> {
   struct Services {
     std::shared_ptr<GetLocalTips> tips;
     std::shared_ptr<SyncTable> syncTable;
-    std::shared_ptr<UpdateRemoteTip> update;
+    std::shared_ptr<TipRowChanges> update;
   };
 
   explicit TipsListBloc(Services services, QObject* parent = nullptr);
@@ -92,9 +92,9 @@ struct AddEditTipState {
 class AddEditTipBloc : public Bloc<AddEditTipEvent, AddEditTipState> {
  public:
   struct Services {
-    std::shared_ptr<CreateRemoteTip> create;
+    std::shared_ptr<NewTipRow> create;
     std::shared_ptr<SyncTable> syncTable;
-    std::shared_ptr<UpdateRemoteTip> update;
+    std::shared_ptr<TipRowChanges> update;
     // How many presets the list holds, for a new preset's sort number.
     std::function<int()> presetCount;
     std::function<QString()> newId;

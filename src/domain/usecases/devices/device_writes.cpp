@@ -1,50 +1,30 @@
 #include "domain/usecases/devices/device_writes.h"
 
 #include "data/repositories/devices_repository.h"
+#include "domain/tables/table_writes.h"
 
-namespace {
-const QString kPrinters = QString::fromLatin1(SPrinter::table);
-const QString kDevices = QString::fromLatin1(SPaymentDevice::table);
-}  // namespace
+template <typename Record>
+DeviceRowWrites<Record>::DeviceRowWrites(std::shared_ptr<DevicesRepository> repository)
+    : rows_(std::make_shared<const TableRows>(std::move(repository), QString::fromLatin1(Record::table), nullptr,
+                                             TableBody{.asBuilt = true, .newId = true, .keepLocally = false})) {}
 
-CreateRemotePrinters::CreateRemotePrinters(std::shared_ptr<DevicesRepository> repository)
-    : repository_(std::move(repository)) {}
-
-QCoro::Task<std::optional<SPrinter>> CreateRemotePrinters::handle(Row printer) {
-  return repository_->createSPrinter(std::move(printer));
+template <typename Record>
+QCoro::Task<std::optional<Record>> DeviceRowWrites<Record>::create(Row row) const {
+  const RowWriteOutcome outcome = co_await rows_->create(std::move(row));
+  if (!outcome.ok) co_return std::nullopt;
+  co_return Record::fromJson(outcome.stored);
 }
 
-UpdateRemotePrinters::UpdateRemotePrinters(std::shared_ptr<DevicesRepository> repository)
-    : repository_(std::move(repository)) {}
-
-QCoro::Task<bool> UpdateRemotePrinters::handle(Row values, QString printerId) {
-  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(printerId), kPrinters);
+template <typename Record>
+QCoro::Task<bool> DeviceRowWrites<Record>::update(Row values, QString id) const {
+  co_return (co_await rows_->change(std::move(values), std::move(id), QString())).ok;
 }
 
-DeleteRemotePrinters::DeleteRemotePrinters(std::shared_ptr<DevicesRepository> repository)
-    : repository_(std::move(repository)) {}
-
-QCoro::Task<> DeleteRemotePrinters::handle(QString printerId) {
-  co_await repository_->deleteRemoteRow(std::move(printerId), kPrinters);
+template <typename Record>
+QCoro::Task<> DeviceRowWrites<Record>::remove(QString id) const {
+  const RowWriteOutcome outcome = co_await rows_->remove(std::move(id));
+  if (outcome.failure) std::rethrow_exception(outcome.failure);
 }
 
-CreateRemotePaymentDevices::CreateRemotePaymentDevices(std::shared_ptr<DevicesRepository> repository)
-    : repository_(std::move(repository)) {}
-
-QCoro::Task<std::optional<SPaymentDevice>> CreateRemotePaymentDevices::handle(Row device) {
-  return repository_->createPaymentDevices(std::move(device));
-}
-
-UpdateRemotePaymentDevices::UpdateRemotePaymentDevices(std::shared_ptr<DevicesRepository> repository)
-    : repository_(std::move(repository)) {}
-
-QCoro::Task<bool> UpdateRemotePaymentDevices::handle(Row values, QString deviceId) {
-  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(deviceId), kDevices);
-}
-
-DeleteRemotePaymentDevices::DeleteRemotePaymentDevices(std::shared_ptr<DevicesRepository> repository)
-    : repository_(std::move(repository)) {}
-
-QCoro::Task<> DeleteRemotePaymentDevices::handle(QString deviceId) {
-  co_await repository_->deleteRemoteRow(std::move(deviceId), kDevices);
-}
+template class DeviceRowWrites<SPrinter>;
+template class DeviceRowWrites<SPaymentDevice>;

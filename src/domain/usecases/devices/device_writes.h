@@ -12,63 +12,34 @@
 #include "data/models/s_printer.h"
 
 class DevicesRepository;
+class TableRows;
 
-// Printer and payment-device rows written to the back office; they come back
-// into the local tables by the pull synchronisation.
-
-class CreateRemotePrinters {
+// Printer and payment-device rows written to the back office as the hardware
+// settings build them; they come back into the local tables by the pull
+// synchronisation too.
+template <typename Record>
+class DeviceRowWrites {
  public:
-  explicit CreateRemotePrinters(std::shared_ptr<DevicesRepository> repository);
-  QCoro::Task<std::optional<SPrinter>> handle(Row printer);
+  explicit DeviceRowWrites(std::shared_ptr<DevicesRepository> repository);
 
- private:
-  std::shared_ptr<DevicesRepository> repository_;
-};
-
-class UpdateRemotePrinters {
- public:
-  explicit UpdateRemotePrinters(std::shared_ptr<DevicesRepository> repository);
+  // None when the back office refuses the row.
+  QCoro::Task<std::optional<Record>> create(Row row) const;
   // Whether the back office took the change.
-  QCoro::Task<bool> handle(Row values, QString printerId);
+  QCoro::Task<bool> update(Row values, QString id) const;
+  // A failure to reach the back office throws.
+  QCoro::Task<> remove(QString id) const;
 
  private:
-  std::shared_ptr<DevicesRepository> repository_;
+  std::shared_ptr<const TableRows> rows_;
 };
 
-class DeleteRemotePrinters {
+class PrinterWrites : public DeviceRowWrites<SPrinter> {
  public:
-  explicit DeleteRemotePrinters(std::shared_ptr<DevicesRepository> repository);
-  QCoro::Task<> handle(QString printerId);
-
- private:
-  std::shared_ptr<DevicesRepository> repository_;
+  using DeviceRowWrites::DeviceRowWrites;
 };
 
 // `extra` arrives already encrypted by the hardware settings.
-class CreateRemotePaymentDevices {
+class PaymentDeviceWrites : public DeviceRowWrites<SPaymentDevice> {
  public:
-  explicit CreateRemotePaymentDevices(std::shared_ptr<DevicesRepository> repository);
-  QCoro::Task<std::optional<SPaymentDevice>> handle(Row device);
-
- private:
-  std::shared_ptr<DevicesRepository> repository_;
-};
-
-class UpdateRemotePaymentDevices {
- public:
-  explicit UpdateRemotePaymentDevices(std::shared_ptr<DevicesRepository> repository);
-  // Whether the back office took the change.
-  QCoro::Task<bool> handle(Row values, QString deviceId);
-
- private:
-  std::shared_ptr<DevicesRepository> repository_;
-};
-
-class DeleteRemotePaymentDevices {
- public:
-  explicit DeleteRemotePaymentDevices(std::shared_ptr<DevicesRepository> repository);
-  QCoro::Task<> handle(QString deviceId);
-
- private:
-  std::shared_ptr<DevicesRepository> repository_;
+  using DeviceRowWrites::DeviceRowWrites;
 };

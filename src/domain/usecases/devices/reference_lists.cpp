@@ -39,27 +39,27 @@ QCoro::Task<std::vector<STip>> GetLocalTips::handle() { return repository_->getA
 
 QCoro::Task<std::optional<STip>> GetLocalTips::getTipById(QString id) { return repository_->getTipById(std::move(id)); }
 
-CreateRemoteTip::CreateRemoteTip(std::shared_ptr<DevicesRepository> repository) : repository_(std::move(repository)) {}
+NewTipRow::NewTipRow(std::shared_ptr<DevicesRepository> repository)
+    : rows_(std::move(repository), QString::fromLatin1(STip::table), nullptr, TableBody{.asBuilt = true, .keepLocally = false}) {}
 
-QCoro::Task<STip> CreateRemoteTip::handle(STip tip) {
-  const Row stored = co_await repository_->createRemote(tip.toJson(), QString::fromLatin1(STip::table));
-  co_return STip::fromJson(stored);
+QCoro::Task<STip> NewTipRow::handle(STip tip) {
+  co_return STip::fromJson(storedOrThrow(co_await rows_.create(tip.toJson())));
 }
 
 // The tips' and payment types' bodies carry no change time of their own.
-UpdateRemoteTip::UpdateRemoteTip(std::shared_ptr<DevicesRepository> repository)
+TipRowChanges::TipRowChanges(std::shared_ptr<DevicesRepository> repository)
     : repository_(std::move(repository)),
       rows_(repository_, QString::fromLatin1(STip::table), nullptr, TableBody{.changeTime = false}) {}
 
-QCoro::Task<bool> UpdateRemoteTip::handle(Row values, QString tipId) {
+QCoro::Task<bool> TipRowChanges::handle(Row values, QString tipId) {
   co_return (co_await change(std::move(values), std::move(tipId), QString())).ok;
 }
 
-QCoro::Task<RowWriteOutcome> UpdateRemoteTip::change(Row values, QString tipId, QString readAt) {
+QCoro::Task<RowWriteOutcome> TipRowChanges::change(Row values, QString tipId, QString readAt) {
   co_return co_await rows_.change(std::move(values), std::move(tipId), std::move(readAt));
 }
 
-QCoro::Task<> UpdateRemoteTip::handleMultipleTips(Rows tips) {
+QCoro::Task<> TipRowChanges::handleMultipleTips(Rows tips) {
   const RowWriteOutcome outcome = co_await rows_.updateMany(std::move(tips));
   if (!outcome.ok) throw RemoteException(outcome.refusal, QString());
 }

@@ -26,18 +26,20 @@ class GetLocalTips {
   std::shared_ptr<DevicesRepository> repository_;
 };
 
-class CreateRemoteTip {
+// A new tip preset, sent as it is built. A refusal throws with the server's
+// words.
+class NewTipRow {
  public:
-  explicit CreateRemoteTip(std::shared_ptr<DevicesRepository> repository);
+  explicit NewTipRow(std::shared_ptr<DevicesRepository> repository);
   QCoro::Task<STip> handle(STip tip);
 
  private:
-  std::shared_ptr<DevicesRepository> repository_;
+  TableRows rows_;
 };
 
-class UpdateRemoteTip {
+class TipRowChanges {
  public:
-  explicit UpdateRemoteTip(std::shared_ptr<DevicesRepository> repository);
+  explicit TipRowChanges(std::shared_ptr<DevicesRepository> repository);
   // False when the server refused the write.
   QCoro::Task<bool> handle(Row values, QString tipId);
   // As handle, from a tip read at `readAt`: the venue's server refuses it

@@ -1,6 +1,9 @@
 #include "domain/usecases/notifications/notifications.h"
 
+#include <stdexcept>
+
 #include "data/repositories/notifications_repository.h"
+#include "domain/tables/table_writes.h"
 
 GetLocalNotifications::GetLocalNotifications(std::shared_ptr<NotificationsRepository> repository)
     : repository_(std::move(repository)) {}
@@ -9,20 +12,15 @@ QCoro::Task<std::vector<SNotification>> GetLocalNotifications::handle(Notificati
   return repository_->getLocalNotifications(std::move(filter));
 }
 
-CreateRemoteNotification::CreateRemoteNotification(std::shared_ptr<NotificationsRepository> repository)
-    : repository_(std::move(repository)) {}
+NotificationWrites::NotificationWrites(std::shared_ptr<NotificationsRepository> repository)
+    : rows_(std::make_shared<const TableRows>(std::move(repository), QString::fromLatin1(SNotification::table),
+                                             nullptr, TableBody{.asBuilt = true, .keepLocally = false})) {}
 
-QCoro::Task<SNotification> CreateRemoteNotification::handle(Row notification) {
-  const Row stored =
-      co_await repository_->createRemote(std::move(notification), QString::fromLatin1(SNotification::table));
-  co_return SNotification::fromJson(stored);
+QCoro::Task<SNotification> NotificationWrites::create(Row notification) const {
+  co_return SNotification::fromJson(storedOrThrow(co_await rows_->create(std::move(notification))));
 }
 
-UpdateRemoteNotifications::UpdateRemoteNotifications(std::shared_ptr<NotificationsRepository> repository)
-    : repository_(std::move(repository)) {}
-
-QCoro::Task<> UpdateRemoteNotifications::handle(Row values, QString notificationId) {
-  const bool updated = co_await repository_->updateRemoteRow(std::move(values), std::move(notificationId),
-                                                             QString::fromLatin1(SNotification::table));
-  if (!updated) throw std::runtime_error("The notification was not updated");
+QCoro::Task<> NotificationWrites::update(Row values, QString notificationId) const {
+  const RowWriteOutcome outcome = co_await rows_->change(std::move(values), std::move(notificationId), QString());
+  if (!outcome.ok) throw std::runtime_error("The notification was not updated");
 }

@@ -11,6 +11,7 @@
 #include "data/models/s_notification.h"
 
 class NotificationsRepository;
+class TableRows;
 
 class GetLocalNotifications {
  public:
@@ -22,22 +23,16 @@ class GetLocalNotifications {
   std::shared_ptr<NotificationsRepository> repository_;
 };
 
-class CreateRemoteNotification {
+// A notification's rows on the back office, sent as they are built.
+class NotificationWrites {
  public:
-  explicit CreateRemoteNotification(std::shared_ptr<NotificationsRepository> repository);
+  explicit NotificationWrites(std::shared_ptr<NotificationsRepository> repository);
   // Fails when the back office refuses the row.
-  QCoro::Task<SNotification> handle(Row notification);
+  QCoro::Task<SNotification> create(Row notification) const;
+  // {"mark_deleted": "1"} marks a notification read. Fails when the back
+  // office does not take the change.
+  QCoro::Task<> update(Row values, QString notificationId) const;
 
  private:
-  std::shared_ptr<NotificationsRepository> repository_;
-};
-
-class UpdateRemoteNotifications {
- public:
-  explicit UpdateRemoteNotifications(std::shared_ptr<NotificationsRepository> repository);
-  // {"mark_deleted": "1"} marks a notification read.
-  QCoro::Task<> handle(Row values, QString notificationId);
-
- private:
-  std::shared_ptr<NotificationsRepository> repository_;
+  std::shared_ptr<const TableRows> rows_;
 };

@@ -86,7 +86,7 @@ QCoro::Task<ChangeAccessPinResult> ChangeAccessPin::change(ChangeAccessPinEvent 
   Row values = held;
   values["password"] = json::utf8(encoded);
   values["dtedit"] = "now()";
-  co_await d_.updateRemoteSEmployee->handle(std::move(values), *employeeId);
+  co_await d_.employeeChanges->updateOwnPin(std::move(values), *employeeId);
   co_await d_.syncTable->handle(QStringLiteral("s_employee"));
   if (d_.reasons) {
     OrderReasonCreateRTableDetail request = auditRow(*employeeId, held);

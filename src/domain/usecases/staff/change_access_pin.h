@@ -10,7 +10,7 @@ class EmployeeUtils;
 class GetLocalEmployees;
 class OrderReasonsWriter;
 class SyncTable;
-class UpdateRemoteSEmployee;
+class EmployeeRowChanges;
 
 // The signed-in employee's change of their own PIN. The current PIN is
 // asked as well: a terminal left signed in must not let anyone passing by
@@ -34,7 +34,7 @@ class ChangeAccessPin {
  public:
   struct Dependencies {
     std::shared_ptr<GetLocalEmployees> employees;
-    std::shared_ptr<UpdateRemoteSEmployee> updateRemoteSEmployee;
+    std::shared_ptr<EmployeeRowChanges> employeeChanges;
     std::shared_ptr<SyncTable> syncTable;
     std::shared_ptr<OrderReasonsWriter> reasons;
     // The signed-in employee, read at each change; none: no one is signed in.

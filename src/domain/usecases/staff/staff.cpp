@@ -23,18 +23,21 @@ Json withFirst(const QString& first, const Json& rest) {
   return args;
 }
 
-Json idList(const QStringList& ids) {
-  Json list = Json::array();
-  for (const QString& id : ids) list.push_back(json::utf8(id));
-  return list;
-}
-
 template <typename Record>
 std::vector<Record> records(const Rows& rows) {
   std::vector<Record> list;
   list.reserve(rows.size());
   for (const Row& row : rows) list.push_back(Record::fromJson(row));
   return list;
+}
+
+// The stored rows of a list write.
+template <typename Record>
+std::vector<Record> records(const Json& list) {
+  std::vector<Record> out;
+  if (!list.is_array()) return out;
+  for (const Json& row : list) out.push_back(Record::fromJson(row));
+  return out;
 }
 
 Row workplaceLink(const QString& id, const QString& employeeId, const QString& workplaceId) {
@@ -125,72 +128,74 @@ QCoro::Task<std::vector<SRole>> AccessTypesOperations::getRightRoles() {
                                                                QStringLiteral("mark_deleted != 1")));
 }
 
-CreateRemoteEmployee::CreateRemoteEmployee(std::shared_ptr<StaffRepository> repository)
-    : repository_(std::move(repository)) {}
+NewEmployeeRows::NewEmployeeRows(std::shared_ptr<StaffRepository> repository)
+    : employees_(repository, kEmployees, nullptr, TableBody{.asBuilt = true, .keepLocally = false}),
+      workplaces_(repository, kEmployeeWorkplaces, nullptr, TableBody{.asBuilt = true, .keepLocally = false}),
+      roles_(repository, kEmployeeRoles, nullptr, TableBody{.asBuilt = true, .keepLocally = false}) {}
 
-QCoro::Task<SEmployee> CreateRemoteEmployee::handle(Row row) {
-  co_return SEmployee::fromJson(co_await repository_->createRemote(std::move(row), kEmployees));
+QCoro::Task<SEmployee> NewEmployeeRows::handle(Row row) {
+  co_return SEmployee::fromJson(storedOrThrow(co_await employees_.create(std::move(row))));
 }
 
-QCoro::Task<TEmployeeWorkplace> CreateRemoteEmployee::createRemoteTEmployeeWorkplace(QString employeeId,
-                                                                                    QString workplaceId) {
+QCoro::Task<TEmployeeWorkplace> NewEmployeeRows::createRemoteTEmployeeWorkplace(QString employeeId,
+                                                                               QString workplaceId) {
   co_return TEmployeeWorkplace::fromJson(
-      co_await repository_->createRemote(workplaceLink(QString(), employeeId, workplaceId), kEmployeeWorkplaces));
+      storedOrThrow(co_await workplaces_.create(workplaceLink(QString(), employeeId, workplaceId))));
 }
 
-QCoro::Task<TEmployeeRole> CreateRemoteEmployee::createRemoteTEmployeeRole(QString employeeId) {
+QCoro::Task<TEmployeeRole> NewEmployeeRows::createRemoteTEmployeeRole(QString employeeId) {
   co_return TEmployeeRole::fromJson(
-      co_await repository_->createRemote(roleLink(QString(), employeeId, QStringLiteral("1")), kEmployeeRoles));
+      storedOrThrow(co_await roles_.create(roleLink(QString(), employeeId, QStringLiteral("1")))));
 }
 
-QCoro::Task<std::vector<TEmployeeWorkplace>> CreateRemoteEmployee::createMultipleRemoteTEmployeeWorkplace(
+QCoro::Task<std::vector<TEmployeeWorkplace>> NewEmployeeRows::createMultipleRemoteTEmployeeWorkplace(
     QString employeeId, QStringList workplaceIds) {
   Rows rows;
   for (const QString& workplaceId : workplaceIds) {
     rows.push_back(workplaceLink(OldUtils::getUniqueID(), employeeId, workplaceId));
   }
-  co_return records<TEmployeeWorkplace>(co_await repository_->createRemoteRows(std::move(rows), kEmployeeWorkplaces));
+  co_return records<TEmployeeWorkplace>(storedOrThrow(co_await workplaces_.createMany(std::move(rows))));
 }
 
-QCoro::Task<std::vector<TEmployeeRole>> CreateRemoteEmployee::createMultipleRemoteTEmployeeRole(QString employeeId,
-                                                                                               QStringList roleIds) {
+QCoro::Task<std::vector<TEmployeeRole>> NewEmployeeRows::createMultipleRemoteTEmployeeRole(QString employeeId,
+                                                                                          QStringList roleIds) {
   Rows rows;
   for (const QString& roleId : roleIds) rows.push_back(roleLink(OldUtils::getUniqueID(), employeeId, roleId));
-  co_return records<TEmployeeRole>(co_await repository_->createRemoteRows(std::move(rows), kEmployeeRoles));
+  co_return records<TEmployeeRole>(storedOrThrow(co_await roles_.createMany(std::move(rows))));
 }
 
-UpdateRemoteEmployee::UpdateRemoteEmployee(std::shared_ptr<StaffRepository> repository)
-    : repository_(std::move(repository)), rows_(repository_, kEmployees, nullptr, TableBody{.changeTime = false}) {}
+EmployeeRowChanges::EmployeeRowChanges(std::shared_ptr<StaffRepository> repository)
+    : employees_(repository, kEmployees, nullptr, TableBody{.changeTime = false}),
+      lists_(repository, kEmployees, nullptr, TableBody{.changeTime = false, .keepLocally = false}),
+      workplaces_(repository, kEmployeeWorkplaces, nullptr, TableBody{.changeTime = false, .keepLocally = false}),
+      roles_(repository, kEmployeeRoles, nullptr, TableBody{.changeTime = false, .keepLocally = false}),
+      ownPin_(repository, kEmployees, nullptr, TableBody{.asBuilt = true, .keepLocally = false}) {}
 
-QCoro::Task<SEmployee> UpdateRemoteEmployee::handle(Row values, QString id, QString readAt) {
-  const RowWriteOutcome outcome = co_await rows_.change(std::move(values), std::move(id), std::move(readAt));
-  if (!outcome.ok) throw RemoteException(outcome.refusal, QString());
-  co_return SEmployee::fromJson(outcome.stored);
+QCoro::Task<SEmployee> EmployeeRowChanges::handle(Row values, QString id, QString readAt) {
+  co_return SEmployee::fromJson(
+      storedOrThrow(co_await employees_.change(std::move(values), std::move(id), std::move(readAt))));
 }
 
-QCoro::Task<QString> UpdateRemoteEmployee::readTime(QString id) {
-  co_return co_await rows_.readTime(std::move(id));
+QCoro::Task<QString> EmployeeRowChanges::readTime(QString id) {
+  co_return co_await employees_.readTime(std::move(id));
 }
 
-QCoro::Task<std::vector<SEmployee>> UpdateRemoteEmployee::updateRemoteEmployees(Row values, QStringList ids) {
-  co_return records<SEmployee>(co_await repository_->updateRemoteRows(std::move(values), idList(ids), kEmployees));
+QCoro::Task<std::vector<SEmployee>> EmployeeRowChanges::updateRemoteEmployees(Row values, QStringList ids) {
+  co_return records<SEmployee>(storedOrThrow(co_await lists_.changeEach(std::move(values), std::move(ids))));
 }
 
-QCoro::Task<std::vector<TEmployeeWorkplace>> UpdateRemoteEmployee::updateMultipleRemoteTEmployeeWorkplace(
+QCoro::Task<std::vector<TEmployeeWorkplace>> EmployeeRowChanges::updateMultipleRemoteTEmployeeWorkplace(
     Row values, QStringList ids) {
   co_return records<TEmployeeWorkplace>(
-      co_await repository_->updateRemoteRows(std::move(values), idList(ids), kEmployeeWorkplaces));
+      storedOrThrow(co_await workplaces_.changeEach(std::move(values), std::move(ids))));
 }
 
-QCoro::Task<std::vector<TEmployeeRole>> UpdateRemoteEmployee::updateMultipleRemoteTEmployeeRole(Row values,
-                                                                                               QStringList ids) {
-  co_return records<TEmployeeRole>(
-      co_await repository_->updateRemoteRows(std::move(values), idList(ids), kEmployeeRoles));
+QCoro::Task<std::vector<TEmployeeRole>> EmployeeRowChanges::updateMultipleRemoteTEmployeeRole(Row values,
+                                                                                             QStringList ids) {
+  co_return records<TEmployeeRole>(storedOrThrow(co_await roles_.changeEach(std::move(values), std::move(ids))));
 }
 
-UpdateRemoteSEmployee::UpdateRemoteSEmployee(std::shared_ptr<StaffRepository> repository)
-    : repository_(std::move(repository)) {}
-
-QCoro::Task<> UpdateRemoteSEmployee::handle(Row values, QString id) {
-  co_await repository_->updateRemoteRow(std::move(values), std::move(id), kEmployees);
+QCoro::Task<> EmployeeRowChanges::updateOwnPin(Row values, QString id) {
+  const QString readAt = TableRows::changeTimeOf(values);
+  co_await ownPin_.change(std::move(values), std::move(id), readAt);
 }

@@ -80,10 +80,13 @@ class AccessTypesOperations {
   std::shared_ptr<StaffRepository> repository_;
 };
 
-class CreateRemoteEmployee {
+// New employees and their workplace and role links, each row sent as it is
+// built here.
+class NewEmployeeRows {
  public:
-  explicit CreateRemoteEmployee(std::shared_ptr<StaffRepository> repository);
+  explicit NewEmployeeRows(std::shared_ptr<StaffRepository> repository);
 
+  // A refusal throws with the back office's words.
   QCoro::Task<SEmployee> handle(Row row);
   QCoro::Task<TEmployeeWorkplace> createRemoteTEmployeeWorkplace(QString employeeId, QString workplaceId);
   // Always role "1": the first employee of a new business is linked so.
@@ -93,12 +96,16 @@ class CreateRemoteEmployee {
   QCoro::Task<std::vector<TEmployeeRole>> createMultipleRemoteTEmployeeRole(QString employeeId, QStringList roleIds);
 
  private:
-  std::shared_ptr<StaffRepository> repository_;
+  TableRows employees_;
+  TableRows workplaces_;
+  TableRows roles_;
 };
 
-class UpdateRemoteEmployee {
+// Changes of employees and their links. The editor and the lists send the
+// changed columns only and no change time of their own.
+class EmployeeRowChanges {
  public:
-  explicit UpdateRemoteEmployee(std::shared_ptr<StaffRepository> repository);
+  explicit EmployeeRowChanges(std::shared_ptr<StaffRepository> repository);
 
   // `readAt` is the change time of the employee as read: the venue's server
   // refuses the change when another terminal changed the row since. A
@@ -107,22 +114,19 @@ class UpdateRemoteEmployee {
   // The change time of the employee in the local copy; empty when it holds none.
   QCoro::Task<QString> readTime(QString id);
   // The same changes for every id; nothing is sent without ids or changes.
+  // A refusal throws with the server's words.
   QCoro::Task<std::vector<SEmployee>> updateRemoteEmployees(Row values, QStringList ids);
   QCoro::Task<std::vector<TEmployeeWorkplace>> updateMultipleRemoteTEmployeeWorkplace(Row values, QStringList ids);
   QCoro::Task<std::vector<TEmployeeRole>> updateMultipleRemoteTEmployeeRole(Row values, QStringList ids);
+  // The change of an employee's own PIN: the whole row with the new encoded
+  // PIN, sent as it is given.
+  QCoro::Task<> updateOwnPin(Row values, QString id);
 
  private:
-  std::shared_ptr<StaffRepository> repository_;
-  // The editor sends the changed columns only and no change time of its own.
-  TableRows rows_;
-};
-
-// The change of an employee's own PIN: the whole row with the new encoded PIN.
-class UpdateRemoteSEmployee {
- public:
-  explicit UpdateRemoteSEmployee(std::shared_ptr<StaffRepository> repository);
-  QCoro::Task<> handle(Row values, QString id);
-
- private:
-  std::shared_ptr<StaffRepository> repository_;
+  TableRows employees_;
+  // The lists' changes come home with the next pull.
+  TableRows lists_;
+  TableRows workplaces_;
+  TableRows roles_;
+  TableRows ownPin_;
 };

@@ -12,7 +12,7 @@
 #include "data/repositories/settings_repository_deprecated.h"
 #include "data/repositories/sync_repository.h"
 #include "data/db/remote_db_constants.h"
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "domain/usecases/sync/create_structure.h"
 #include "domain/usecases/sync/get_structure.h"
 #include "domain/usecases/sync/pull_watermark.h"
@@ -279,7 +279,7 @@ QCoro::Task<> SyncTables::ensureAccountSetting(QString key, QString value) {
   // clients, and the pull that went before must still count.
   std::exception_ptr refused;
   try {
-    CreateRemoteSetting create(settings_, repository_);
+    ScopedSettingWrite create(settings_, repository_);
     co_await create.handle(key, std::move(value));
   } catch (...) {
     refused = std::current_exception();

@@ -6,6 +6,7 @@
 
 #include "core/utils/sql_literal.h"
 #include "data/repositories/venue_repository.h"
+#include "domain/tables/table_writes.h"
 #include "domain/usecases/sync/sync_table.h"
 
 namespace {
@@ -56,18 +57,18 @@ QCoro::Task<CBaseConfigs> GetRemoteArea::handle(QString keyPattern) {
   co_return configs(co_await repository_->getRemoteTable(kFloorPlansTable, 0, keyLike(keyPattern)));
 }
 
-CreateRemoteAreaRow::CreateRemoteAreaRow(std::shared_ptr<VenueRepository> repository)
-    : repository_(std::move(repository)) {}
+FloorPlanWrites::FloorPlanWrites(std::shared_ptr<VenueRepository> repository)
+    : rows_(std::make_shared<const TableRows>(std::move(repository), kFloorPlansTable, nullptr,
+                                             TableBody{.asBuilt = true, .keepLocally = false})) {}
 
-QCoro::Task<CBaseConfig> CreateRemoteAreaRow::handle(ICBaseConfig row) {
-  co_return CBaseConfig::fromJson(co_await repository_->createRemote(row.toJson(), kFloorPlansTable));
+QCoro::Task<CBaseConfig> FloorPlanWrites::create(ICBaseConfig row) const {
+  co_return CBaseConfig::fromJson(storedOrThrow(co_await rows_->create(row.toJson())));
 }
 
-DeleteRemoteAreaRow::DeleteRemoteAreaRow(std::shared_ptr<VenueRepository> repository)
-    : repository_(std::move(repository)) {}
-
-QCoro::Task<bool> DeleteRemoteAreaRow::handle(QString id) {
-  co_return co_await repository_->deleteRemoteRow(std::move(id), kFloorPlansTable);
+QCoro::Task<bool> FloorPlanWrites::remove(QString id) const {
+  const RowWriteOutcome outcome = co_await rows_->remove(std::move(id));
+  if (outcome.failure) std::rethrow_exception(outcome.failure);
+  co_return outcome.ok;
 }
 
 SaveRemoteArea::SaveRemoteArea(std::shared_ptr<VenueRepository> repository, std::shared_ptr<SyncTable> syncTable)
@@ -86,10 +87,10 @@ ICBaseConfig SaveRemoteArea::storedRow(const QString& roomId, const IArea& plan)
 
 QCoro::Task<CBaseConfig> SaveRemoteArea::handle(QString roomId, IArea plan) {
   const CBaseConfigs old = co_await GetRemoteArea(repository_).handle(IArea::keyName(roomId) + QLatin1Char('%'));
-  const CBaseConfig stored = co_await CreateRemoteAreaRow(repository_).handle(storedRow(roomId, plan));
-  DeleteRemoteAreaRow remover(repository_);
+  const FloorPlanWrites writes(repository_);
+  const CBaseConfig stored = co_await writes.create(storedRow(roomId, plan));
   for (const QString& id : replacedPlans(old, IArea::keyName(roomId), stored.id)) {
-    if (!co_await remover.handle(id)) throw std::runtime_error("Error deleting area row");
+    if (!co_await writes.remove(id)) throw std::runtime_error("Error deleting area row");
   }
   co_await syncTable_->handle(kFloorPlansTable);
   co_return stored;

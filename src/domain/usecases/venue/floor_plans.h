@@ -9,6 +9,7 @@
 #include "data/models/c_base_config.h"
 #include "data/models/i_area.h"
 
+class TableRows;
 class VenueRepository;
 class SyncTable;
 
@@ -24,23 +25,19 @@ class GetRemoteArea {
   std::shared_ptr<VenueRepository> repository_;
 };
 
-class CreateRemoteAreaRow {
+// The floor-plan rows written to the back office, each as its plan row was
+// built.
+class FloorPlanWrites {
  public:
-  explicit CreateRemoteAreaRow(std::shared_ptr<VenueRepository> repository);
-  QCoro::Task<CBaseConfig> handle(ICBaseConfig row);
+  explicit FloorPlanWrites(std::shared_ptr<VenueRepository> repository);
+  // The stored row; throws with the back office's words when it is not stored.
+  QCoro::Task<CBaseConfig> create(ICBaseConfig row) const;
+  // True when the back office answered success; a failure to reach it
+  // throws.
+  QCoro::Task<bool> remove(QString id) const;
 
  private:
-  std::shared_ptr<VenueRepository> repository_;
-};
-
-class DeleteRemoteAreaRow {
- public:
-  explicit DeleteRemoteAreaRow(std::shared_ptr<VenueRepository> repository);
-  // True when the back office answered success.
-  QCoro::Task<bool> handle(QString id);
-
- private:
-  std::shared_ptr<VenueRepository> repository_;
+  std::shared_ptr<const TableRows> rows_;
 };
 
 // Saving a room's plan from the floor-plan editor. The new plan is stored

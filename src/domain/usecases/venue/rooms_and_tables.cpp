@@ -2,6 +2,7 @@
 
 #include "core/utils/sql_literal.h"
 #include "data/repositories/venue_repository.h"
+#include "domain/tables/table_writes.h"
 #include "domain/usecases/sync/sync_table.h"
 
 namespace {
@@ -15,10 +16,11 @@ Json boundRoomsAndTables(const QString& value) {
   return args;
 }
 
-Row markedDeletedRoomsAndTables() {
-  Row row = Json::object();
-  row["mark_deleted"] = "1";
-  return row;
+// The rooms' and tables' rows go as they are built and come home with the
+// next pull; a delete marks the row.
+TableRows floorRows(std::shared_ptr<VenueRepository> repository, const QString& table) {
+  return TableRows(std::move(repository), table, nullptr,
+                   TableBody{.asBuilt = true, .keepLocally = false, .deleteByMark = true});
 }
 
 Row parentRow(const QString& id, const QString& parentid) {
@@ -67,15 +69,16 @@ QCoro::Task<std::vector<SLocation>> SLocationOperations::getLocalLocationsOfSale
 }
 
 QCoro::Task<SLocation> SLocationOperations::create(Row row) {
-  co_return SLocation::fromJson(co_await repository_->createRemote(std::move(row), kRooms));
+  co_return SLocation::fromJson(storedOrThrow(co_await floorRows(repository_, kRooms).create(std::move(row))));
 }
 
 QCoro::Task<SLocation> SLocationOperations::update(Row values, QString id) {
-  co_return SLocation::fromJson(co_await repository_->updateRemoteRowNew(std::move(values), std::move(id), kRooms));
+  co_return SLocation::fromJson(
+      storedOrThrow(co_await floorRows(repository_, kRooms).change(std::move(values), std::move(id), QString())));
 }
 
 QCoro::Task<bool> SLocationOperations::remove(QString id) {
-  co_return co_await repository_->updateRemoteRow(markedDeletedRoomsAndTables(), std::move(id), kRooms);
+  co_return (co_await floorRows(repository_, kRooms).remove(std::move(id))).ok;
 }
 
 GetRemoteLocations::GetRemoteLocations(std::shared_ptr<VenueRepository> repository)
@@ -123,19 +126,20 @@ SObjectOperations::SObjectOperations(std::shared_ptr<VenueRepository> repository
     : repository_(std::move(repository)) {}
 
 QCoro::Task<SObject> SObjectOperations::create(Row row) {
-  co_return SObject::fromJson(co_await repository_->createRemote(std::move(row), kTables));
+  co_return SObject::fromJson(storedOrThrow(co_await floorRows(repository_, kTables).create(std::move(row))));
 }
 
 QCoro::Task<SObject> SObjectOperations::update(Row values, QString id) {
-  co_return SObject::fromJson(co_await repository_->updateRemoteRowNew(std::move(values), std::move(id), kTables));
+  co_return SObject::fromJson(
+      storedOrThrow(co_await floorRows(repository_, kTables).change(std::move(values), std::move(id), QString())));
 }
 
 QCoro::Task<> SObjectOperations::updateMultipleObjects(Rows rows) {
-  co_await repository_->updateMultipleRemoteRows(std::move(rows), kTables);
+  storedOrThrow(co_await floorRows(repository_, kTables).updateMany(std::move(rows)));
 }
 
 QCoro::Task<bool> SObjectOperations::remove(QString id) {
-  co_return co_await repository_->updateRemoteRow(markedDeletedRoomsAndTables(), std::move(id), kTables);
+  co_return (co_await floorRows(repository_, kTables).remove(std::move(id))).ok;
 }
 
 GetRemoteTables::GetRemoteTables(std::shared_ptr<VenueRepository> repository) : repository_(std::move(repository)) {}

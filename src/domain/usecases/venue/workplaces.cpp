@@ -1,6 +1,7 @@
 #include "domain/usecases/venue/workplaces.h"
 
 #include "data/repositories/venue_repository.h"
+#include "domain/tables/table_writes.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ GetTableOptions liveBySalesPoint() {
   options.condition = QStringLiteral("`mark_deleted` is null or `mark_deleted` = 0");
   options.sort = QStringLiteral("apid,name");
   return options;
-}
-
-Row markedDeletedWorkplaces() {
-  Row row = Json::object();
-  row["mark_deleted"] = "1";
-  return row;
 }
 
 QCoro::Task<std::optional<TWorkplace>> byId(std::shared_ptr<VenueRepository> repository, QString id) {
@@ -55,16 +50,27 @@ QCoro::Task<std::vector<CustomerScreenWorkplaceModel>> TWorkplacesOperations::ge
   co_return co_await repository_->getWorkplacesForCustomerScreen();
 }
 
+namespace {
+
+// The workplaces' rows go as they are built and come home with the next
+// pull; a delete marks the row.
+TableRows workplaceRows(std::shared_ptr<VenueRepository> repository) {
+  return TableRows(std::move(repository), kWorkplacesTable, nullptr,
+                   TableBody{.asBuilt = true, .keepLocally = false, .deleteByMark = true});
+}
+
+}  // namespace
+
 QCoro::Task<TWorkplace> TWorkplacesOperations::createWorkplace(Row row) {
-  co_return TWorkplace::fromJson(co_await repository_->createRemote(std::move(row), kWorkplacesTable));
+  co_return TWorkplace::fromJson(storedOrThrow(co_await workplaceRows(repository_).create(std::move(row))));
 }
 
 QCoro::Task<bool> TWorkplacesOperations::updateWorkplace(Row values, QString id) {
-  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(id), kWorkplacesTable);
+  co_return (co_await workplaceRows(repository_).change(std::move(values), std::move(id), QString())).ok;
 }
 
 QCoro::Task<bool> TWorkplacesOperations::deleteWorkplace(QString id) {
-  co_return co_await repository_->updateRemoteRow(markedDeletedWorkplaces(), std::move(id), kWorkplacesTable);
+  co_return (co_await workplaceRows(repository_).remove(std::move(id))).ok;
 }
 
 GetRemoteWorkplaces::GetRemoteWorkplaces(std::shared_ptr<VenueRepository> repository)

@@ -137,8 +137,8 @@ TEST_F(CatalogueWritesTest, EmptyUpdateListsSendNothing) {
   run(SItemOperations(catalogue).updateItems({}));
   run(SModifierItemActions(catalogue).updateMultipleRemoteModiferItem({}));
   run(SObjectOperations(venue).updateMultipleObjects({}));
-  EXPECT_TRUE(run(UpdateRemoteEmployee(staff).updateRemoteEmployees(Json{{"mark_deleted", "1"}}, {})).empty());
-  EXPECT_TRUE(run(UpdateRemoteEmployee(staff).updateRemoteEmployees(Json::object(), {"1"})).empty());
+  EXPECT_TRUE(run(EmployeeRowChanges(staff).updateRemoteEmployees(Json{{"mark_deleted", "1"}}, {})).empty());
+  EXPECT_TRUE(run(EmployeeRowChanges(staff).updateRemoteEmployees(Json::object(), {"1"})).empty());
   EXPECT_TRUE(server.requests().isEmpty());
 }
 

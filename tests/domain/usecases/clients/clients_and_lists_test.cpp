@@ -197,14 +197,14 @@ TEST_F(LocalListsTest, NotificationRecordsAndTheirWrites) {
   SNotification note;
   note.name = QStringLiteral("Call the manager");
   note.toWpId = QStringLiteral("2");
-  const SNotification created = run(CreateRemoteNotification(notes).handle(note.toJson()));
+  const SNotification created = run(NotificationWrites(notes).create(note.toJson()));
   ASSERT_TRUE(created.id.has_value());
   EXPECT_NE(*created.id, "null");
   Row readMark = Json::object();
   readMark["mark_deleted"] = "1";
-  run(UpdateRemoteNotifications(notes).handle(readMark, *created.id));
+  run(NotificationWrites(notes).update(readMark, *created.id));
   EXPECT_EQ(account->rows("s_notifications", QStringLiteral("name = 'Call the manager'"))[0]["mark_deleted"], "1");
-  EXPECT_THROW(run(UpdateRemoteNotifications(notes).handle(readMark, QStringLiteral("missing"))), std::exception);
+  EXPECT_THROW(run(NotificationWrites(notes).update(readMark, QStringLiteral("missing"))), std::exception);
 }
 
 TEST_F(LocalListsTest, PaymentTypesNotesAndTips) {
@@ -237,7 +237,7 @@ TEST_F(LocalListsTest, PaymentTypesNotesAndTips) {
   EXPECT_EQ(SDiscount::fromJson(Json{{"id", "d"}, {"usesumdiscount", "1"}}).sumvalue, "null");
 
   STip tip(STip::fromJson(Json{{"id", "0"}, {"name", "Fifteen"}, {"percent", "15"}, {"mark_deleted", "0"}}));
-  const STip created = run(CreateRemoteTip(devices).handle(tip));
+  const STip created = run(NewTipRow(devices).handle(tip));
   EXPECT_NE(created.id, "0");
   EXPECT_EQ(created.percent, 15);
 }
@@ -248,7 +248,7 @@ TEST_F(LocalListsTest, PaymentDeviceCredentialsNeverReachTheLogInClear) {
   device["name"] = "Front";
   device["type_provider"] = "kaspi";
   device["extra"] = json::utf8(cipher);
-  const auto stored = run(CreateRemotePaymentDevices(devices).handle(device));
+  const auto stored = run(PaymentDeviceWrites(devices).create(device));
   ASSERT_TRUE(stored.has_value());
 
   // A call to the device records its request and answer.

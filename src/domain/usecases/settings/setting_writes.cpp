@@ -1,4 +1,4 @@
-#include "domain/usecases/settings/create_remote_setting.h"
+#include "domain/usecases/settings/setting_writes.h"
 
 #include <stdexcept>
 
@@ -7,10 +7,18 @@
 #include "data/repositories/db_repository.h"
 #include "data/repositories/settings_repository_deprecated.h"
 #include "data/db/remote_condition.h"
+#include "domain/tables/table_writes.h"
 
 namespace {
 
 const QString kSettingsTable = QStringLiteral("c_base_config");
+
+// A setting's row goes as it is built: its body carries its own change time
+// where it sends one.
+std::shared_ptr<const TableRows> settingRows(std::shared_ptr<DBRepository> repository) {
+  return std::make_shared<const TableRows>(std::move(repository), kSettingsTable, nullptr,
+                                           TableBody{.asBuilt = true, .keepLocally = false});
+}
 
 std::optional<QString> orPreference(std::optional<QString> given, const char* key) {
   if (given) return given;
@@ -36,15 +44,15 @@ Row revived(const QString& key, const QString& value) {
 
 }  // namespace
 
-CreateRemoteSetting::CreateRemoteSetting(std::shared_ptr<SettingsRepositoryDeprecated> settings,
-                                         std::shared_ptr<DBRepository> repository)
-    : settings_(std::move(settings)), repository_(std::move(repository)) {}
+ScopedSettingWrite::ScopedSettingWrite(std::shared_ptr<SettingsRepositoryDeprecated> settings,
+                                       std::shared_ptr<DBRepository> repository)
+    : settings_(std::move(settings)), repository_(repository), rows_(settingRows(std::move(repository))) {}
 
-QCoro::Task<> CreateRemoteSetting::handle(QString key, QString value) {
+QCoro::Task<> ScopedSettingWrite::handle(QString key, QString value) {
   return handle(std::move(key), std::move(value), std::nullopt, std::nullopt);
 }
 
-QCoro::Task<> CreateRemoteSetting::handle(QString key, QString value, std::optional<QString> apid,
+QCoro::Task<> ScopedSettingWrite::handle(QString key, QString value, std::optional<QString> apid,
                                           std::optional<QString> wpid) {
   apid = orPreference(std::move(apid), "apid");
   wpid = orPreference(std::move(wpid), "wpid");
@@ -52,10 +60,19 @@ QCoro::Task<> CreateRemoteSetting::handle(QString key, QString value, std::optio
   const Rows existing = co_await repository_->getRemoteTable(kSettingsTable, 0, scopeRead(key, *apid, *wpid));
   if (!existing.empty()) {
     const QString id = json::text(existing.front(), "id");
-    if (!co_await repository_->updateRemoteRow(revived(key, value), id, kSettingsTable)) {
+    if (!(co_await rows_->change(revived(key, value), id, QString())).ok) {
       throw std::runtime_error("The back office did not update the setting " + key.toStdString());
     }
     co_return;
   }
   co_await settings_->createSetting(std::move(key), std::move(value), std::move(*apid), std::move(*wpid));
+}
+
+SettingRowChange::SettingRowChange(std::shared_ptr<DBRepository> repository)
+    : rows_(settingRows(std::move(repository))) {}
+
+QCoro::Task<> SettingRowChange::handle(Json columns, QString id) {
+  columns["mark_deleted"] = "0";
+  columns["dtedit"] = "now()";
+  storedOrThrow(co_await rows_->change(std::move(columns), std::move(id), QString()));
 }

@@ -9,8 +9,7 @@
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/settings_remote_source.h"
-#include "domain/usecases/settings/create_remote_setting.h"
-#include "domain/usecases/settings/update_remote_settings.h"
+#include "domain/usecases/settings/setting_writes.h"
 #include "support/registered_terminal.h"
 
 namespace {
@@ -41,10 +40,10 @@ class SettingWritesTest : public BackOfficeFixture {
   std::shared_ptr<ReportRecorder> log = std::make_shared<ReportRecorder>();
   std::shared_ptr<DBRepository> repository = std::make_shared<DBRepositoryImpl>(
       std::make_shared<DBLocalSourceImpl>(), std::make_shared<DBRemoteSourceImpl>());
-  CreateRemoteSetting create{
+  ScopedSettingWrite create{
       std::make_shared<SettingsRepositoryDeprecatedImpl>(std::make_shared<SettingsRemoteSource>()),
       repository};
-  UpdateRemoteSettings update{repository};
+  SettingRowChange update{repository};
 };
 
 TEST_F(SettingWritesTest, AMissingSettingIsCreatedForThisScope) {
