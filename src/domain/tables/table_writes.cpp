@@ -50,7 +50,7 @@ QString dteditOf(const Json& row) {
   return json::qs(at->get<std::string>()).trimmed();
 }
 
-Json listOf(Rows rows) {
+Json rowListOf(Rows rows) {
   Json list = Json::array();
   for (Json& row : rows) list.push_back(std::move(row));
   return list;
@@ -207,7 +207,7 @@ QCoro::Task<RowWriteOutcome> TableRows::createMany(std::vector<Json> rows) const
   }
   if (failed) co_return refusal(failed, first);
   co_await keepAllLocally(stored, Json());
-  co_return RowWriteOutcome::storedAs(listOf(std::move(stored)));
+  co_return RowWriteOutcome::storedAs(rowListOf(std::move(stored)));
 }
 
 QCoro::Task<RowWriteOutcome> TableRows::changeEach(Json values, QStringList ids) const {
@@ -224,7 +224,7 @@ QCoro::Task<RowWriteOutcome> TableRows::changeEach(Json values, QStringList ids)
   }
   if (failed) co_return refusal(failed, values);
   co_await keepAllLocally(stored, values);
-  co_return RowWriteOutcome::storedAs(listOf(std::move(stored)));
+  co_return RowWriteOutcome::storedAs(rowListOf(std::move(stored)));
 }
 
 QCoro::Task<RowWriteOutcome> TableRows::remove(QString id) const {
