@@ -197,5 +197,6 @@ QCoro::Task<std::vector<TEmployeeRole>> EmployeeRowChanges::updateMultipleRemote
 
 QCoro::Task<> EmployeeRowChanges::updateOwnPin(Row values, QString id) {
   const QString readAt = TableRows::changeTimeOf(values);
-  co_await ownPin_.change(std::move(values), std::move(id), readAt);
+  // A refused change is a failure of the whole PIN change, never a success.
+  storedOrThrow(co_await ownPin_.change(std::move(values), std::move(id), readAt));
 }

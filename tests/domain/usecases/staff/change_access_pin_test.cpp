@@ -141,6 +141,22 @@ TEST_F(ChangeAccessPinTest, WithoutHashesHereThePinCheckDecides) {
   RightsAccess::pinLookup().setServerCheck({});
 }
 
+// The back office refusing the new PIN fails the change with its reason:
+// the employee must not be told of a PIN that was never stored.
+TEST_F(ChangeAccessPinTest, APinTheBackOfficeRefusesIsNoChange) {
+  const QString before = backOfficePin("1");
+  server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", 5}, {"message", "bad row"}});
+  const ChangeAccessPinResult result = change("1111", "4321");
+  server.removeHandler(QStringLiteral("/api/v1.9/update"));
+  EXPECT_EQ(result.outcome, PinChange::failed);
+  EXPECT_TRUE(result.error.contains(QStringLiteral("bad row"))) << result.error.toStdString();
+  EXPECT_EQ(backOfficePin("1"), before);
+  EXPECT_EQ(localPin("1"), before);
+  EXPECT_TRUE(account->rows(QStringLiteral("r_table_details"),
+                            QStringLiteral("key_name = 'change_access_pin' AND table_row_id = '1'"))
+                  .empty());
+}
+
 TEST_F(ChangeAccessPinTest, WithoutASignedInEmployeeItFailsWithItsReason) {
   EmployeeUtils::instance().reset();
   const ChangeAccessPinResult result = change("1111", "4321");
