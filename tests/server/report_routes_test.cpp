@@ -3,6 +3,7 @@
 #include <QNetworkReply>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "app/startup/local_servers.h"
 #include "domain/rights/pin_encoding.h"
 #include "server/app_local_server.h"
+#include "server/core/bad_response.h"
 #include "server/core/client_sql_reader.h"
 #include "server/core/local_server_services.h"
 #include "server/local_server_router.h"
@@ -547,34 +549,34 @@ TEST_F(ReportRoutesTest, ReportBodiesAreBoundedAndDecodedOffTheEventLoop) {
   }
   const Answer status = call("GET", QStringLiteral("/api/v1.9/getStatus"), {}, {});
   EXPECT_EQ(status.body, R"({"dbtype":"sqlite"})");
-  // Every request is answered: with its rows, or, while every reader is
-  // taken (a loaded machine runs them slowly), with a 503 that says when to
-  // ask again; the connection goes on to its next request either way.
+  // All reads come under one token: past the reads one caller may have
+  // waiting, a slow server refuses them busy with a pause, and each peer
+  // sends a refused read again after it, as a terminal does, until every
+  // read has its rows.
+  const QByteArray rows = R"([{"one":"1"}])";
+  const QByteArray busy = "HTTP/1.1 503 ";
   std::vector<QByteArray> replies(peers.size());
-  const auto count = [](const QByteArray& bytes, const char* what) { return static_cast<int>(bytes.count(what)); };
-  const auto complete = [&](const QByteArray& reply) {
-    return count(reply, "HTTP/1.1 200 ") == count(reply, R"([{"one":"1"}])") &&
-           count(reply, "HTTP/1.1 503 ") == count(reply, "Retry-After: ");
-  };
+  std::vector<int> resent(peers.size(), 0);
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         int answered = 0;
-        bool whole = true;
         for (size_t c = 0; c < peers.size(); ++c) {
           replies[c] += peers[c]->readAll();
-          answered += count(replies[c], "HTTP/1.1 ");
-          whole = whole && complete(replies[c]);
+          answered += static_cast<int>(replies[c].count(rows));
+          for (const auto refused = replies[c].count(busy); resent[c] < refused; ++resent[c]) {
+            QTimer::singleShot(kBusyRetryAfterSeconds * 1000, peers[c].get(),
+                               [&, c] { peers[c]->write(head(body.size()) + body); });
+          }
         }
-        return answered == kEach * static_cast<int>(peers.size()) && whole;
+        return answered == kEach * static_cast<int>(peers.size());
       },
       60'000))
       << "first reply: " << replies[0].left(200).toStdString();
-  int rows = 0;
-  for (const QByteArray& reply : replies) {
-    EXPECT_EQ(count(reply, "HTTP/1.1 200 ") + count(reply, "HTTP/1.1 503 "), kEach) << reply.left(300).toStdString();
-    rows += count(reply, "HTTP/1.1 200 ");
+  // Nothing but the rows and the busy refusals with their pause.
+  for (size_t c = 0; c < peers.size(); ++c) {
+    EXPECT_EQ(replies[c].count("HTTP/1.1 "), kEach + resent[c]) << c;
+    EXPECT_EQ(replies[c].count("\r\nRetry-After: "), resent[c]) << c;
   }
-  EXPECT_GT(rows, 0);
 }
 
 // The limits of one statement hold for the whole answer of several.

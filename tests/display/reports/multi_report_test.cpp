@@ -35,10 +35,26 @@ class MultiReportTest : public ::testing::Test {
  protected:
   void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
 
+  // A view let go of leaves its last fetch running: the fake wakes later and
+  // reads the fixture, so a case ends once every fetch it started is over.
+  void TearDown() override {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fetching == 0; }, 5000)) << fetching << " fetches never ended";
+  }
+
+  // Held by a fake fetch from its start to its end, answered or thrown.
+  struct Fetching {
+    explicit Fetching(int& count) : count(count) { ++count; }
+    ~Fetching() { --count; }
+    Fetching(const Fetching&) = delete;
+    Fetching& operator=(const Fetching&) = delete;
+    int& count;
+  };
+
   std::unique_ptr<MultiReportController> view(bool showControls = true) {
     WaiterReportBloc::Services machine;
     machine.report = [this](std::optional<QString> id, std::optional<QDateTime> from,
                             std::optional<QDateTime> to) -> QCoro::Task<WaiterReportResponse> {
+      const Fetching running(fetching);
       asked.push_back({id, from, to});
       co_await QCoro::sleepFor(std::chrono::milliseconds(2));
       if (fail) throw std::runtime_error("Failed to fetch server time");
@@ -75,6 +91,7 @@ class MultiReportTest : public ::testing::Test {
   }
 
   std::vector<AskedFetch> asked;
+  int fetching = 0;
   QString previewedVoids;
   QStringList printedVoids;
   bool fail = false;
@@ -223,6 +240,7 @@ TEST_F(MultiReportTest, EveryGivenEmployeeIsListedAndTheTickedOnesPrintInTheOrde
   WaiterReportBloc::Services machine;
   machine.report = [this](std::optional<QString> id, std::optional<QDateTime> from,
                           std::optional<QDateTime> to) -> QCoro::Task<WaiterReportResponse> {
+    const Fetching running(fetching);
     asked.push_back({id, from, to});
     co_await QCoro::sleepFor(std::chrono::milliseconds(2));
     WaiterReportResponse r;
