@@ -458,15 +458,6 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
     if (atBase && outcomeObserver_) outcomeObserver_(DioOutcome{base, failure, detail});
   };
   std::unique_ptr<Clock::Alarm> silence;
-  if (atBase && outcomeObserver_ && !isLongTimeoutRequired && !options.timeoutMs && limit > kSilenceMs) {
-    silence = Clock::instance().alarm(
-        kSilenceMs, [observer = outcomeObserver_, base, weak = std::weak_ptr<DioInFlight>(inFlight)] {
-          const std::shared_ptr<DioInFlight> request = weak.lock();
-          if (request && !request->done && request->abort == DioInFlight::Abort::none)
-            observer(DioOutcome{base, TransportFailure::timedOut, RequestTimeoutException::text()});
-        });
-  }
-
   QNetworkReply* reply = nullptr;
   for (int refusals = 0;; ++refusals) {
     DioGatePass pass;
@@ -476,6 +467,16 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
       // Woken stopped: the client may be gone already, so nothing of it is
       // touched on the way out.
       if (inFlight->abort != DioInFlight::Abort::none) throwStopped(*inFlight, path);
+    }
+    // Timed from the request's own start, not from its wait for a place: a
+    // request queued behind others is no sign of a server gone silent.
+    if (!silence && atBase && outcomeObserver_ && !isLongTimeoutRequired && !options.timeoutMs && limit > kSilenceMs) {
+      silence = Clock::instance().alarm(
+          kSilenceMs, [observer = outcomeObserver_, base, weak = std::weak_ptr<DioInFlight>(inFlight)] {
+            const std::shared_ptr<DioInFlight> request = weak.lock();
+            if (request && !request->done && request->abort == DioInFlight::Abort::none)
+              observer(DioOutcome{base, TransportFailure::timedOut, RequestTimeoutException::text()});
+          });
     }
     if (!form.empty()) {
       // The multipart object sets its own content type with the boundary.
