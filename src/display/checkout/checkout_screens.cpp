@@ -239,6 +239,7 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         DravonReceiptController::Services r;
         r.pay = dravonPayServices(s, screens->dialogs.get());
         r.disposeOrder = s.disposeOrder;
+        r.startQuickOrder = s.startQuickOrder;
         r.loadReceiptOptions = s.loadReceiptOptions;
         r.sendReceipt = s.sendReceipt;
         r.phoneMask = s.phoneMask;

@@ -147,12 +147,20 @@ void DravonReceiptController::done() {
     default:
       break;
   }
-  navigator->popUntilRoot();
-  if (navigator->currentName() != QLatin1String(OrderRouteArgs::kRoute)) {
-    navigator->push(dravonNewOrderRoute());
-  } else {
-    navigator->replaceAll(dravonNewOrderRoute());
+  toNewOrder(*navigator);
+}
+
+void DravonReceiptController::toNewOrder(Navigator& navigator) {
+  navigator.popUntilRoot();
+  if (navigator.currentName() != QLatin1String(OrderRouteArgs::kRoute)) {
+    navigator.push(dravonNewOrderRoute());
+    return;
   }
+  // The register at the root is the page that paid, kept under the payment
+  // pages: the same route opened again is that page, which sends no first
+  // load and would wait for one for good. The engine starts the fresh order
+  // on it instead.
+  if (services_.startQuickOrder) services_.startQuickOrder();
 }
 
 void DravonReceiptController::payLater() {
@@ -160,8 +168,8 @@ void DravonReceiptController::payLater() {
   Navigator* navigator = services_.pay.navigator;
   if (!navigator) return;
   navigator->popUntilRoot();
-  if (navigator->currentName() == QLatin1String(OrderRouteArgs::kRoute))
-    navigator->replaceAll(dravonNewOrderRoute());
+  if (navigator->currentName() == QLatin1String(OrderRouteArgs::kRoute) && services_.startQuickOrder)
+    services_.startQuickOrder();
 }
 
 void DravonReceiptController::nextPayment() {

@@ -52,6 +52,8 @@ class DravonReceiptController : public BlocController {
     DravonPayController::Services pay;
     // The order engine forgets its working order.
     std::function<void()> disposeOrder;
+    // The order engine starts a fresh quick order on the order page shown.
+    std::function<void()> startQuickOrder;
     std::function<void(const AOrder&)> loadReceiptOptions;
     std::function<QCoro::Task<bool>(QString email, QString phone)> sendReceipt;
     std::function<QString()> phoneMask;
@@ -99,6 +101,8 @@ class DravonReceiptController : public BlocController {
   const NewOrderCheckoutState& live() const { return engine_->state(); }
   void openSend(bool phone);
   QString money(double amount) const;
+  // Back to the register at the root with a fresh order.
+  void toNewOrder(Navigator& navigator);
 
   std::shared_ptr<Bloc<NewOrderCheckoutEvent, NewOrderCheckoutState>> engine_;
   Args args_;

@@ -277,6 +277,7 @@ class DravonReceiptPageTest : public CheckoutTest {
     s.pay.dialogs = [this]() -> KitDialogHost* { return &host; };
     s.pay.formatPrice = dravonReceiptMoney;
     s.disposeOrder = [this] { log << QStringLiteral("order disposed"); };
+    s.startQuickOrder = [this] { log << QStringLiteral("fresh quick order"); };
     s.loadReceiptOptions = [this](const AOrder& order) {
       log << QStringLiteral("options ") + order.dOrder.id;
     };
@@ -376,6 +377,49 @@ TEST_F(DravonReceiptPageTest, DoneLeadsByTargetAndThePageDisposesTheEngine) {
     auto controller = page("9303", NavigateTo::orderList);
     controller->help();
     EXPECT_EQ(navigator.calls, QStringList{"push YorvHelpRoute"});
+  }
+}
+
+// The register at the root is the page that paid, kept under the payment
+// pages; opening its route again would give back that same page, which owes
+// no first load and would wait on its spinner for good. Leaving for a new
+// order pops to it and has the order engine start the fresh order there,
+// after the paid one is forgotten; a register not at the root is opened anew.
+TEST_F(DravonReceiptPageTest, LeavingForANewOrderStartsItOnTheRegisterKeptAtTheRoot) {
+  storeOrder("9306", {lineOf("93061", "9306", 10)}, {handedOver("93069", 10, 10)});
+  storeOrder("9307", {lineOf("93071", "9307", 10)}, {handedOver("93079", 4, 4)});
+  struct LeaveCase {
+    const char* name;
+    const char* order;
+    QStringList stack;
+    std::function<void(DravonReceiptController&)> leave;
+    QStringList calls;
+    QStringList log;
+  };
+  const QStringList onRegister{"OrderRoute", "OrderCheckoutRoute", "YorvReceiptRoute"};
+  const QStringList onDining{"TablesRoute", "OrderRoute", "YorvReceiptRoute"};
+  const auto done = [](DravonReceiptController& c) { c.done(); };
+  const auto later = [](DravonReceiptController& c) { c.payLater(); };
+  const LeaveCase cases[] = {
+      {"done over the register", "9306", onRegister, done, {"popUntilRoot"}, {"order disposed", "fresh quick order"}},
+      {"pay later over the register", "9307", onRegister, later, {"popUntilRoot"},
+       {"order disposed", "fresh quick order"}},
+      {"done over another root", "9306", onDining, done, {"popUntilRoot", "push OrderRoute"}, {"order disposed"}},
+      {"pay later over another root", "9307", onDining, later, {"popUntilRoot"}, {"order disposed"}},
+  };
+  for (const LeaveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto controller = page(QString::fromLatin1(c.order), NavigateTo::order);
+    navigator.stack = c.stack;
+    navigator.calls.clear();
+    log.clear();
+    c.leave(*controller);
+    EXPECT_EQ(navigator.calls, c.calls);
+    QStringList steps = log;
+    steps.removeIf([](const QString& step) { return step.startsWith(QStringLiteral("options ")); });
+    EXPECT_EQ(steps, c.log);
+    controller.reset();
+    settle();
   }
 }
 
