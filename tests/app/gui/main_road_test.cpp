@@ -285,6 +285,15 @@ class MainRoadTest : public TempProfile {
                        table->property("employeeName").toString()
                  : QStringLiteral("<no table>");
   }
+  // A table's order page, from the floor: a table that asks for its guests
+  // is given two.
+  bool openTableOrder(const QString& name) {
+    if (!tapTable(name)) return false;
+    if (QTest::qWaitFor([&] { return route() == QLatin1String("TableGuestsRoute"); }, 5'000) &&
+        !(tap(QStringLiteral("calculatorCell_digit2")) && tap(QStringLiteral("pin_log_in"))))
+      return false;
+    return waitForRoute("OrderRoute");
+  }
   bool tapTable(const QString& name) {
     QQuickItem* table = nullptr;
     if (!QTest::qWaitFor([&] { return (table = planTable(name)) && table->width() > 0; }, 10'000)) {
@@ -510,12 +519,7 @@ TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFre
   ASSERT_TRUE(tap(QStringLiteral("table_service_button")));
 
   ASSERT_TRUE(waitForRoute("TablesRoute")) << route().toStdString();
-  ASSERT_TRUE(tapTable(QStringLiteral("T1")));
-  if (QTest::qWaitFor([&] { return route() == QLatin1String("TableGuestsRoute"); }, 5'000)) {
-    ASSERT_TRUE(tap(QStringLiteral("calculatorCell_digit2")));
-    ASSERT_TRUE(tap(QStringLiteral("pin_log_in")));
-  }
-  ASSERT_TRUE(waitForRoute("OrderRoute")) << route().toStdString();
+  ASSERT_TRUE(openTableOrder(QStringLiteral("T1"))) << route().toStdString();
   ASSERT_TRUE(tapTile(QStringLiteral("Main menu")));
   ASSERT_TRUE(tapTile(QStringLiteral("Mains")));
   // The steak's doneness is required, and the venue's default, Medium, is
@@ -724,12 +728,7 @@ TEST_F(MainRoadTest, AfterLogOutTheRunningTerminalSignsInAgainAndServesATable) {
     if (route() != QLatin1String("TablesRoute")) ASSERT_TRUE(tap(QStringLiteral("table_service_button")));
     ASSERT_TRUE(waitForRoute("TablesRoute")) << route().toStdString();
     const QString table = QStringLiteral("T") + QString::number(session);
-    ASSERT_TRUE(tapTable(table));
-    if (QTest::qWaitFor([&] { return route() == QLatin1String("TableGuestsRoute"); }, 5'000)) {
-      ASSERT_TRUE(tap(QStringLiteral("calculatorCell_digit2")));
-      ASSERT_TRUE(tap(QStringLiteral("pin_log_in")));
-    }
-    ASSERT_TRUE(waitForRoute("OrderRoute")) << route().toStdString();
+    ASSERT_TRUE(openTableOrder(table)) << route().toStdString();
     ASSERT_TRUE(tapTile(QStringLiteral("Main menu")));
     ASSERT_TRUE(tapTile(QStringLiteral("Mains")));
     ASSERT_TRUE(tapTile(QStringLiteral("Margherita pizza")));
