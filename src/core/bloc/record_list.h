@@ -169,6 +169,12 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
   // A load (the first read or the operator's) shows every record while the
   // search keeps its text; a search narrows them again.
   void liftSearchOnLoad() { liftSearchOnLoad_ = true; }
+  // A failed read keeps the records shown before it, with its selection:
+  // the list is failed (`message` says why) and still shows the last read.
+  void keepThroughFailure() { keepThroughFailure_ = true; }
+  // A load (the first read or the operator's) that comes while another load
+  // reads is dropped: it reads nothing and changes nothing.
+  void dropLoadWhileLoading() { dropLoadWhileLoading_ = true; }
 
   // Every record of the last read, the ones a search hides included.
   const std::vector<Record>& whole() const { return narrow_ ? all_ : this->state().records; }
@@ -230,9 +236,12 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
   bool lists(const QString& table) const { return tables_.contains(table, Qt::CaseInsensitive); }
 
   QCoro::Task<> onLoad(const RecordListLoad&, Emit& emitter) {
+    if (dropLoadWhileLoading_ && loading_) co_return;
+    loading_ = true;
     ListQuery query = emitter.state().query;
     if (liftSearchOnLoad_) query.search.clear();
     co_await read(std::move(query), emitter);
+    if (emitter.isActive()) loading_ = false;
   }
   QCoro::Task<> onSearch(const RecordListSearch& event, Emit& emitter) {
     ListQuery query = emitter.state().query;
@@ -346,10 +355,12 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
     if (failure) {
       next.status = RecordListStatus::failed;
       next.message = failureText(failure);
-      next.records.clear();
-      all_.clear();
-      next.more = false;
-      next.selected.clear();
+      if (!keepThroughFailure_) {
+        next.records.clear();
+        all_.clear();
+        next.more = false;
+        next.selected.clear();
+      }
       emitter(std::move(next));
       co_return;
     }
@@ -386,6 +397,9 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
   Narrow narrow_;
   StoreOrder storeOrder_;
   bool liftSearchOnLoad_ = false;
+  bool keepThroughFailure_ = false;
+  bool dropLoadWhileLoading_ = false;
+  bool loading_ = false;  // a load reads
   QStringList tables_;
   std::vector<Record> all_;  // as the last read found them
   std::uint64_t reads_ = 0;

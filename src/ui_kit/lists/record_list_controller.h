@@ -145,7 +145,10 @@ class RecordListBinding : public RecordListController {
     query.descending = state.query.descending;
     query.filters = static_cast<int>(state.query.filters.size());
     query.pages = state.query.pages;
-    show(static_cast<Status>(state.status), state.message, state.refreshing, state.more, query, selected);
+    // A list that kept its last read through a failure goes on showing it.
+    Status status = static_cast<Status>(state.status);
+    if (state.status == RecordListStatus::failed && !state.records.empty()) status = Status::Ready;
+    show(status, state.message, state.refreshing, state.more, query, selected);
   }
 
   std::shared_ptr<RecordList<Record>> list_;

@@ -112,6 +112,62 @@ TEST_F(RecordListTest, AReadEndsReadyEmptyOrFailedWithTheSourcesMessage) {
   EXPECT_TRUE(list->state().message.isEmpty());
 }
 
+TEST_F(RecordListTest, AListKeepingItsReadThroughAFailureShowsItFailedWithTheRecordsAndTheSelection) {
+  struct Case {
+    const char* name;
+    bool keeps;
+    int shownAfter;
+    QString selectedAfter;
+  };
+  for (const Case c : {Case{"kept", true, 5, QStringLiteral("2")}, Case{"dropped", false, 0, QString()}}) {
+    SCOPED_TRACE(c.name);
+    source.failing = false;
+    auto list = make();
+    if (c.keeps) list->keepThroughFailure();
+    list->add(RecordListLoad{});
+    settle();
+    list->add(RecordListSelect{QStringLiteral("2")});
+    settle();
+    source.failing = true;
+    list->add(RecordListLoad{});
+    settle();
+    EXPECT_EQ(list->state().status, RecordListStatus::failed);
+    EXPECT_EQ(list->state().message, QStringLiteral("Connection error"));
+    EXPECT_EQ(namesOf(list->state()).size(), c.shownAfter);
+    EXPECT_EQ(list->state().selected, c.selectedAfter);
+  }
+}
+
+TEST_F(RecordListTest, ALoadWhileALoadReadsIsDroppedWhenTheListSaysSoAndOtherwiseTheNewestShows) {
+  struct Case {
+    const char* name;
+    bool drops;
+    std::size_t reads;
+  };
+  for (const Case c : {Case{"dropping", true, 1}, Case{"latest", false, 2}}) {
+    SCOPED_TRACE(c.name);
+    source.asked.clear();
+    source.delays = {100, 100};
+    auto list = make();
+    if (c.drops) list->dropLoadWhileLoading();
+    list->add(RecordListLoad{});
+    settle();
+    source.dishes.push_back({"6", "Pie"});
+    list->add(RecordListLoad{});
+    passMs(100);
+    passMs(100);
+    EXPECT_EQ(source.asked.size(), c.reads);
+    EXPECT_EQ(list->state().status, RecordListStatus::ready);
+    EXPECT_FALSE(list->state().refreshing);
+    // A load after the first one ended reads again.
+    const std::size_t before = source.asked.size();
+    list->add(RecordListLoad{});
+    settle();
+    EXPECT_EQ(source.asked.size(), before + 1);
+    source.dishes.pop_back();
+  }
+}
+
 TEST_F(RecordListTest, ASearchWaitsForTheLastKeyAndStartsAgainFromTheFirstPage) {
   ListQuery query;
   query.pageSize = 2;
