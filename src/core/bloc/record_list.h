@@ -33,6 +33,13 @@ struct ListQuery {
   int pages = 1;  // the list shows pageSize * pages records
 
   int limit() const { return pageSize * pages; }
+  // The value filtered on `column`; empty when none is.
+  QString filterOf(const QString& column) const {
+    for (const ListFilter& filter : filters) {
+      if (filter.column == column) return filter.value;
+    }
+    return {};
+  }
   bool operator==(const ListQuery&) const = default;
 };
 
@@ -159,6 +166,12 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
   // first event.
   using Narrow = std::function<bool(const Record&, const ListQuery& query)>;
   void narrowWith(Narrow narrow) { narrow_ = std::move(narrow); }
+  // For a narrowing list that reads the records of one parent at a time: a
+  // filter on `column` (the parent) reads again, and the records kept from
+  // the last parent are narrowed by it at once, so none of them shows while
+  // the new parent's are read. The search and the other filters still only
+  // narrow. `narrow` holds the filter on `column` too.
+  void readOnFilter(QString column) { readColumns_ << std::move(column); }
 
   // Stores the whole order after a move and answers its records as stored
   // (their stored places updated), or throws when it was not stored: the
@@ -267,7 +280,7 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
     std::erase_if(query.filters, [&](const ListFilter& f) { return f.column == event.column; });
     if (!event.value.isEmpty()) query.filters.push_back({event.column, event.value});
     query.pages = 1;
-    if (narrow_) {
+    if (narrow_ && !readColumns_.contains(event.column)) {
       co_await narrowTo(std::move(query), emitter);
       co_return;
     }
@@ -340,6 +353,9 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
       State next = emitter.state();
       next.query = query;
       next.refreshing = next.status != RecordListStatus::loading;
+      if (!readColumns_.isEmpty() && next.status != RecordListStatus::loading &&
+          next.status != RecordListStatus::failed)
+        shown(next);
       emitter(std::move(next));
     }
     ListPage<Record> page;
@@ -379,7 +395,7 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
   // The kept records that `next`'s query leaves, with its status and selection.
   void shown(State& next) const {
     next.records.clear();
-    const bool narrowing = !next.query.search.isEmpty() || !next.query.filters.empty();
+    const bool narrowing = !next.query.search.isEmpty() || !next.query.filters.empty() || !readColumns_.isEmpty();
     for (const Record& record : all_) {
       if (!narrowing || narrow_(record, next.query)) next.records.push_back(record);
     }
@@ -401,6 +417,7 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
   bool dropLoadWhileLoading_ = false;
   bool loading_ = false;  // a load reads
   QStringList tables_;
+  QStringList readColumns_;
   std::vector<Record> all_;  // as the last read found them
   std::uint64_t reads_ = 0;
 };

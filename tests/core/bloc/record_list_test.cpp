@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -326,6 +328,52 @@ TEST_F(RecordListTest, ANarrowingListSearchesWhatItReadWithoutReadingAgain) {
   settle();
   EXPECT_EQ(list->state().status, RecordListStatus::failed) << "a search shows nothing of a failed read";
   EXPECT_TRUE(list->state().records.empty());
+}
+
+// A list of one parent's records: the parent's filter reads that parent's
+// records, none of the last parent's showing meanwhile, and a search only
+// narrows what was read.
+TEST_F(RecordListTest, AParentsFilterReadsItsRecordsAndASearchNarrowsThemWithoutReading) {
+  const std::map<QString, std::vector<Dish>> byMenu{
+      {QStringLiteral("lunch"), {{"1", "Borscht"}, {"2", "Burger"}}},
+      {QStringLiteral("tea"), {{"3", "Bun"}, {"4", "Tea"}, {"5", "Biscuit"}}}};
+  std::vector<ListQuery> asked;
+  auto menuOf = [](const ListQuery& query) { return query.filterOf(QStringLiteral("menu")); };
+  RecordList<Dish> list(
+      [&](ListQuery query) -> QCoro::Task<ListPage<Dish>> {
+        asked.push_back(query);
+        co_await Clock::instance().sleep(50);
+        ListPage<Dish> page;
+        const auto found = byMenu.find(menuOf(query));
+        if (found != byMenu.end()) page.records = found->second;
+        co_return page;
+      },
+      QStringList{}, nullptr, ListQuery{}, RecordList<Dish>::defaultId(), nullptr, 0);
+  list.narrowWith([&](const Dish& dish, const ListQuery& query) {
+    const auto found = byMenu.find(menuOf(query));
+    const bool listed = found != byMenu.end() &&
+                        std::any_of(found->second.begin(), found->second.end(), [&](const Dish& d) { return d.id == dish.id; });
+    return listed && dish.name.startsWith(query.search);
+  });
+  list.readOnFilter(QStringLiteral("menu"));
+
+  list.add(RecordListFilter{QStringLiteral("menu"), QStringLiteral("lunch")});
+  passMs(50);
+  EXPECT_EQ(namesOf(list.state()), (QStringList{"Borscht", "Burger"}));
+
+  list.add(RecordListFilter{QStringLiteral("menu"), QStringLiteral("tea")});
+  settle();
+  EXPECT_TRUE(list.state().refreshing);
+  EXPECT_TRUE(namesOf(list.state()).isEmpty()) << "the last menu's dishes no longer show";
+  passMs(50);
+  EXPECT_EQ(namesOf(list.state()), (QStringList{"Bun", "Tea", "Biscuit"}));
+
+  for (const char* typed : {"B", "Bi", "B"}) list.add(RecordListSearch{QString::fromLatin1(typed)});
+  settle();
+  EXPECT_EQ(namesOf(list.state()), (QStringList{"Bun", "Biscuit"}));
+  ASSERT_EQ(asked.size(), 2u) << "a search reads nothing";
+  EXPECT_EQ(menuOf(asked.back()), QStringLiteral("tea"));
+  EXPECT_TRUE(asked.back().search.isEmpty());
 }
 
 // A move shows the new order before it is stored; a store that fails shows
