@@ -115,6 +115,9 @@ class RecordListBinding : public RecordListController {
 
   QAbstractItemModel* rows() override { return &rows_; }
   const std::vector<Row>& shownRows() const { return rows_.records(); }
+  // Makes the rows again, for rows that show more than their records hold
+  // (a tick the screen keeps) when that changed.
+  void reshow() { showState(list_->state()); }
   void reload() override { list_->add(RecordListLoad{}); }
   void search(const QString& text) override { list_->add(RecordListSearch{text}); }
   void filter(const QString& column, const QString& value) override {

@@ -354,9 +354,9 @@ TEST_F(SchedulePagesTest, TheEditorAndThePickerShowAtBothWidths) {
     auto list = picker();
     ScreenWindow pickerWindow(kSchedulePickerQml, list.get(), size);
     ASSERT_TRUE(pickerWindow.loaded());
-    EXPECT_EQ(pickerWindow.text(QStringLiteral("schedulesTitle")), "Add schedules");
-    EXPECT_EQ(pickerWindow.text(QStringLiteral("schedulesAdd")), "Add Schedule  +");
-    EXPECT_NE(pickerWindow.row(QStringLiteral("schedulesList"), 2), nullptr);
+    EXPECT_EQ(pickerWindow.text(QStringLiteral("listTitle")), "Add schedules");
+    EXPECT_EQ(pickerWindow.text(QStringLiteral("listAdd")), "Add Schedule");
+    EXPECT_NE(pickerWindow.row(QStringLiteral("listRows"), 2), nullptr);
     EXPECT_TRUE(pickerWindow.loaded());
   }
 }
