@@ -65,7 +65,7 @@ TEST_F(PartnerEmployeesListBenchmark, AThousandEmployeesReadAndFirstDrawn) {
                         QStringLiteral("flow"), &flow, QSize(1024, 800));
     ASSERT_TRUE(window.loaded());
     // Spun by hand: a timed wait would add its polling period to the figure.
-    while (flow.employees()->rowCount() < kEmployees) QCoreApplication::processEvents();
+    while (flow.list()->rows()->rowCount() < kEmployees) QCoreApplication::processEvents();
     // A frame drawn: the list lays out its first tiles for it.
     window.view().grabWindow();
     // The first run also compiles the page's QML: not counted.

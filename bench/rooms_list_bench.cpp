@@ -88,21 +88,21 @@ TEST_F(RoomsListBenchmark, TwoHundredRoomsWithFiveThousandTables) {
   // The demo's two rooms come first: each fetch starts from another list, so
   // every run emits a new one.
   const double read = medianUs([&] {
-    handled(RoomsDashboardFetchEvent{QStringLiteral("2")});
-    handled(RoomsDashboardFetchEvent{QStringLiteral("1")});
+    handled(RecordListFilter{kRoomsSalesPoint, QStringLiteral("2")});
+    handled(RecordListFilter{kRoomsSalesPoint, QStringLiteral("1")});
   });
-  ASSERT_EQ(list->state().rooms.size(), static_cast<std::size_t>(kRooms + 2));
-  const auto last = std::find_if(list->state().rooms.begin(), list->state().rooms.end(),
+  ASSERT_EQ(list->state().records.size(), static_cast<std::size_t>(kRooms + 2));
+  const auto last = std::find_if(list->state().records.begin(), list->state().records.end(),
                                  [](const SLocation& room) { return room.id == QStringLiteral("5199"); });
-  ASSERT_NE(last, list->state().rooms.end());
+  ASSERT_NE(last, list->state().records.end());
   ASSERT_TRUE(last->tables_count);
   EXPECT_EQ(*last->tables_count, 20);  // 25 tables, five marked deleted
 
   std::size_t found = 0;
   const double search = medianUs([&] {
-    handled(RoomsDashboardSearchEvent{QStringLiteral("room 51")});
-    found = list->state().rooms.size();
-    handled(RoomsDashboardSearchEvent{QString()});
+    handled(RecordListSearch{QStringLiteral("room 51")});
+    found = list->state().records.size();
+    handled(RecordListSearch{QString()});
   });
   EXPECT_EQ(found, 100u);  // Room 5100 to Room 5199
 

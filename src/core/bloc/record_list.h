@@ -33,6 +33,13 @@ struct ListQuery {
   int pages = 1;  // the list shows pageSize * pages records
 
   int limit() const { return pageSize * pages; }
+  // The value filtered on `column`; empty when none is.
+  QString filterOf(const QString& column) const {
+    for (const ListFilter& filter : filters) {
+      if (filter.column == column) return filter.value;
+    }
+    return {};
+  }
   bool operator==(const ListQuery&) const = default;
 };
 
@@ -159,6 +166,12 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
   // first event.
   using Narrow = std::function<bool(const Record&, const ListQuery& query)>;
   void narrowWith(Narrow narrow) { narrow_ = std::move(narrow); }
+  // For a narrowing list that reads the records of one parent at a time: a
+  // filter on `column` (the parent) reads again, and the records kept from
+  // the last parent are narrowed by it at once, so none of them shows while
+  // the new parent's are read. The search and the other filters still only
+  // narrow. `narrow` holds the filter on `column` too.
+  void readOnFilter(QString column) { readColumns_ << std::move(column); }
 
   // Stores the whole order after a move and answers its records as stored
   // (their stored places updated), or throws when it was not stored: the
@@ -169,6 +182,12 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
   // A load (the first read or the operator's) shows every record while the
   // search keeps its text; a search narrows them again.
   void liftSearchOnLoad() { liftSearchOnLoad_ = true; }
+  // A failed read keeps the records shown before it, with its selection:
+  // the list is failed (`message` says why) and still shows the last read.
+  void keepThroughFailure() { keepThroughFailure_ = true; }
+  // A load (the first read or the operator's) that comes while another load
+  // reads is dropped: it reads nothing and changes nothing.
+  void dropLoadWhileLoading() { dropLoadWhileLoading_ = true; }
 
   // Every record of the last read, the ones a search hides included.
   const std::vector<Record>& whole() const { return narrow_ ? all_ : this->state().records; }
@@ -230,9 +249,12 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
   bool lists(const QString& table) const { return tables_.contains(table, Qt::CaseInsensitive); }
 
   QCoro::Task<> onLoad(const RecordListLoad&, Emit& emitter) {
+    if (dropLoadWhileLoading_ && loading_) co_return;
+    loading_ = true;
     ListQuery query = emitter.state().query;
     if (liftSearchOnLoad_) query.search.clear();
     co_await read(std::move(query), emitter);
+    if (emitter.isActive()) loading_ = false;
   }
   QCoro::Task<> onSearch(const RecordListSearch& event, Emit& emitter) {
     ListQuery query = emitter.state().query;
@@ -258,7 +280,7 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
     std::erase_if(query.filters, [&](const ListFilter& f) { return f.column == event.column; });
     if (!event.value.isEmpty()) query.filters.push_back({event.column, event.value});
     query.pages = 1;
-    if (narrow_) {
+    if (narrow_ && !readColumns_.contains(event.column)) {
       co_await narrowTo(std::move(query), emitter);
       co_return;
     }
@@ -331,6 +353,9 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
       State next = emitter.state();
       next.query = query;
       next.refreshing = next.status != RecordListStatus::loading;
+      if (!readColumns_.isEmpty() && next.status != RecordListStatus::loading &&
+          next.status != RecordListStatus::failed)
+        shown(next);
       emitter(std::move(next));
     }
     ListPage<Record> page;
@@ -346,10 +371,12 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
     if (failure) {
       next.status = RecordListStatus::failed;
       next.message = failureText(failure);
-      next.records.clear();
-      all_.clear();
-      next.more = false;
-      next.selected.clear();
+      if (!keepThroughFailure_) {
+        next.records.clear();
+        all_.clear();
+        next.more = false;
+        next.selected.clear();
+      }
       emitter(std::move(next));
       co_return;
     }
@@ -368,7 +395,7 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
   // The kept records that `next`'s query leaves, with its status and selection.
   void shown(State& next) const {
     next.records.clear();
-    const bool narrowing = !next.query.search.isEmpty() || !next.query.filters.empty();
+    const bool narrowing = !next.query.search.isEmpty() || !next.query.filters.empty() || !readColumns_.isEmpty();
     for (const Record& record : all_) {
       if (!narrowing || narrow_(record, next.query)) next.records.push_back(record);
     }
@@ -386,7 +413,11 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
   Narrow narrow_;
   StoreOrder storeOrder_;
   bool liftSearchOnLoad_ = false;
+  bool keepThroughFailure_ = false;
+  bool dropLoadWhileLoading_ = false;
+  bool loading_ = false;  // a load reads
   QStringList tables_;
+  QStringList readColumns_;
   std::vector<Record> all_;  // as the last read found them
   std::uint64_t reads_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -18,8 +19,10 @@
 // machine's class and handler names, and ends the read with the venue's
 // general failure text, which the list shows. Takes what it reads through
 // by value, so a read still running when its machine goes keeps it.
+// `told`, when given, hears of the failure itself before it is logged.
 template <typename Record, typename Read>
-QCoro::Task<ListPage<Record>> readListLogged(Read read, QString machine, QString handler) {
+QCoro::Task<ListPage<Record>> readListLogged(Read read, QString machine, QString handler,
+                                             std::function<void(std::exception_ptr)> told = {}) {
   std::exception_ptr failure;
   ListPage<Record> page;
   try {
@@ -28,6 +31,7 @@ QCoro::Task<ListPage<Record>> readListLogged(Read read, QString machine, QString
     failure = std::current_exception();
   }
   if (!failure) co_return page;
+  if (told) told(failure);
   const QString text = AppLocalizations::instance().text(u"errorOccured");
   co_await ExceptionUtils::logRuntime(failure, QString(), std::move(machine), std::move(handler));
   throw std::runtime_error(text.toStdString());

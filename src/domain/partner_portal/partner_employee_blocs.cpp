@@ -1,25 +1,12 @@
 #include "domain/partner_portal/partner_employee_blocs.h"
 
+#include "core/bloc/record_list_read.h"
 #include "core/errors/exception_utils.h"
 #include "data/repositories/partner_portal_employees_repository.h"
 
 namespace {
 
 using EmployeeKind = PartnerEmployeeState::Kind;
-
-bool sameEmployeeLists(const std::optional<std::vector<PartnerEmployee>>& a,
-                   const std::optional<std::vector<PartnerEmployee>>& b) {
-  if (a.has_value() != b.has_value()) return false;
-  if (!a) return true;
-  return std::equal(a->begin(), a->end(), b->begin(), b->end(), [](const PartnerEmployee& x, const PartnerEmployee& y) {
-    return x.id == y.id && x.email == y.email && x.phone == y.phone && x.accessType.id == y.accessType.id &&
-           x.accessType.name == y.accessType.name;
-  });
-}
-
-QString employeesText(const std::optional<std::vector<PartnerEmployee>>& data) {
-  return data ? partnerEmployeeListText(*data) : QStringLiteral("null");
-}
 
 QString heldText(const std::shared_ptr<const PartnerEmployee>& employee) {
   return employee ? employee->toString() : QStringLiteral("null");
@@ -43,57 +30,18 @@ PartnerEmployeeState employeeError(std::exception_ptr failure, std::shared_ptr<c
 
 // ---- catalogue ----
 
-bool PartnerEmployeeCatalogState::operator==(const PartnerEmployeeCatalogState& other) const {
-  return kind == other.kind && errorText == other.errorText && sameEmployeeLists(data, other.data);
-}
-
-QString PartnerEmployeeCatalogState::toString() const {
-  switch (kind) {
-    case Kind::initial:
-      return QStringLiteral("PartnerEmployeeCatalogState.initial()");
-    case Kind::loading:
-      return QStringLiteral("PartnerEmployeeCatalogState.loading(data: ") + employeesText(data) + QLatin1Char(')');
-    case Kind::idle:
-      return QStringLiteral("PartnerEmployeeCatalogState.idle(data: ") + employeesText(data) + QLatin1Char(')');
-    case Kind::error:
-      return QStringLiteral("PartnerEmployeeCatalogState.error(error: ") + errorText + QStringLiteral(", data: ") +
-             employeesText(data) + QLatin1Char(')');
-  }
-  return {};
-}
-
 PartnerEmployeeCatalogBloc::PartnerEmployeeCatalogBloc(std::shared_ptr<PartnerEmployeesRepository> repository,
                                                        ErrorHook onError)
-    : Bloc(PartnerEmployeeCatalogState{}), repository_(std::move(repository)), onError_(std::move(onError)) {
-  on<PartnerEmployeeCatalogReload>(&PartnerEmployeeCatalogBloc::onReload, droppable());
-}
-
-QCoro::Task<> PartnerEmployeeCatalogBloc::onReload(const PartnerEmployeeCatalogReload&, Emit& emitter) {
-  const std::optional<std::vector<PartnerEmployee>> held = emitter.state().data;
-  PartnerEmployeeCatalogState loading;
-  loading.kind = PartnerEmployeeCatalogState::Kind::loading;
-  loading.data = held;
-  emitter(loading);
-  std::shared_ptr<PartnerEmployeesRepository> repository = repository_;
-  ErrorHook onError = onError_;
-  std::exception_ptr failure;
-  try {
-    std::vector<PartnerEmployee> employees = co_await repository->fetchAll();
-    PartnerEmployeeCatalogState idle;
-    idle.kind = PartnerEmployeeCatalogState::Kind::idle;
-    idle.data = std::move(employees);
-    emitter(std::move(idle));
-    co_return;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  PartnerEmployeeCatalogState error;
-  error.kind = PartnerEmployeeCatalogState::Kind::error;
-  error.error = failure;
-  error.errorText = ExceptionUtils::describe(failure);
-  error.data = held;
-  emitter(std::move(error));
-  if (onError && emitter.isActive()) onError(failure);
+    : RecordList<PartnerEmployee>(
+          [repository, onError](ListQuery) {
+            return readListLogged<PartnerEmployee>(
+                [repository] { return repository->fetchAll(); },
+                QStringLiteral("PartnerEmployeeCatalogBloc"), QStringLiteral("_onReload"), onError);
+          },
+          QStringList{}, nullptr, ListQuery{},
+          [](const PartnerEmployee& employee) { return QString::number(employee.id); }) {
+  keepThroughFailure();
+  dropLoadWhileLoading();
 }
 
 // ---- invitation ----

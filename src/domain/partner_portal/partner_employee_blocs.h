@@ -12,46 +12,26 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
+#include "core/bloc/record_list.h"
 #include "data/models/partner_portal_employee.h"
 
 class PartnerEmployeesRepository;
 
 // ---- The catalogue of the partner's employees --------------------------------
 
-struct PartnerEmployeeCatalogReload {
-  QString toString() const { return QStringLiteral("PartnerEmployeeCatalogEvent.reload()"); }
-};
+using PartnerEmployeeCatalogReload = RecordListLoad;
+using PartnerEmployeeCatalogState = RecordListState<PartnerEmployee>;
 
-// Loading and error keep the list shown before, when there was one.
-struct PartnerEmployeeCatalogState {
-  enum class Kind { initial, loading, idle, error };
-  Kind kind = Kind::initial;
-  std::optional<std::vector<PartnerEmployee>> data;
-  std::exception_ptr error;
-  QString errorText;  // the failure's text form, by which errors compare
-
-  bool operator==(const PartnerEmployeeCatalogState& other) const;
-  QString toString() const;
-};
-
-// The employees section's list, shared by its side panel and its pages.
-//
-//   initial ──> loading ──> idle | error ──(reload)──> loading ...
-//
-// A reload that comes while one runs is dropped.
-class PartnerEmployeeCatalogBloc
-    : public Bloc<std::variant<PartnerEmployeeCatalogReload>, PartnerEmployeeCatalogState> {
+// The employees section's list, shared by its side panel and its pages. A
+// reload that comes while one runs is dropped; a failed one keeps the list
+// shown before, when there was one. The failure's details go to the log and
+// to `onError`; the list says it in the general words.
+class PartnerEmployeeCatalogBloc : public RecordList<PartnerEmployee> {
  public:
   using ErrorHook = std::function<void(std::exception_ptr)>;
 
   explicit PartnerEmployeeCatalogBloc(std::shared_ptr<PartnerEmployeesRepository> repository, ErrorHook onError = {});
   QString name() const override { return QStringLiteral("PartnerEmployeeCatalogBloc"); }
-
- private:
-  QCoro::Task<> onReload(const PartnerEmployeeCatalogReload&, Emit& emitter);
-
-  std::shared_ptr<PartnerEmployeesRepository> repository_;
-  ErrorHook onError_;
 };
 
 // ---- An invitation ------------------------------------------------------------

@@ -20,6 +20,8 @@ Rectangle {
     property string titleKey
     property bool searchable: true
     property bool addable: true
+    // The add action's text on a page wide enough for one.
+    property string addKey: "formsAdd"
     property alias filters: filterRow.data
     property alias leading: leadingRow.data
 
@@ -111,7 +113,7 @@ Rectangle {
             iconCodePoint: 0xE90D
             // A narrow page (a master-detail's list pane) keeps the room
             // for its title: the icon alone.
-            text: page.width < 480 ? "" : L10n.tr.format("formsAdd")
+            text: page.width < 480 ? "" : L10n.tr.format(page.addKey)
             tapAction: () => page.controller.add()
         }
         CustomLoadingIndicator {

@@ -115,6 +115,9 @@ class RecordListBinding : public RecordListController {
 
   QAbstractItemModel* rows() override { return &rows_; }
   const std::vector<Row>& shownRows() const { return rows_.records(); }
+  // Makes the rows again, for rows that show more than their records hold
+  // (a tick the screen keeps) when that changed.
+  void reshow() { showState(list_->state()); }
   void reload() override { list_->add(RecordListLoad{}); }
   void search(const QString& text) override { list_->add(RecordListSearch{text}); }
   void filter(const QString& column, const QString& value) override {
@@ -145,7 +148,10 @@ class RecordListBinding : public RecordListController {
     query.descending = state.query.descending;
     query.filters = static_cast<int>(state.query.filters.size());
     query.pages = state.query.pages;
-    show(static_cast<Status>(state.status), state.message, state.refreshing, state.more, query, selected);
+    // A list that kept its last read through a failure goes on showing it.
+    Status status = static_cast<Status>(state.status);
+    if (state.status == RecordListStatus::failed && !state.records.empty()) status = Status::Ready;
+    show(status, state.message, state.refreshing, state.more, query, selected);
   }
 
   std::shared_ptr<RecordList<Record>> list_;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -110,6 +112,62 @@ TEST_F(RecordListTest, AReadEndsReadyEmptyOrFailedWithTheSourcesMessage) {
   settle();
   EXPECT_EQ(list->state().status, RecordListStatus::ready);
   EXPECT_TRUE(list->state().message.isEmpty());
+}
+
+TEST_F(RecordListTest, AListKeepingItsReadThroughAFailureShowsItFailedWithTheRecordsAndTheSelection) {
+  struct Case {
+    const char* name;
+    bool keeps;
+    int shownAfter;
+    QString selectedAfter;
+  };
+  for (const Case c : {Case{"kept", true, 5, QStringLiteral("2")}, Case{"dropped", false, 0, QString()}}) {
+    SCOPED_TRACE(c.name);
+    source.failing = false;
+    auto list = make();
+    if (c.keeps) list->keepThroughFailure();
+    list->add(RecordListLoad{});
+    settle();
+    list->add(RecordListSelect{QStringLiteral("2")});
+    settle();
+    source.failing = true;
+    list->add(RecordListLoad{});
+    settle();
+    EXPECT_EQ(list->state().status, RecordListStatus::failed);
+    EXPECT_EQ(list->state().message, QStringLiteral("Connection error"));
+    EXPECT_EQ(namesOf(list->state()).size(), c.shownAfter);
+    EXPECT_EQ(list->state().selected, c.selectedAfter);
+  }
+}
+
+TEST_F(RecordListTest, ALoadWhileALoadReadsIsDroppedWhenTheListSaysSoAndOtherwiseTheNewestShows) {
+  struct Case {
+    const char* name;
+    bool drops;
+    std::size_t reads;
+  };
+  for (const Case c : {Case{"dropping", true, 1}, Case{"latest", false, 2}}) {
+    SCOPED_TRACE(c.name);
+    source.asked.clear();
+    source.delays = {100, 100};
+    auto list = make();
+    if (c.drops) list->dropLoadWhileLoading();
+    list->add(RecordListLoad{});
+    settle();
+    source.dishes.push_back({"6", "Pie"});
+    list->add(RecordListLoad{});
+    passMs(100);
+    passMs(100);
+    EXPECT_EQ(source.asked.size(), c.reads);
+    EXPECT_EQ(list->state().status, RecordListStatus::ready);
+    EXPECT_FALSE(list->state().refreshing);
+    // A load after the first one ended reads again.
+    const std::size_t before = source.asked.size();
+    list->add(RecordListLoad{});
+    settle();
+    EXPECT_EQ(source.asked.size(), before + 1);
+    source.dishes.pop_back();
+  }
 }
 
 TEST_F(RecordListTest, ASearchWaitsForTheLastKeyAndStartsAgainFromTheFirstPage) {
@@ -270,6 +328,52 @@ TEST_F(RecordListTest, ANarrowingListSearchesWhatItReadWithoutReadingAgain) {
   settle();
   EXPECT_EQ(list->state().status, RecordListStatus::failed) << "a search shows nothing of a failed read";
   EXPECT_TRUE(list->state().records.empty());
+}
+
+// A list of one parent's records: the parent's filter reads that parent's
+// records, none of the last parent's showing meanwhile, and a search only
+// narrows what was read.
+TEST_F(RecordListTest, AParentsFilterReadsItsRecordsAndASearchNarrowsThemWithoutReading) {
+  const std::map<QString, std::vector<Dish>> byMenu{
+      {QStringLiteral("lunch"), {{"1", "Borscht"}, {"2", "Burger"}}},
+      {QStringLiteral("tea"), {{"3", "Bun"}, {"4", "Tea"}, {"5", "Biscuit"}}}};
+  std::vector<ListQuery> asked;
+  auto menuOf = [](const ListQuery& query) { return query.filterOf(QStringLiteral("menu")); };
+  RecordList<Dish> list(
+      [&](ListQuery query) -> QCoro::Task<ListPage<Dish>> {
+        asked.push_back(query);
+        co_await Clock::instance().sleep(50);
+        ListPage<Dish> page;
+        const auto found = byMenu.find(menuOf(query));
+        if (found != byMenu.end()) page.records = found->second;
+        co_return page;
+      },
+      QStringList{}, nullptr, ListQuery{}, RecordList<Dish>::defaultId(), nullptr, 0);
+  list.narrowWith([&](const Dish& dish, const ListQuery& query) {
+    const auto found = byMenu.find(menuOf(query));
+    const bool listed = found != byMenu.end() &&
+                        std::any_of(found->second.begin(), found->second.end(), [&](const Dish& d) { return d.id == dish.id; });
+    return listed && dish.name.startsWith(query.search);
+  });
+  list.readOnFilter(QStringLiteral("menu"));
+
+  list.add(RecordListFilter{QStringLiteral("menu"), QStringLiteral("lunch")});
+  passMs(50);
+  EXPECT_EQ(namesOf(list.state()), (QStringList{"Borscht", "Burger"}));
+
+  list.add(RecordListFilter{QStringLiteral("menu"), QStringLiteral("tea")});
+  settle();
+  EXPECT_TRUE(list.state().refreshing);
+  EXPECT_TRUE(namesOf(list.state()).isEmpty()) << "the last menu's dishes no longer show";
+  passMs(50);
+  EXPECT_EQ(namesOf(list.state()), (QStringList{"Bun", "Tea", "Biscuit"}));
+
+  for (const char* typed : {"B", "Bi", "B"}) list.add(RecordListSearch{QString::fromLatin1(typed)});
+  settle();
+  EXPECT_EQ(namesOf(list.state()), (QStringList{"Bun", "Biscuit"}));
+  ASSERT_EQ(asked.size(), 2u) << "a search reads nothing";
+  EXPECT_EQ(menuOf(asked.back()), QStringLiteral("tea"));
+  EXPECT_TRUE(asked.back().search.isEmpty());
 }
 
 // A move shows the new order before it is stored; a store that fails shows

@@ -20,6 +20,7 @@
 #include "display/partner_portal/portal_drawer_buttons.h"
 #include "display/screen_window.h"
 #include "support/back_office_fixture.h"
+#include "ui_kit/lists/record_list_controller.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ class PartnerAccessTypesScreenTest : public BackOfficeFixture {
     window = std::make_unique<ScreenWindow>(kAccessTypesPortal, controller.get(), QSize(width, 800));
     ASSERT_TRUE(window->loaded());
     if (!waitForList) return;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow() && flow()->catalogueStatus() ==
-                                                 PartnerAccessTypesFlowController::CatalogueStatus::List; }, 5'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow() && flow()->list()->status() ==
+                                                 RecordListController::Status::Ready; }, 5'000));
   }
   PartnerAccessTypesFlowController* flow() const {
     return qobject_cast<PartnerAccessTypesFlowController*>(controller->sectionController());
@@ -87,15 +88,11 @@ class PartnerAccessTypesScreenTest : public BackOfficeFixture {
   }
   // The selected row's id, or -1.
   qint64 selectedRow() const {
-    const auto* model = flow()->types();
+    auto* model = flow()->list()->rows();
+    const int row = flow()->list()->selected();
     const QHash<int, QByteArray> roles = model->roleNames();
-    for (int r = 0; r < model->rowCount(); ++r) {
-      QVariant id, selected;
-      for (auto it = roles.begin(); it != roles.end(); ++it) {
-        if (it.value() == "id") id = model->data(model->index(r, 0), it.key());
-        if (it.value() == "selected") selected = model->data(model->index(r, 0), it.key());
-      }
-      if (selected.toBool()) return id.toLongLong();
+    for (auto it = roles.begin(); row >= 0 && it != roles.end(); ++it) {
+      if (it.value() == "id") return model->data(model->index(row, 0), it.key()).toLongLong();
     }
     return -1;
   }
@@ -145,6 +142,11 @@ TEST_F(PartnerAccessTypesScreenTest, FromEightHundredFortyTheListStaysBesideTheO
     EXPECT_EQ(selectedRow(), -1);
     EXPECT_TRUE(window->shows(QStringLiteral("accessTypesList")));
     EXPECT_EQ(shownDrawerButtons(*window), "accessTypesDrawerButton");
+    // Beside the panel's list, the page with no type open says what to do.
+    EXPECT_EQ(window->shows(QStringLiteral("portalPickHint")), c.panel);
+    if (c.panel)
+      EXPECT_EQ(window->text(QStringLiteral("portalPickHint")),
+                QStringLiteral("Pick one on the list to see it here, or add a new one"));
     EXPECT_TRUE(window->loaded());
   }
 }
@@ -166,7 +168,7 @@ TEST_F(PartnerAccessTypesScreenTest, SavingSendsRenamePermissionsAndReadBackThen
   // The rename, the permissions, the read-back, then the list's reload.
   EXPECT_EQ(sent, (QStringList{"PUT role/3/update", "PUT role/3/permissions/update", "GET roles",
                                "GET role/3/permissions", "GET roles"}));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->types()->rowCount() == 3; }, 5'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->list()->rows()->rowCount() == 3; }, 5'000));
   const Json roles = account->partnerPortal()["roles"];
   EXPECT_EQ(roles[2]["name"], "Cashiers");
   EXPECT_EQ(roles[2]["allow"].size(), 4u);  // the first group, all of it
@@ -205,7 +207,7 @@ TEST_F(PartnerAccessTypesScreenTest, DeleteAsksFirstAndOnlyAYesDeletes) {
   editor()->askDelete(1024);
   ASSERT_TRUE(settleTo(QStringLiteral("PartnerAccessTypesCatalogRoute")));
   EXPECT_TRUE(takeSent().contains(QStringLiteral("DELETE role/2/delete")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->types()->rowCount() == 2; }, 5'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->list()->rows()->rowCount() == 2; }, 5'000));
 }
 
 TEST_F(PartnerAccessTypesScreenTest, ACopyStartsAsTheSourceWithCopyInItsNameAndReturnsToTheSource) {
@@ -229,14 +231,14 @@ TEST_F(PartnerAccessTypesScreenTest, ACopyStartsAsTheSourceWithCopyInItsNameAndR
   ASSERT_TRUE(QTest::qWaitFor([&] { return !source->copy(); }, 5'000));
   EXPECT_EQ(editor(), source);
   EXPECT_EQ(takeSent().first(), QStringLiteral("POST role/create"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->types()->rowCount() == 4; }, 5'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->list()->rows()->rowCount() == 4; }, 5'000));
 }
 
 // A title of blanks names no access type: the save is refused under the
 // name, on the new page and on an open type alike, and nothing is sent.
 TEST_F(PartnerAccessTypesScreenTest, ABlankTitleIsRefusedUnderTheNameAndNothingIsSent) {
   open(1024);
-  ASSERT_TRUE(window->tap(QStringLiteral("accessTypesAdd")));
+  ASSERT_TRUE(window->tap(QStringLiteral("listAdd")));
   ASSERT_TRUE(settleTo(QStringLiteral("PartnerCreateAccessTypeRoute")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return creationReady(); }, 5'000));
   for (const char* typed : {"", "   "}) {
@@ -255,7 +257,7 @@ TEST_F(PartnerAccessTypesScreenTest, ABlankTitleIsRefusedUnderTheNameAndNothingI
 
 TEST_F(PartnerAccessTypesScreenTest, CreatingStartsBlankSendsItsStepsInOrderAndIsRefusedWhileOpen) {
   open(1024);
-  ASSERT_TRUE(window->tap(QStringLiteral("accessTypesAdd")));
+  ASSERT_TRUE(window->tap(QStringLiteral("listAdd")));
   ASSERT_TRUE(settleTo(QStringLiteral("PartnerCreateAccessTypeRoute")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return creationReady(); }, 5'000));
   PartnerCreateAccessTypeController* page = creation();
@@ -272,7 +274,7 @@ TEST_F(PartnerAccessTypesScreenTest, CreatingStartsBlankSendsItsStepsInOrderAndI
   const qsizetype listsBefore = server.requestsTo(QStringLiteral("/api/v1.9/partner/subaccess/roles")).size();
   ASSERT_TRUE(window->tap(QStringLiteral("accessTypeFormSave")));
   ASSERT_TRUE(settleTo(QStringLiteral("PartnerAccessTypesCatalogRoute")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->types()->rowCount() == 4; }, 5'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->list()->rows()->rowCount() == 4; }, 5'000));
   const QStringList sent = takeSent();
   ASSERT_GE(sent.size(), 4);
   EXPECT_EQ(sent.mid(0, 4), (QStringList{"POST role/create", "PUT role/5/permissions/update", "GET roles",
@@ -285,21 +287,20 @@ TEST_F(PartnerAccessTypesScreenTest, AFailedFirstLoadOffersARetryAndAFailedReloa
   const QString roles = QStringLiteral("/api/v1.9/partner/subaccess/roles");
   server.on(roles, [](const RecordedRequest&) { return ScriptedReply::ofJson(Json{{"error", "Offline"}}); });
   open(1024, false);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("accessTypesError")); }, 5'000));
-  EXPECT_EQ(window->text(QStringLiteral("portalErrorText")),
-            QStringLiteral("Exception: Failed to load all access types: Offline"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("listFailed")); }, 5'000));
+  EXPECT_EQ(window->text(QStringLiteral("listFailedMessage")), QStringLiteral("Error occured, please try again later"));
   server.removeHandler(roles);
-  ASSERT_TRUE(window->tap(QStringLiteral("portalReload")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->types()->rowCount() == 3; }, 5'000));
+  ASSERT_TRUE(window->tap(QStringLiteral("listRetry")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->list()->rows()->rowCount() == 3; }, 5'000));
   EXPECT_TRUE(window->shows(QStringLiteral("accessTypesList")));
 
   server.on(roles, [](const RecordedRequest&) { return ScriptedReply::ofJson(Json{{"error", "Offline"}}); });
-  flow()->refresh();
-  EXPECT_TRUE(flow()->refreshing());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !flow()->refreshing(); }, 5'000));
-  EXPECT_EQ(flow()->types()->rowCount(), 3);
-  EXPECT_TRUE(window->shows(QStringLiteral("accessTypesList")));
-  EXPECT_FALSE(window->shows(QStringLiteral("accessTypesError")));
+  flow()->list()->reload();
+  EXPECT_TRUE(flow()->list()->refreshing());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flow()->list()->refreshing(); }, 5'000));
+  EXPECT_EQ(flow()->list()->rows()->rowCount(), 3);
+  EXPECT_TRUE(window->shows(QStringLiteral("listRows")));
+  EXPECT_FALSE(window->shows(QStringLiteral("listFailed")));
   EXPECT_TRUE(snacks.isEmpty());
 }
 

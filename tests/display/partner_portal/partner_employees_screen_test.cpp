@@ -21,6 +21,7 @@
 #include "display/partner_portal/portal_drawer_buttons.h"
 #include "display/screen_window.h"
 #include "support/back_office_fixture.h"
+#include "ui_kit/lists/record_list_controller.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ class PartnerEmployeesScreenTest : public BackOfficeFixture {
     window = std::make_unique<ScreenWindow>(kEmployeesPortal, controller.get(), QSize(width, 800));
     ASSERT_TRUE(window->loaded());
     if (!waitForList) return;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow() && flow()->catalogueStatus() ==
-                                                 PartnerEmployeesFlowController::CatalogueStatus::List; }, 5'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow() && flow()->list()->status() ==
+                                                 RecordListController::Status::Ready; }, 5'000));
   }
   PartnerEmployeesFlowController* flow() const {
     return qobject_cast<PartnerEmployeesFlowController*>(controller->sectionController());
@@ -92,7 +93,7 @@ class PartnerEmployeesScreenTest : public BackOfficeFixture {
     return invitation() && invitation()->status() == InvitePartnerEmployeeController::Status::Form;
   }
   QVariant role(int row, const char* name) const {
-    const auto* model = flow()->employees();
+    auto* model = flow()->list()->rows();
     const QHash<int, QByteArray> roles = model->roleNames();
     for (auto it = roles.begin(); it != roles.end(); ++it) {
       if (it.value() == name) return model->data(model->index(row, 0), it.key());
@@ -101,10 +102,8 @@ class PartnerEmployeesScreenTest : public BackOfficeFixture {
   }
   // The selected row's id, or -1.
   qint64 selectedRow() const {
-    for (int r = 0; r < flow()->employees()->rowCount(); ++r) {
-      if (role(r, "selected").toBool()) return role(r, "id").toLongLong();
-    }
-    return -1;
+    const int row = flow()->list()->selected();
+    return row < 0 ? -1 : role(row, "id").toLongLong();
   }
   // "METHOD tail body" of the employee and access-type requests since the last call.
   QStringList takeSent() {
@@ -164,7 +163,7 @@ TEST_F(PartnerEmployeesScreenTest, FromEightHundredFortyTheListStaysBesideTheOpe
   for (const Case c : {Case{840, true}, Case{839, false}}) {
     SCOPED_TRACE(c.width);
     open(c.width);
-    EXPECT_EQ(flow()->employees()->rowCount(), 3);
+    EXPECT_EQ(flow()->list()->rows()->rowCount(), 3);
     EXPECT_EQ(role(0, "email").toString(), QStringLiteral("mia.chen@demo.velmar.test"));
     EXPECT_EQ(role(0, "phone").toString(), QStringLiteral("+1 555 201 3344"));
     EXPECT_EQ(role(1, "accessType").toString(), QStringLiteral("Support"));
@@ -184,6 +183,11 @@ TEST_F(PartnerEmployeesScreenTest, FromEightHundredFortyTheListStaysBesideTheOpe
     EXPECT_EQ(selectedRow(), -1);
     EXPECT_TRUE(window->shows(QStringLiteral("employeesList")));
     EXPECT_EQ(shownDrawerButtons(*window), "employeesDrawerButton");
+    // Beside the panel's list, the page with nobody open says what to do.
+    EXPECT_EQ(window->shows(QStringLiteral("portalPickHint")), c.panel);
+    if (c.panel)
+      EXPECT_EQ(window->text(QStringLiteral("portalPickHint")),
+                QStringLiteral("Pick one on the list to see it here, or add a new one"));
   }
 }
 
@@ -255,7 +259,7 @@ TEST_F(PartnerEmployeesScreenTest, DeleteAsksFirstAndOnlyAYesRevokes) {
   employee()->askDelete(1024);
   ASSERT_TRUE(settleTo(QStringLiteral("PartnerEmployeesCatalogRoute")));
   EXPECT_TRUE(takeSent().contains(QStringLiteral(R"(POST revoke {"user_id":102})")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->employees()->rowCount() == 2; }, 5'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->list()->rows()->rowCount() == 2; }, 5'000));
 }
 
 TEST_F(PartnerEmployeesScreenTest, AnIdNotInTheListShowsTheErrorWithReload) {
@@ -276,7 +280,7 @@ TEST_F(PartnerEmployeesScreenTest, TheInvitationSendsTheMaskedPhoneClosesAndRelo
   for (const int width : {840, 839}) {
     SCOPED_TRACE(width);
     open(width);
-    ASSERT_TRUE(window->tap(QStringLiteral("employeesAdd")));
+    ASSERT_TRUE(window->tap(QStringLiteral("listAdd")));
     ASSERT_TRUE(settleTo(QStringLiteral("InvitePartnerEmployeeRoute")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return invitationReady(); }, 5'000));
     EXPECT_TRUE(window->loaded());
@@ -288,12 +292,12 @@ TEST_F(PartnerEmployeesScreenTest, TheInvitationSendsTheMaskedPhoneClosesAndRelo
     invitation()->accessType()->choose(1);
     takeSent();
     const qsizetype before = listReads();
-    const int listed = flow()->employees()->rowCount();
+    const int listed = flow()->list()->rows()->rowCount();
     ASSERT_TRUE(window->tap(QStringLiteral("inviteSave")));
     ASSERT_TRUE(settleTo(QStringLiteral("PartnerEmployeesCatalogRoute")));
     EXPECT_EQ(takeSent().first(),
               QStringLiteral(R"(POST invite {"email":"%1","phone":"+1 555 123 4567","role_id":2})").arg(email));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->employees()->rowCount() == listed + 1; }, 5'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->list()->rows()->rowCount() == listed + 1; }, 5'000));
     EXPECT_GE(listReads() - before, 1);
     EXPECT_TRUE(snacks.isEmpty());
   }
@@ -317,7 +321,7 @@ TEST_F(PartnerEmployeesScreenTest, TheInvitationsFieldsSayWhatIsWrongAndNothingI
   open(1024);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phone);
-    ASSERT_TRUE(window->tap(QStringLiteral("employeesAdd")));
+    ASSERT_TRUE(window->tap(QStringLiteral("listAdd")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return invitationReady(); }, 5'000));
     if (*c.phone) typeInto(QStringLiteral("invitePhone"), QString::fromLatin1(c.phone));
     const QString email = c.email ? QString::fromLatin1(c.email) : tooLong;
@@ -335,7 +339,7 @@ TEST_F(PartnerEmployeesScreenTest, TheInvitationsFieldsSayWhatIsWrongAndNothingI
 
 TEST_F(PartnerEmployeesScreenTest, ClosingTheInvitationWithoutInvitingStillReloadsTheList) {
   open(1024);
-  ASSERT_TRUE(window->tap(QStringLiteral("employeesAdd")));
+  ASSERT_TRUE(window->tap(QStringLiteral("listAdd")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return invitationReady(); }, 5'000));
   const qsizetype before = listReads();
   ASSERT_TRUE(window->tap(QStringLiteral("inviteClose")));
@@ -345,7 +349,7 @@ TEST_F(PartnerEmployeesScreenTest, ClosingTheInvitationWithoutInvitingStillReloa
 
 TEST_F(PartnerEmployeesScreenTest, ARefusedInvitationKeepsTheFormAndShowsWhy) {
   open(1024);
-  ASSERT_TRUE(window->tap(QStringLiteral("employeesAdd")));
+  ASSERT_TRUE(window->tap(QStringLiteral("listAdd")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return invitationReady(); }, 5'000));
   typeInto(QStringLiteral("invitePhone"), QStringLiteral("5551234567"));
   // Taken by an employee already.
@@ -362,7 +366,7 @@ TEST_F(PartnerEmployeesScreenTest, WithNoAccessTypesTheInvitationAsksForOneAndSe
   server.on(QStringLiteral("/api/v1.9/partner/subaccess/roles"),
             [](const RecordedRequest&) { return ScriptedReply::ofJson(Json{{"data", Json::array()}}); });
   open(1024);
-  ASSERT_TRUE(window->tap(QStringLiteral("employeesAdd")));
+  ASSERT_TRUE(window->tap(QStringLiteral("listAdd")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return invitationReady(); }, 5'000));
   EXPECT_EQ(invitation()->accessType()->chosenName(), QString());
   typeInto(QStringLiteral("invitePhone"), QStringLiteral("5551234567"));
@@ -378,19 +382,19 @@ TEST_F(PartnerEmployeesScreenTest, WithNoAccessTypesTheInvitationAsksForOneAndSe
 TEST_F(PartnerEmployeesScreenTest, AFailedFirstLoadOffersAReloadAndAFailedReloadLeavesTheListAsItWas) {
   refuse(QStringLiteral("list"), "Offline");
   open(1024, QStringLiteral("/partner-portal/employees"), false);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("employeesError")); }, 5'000));
-  EXPECT_EQ(window->text(QStringLiteral("portalErrorText")),
-            QStringLiteral("Exception: Failed to load partner employees: Offline"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("listFailed")); }, 5'000));
+  EXPECT_EQ(window->text(QStringLiteral("listFailedMessage")), QStringLiteral("Error occured, please try again later"));
   server.removeHandler(QStringLiteral("/api/v1.9/partner/subaccess/list"));
-  ASSERT_TRUE(window->tap(QStringLiteral("portalReload")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->employees()->rowCount() == 3; }, 5'000));
+  ASSERT_TRUE(window->tap(QStringLiteral("listRetry")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flow()->list()->rows()->rowCount() == 3; }, 5'000));
 
   refuse(QStringLiteral("list"), "Offline");
-  flow()->refresh();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !flow()->refreshing(); }, 5'000));
-  EXPECT_EQ(flow()->employees()->rowCount(), 3);
-  EXPECT_TRUE(window->shows(QStringLiteral("employeesList")));
-  EXPECT_FALSE(window->shows(QStringLiteral("employeesError")));
+  flow()->list()->reload();
+  EXPECT_TRUE(flow()->list()->refreshing());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flow()->list()->refreshing(); }, 5'000));
+  EXPECT_EQ(flow()->list()->rows()->rowCount(), 3);
+  EXPECT_TRUE(window->shows(QStringLiteral("listRows")));
+  EXPECT_FALSE(window->shows(QStringLiteral("listFailed")));
 }
 
 }  // namespace

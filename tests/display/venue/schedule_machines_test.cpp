@@ -319,7 +319,7 @@ TEST_F(ScheduleMachinesTest, ADeleteMarksOnlyTheScheduleAndThePickerLosesIt) {
   ScheduleSelectionBloc picker(sl<GetLocalSTimePrices>());
   auto names = [&] {
     QStringList shown;
-    for (const STimePrice& s : picker.state().schedules) shown << s.name;
+    for (const STimePrice& s : picker.state().records) shown << s.name;
     return shown;
   };
   picker.add(ScheduleSelectionListLoadEvent{});
@@ -344,11 +344,11 @@ TEST_F(ScheduleMachinesTest, ADeleteMarksOnlyTheScheduleAndThePickerLosesIt) {
 
 TEST_F(ScheduleMachinesTest, ThePickerSearchFiltersByNameIgnoringCase) {
   ScheduleSelectionBloc picker(sl<GetLocalSTimePrices>());
-  auto shown = [&](ScheduleSelectionEvent event) {
+  auto shown = [&](RecordListEvent event) {
     picker.add(std::move(event));
     spinUntil([&] { return picker.isIdle(); });
     QStringList names;
-    for (const STimePrice& s : picker.state().schedules) names << s.name;
+    for (const STimePrice& s : picker.state().records) names << s.name;
     return names;
   };
   EXPECT_EQ(shown(ScheduleSelectionListLoadEvent{}), (QStringList{"Always", "Happy drinks", "Winter nights"}));

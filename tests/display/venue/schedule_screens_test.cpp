@@ -275,6 +275,12 @@ TEST_F(SchedulePagesTest, ThePickerTicksByIdFiltersByNameAndHandsBackOnlyOnApply
   EXPECT_TRUE(page->allTicked());
   page->tick(QStringLiteral("2"), false);
   EXPECT_FALSE(page->allTicked());
+  // The rows show the ticks as they change.
+  QAbstractItemModel* rows = page->list()->rows();
+  const int tickedRole = rows->roleNames().key("ticked");
+  QList<bool> shownTicks;
+  for (int r = 0; r < rows->rowCount(); ++r) shownTicks << rows->data(rows->index(r, 0), tickedRole).toBool();
+  EXPECT_EQ(shownTicks, (QList<bool>{true, false, true}));
 
   page->setSearch(QStringLiteral("WINTER"));
   spinUntil([&] { return page->shown().size() == 1; });
@@ -354,9 +360,9 @@ TEST_F(SchedulePagesTest, TheEditorAndThePickerShowAtBothWidths) {
     auto list = picker();
     ScreenWindow pickerWindow(kSchedulePickerQml, list.get(), size);
     ASSERT_TRUE(pickerWindow.loaded());
-    EXPECT_EQ(pickerWindow.text(QStringLiteral("schedulesTitle")), "Add schedules");
-    EXPECT_EQ(pickerWindow.text(QStringLiteral("schedulesAdd")), "Add Schedule  +");
-    EXPECT_NE(pickerWindow.row(QStringLiteral("schedulesList"), 2), nullptr);
+    EXPECT_EQ(pickerWindow.text(QStringLiteral("listTitle")), "Add schedules");
+    EXPECT_EQ(pickerWindow.text(QStringLiteral("listAdd")), "Add Schedule");
+    EXPECT_NE(pickerWindow.row(QStringLiteral("listRows"), 2), nullptr);
     EXPECT_TRUE(pickerWindow.loaded());
   }
 }

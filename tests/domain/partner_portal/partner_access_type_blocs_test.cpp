@@ -45,15 +45,14 @@ TEST_F(AccessTypeBlocsTest, TheCatalogueDropsAReloadWhileOneRunsAndKeepsItsListT
   catalogue.add(PartnerAccessTypesCatalogReload{});  // the first is still reading
   settle(catalogue);
   EXPECT_EQ(sentTo(kRolesPath), 1);
-  ASSERT_EQ(catalogue.state().kind, PartnerAccessTypesCatalogState::Kind::idle);
-  ASSERT_EQ(catalogue.state().data->size(), 3u);
+  ASSERT_EQ(catalogue.state().status, RecordListStatus::ready);
+  ASSERT_EQ(catalogue.state().records.size(), 3u);
 
   refuse(kRolesPath);
   catalogue.add(PartnerAccessTypesCatalogReload{});
   settle(catalogue);
-  EXPECT_EQ(catalogue.state().kind, PartnerAccessTypesCatalogState::Kind::error);
-  ASSERT_TRUE(catalogue.state().data);
-  EXPECT_EQ(catalogue.state().data->size(), 3u);
+  EXPECT_EQ(catalogue.state().status, RecordListStatus::failed);
+  EXPECT_EQ(catalogue.state().records.size(), 3u);
   EXPECT_EQ(reported, 1);
 }
 

@@ -51,15 +51,14 @@ TEST_F(EmployeeBlocsTest, TheCatalogueDropsAReloadWhileOneRunsAndKeepsItsListThr
   catalogue.add(PartnerEmployeeCatalogReload{});
   settle(catalogue);
   EXPECT_EQ(sentTo(kListPath), 1);
-  ASSERT_EQ(catalogue.state().kind, PartnerEmployeeCatalogState::Kind::idle);
-  ASSERT_EQ(catalogue.state().data->size(), 3u);
+  ASSERT_EQ(catalogue.state().status, RecordListStatus::ready);
+  ASSERT_EQ(catalogue.state().records.size(), 3u);
 
   refuse(kListPath);
   catalogue.add(PartnerEmployeeCatalogReload{});
   settle(catalogue);
-  EXPECT_EQ(catalogue.state().kind, PartnerEmployeeCatalogState::Kind::error);
-  ASSERT_TRUE(catalogue.state().data);
-  EXPECT_EQ(catalogue.state().data->size(), 3u);
+  EXPECT_EQ(catalogue.state().status, RecordListStatus::failed);
+  EXPECT_EQ(catalogue.state().records.size(), 3u);
   EXPECT_EQ(reported, 1);
 }
 

@@ -2,13 +2,17 @@ import QtQuick
 import Velmar.Display.PartnerPortal
 
 // The section's side panel on wide windows: the catalogue.
-PartnerAccessTypesCatalog {
+Item {
     id: panel
 
     required property QtObject controller
     required property PartnerPortalController portal
 
     objectName: "accessTypesPanel"
-    flow: panel.controller as PartnerAccessTypesFlowController
-    openDrawer: () => panel.portal.openDrawer()
+
+    PartnerAccessTypesCatalog {
+        anchors.fill: parent
+        flow: panel.controller as PartnerAccessTypesFlowController
+        openDrawer: () => panel.portal.openDrawer()
+    }
 }

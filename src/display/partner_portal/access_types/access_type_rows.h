@@ -10,12 +10,10 @@ struct PartnerAccessTypeRow {
   Q_GADGET
   Q_PROPERTY(qint64 id MEMBER id)
   Q_PROPERTY(QString name MEMBER name)
-  Q_PROPERTY(bool selected MEMBER selected)
 
  public:
   qint64 id = 0;
   QString name;
-  bool selected = false;
 
   bool operator==(const PartnerAccessTypeRow&) const = default;
 };

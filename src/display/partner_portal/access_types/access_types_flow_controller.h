@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-#include <QAbstractItemModel>
 #include <QObject>
 
 #include <functional>
@@ -10,9 +9,8 @@
 
 #include "display/partner_portal/access_types/access_type_rows.h"
 #include "display/partner_portal/partner_portal_hosting.h"
-#include "display/partner_portal/portal_section_catalogue.h"
 #include "domain/partner_portal/partner_access_types_catalog_bloc.h"
-#include "ui_kit/record_list_model.h"
+#include "ui_kit/lists/record_list_controller.h"
 
 // The portal's access-type section ("access_types"): the catalogue of the
 // partner's access types that its side panel (wide windows) or its first
@@ -23,15 +21,9 @@ class PartnerAccessTypesFlowController : public QObject, public PartnerPortalRou
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the partner portal")
-  Q_PROPERTY(CatalogueStatus catalogueStatus READ catalogueStatus NOTIFY catalogueChanged)
-  Q_PROPERTY(QString catalogueError READ catalogueError NOTIFY catalogueChanged)
-  Q_PROPERTY(QAbstractItemModel* types READ types CONSTANT)
-  Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+  Q_PROPERTY(RecordListController* list READ list CONSTANT)
 
  public:
-  enum class CatalogueStatus { Empty, Loading, List, Failed };
-  Q_ENUM(CatalogueStatus)
-
   struct Services {
     std::shared_ptr<PartnerAccessTypesCatalogBloc> catalogue;
     // The editor of an access type, in place of one open.
@@ -41,36 +33,21 @@ class PartnerAccessTypesFlowController : public QObject, public PartnerPortalRou
   };
 
   explicit PartnerAccessTypesFlowController(Services services, QObject* parent = nullptr);
-  ~PartnerAccessTypesFlowController() override;
 
-  CatalogueStatus catalogueStatus() const { return static_cast<CatalogueStatus>(view_.shows); }
-  QString catalogueError() const { return view_.error; }
-  QAbstractItemModel* types() { return &types_; }
-  bool refreshing() const { return view_.refreshing; }
-  std::optional<qint64> selected() const { return selected_; }
+  RecordListController* list() { return binding_.get(); }
+  // The open access type's id, none while none is open.
+  std::optional<qint64> selected() const;
 
   // Every catalogue list that shows itself reloads once; so do the pages
   // after a save, a deletion or a creation.
   Q_INVOKABLE void reload();
-  // Pull-to-refresh: the indicator stays until the machine leaves loading.
-  Q_INVOKABLE void refresh();
   Q_INVOKABLE void openAccessType(qint64 id);
   Q_INVOKABLE void openCreate();
 
   // The open access type ("accessTypeId") is the selected row.
   void followRoute(const PathParams& params) override;
 
- Q_SIGNALS:
-  void catalogueChanged();
-  void refreshingChanged();
-
  private:
-  void follow(const PartnerAccessTypesCatalogState& state);
-  void showRows();
-
   Services services_;
-  Subscription following_;
-  RecordListModel<PartnerAccessTypeRow> types_;
-  PortalCatalogueView view_;
-  std::optional<qint64> selected_;
+  std::unique_ptr<RecordListBinding<PartnerAccessType, PartnerAccessTypeRow>> binding_;
 };

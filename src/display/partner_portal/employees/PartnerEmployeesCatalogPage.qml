@@ -4,9 +4,9 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.PartnerPortal
 
-// The section's first page: the list on narrow windows, nothing on wide
-// ones, where the side panel lists the employees. The list is placed by
-// file: a hosted page's own context refuses a bound inline component.
+// The section's first page: the list on narrow windows; on wide ones, where
+// the side panel lists the employees, what to pick there. The list is placed
+// by file: a hosted page's own context refuses a bound inline component.
 Rectangle {
     id: page
 
@@ -34,5 +34,16 @@ Rectangle {
     Loader {
         id: narrow
         anchors.fill: parent
+    }
+    // Beside the side panel's list, with none of them open: what to do.
+    VelmarText {
+        objectName: "portalPickHint"
+        anchors { left: parent.left; right: parent.right; margins: 32; verticalCenter: parent.verticalCenter }
+        visible: page.portal.wide
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: L10n.tr.format("formsPickOne")
+        textStyle: KitTheme.text.bodyLarge
+        color: KitTheme.colors.onSurfaceVariant
     }
 }

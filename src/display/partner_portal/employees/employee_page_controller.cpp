@@ -31,8 +31,7 @@ PartnerEmployeePageController::~PartnerEmployeePageController() {
 void PartnerEmployeePageController::followTypes(const PartnerAccessTypesCatalogState& state) {
   // A list read again moves a choice it no longer holds; the first list
   // leaves the employee's own type chosen (settle starts the form).
-  if (state.data && state.kind != PartnerAccessTypesCatalogState::Kind::loading && formStarted_)
-    choice_.setTypes(*state.data);
+  if (partnerAccessTypesListed(state) && !state.refreshing && formStarted_) choice_.setTypes(state.records);
   settle();
 }
 
@@ -51,17 +50,17 @@ void PartnerEmployeePageController::followEmployee(const PartnerEmployeeState& s
 }
 
 void PartnerEmployeePageController::settle() {
-  using TypesKind = PartnerAccessTypesCatalogState::Kind;
   using EmployeeKind = PartnerEmployeeState::Kind;
   const PartnerAccessTypesCatalogState& types = types_->state();
   const PartnerEmployeeState& employee = employee_->state();
   Status next = Status::Empty;
   QString error;
-  if (!types.data) {
-    if (types.kind == TypesKind::loading) next = Status::Loading;
-    if (types.kind == TypesKind::error) {
+  if (!partnerAccessTypesListed(types)) {
+    if (types.status == RecordListStatus::loading || types.refreshing) {
+      next = Status::Loading;
+    } else {
       next = Status::TypesFailed;
-      error = types.errorText;
+      error = types.message;
     }
   } else if (employee.kind == EmployeeKind::error && !employee.employee) {
     next = Status::EmployeeFailed;
@@ -70,7 +69,7 @@ void PartnerEmployeePageController::settle() {
     next = Status::Form;
     if (!formStarted_) {
       formStarted_ = true;
-      choice_.setTypes(*types.data);
+      choice_.setTypes(types.records);
       choice_.setChosen(employee.employee->accessType);
     }
   }

@@ -10,14 +10,12 @@ struct PartnerEmployeeRow {
   Q_PROPERTY(QString email MEMBER email)
   Q_PROPERTY(QString phone MEMBER phone)
   Q_PROPERTY(QString accessType MEMBER accessType)
-  Q_PROPERTY(bool selected MEMBER selected)
 
  public:
   qint64 id = 0;
   QString email;
   QString phone;
   QString accessType;
-  bool selected = false;
 
   bool operator==(const PartnerEmployeeRow&) const = default;
 };

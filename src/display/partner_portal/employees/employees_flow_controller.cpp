@@ -6,42 +6,24 @@
 
 PartnerEmployeesFlowController::PartnerEmployeesFlowController(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
-  following_ =
-      services_.catalogue->onState([this](const PartnerEmployeeCatalogState& state) { follow(state); });
-  follow(services_.catalogue->state());
+  binding_ = std::make_unique<RecordListBinding<PartnerEmployee, PartnerEmployeeRow>>(
+      services_.catalogue, [](const PartnerEmployee& e) {
+        return PartnerEmployeeRow{e.id, e.email, e.phone, e.accessType.name};
+      });
+  connect(binding_.get(), &RecordListController::opened, this, [this](int row) {
+    if (const PartnerEmployee* employee = binding_->recordAt(row)) openEmployee(employee->id);
+  });
+  connect(binding_.get(), &RecordListController::adding, this, &PartnerEmployeesFlowController::openInvite);
 }
 
-PartnerEmployeesFlowController::~PartnerEmployeesFlowController() {
-  *alive_ = false;
-  following_ = {};
+PartnerEmployeesFlowController::~PartnerEmployeesFlowController() { *alive_ = false; }
+
+std::optional<qint64> PartnerEmployeesFlowController::selected() const {
+  const PartnerEmployee* employee = services_.catalogue->selectedRecord();
+  return employee ? std::optional<qint64>(employee->id) : std::nullopt;
 }
 
-void PartnerEmployeesFlowController::follow(const PartnerEmployeeCatalogState& state) {
-  const PortalCatalogueView::Changes changes = view_.follow(state);
-  if (changes.shown) Q_EMIT catalogueChanged();
-  showRows();
-  if (changes.refreshing) Q_EMIT refreshingChanged();
-}
-
-void PartnerEmployeesFlowController::showRows() {
-  const std::shared_ptr<const PartnerEmployeeCatalogState> state = services_.catalogue->stateHandle();
-  std::vector<PartnerEmployeeRow> rows;
-  if (state->data) {
-    rows.reserve(state->data->size());
-    for (const PartnerEmployee& e : *state->data)
-      rows.push_back({e.id, e.email, e.phone, e.accessType.name, selected_ == e.id});
-  }
-  rows_.updateRecords(std::move(rows));
-}
-
-void PartnerEmployeesFlowController::reload() {
-  services_.catalogue->add(PartnerEmployeeCatalogReload{});
-}
-
-void PartnerEmployeesFlowController::refresh() {
-  if (view_.startRefresh()) Q_EMIT refreshingChanged();
-  reload();
-}
+void PartnerEmployeesFlowController::reload() { services_.catalogue->add(PartnerEmployeeCatalogReload{}); }
 
 void PartnerEmployeesFlowController::openEmployee(qint64 id) {
   if (services_.openEmployee) services_.openEmployee(id);
@@ -62,15 +44,6 @@ void PartnerEmployeesFlowController::openInvite() {
 }
 
 void PartnerEmployeesFlowController::followRoute(const PathParams& params) {
-  const std::optional<qint64> selected = portalRouteId(params, QStringLiteral("employeeId"));
-  if (selected == selected_) return;
-  selected_ = selected;
-  showRows();
+  const std::optional<qint64> open = portalRouteId(params, QStringLiteral("employeeId"));
+  services_.catalogue->add(RecordListSelect{open ? QString::number(*open) : QString()});
 }
-
-static_assert(static_cast<int>(PartnerEmployeesFlowController::CatalogueStatus::Failed) ==
-                  static_cast<int>(PortalCatalogueShows::Failed) &&
-              static_cast<int>(PartnerEmployeesFlowController::CatalogueStatus::List) ==
-                  static_cast<int>(PortalCatalogueShows::List) &&
-              static_cast<int>(PartnerEmployeesFlowController::CatalogueStatus::Loading) ==
-                  static_cast<int>(PortalCatalogueShows::Loading));

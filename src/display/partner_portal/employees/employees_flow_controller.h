@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-#include <QAbstractItemModel>
 #include <QObject>
 
 #include <functional>
@@ -12,9 +11,8 @@
 
 #include "display/partner_portal/employees/employee_rows.h"
 #include "display/partner_portal/partner_portal_hosting.h"
-#include "display/partner_portal/portal_section_catalogue.h"
 #include "domain/partner_portal/partner_employee_blocs.h"
-#include "ui_kit/record_list_model.h"
+#include "ui_kit/lists/record_list_controller.h"
 
 // The portal's employees section ("employees"): the list of the partner's
 // employees that its side panel (wide windows) or its first page (narrow
@@ -25,15 +23,9 @@ class PartnerEmployeesFlowController : public QObject, public PartnerPortalRoute
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the partner portal")
-  Q_PROPERTY(CatalogueStatus catalogueStatus READ catalogueStatus NOTIFY catalogueChanged)
-  Q_PROPERTY(QString catalogueError READ catalogueError NOTIFY catalogueChanged)
-  Q_PROPERTY(QAbstractItemModel* employees READ employees CONSTANT)
-  Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+  Q_PROPERTY(RecordListController* list READ list CONSTANT)
 
  public:
-  enum class CatalogueStatus { Empty, Loading, List, Failed };
-  Q_ENUM(CatalogueStatus)
-
   struct Services {
     std::shared_ptr<PartnerEmployeeCatalogBloc> catalogue;
     // An employee's page, in place of one open.
@@ -45,18 +37,14 @@ class PartnerEmployeesFlowController : public QObject, public PartnerPortalRoute
   explicit PartnerEmployeesFlowController(Services services, QObject* parent = nullptr);
   ~PartnerEmployeesFlowController() override;
 
-  CatalogueStatus catalogueStatus() const { return static_cast<CatalogueStatus>(view_.shows); }
-  QString catalogueError() const { return view_.error; }
-  QAbstractItemModel* employees() { return &rows_; }
-  bool refreshing() const { return view_.refreshing; }
-  std::optional<qint64> selected() const { return selected_; }
+  RecordListController* list() { return binding_.get(); }
+  // The open employee's id, none while none is open.
+  std::optional<qint64> selected() const;
   PartnerEmployeeCatalogBloc& catalogue() { return *services_.catalogue; }
 
   // Every list that shows itself reloads once; so do the pages after an
   // invitation, a change or a revocation.
   Q_INVOKABLE void reload();
-  // Pull-to-refresh: the indicator stays until the machine leaves loading.
-  Q_INVOKABLE void refresh();
   Q_INVOKABLE void openEmployee(qint64 id);
   // The list reloads once the invitation has closed.
   Q_INVOKABLE void openInvite();
@@ -64,18 +52,8 @@ class PartnerEmployeesFlowController : public QObject, public PartnerPortalRoute
   // The open employee ("employeeId") is the selected row.
   void followRoute(const PathParams& params) override;
 
- Q_SIGNALS:
-  void catalogueChanged();
-  void refreshingChanged();
-
  private:
-  void follow(const PartnerEmployeeCatalogState& state);
-  void showRows();
-
   Services services_;
-  Subscription following_;
-  RecordListModel<PartnerEmployeeRow> rows_;
-  PortalCatalogueView view_;
-  std::optional<qint64> selected_;
+  std::unique_ptr<RecordListBinding<PartnerEmployee, PartnerEmployeeRow>> binding_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -52,14 +52,13 @@ InvitePartnerEmployeeController::~InvitePartnerEmployeeController() {
 }
 
 void InvitePartnerEmployeeController::followTypes(const PartnerAccessTypesCatalogState& state) {
-  using Kind = PartnerAccessTypesCatalogState::Kind;
   Status next = Status::Form;
-  if (!state.data) {
-    next = state.kind == Kind::initial ? Status::Empty : state.kind == Kind::error ? Status::Failed : Status::Loading;
-  } else if (state.kind != Kind::loading) {
-    choice_.setTypes(*state.data);
+  if (!partnerAccessTypesListed(state)) {
+    next = state.status == RecordListStatus::loading || state.refreshing ? Status::Loading : Status::Failed;
+  } else if (!state.refreshing) {
+    choice_.setTypes(state.records);
   }
-  const QString error = next == Status::Failed ? state.errorText : QString();
+  const QString error = next == Status::Failed ? state.message : QString();
   if (next != status_ || error != errorText_) {
     status_ = next;
     errorText_ = error;

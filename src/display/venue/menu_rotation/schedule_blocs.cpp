@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/bloc/record_list_read.h"
 #include "core/errors/exception_utils.h"
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
@@ -239,27 +240,14 @@ QCoro::Task<bool> AddUpdateScheduleBloc::deleteWorkPlaces(QString scheduleId, QS
 }
 
 ScheduleSelectionBloc::ScheduleSelectionBloc(std::shared_ptr<GetLocalSTimePrices> schedules, QObject* parent)
-    : Bloc(ScheduleSelectionState{}, parent), schedules_(std::move(schedules)) {
-  on<ScheduleSelectionListLoadEvent>(&ScheduleSelectionBloc::onLoad);
-  on<ScheduleSelectionListSearchEvent>(&ScheduleSelectionBloc::onSearch);
-}
-
-ScheduleSelectionState ScheduleSelectionBloc::filtered(QString search) const {
-  ScheduleSelectionState next;
-  next.search = std::move(search);
-  const QString needle = next.search.trimmed();
-  for (const STimePrice& s : all_)
-    if (needle.isEmpty() || s.name.contains(needle, Qt::CaseInsensitive)) next.schedules.push_back(s);
-  return next;
-}
-
-QCoro::Task<> ScheduleSelectionBloc::onLoad(const ScheduleSelectionListLoadEvent&, Emit& emitter) {
-  const STimePrices live = co_await schedules_->handle();
-  all_ = live.list;
-  emitter(filtered(emitter.state().search));
-}
-
-QCoro::Task<> ScheduleSelectionBloc::onSearch(const ScheduleSelectionListSearchEvent& event, Emit& emitter) {
-  emitter(filtered(event.text));
-  co_return;
+    : RecordList<STimePrice>(
+          [schedules](ListQuery) {
+            return readListLogged<STimePrice>(
+                [schedules]() -> QCoro::Task<std::vector<STimePrice>> { co_return (co_await schedules->handle()).list; },
+                QStringLiteral("ScheduleSelectionBloc"), QStringLiteral("_onLoad"));
+          },
+          QStringList{}, nullptr, ListQuery{}, defaultId(), parent, 0) {
+  narrowWith([](const STimePrice& schedule, const ListQuery& query) {
+    return schedule.name.contains(query.search.trimmed(), Qt::CaseInsensitive);
+  });
 }

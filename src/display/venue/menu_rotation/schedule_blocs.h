@@ -11,6 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
+#include "core/bloc/record_list.h"
 #include "data/models/s_automated_point.h"
 #include "data/models/s_menu.h"
 
@@ -132,28 +133,14 @@ class AddUpdateScheduleBloc : public Bloc<AddUpdateScheduleEvent, AddUpdateSched
   int dropped_ = 0;
 };
 
-struct ScheduleSelectionListLoadEvent {};
-struct ScheduleSelectionListSearchEvent {
-  QString text;
-};
-using ScheduleSelectionEvent = std::variant<ScheduleSelectionListLoadEvent, ScheduleSelectionListSearchEvent>;
+using ScheduleSelectionListLoadEvent = RecordListLoad;
+using ScheduleSelectionListSearchEvent = RecordListSearch;
+using ScheduleSelectionState = RecordListState<STimePrice>;
 
-struct ScheduleSelectionState {
-  std::vector<STimePrice> schedules;  // the live schedules whose name holds the search text
-  QString search;
-};
-
-// The schedule picker's list of live schedules, filtered by name ignoring case.
-class ScheduleSelectionBloc : public Bloc<ScheduleSelectionEvent, ScheduleSelectionState> {
+// The schedule picker's list of live schedules, narrowed by name ignoring
+// case as the search is typed, without reading again.
+class ScheduleSelectionBloc : public RecordList<STimePrice> {
  public:
   explicit ScheduleSelectionBloc(std::shared_ptr<GetLocalSTimePrices> schedules, QObject* parent = nullptr);
   QString name() const override { return QStringLiteral("ScheduleSelectionBloc"); }
-
- private:
-  QCoro::Task<> onLoad(const ScheduleSelectionListLoadEvent& event, Emit& emitter);
-  QCoro::Task<> onSearch(const ScheduleSelectionListSearchEvent& event, Emit& emitter);
-  ScheduleSelectionState filtered(QString search) const;
-
-  std::shared_ptr<GetLocalSTimePrices> schedules_;
-  std::vector<STimePrice> all_;
 };

@@ -34,7 +34,14 @@ SchedulePickerController::SchedulePickerController(SchedulePickerServices servic
     selection_ = ScheduleSelection(std::move(**s_.draft));
     s_.draft->reset();
   }
-  following_ = s_.list->onState([this](const ScheduleSelectionState& state) { follow(state); });
+  binding_ = std::make_unique<RecordListBinding<STimePrice, SchedulePickerRow>>(
+      s_.list, [this](const STimePrice& schedule) {
+        SchedulePickerRow row = rowOf(schedule, s_.dateFormat, s_.timeFormat);
+        row.ticked = selection_.isTicked(schedule);
+        return row;
+      });
+  connect(binding_.get(), &RecordListController::adding, this, &SchedulePickerController::addSchedule);
+  following_ = s_.list->onState([this](const ScheduleSelectionState&) { emit ticksChanged(); });
   connect(s_.writes.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
   // The list outlives the page: it opens with no search, whatever the last one held.
   s_.list->add(ScheduleSelectionListSearchEvent{QString()});
@@ -69,33 +76,21 @@ SchedulePickerRow SchedulePickerController::rowOf(const STimePrice& schedule, co
   return row;
 }
 
-void SchedulePickerController::follow(const ScheduleSelectionState& state) {
-  shown_ = state.schedules;
-  search_ = state.search;
-  showRows();
-}
-
 void SchedulePickerController::showRows() {
-  std::vector<SchedulePickerRow> rows;
-  for (const STimePrice& schedule : shown_) {
-    SchedulePickerRow row = rowOf(schedule, s_.dateFormat, s_.timeFormat);
-    row.ticked = selection_.isTicked(schedule);
-    rows.push_back(std::move(row));
-  }
-  rows_.setRecords(std::move(rows));
+  binding_->reshow();
   emit ticksChanged();
 }
 
 void SchedulePickerController::reload() { s_.list->add(ScheduleSelectionListLoadEvent{}); }
 
 const STimePrice* SchedulePickerController::find(const QString& id) const {
-  for (const STimePrice& schedule : shown_)
+  for (const STimePrice& schedule : shown())
     if (schedule.id == id) return &schedule;
   return nullptr;
 }
 
 void SchedulePickerController::setSearch(const QString& text) {
-  if (text == search_) return;
+  if (text == search()) return;
   s_.list->add(ScheduleSelectionListSearchEvent{text});
 }
 
@@ -107,7 +102,7 @@ void SchedulePickerController::tick(const QString& id, bool on) {
 }
 
 void SchedulePickerController::tickAll(bool on) {
-  selection_.setAllTicked(shown_, on);
+  selection_.setAllTicked(shown(), on);
   showRows();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -17,7 +16,7 @@
 #include "display/venue/menu_rotation/schedule_selection.h"
 #include "domain/navigation/menu_rotation_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
-#include "ui_kit/record_list_model.h"
+#include "ui_kit/lists/record_list_controller.h"
 
 class AccessPinPort;
 class Navigator;
@@ -54,7 +53,7 @@ class SchedulePickerController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the schedule picker")
-  Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
+  Q_PROPERTY(RecordListController* list READ list CONSTANT)
   Q_PROPERTY(bool allTicked READ allTicked NOTIFY ticksChanged)
   Q_PROPERTY(bool empty READ empty NOTIFY ticksChanged)
   Q_PROPERTY(QString search READ search NOTIFY ticksChanged)
@@ -64,12 +63,12 @@ class SchedulePickerController : public QObject {
                            std::function<void(const Json&)> onApply, QObject* parent = nullptr);
   ~SchedulePickerController() override;
 
-  QAbstractItemModel* rows() { return &rows_; }
-  bool allTicked() const { return selection_.allTicked(shown_); }
-  bool empty() const { return shown_.empty(); }
-  QString search() const { return search_; }
+  RecordListController* list() { return binding_.get(); }
+  bool allTicked() const { return selection_.allTicked(shown()); }
+  bool empty() const { return shown().empty(); }
+  QString search() const { return s_.list->state().query.search; }
   const ScheduleSelection& selection() const { return selection_; }
-  const std::vector<STimePrice>& shown() const { return shown_; }
+  const std::vector<STimePrice>& shown() const { return s_.list->state().records; }
 
   Q_INVOKABLE void setSearch(const QString& text);
   Q_INVOKABLE void tick(const QString& id, bool on);
@@ -89,7 +88,6 @@ class SchedulePickerController : public QObject {
  private:
   QCoro::Task<> openEditor(AddScheduleRouteArgs args);
   QCoro::Task<> removeConfirmed(QString id);
-  void follow(const ScheduleSelectionState& state);
   void showRows();
   void reload();
   const STimePrice* find(const QString& id) const;
@@ -97,9 +95,7 @@ class SchedulePickerController : public QObject {
   SchedulePickerServices s_;
   ScheduleSelection selection_;
   std::function<void(const Json&)> onApply_;
-  std::vector<STimePrice> shown_;
-  QString search_;
-  RecordListModel<SchedulePickerRow> rows_;
+  std::unique_ptr<RecordListBinding<STimePrice, SchedulePickerRow>> binding_;
   Subscription following_;
   std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
   bool removing_ = false;

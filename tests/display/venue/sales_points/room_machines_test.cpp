@@ -68,7 +68,7 @@ class RoomMachinesTest : public SalesPointsTest {
   }
   QStringList listed() const {
     QStringList rows;
-    for (const SLocation& room : list->state().rooms)
+    for (const SLocation& room : list->state().records)
       rows << room.name + QLatin1Char(' ') + (room.tables_count ? QString::number(*room.tables_count) : QString());
     return rows;
   }
@@ -94,16 +94,16 @@ TEST_F(RoomMachinesTest, TheListCountsLiveTablesOfTheSalesPointsRoomsAndFiltersN
   } cases[] = {{"1", {"Main hall 8", "Terrace 4"}}, {"2", {}}, {"", {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.salesPoint);
-    list->add(RoomsDashboardFetchEvent{QString::fromLatin1(c.salesPoint)});
+    list->add(RecordListFilter{kRoomsSalesPoint, QString::fromLatin1(c.salesPoint)});
     spinUntil([&] { return list->isIdle() && listed() == c.rows; });
     EXPECT_EQ(listed(), c.rows);
   }
-  list->add(RoomsDashboardFetchEvent{QStringLiteral("1")});
+  list->add(RecordListFilter{kRoomsSalesPoint, QStringLiteral("1")});
   spinUntil([&] { return listed().size() == 2; });
-  list->add(RoomsDashboardSearchEvent{QStringLiteral("TERR")});
+  list->add(RecordListSearch{QStringLiteral("TERR")});
   spinUntil([&] { return listed().size() == 1; });
   EXPECT_EQ(listed(), QStringList{"Terrace 4"});
-  list->add(RoomsDashboardSearchEvent{QString()});
+  list->add(RecordListSearch{QString()});
   spinUntil([&] { return listed().size() == 2; });
   EXPECT_EQ(listed().size(), 2);
 }
@@ -144,7 +144,7 @@ TEST_F(RoomMachinesTest, ACreateRenameAndDeleteSendTheirColumnsPullAndLog) {
   EXPECT_EQ(settle().status, AddEditRoomStatus::deleted);
   EXPECT_EQ(pullsOf("s_location"), 1);
   EXPECT_TRUE(sent("update", "s_objects").empty());
-  list->add(RoomsDashboardFetchEvent{QStringLiteral("1")});
+  list->add(RecordListFilter{kRoomsSalesPoint, QStringLiteral("1")});
   spinUntil([&] { return listed().size() == 2 && listed().contains("Patio 0"); });
   EXPECT_EQ(listed(), (QStringList{"Main hall 8", "Patio 0"}));
   EXPECT_EQ(changeLog->requests.size(), 2u);

@@ -84,7 +84,7 @@ TEST_F(WorkplaceMachinesTest, TheListShowsTheSalesPointsLiveWorkplacesAndFilters
   WorkplacesDashboardBloc list(sl<TWorkplacesOperations>());
   const auto names = [&] {
     QStringList n;
-    for (const TWorkplace& w : list.state().workplaces) n << w.name;
+    for (const TWorkplace& w : list.state().records) n << w.name;
     return n;
   };
   const struct {
@@ -93,13 +93,13 @@ TEST_F(WorkplaceMachinesTest, TheListShowsTheSalesPointsLiveWorkplacesAndFilters
   } cases[] = {{"1", {"Register 1", "Bar"}}, {"2", {}}, {"", {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.salesPoint);
-    list.add(WorkplacesFetchEvent{QString::fromLatin1(c.salesPoint)});
+    list.add(RecordListFilter{kWorkplacesSalesPoint, QString::fromLatin1(c.salesPoint)});
     spinUntil([&] { return names() == c.names; });
     EXPECT_EQ(names(), c.names);
   }
-  list.add(WorkplacesFetchEvent{QStringLiteral("1")});
+  list.add(RecordListFilter{kWorkplacesSalesPoint, QStringLiteral("1")});
   spinUntil([&] { return names().size() == 2; });
-  list.add(WorkplacesSearchEvent{QStringLiteral("REG")});
+  list.add(RecordListSearch{QStringLiteral("REG")});
   spinUntil([&] { return names().size() == 1; });
   EXPECT_EQ(names(), QStringList{"Register 1"});
   list.close();
@@ -457,7 +457,9 @@ TEST_F(WorkplaceScreensTest, TheSalesPointEditorsWorkplacesTabReachesTheEditor) 
   EXPECT_TRUE(window.item(QStringLiteral("salesPointWorkplaces"))->isVisible());
   spinUntil([&] { return window.item(QStringLiteral("workplaceRow1")) != nullptr; });
   ASSERT_NE(window.item(QStringLiteral("workplaceRow1")), nullptr);
-  window.tapItem(window.item(QStringLiteral("workplacesAdd")));
+  QQuickItem* add = ScreenWindow::child(window.item(QStringLiteral("salesPointWorkplaces")), QStringLiteral("listAdd"));
+  ASSERT_NE(add, nullptr);
+  window.tapItem(add);
   spinUntil([&] { return !navigator.calls.isEmpty(); });
   EXPECT_EQ(navigator.calls, QStringList{"push AddEditWorkplaceRoute"});
   const auto* opened = navigator.last.argsAs<AddEditWorkplaceRouteArgs>();

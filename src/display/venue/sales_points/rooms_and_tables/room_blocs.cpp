@@ -1,6 +1,7 @@
 #include "display/venue/sales_points/rooms_and_tables/room_blocs.h"
 
 #include "core/async/guarded.h"
+#include "core/bloc/record_list_read.h"
 #include "core/errors/exception_utils.h"
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
@@ -28,36 +29,23 @@ QCoro::Task<> writeRoomLog(std::shared_ptr<OrderReasonsWriter> reasons, OrderRea
 }  // namespace
 
 RoomsDashboardBloc::RoomsDashboardBloc(std::shared_ptr<SLocationOperations> locations, QObject* parent)
-    : Bloc(RoomsDashboardState{}, parent), locations_(std::move(locations)) {
-  on<RoomsDashboardFetchEvent>(&RoomsDashboardBloc::onFetch);
-  on<RoomsDashboardSearchEvent>(&RoomsDashboardBloc::onSearch);
-}
-
-QCoro::Task<> RoomsDashboardBloc::onFetch(const RoomsDashboardFetchEvent& event, Emit& emitter) {
-  const QString id = event.salesPointId;
-  std::exception_ptr failure;
-  try {
-    // An empty id is bound too, and matches no room.
-    std::vector<SLocation> found = co_await locations_->getLocalLocationsWithTablesCount(
-        QStringLiteral("sl.mark_deleted = 0 AND sl.pointid = ?"), Json::array({json::utf8(id)}));
-    all_ = found;
-    RoomsDashboardState next;
-    next.rooms = std::move(found);
-    emitter(std::move(next));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), name(), QStringLiteral("_onRoomsDashboardFetchEvent"));
-}
-
-QCoro::Task<> RoomsDashboardBloc::onSearch(const RoomsDashboardSearchEvent& event, Emit& emitter) {
-  const QString text = event.text.toLower();
-  RoomsDashboardState next;
-  for (const SLocation& room : all_) {
-    if (text.isEmpty() || room.name.toLower().contains(text)) next.rooms.push_back(room);
-  }
-  emitter(std::move(next));
-  co_return;
+    : RecordList<SLocation>(
+          [locations](ListQuery query) {
+            // No sales point (one not saved yet) is bound too, and matches no room.
+            const QString salesPoint = query.filterOf(kRoomsSalesPoint);
+            return readListLogged<SLocation>(
+                [locations, salesPoint] {
+                  return locations->getLocalLocationsWithTablesCount(
+                      QStringLiteral("sl.mark_deleted = 0 AND sl.pointid = ?"), Json::array({json::utf8(salesPoint)}));
+                },
+                QStringLiteral("RoomsDashboardBloc"), QStringLiteral("_onRoomsDashboardFetchEvent"));
+          },
+          QStringList{}, nullptr, ListQuery{}, defaultId(), parent, 0) {
+  narrowWith([](const SLocation& room, const ListQuery& query) {
+    return room.pointid == query.filterOf(kRoomsSalesPoint) && room.name.contains(query.search, Qt::CaseInsensitive);
+  });
+  readOnFilter(kRoomsSalesPoint);
+  keepThroughFailure();
 }
 
 AddEditRoomBloc::AddEditRoomBloc(Services services, QObject* parent)

@@ -11,6 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
+#include "core/bloc/record_list.h"
 #include "data/models/s_location.h"
 
 class GetLocalObjects;
@@ -18,33 +19,18 @@ class OrderReasonsWriter;
 class SLocationOperations;
 class SyncTable;
 
-struct RoomsDashboardFetchEvent {
-  QString salesPointId;  // empty: a sales point not saved yet, which has none
-};
-struct RoomsDashboardSearchEvent {
-  QString text;
-};
-using RoomsDashboardEvent = std::variant<RoomsDashboardFetchEvent, RoomsDashboardSearchEvent>;
+// The filter column of the sales point whose rooms are read.
+inline const QString kRoomsSalesPoint = QStringLiteral("pointid");
 
-struct RoomsDashboardState {
-  std::vector<SLocation> rooms;
-  bool operator==(const RoomsDashboardState&) const = default;
-};
-
-// The live rooms of one sales point with their live-table counts, filtered
-// by name. A failed read is logged and leaves the list as it was. One for
-// the run, shared by every sales point editor's "Rooms and tables" tab.
-class RoomsDashboardBloc : public Bloc<RoomsDashboardEvent, RoomsDashboardState> {
+// The live rooms of one sales point (the filter on kRoomsSalesPoint; none
+// without one) with their live-table counts, narrowed by name as the search
+// is typed without reading again. A failed read is logged and leaves the
+// list as it was. One for the run, shared by every sales point editor's
+// "Rooms and tables" tab.
+class RoomsDashboardBloc : public RecordList<SLocation> {
  public:
   explicit RoomsDashboardBloc(std::shared_ptr<SLocationOperations> locations, QObject* parent = nullptr);
   QString name() const override { return QStringLiteral("RoomsDashboardBloc"); }
-
- private:
-  QCoro::Task<> onFetch(const RoomsDashboardFetchEvent& event, Emit& emitter);
-  QCoro::Task<> onSearch(const RoomsDashboardSearchEvent& event, Emit& emitter);
-
-  std::shared_ptr<SLocationOperations> locations_;
-  std::vector<SLocation> all_;
 };
 
 struct AddEditRoomFetchTablesEvent {

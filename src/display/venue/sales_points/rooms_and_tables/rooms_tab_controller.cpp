@@ -23,7 +23,13 @@ bool roomWritten(AddEditRoomStatus status) {
 
 RoomsTabController::RoomsTabController(RoomsTabServices services, QString salesPointId, QObject* parent)
     : QObject(parent), s_(std::move(services)), salesPointId_(std::move(salesPointId)) {
-  listening_ = s_.list->onState([this](const RoomsDashboardState& state) { show(state); });
+  binding_ = std::make_unique<RecordListBinding<SLocation, RoomTabRow>>(s_.list, [](const SLocation& room) {
+    return RoomTabRow{room.id, room.name, room.tables_count ? QString::number(*room.tables_count) : QString()};
+  });
+  connect(binding_.get(), &RecordListController::opened, this, [this](int row) {
+    if (const SLocation* room = binding_->recordAt(row)) open(room->id);
+  });
+  connect(binding_.get(), &RecordListController::adding, this, &RoomsTabController::add);
   if (s_.editor) {
     // The write's pull has landed once the machine is back at "loaded" or
     // "deleted"; the list is read then.
@@ -33,7 +39,7 @@ RoomsTabController::RoomsTabController(RoomsTabServices services, QString salesP
       const bool settled = state.status == AddEditRoomStatus::loaded || state.status == AddEditRoomStatus::deleted;
       if (!*written || !settled) return;
       *written = false;
-      s_.list->add(RoomsDashboardFetchEvent{salesPointId_});
+      read();
     });
   }
   if (s_.tables) {
@@ -41,33 +47,20 @@ RoomsTabController::RoomsTabController(RoomsTabServices services, QString salesP
     tableWrites_ = s_.tables->onState([this](const AddEditTableState& state) {
       if (state.status == AddEditTableStatus::added || state.status == AddEditTableStatus::updated ||
           state.status == AddEditTableStatus::deleted)
-        s_.list->add(RoomsDashboardFetchEvent{salesPointId_});
+        read();
     });
   }
-  // The shared list may hold this sales point's rooms already: a fetch that
-  // finds the same ones announces nothing.
-  show(s_.list->state());
-  s_.list->add(RoomsDashboardFetchEvent{salesPointId_});
+  // The list is shared: another sales point's tab may have left its search.
+  s_.list->add(RecordListSearch{QString()});
+  read();
 }
 
 RoomsTabController::~RoomsTabController() {
-  listening_.cancel();
   editing_.cancel();
   tableWrites_.cancel();
 }
 
-void RoomsTabController::show(const RoomsDashboardState& state) {
-  std::vector<RoomTabRow> rows;
-  rows.reserve(state.rooms.size());
-  for (const SLocation& room : state.rooms) {
-    // The list is shared: what another sales point's tab read is not shown here.
-    if (salesPointId_.isEmpty() || room.pointid != salesPointId_) continue;
-    rows.push_back({room.id, room.name, room.tables_count ? QString::number(*room.tables_count) : QString()});
-  }
-  rows_.updateRecords(std::move(rows));
-}
-
-void RoomsTabController::search(const QString& text) { s_.list->add(RoomsDashboardSearchEvent{text}); }
+void RoomsTabController::read() { s_.list->add(RecordListFilter{kRoomsSalesPoint, salesPointId_}); }
 
 void RoomsTabController::add() {
   spawnGuarded([this] { return addNow(); }, lcDisplayVenue(), kRoomsTabClass, QStringLiteral("add"));
@@ -90,7 +83,7 @@ QCoro::Task<> RoomsTabController::openNow(QString roomId) {
   QPointer<RoomsTabController> self(this);
   const bool granted = co_await salesPointAccessGranted(s_.accessPin, RightFlag::edit);
   if (!granted || !self || !s_.navigator) co_return;
-  for (const SLocation& room : s_.list->state().rooms) {
+  for (const SLocation& room : s_.list->whole()) {
     if (room.id != roomId) continue;
     AddEditRoomRouteArgs args;
     args.room = Json{{"id", json::utf8(room.id)}, {"name", json::utf8(room.name)}, {"pointid", json::utf8(room.pointid)}};

@@ -8,7 +8,7 @@
 
 #include "core/bloc/bloc.h"
 #include "display/venue/sales_points/rooms_and_tables/room_blocs.h"
-#include "ui_kit/record_list_model.h"
+#include "ui_kit/lists/record_list_controller.h"
 
 class AccessPinPort;
 class AddEditTableBloc;
@@ -39,7 +39,8 @@ struct RoomsTabServices {
 };
 
 // The "Rooms and tables" tab of a sales point editor: the sales point's
-// live rooms with their table counts and a name search. Adding a room asks
+// live rooms with their table counts, read as the tab opens, and a name
+// search that narrows them without reading again. Adding a room asks
 // the access PIN of "s_automated_point" with its add flag, opening one its
 // edit flag. After every write of the room and table machines the list is
 // read again.
@@ -49,17 +50,16 @@ class RoomsTabController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the sales point editor for its Rooms and tables tab")
-  Q_PROPERTY(RecordListModelBase* rows READ rows CONSTANT)
+  Q_PROPERTY(RecordListController* list READ list CONSTANT)
 
  public:
   // An empty id: a sales point not saved yet, which has no rooms.
   RoomsTabController(RoomsTabServices services, QString salesPointId, QObject* parent = nullptr);
   ~RoomsTabController() override;
 
-  RecordListModelBase* rows() { return &rows_; }
-  const std::vector<RoomTabRow>& records() const { return rows_.records(); }
+  RecordListController* list() { return binding_.get(); }
+  const std::vector<RoomTabRow>& records() const { return binding_->shownRows(); }
 
-  Q_INVOKABLE void search(const QString& text);
   Q_INVOKABLE void add();
   Q_INVOKABLE void open(const QString& roomId);
   // The same as add() and open(), for whoever waits for the end (tests).
@@ -67,12 +67,11 @@ class RoomsTabController : public QObject {
   QCoro::Task<> openNow(QString roomId);
 
  private:
-  void show(const RoomsDashboardState& state);
+  void read();
 
   RoomsTabServices s_;
   QString salesPointId_;
-  RecordListModel<RoomTabRow> rows_;
-  Subscription listening_;
+  std::unique_ptr<RecordListBinding<SLocation, RoomTabRow>> binding_;
   Subscription editing_;
   Subscription tableWrites_;
 };

@@ -3,98 +3,56 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Venue
 
-// The "Workplaces" tab of the sales point editor: a title search, "Add
-// Workplace +" and the sales point's workplaces, each its title over its
-// login; a tap opens the workplace in its editor. Without a controller
-// (a page made without the tab) it shows nothing.
+// The "Workplaces" tab of the sales point editor on the kit's list page: a
+// title search, "Add Workplace" and the sales point's workplaces, each its
+// title over its login; a tap opens the workplace in its editor. Without a
+// controller (a page made without the tab) it shows nothing.
 Item {
     id: tab
 
     required property WorkplacesTabController controller
-    readonly property bool live: tab.controller !== null
 
-    Flickable {
-        id: scroller
-        objectName: "workplacesTabScroll"
-        anchors { fill: parent; margins: 14 }
-        contentHeight: column.implicitHeight
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-
-        Column {
-            id: column
-            width: scroller.width
-            spacing: 0
-
-            VelmarSearchField {
-                objectName: "workplacesSearch"
-                width: column.width
-                leftPadding: 0
-                rightPadding: 0
-                changeAction: text => { if (tab.live) tab.controller.search(text); }
-                closeAction: () => { if (tab.live) tab.controller.search(""); }
-            }
-            Item { width: 1; height: 10 }
-            Rectangle {
-                objectName: "workplacesAdd"
-                width: column.width
-                height: 56
-                radius: 8
-                color: KitTheme.colors.surfaceContainer
-                border.color: KitTheme.colors.outlineVariant
-                VelmarText {
-                    anchors.centerIn: parent
-                    text: L10n.tr.format("venueAddWorkplacePlus")
-                    textStyle: KitTheme.text.titleMedium
-                    color: KitTheme.colors.primary
+    Repeater {
+        model: tab.controller !== null ? 1 : 0
+        delegate: KitListPage {
+            objectName: "workplacesList"
+            width: tab.width
+            height: tab.height
+            controller: tab.controller.list
+            addKey: "venueAddWorkplace"
+            delegate: Item {
+                id: row
+                required property int index
+                required property string name
+                required property string login
+                objectName: "workplaceRow" + row.index
+                width: ListView.view ? ListView.view.width : 0
+                height: 68
+                Column {
+                    anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16
+                              verticalCenter: parent.verticalCenter }
+                    spacing: 2
+                    VelmarText {
+                        width: parent.width
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        text: row.name
+                        textStyle: KitTheme.text.titleLarge
+                        color: KitTheme.colors.onSurface
+                    }
+                    VelmarText {
+                        width: parent.width
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        text: row.login
+                        textStyle: KitTheme.text.bodyMedium
+                        color: KitTheme.colors.onSurfaceVariant
+                    }
                 }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: if (tab.live) tab.controller.add()
-                }
-            }
-            Item { width: 1; height: 20 }
-            Repeater {
-                model: tab.live ? tab.controller.rows : null
-                delegate: Item {
-                    id: row
-                    required property int index
-                    required property string workplaceId
-                    required property string name
-                    required property string login
-                    objectName: "workplaceRow" + row.index
-                    width: column.width
-                    height: 68
-                    Column {
-                        anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16
-                                  verticalCenter: parent.verticalCenter }
-                        spacing: 2
-                        VelmarText {
-                            width: parent.width
-                            elide: Text.ElideRight
-                            textFormat: Text.PlainText
-                            text: row.name
-                            textStyle: KitTheme.text.titleLarge
-                            color: KitTheme.colors.onSurface
-                        }
-                        VelmarText {
-                            width: parent.width
-                            elide: Text.ElideRight
-                            textFormat: Text.PlainText
-                            text: row.login
-                            textStyle: KitTheme.text.bodyMedium
-                            color: KitTheme.colors.onSurfaceVariant
-                        }
-                    }
-                    Rectangle {
-                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                        height: 1
-                        color: KitTheme.colors.outlineVariant
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: if (tab.live) tab.controller.open(row.workplaceId)
-                    }
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 1
+                    color: KitTheme.colors.outlineVariant
                 }
             }
         }

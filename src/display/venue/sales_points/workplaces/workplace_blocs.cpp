@@ -1,6 +1,7 @@
 #include "display/venue/sales_points/workplaces/workplace_blocs.h"
 
 #include "core/async/guarded.h"
+#include "core/bloc/record_list_read.h"
 #include "core/errors/exception_utils.h"
 #include "core/errors/secret_masker.h"
 #include "core/json/json.h"
@@ -32,36 +33,24 @@ QString refusedWorkplaceWrite() { return AppLocalizations::instance().text(u"err
 }  // namespace
 
 WorkplacesDashboardBloc::WorkplacesDashboardBloc(std::shared_ptr<TWorkplacesOperations> workplaces, QObject* parent)
-    : Bloc(WorkplacesDashboardState{}, parent), workplaces_(std::move(workplaces)) {
-  on<WorkplacesFetchEvent>(&WorkplacesDashboardBloc::onFetch);
-  on<WorkplacesSearchEvent>(&WorkplacesDashboardBloc::onSearch);
-}
-
-QCoro::Task<> WorkplacesDashboardBloc::onFetch(const WorkplacesFetchEvent& event, Emit& emitter) {
-  const QString id = event.salesPointId;
-  std::exception_ptr failure;
-  try {
-    // An empty id is bound too, and matches no row.
-    std::vector<TWorkplace> found = co_await workplaces_->getLocalWorkplaces(
-        QStringLiteral("mark_deleted = 0 AND apid = ?"), Json::array({json::utf8(id)}));
-    all_ = found;
-    WorkplacesDashboardState next;
-    next.workplaces = std::move(found);
-    emitter(std::move(next));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) co_await ExceptionUtils::logRuntime(failure, QString(), name(), QStringLiteral("_onWorkplacesDashboardLoadEvent"));
-}
-
-QCoro::Task<> WorkplacesDashboardBloc::onSearch(const WorkplacesSearchEvent& event, Emit& emitter) {
-  const QString text = event.text.toLower();
-  WorkplacesDashboardState next;
-  for (const TWorkplace& workplace : all_) {
-    if (text.isEmpty() || workplace.name.toLower().contains(text)) next.workplaces.push_back(workplace);
-  }
-  emitter(std::move(next));
-  co_return;
+    : RecordList<TWorkplace>(
+          [workplaces](ListQuery query) {
+            // No sales point (one not saved yet) is bound too, and matches no row.
+            const QString salesPoint = query.filterOf(kWorkplacesSalesPoint);
+            return readListLogged<TWorkplace>(
+                [workplaces, salesPoint] {
+                  return workplaces->getLocalWorkplaces(QStringLiteral("mark_deleted = 0 AND apid = ?"),
+                                                        Json::array({json::utf8(salesPoint)}));
+                },
+                QStringLiteral("WorkplacesDashboardBloc"), QStringLiteral("_onWorkplacesDashboardLoadEvent"));
+          },
+          QStringList{}, nullptr, ListQuery{}, defaultId(), parent, 0) {
+  narrowWith([](const TWorkplace& workplace, const ListQuery& query) {
+    return workplace.apid == query.filterOf(kWorkplacesSalesPoint) &&
+           workplace.name.contains(query.search, Qt::CaseInsensitive);
+  });
+  readOnFilter(kWorkplacesSalesPoint);
+  keepThroughFailure();
 }
 
 AddEditWorkplaceBloc::AddEditWorkplaceBloc(Services services, QObject* parent)

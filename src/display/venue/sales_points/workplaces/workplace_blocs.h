@@ -11,39 +11,25 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc.h"
+#include "core/bloc/record_list.h"
 #include "data/models/t_workplace.h"
 
 class OrderReasonsWriter;
 class SyncTable;
 class TWorkplacesOperations;
 
-struct WorkplacesFetchEvent {
-  QString salesPointId;  // empty: a sales point not saved yet, which has none
-};
-struct WorkplacesSearchEvent {
-  QString text;
-};
-using WorkplacesDashboardEvent = std::variant<WorkplacesFetchEvent, WorkplacesSearchEvent>;
+// The filter column of the sales point whose workplaces are read.
+inline const QString kWorkplacesSalesPoint = QStringLiteral("apid");
 
-struct WorkplacesDashboardState {
-  std::vector<TWorkplace> workplaces;
-  bool operator==(const WorkplacesDashboardState&) const = default;
-};
-
-// The live workplaces of one sales point, filtered by title. A failed read
-// is logged and leaves the list as it was. One for the run, shared by every
-// sales point editor's "Workplaces" tab.
-class WorkplacesDashboardBloc : public Bloc<WorkplacesDashboardEvent, WorkplacesDashboardState> {
+// The live workplaces of one sales point (the filter on
+// kWorkplacesSalesPoint; none without one), narrowed by title as the search
+// is typed without reading again. A failed read is logged and leaves the list
+// as it was. One for the run, shared by every sales point editor's
+// "Workplaces" tab.
+class WorkplacesDashboardBloc : public RecordList<TWorkplace> {
  public:
   explicit WorkplacesDashboardBloc(std::shared_ptr<TWorkplacesOperations> workplaces, QObject* parent = nullptr);
   QString name() const override { return QStringLiteral("WorkplacesDashboardBloc"); }
-
- private:
-  QCoro::Task<> onFetch(const WorkplacesFetchEvent& event, Emit& emitter);
-  QCoro::Task<> onSearch(const WorkplacesSearchEvent& event, Emit& emitter);
-
-  std::shared_ptr<TWorkplacesOperations> workplaces_;
-  std::vector<TWorkplace> all_;
 };
 
 struct AddEditWorkplaceAddEvent {

@@ -82,7 +82,7 @@ WorkplaceEditorController::WorkplaceEditorController(WorkplaceEditorServices ser
   if (workplace_) {
     // The list holds the stored row with its password's code.
     if (s_.list) {
-      for (const TWorkplace& listed : s_.list->state().workplaces) {
+      for (const TWorkplace& listed : s_.list->whole()) {
         if (listed.id == workplace_->id) workplace_ = listed;
       }
     }

@@ -23,42 +23,36 @@ bool workplaceWritten(AddEditWorkplaceStatus status) {
 WorkplacesTabController::WorkplacesTabController(WorkplacesTabServices services, QString salesPointId,
                                                  QObject* parent)
     : QObject(parent), s_(std::move(services)), salesPointId_(std::move(salesPointId)) {
-  listening_ = s_.list->onState([this](const WorkplacesDashboardState& state) { show(state); });
+  binding_ = std::make_unique<RecordListBinding<TWorkplace, WorkplaceTabRow>>(
+      s_.list, [](const TWorkplace& workplace) {
+        // A missing login reads as the text "null": none is shown.
+        const QString login = workplace.login == QLatin1String("null") ? QString() : workplace.login;
+        return WorkplaceTabRow{workplace.id, workplace.name, login};
+      });
+  connect(binding_.get(), &RecordListController::opened, this, [this](int row) {
+    if (const TWorkplace* workplace = binding_->recordAt(row)) open(workplace->id);
+  });
+  connect(binding_.get(), &RecordListController::adding, this, &WorkplacesTabController::add);
   if (s_.editor) {
     editing_ = s_.editor->onState([this](const AddEditWorkplaceState& state) {
       if (!workplaceWritten(state.status) || !s_.clock) return;
       QPointer<WorkplacesTabController> self(this);
       refetch_ = s_.clock->alarm(kRefetchDelayMs, [self] {
-        if (self) self->s_.list->add(WorkplacesFetchEvent{self->salesPointId_});
+        if (self) self->read();
       });
     });
   }
-  // The shared list may hold this sales point's workplaces already: a fetch
-  // that finds the same ones announces nothing.
-  show(s_.list->state());
-  s_.list->add(WorkplacesFetchEvent{salesPointId_});
+  // The list is shared: another sales point's tab may have left its search.
+  s_.list->add(RecordListSearch{QString()});
+  read();
 }
 
 WorkplacesTabController::~WorkplacesTabController() {
   refetch_.reset();
-  listening_.cancel();
   editing_.cancel();
 }
 
-void WorkplacesTabController::show(const WorkplacesDashboardState& state) {
-  std::vector<WorkplaceTabRow> rows;
-  rows.reserve(state.workplaces.size());
-  for (const TWorkplace& workplace : state.workplaces) {
-    // The list is shared: what another sales point's tab read is not shown here.
-    if (salesPointId_.isEmpty() || workplace.apid != salesPointId_) continue;
-    // A missing login reads as the text "null": none is shown.
-    const QString login = workplace.login == QLatin1String("null") ? QString() : workplace.login;
-    rows.push_back({workplace.id, workplace.name, login});
-  }
-  rows_.updateRecords(std::move(rows));
-}
-
-void WorkplacesTabController::search(const QString& text) { s_.list->add(WorkplacesSearchEvent{text}); }
+void WorkplacesTabController::read() { s_.list->add(RecordListFilter{kWorkplacesSalesPoint, salesPointId_}); }
 
 QCoro::Task<bool> WorkplacesTabController::granted(RightFlag flag) {
   co_return co_await salesPointAccessGranted(s_.accessPin, flag);
@@ -84,7 +78,7 @@ QCoro::Task<> WorkplacesTabController::addNow() {
 QCoro::Task<> WorkplacesTabController::openNow(QString workplaceId) {
   QPointer<WorkplacesTabController> self(this);
   if (!co_await granted(RightFlag::edit) || !self || !s_.navigator) co_return;
-  for (const TWorkplace& workplace : s_.list->state().workplaces) {
+  for (const TWorkplace& workplace : s_.list->whole()) {
     if (workplace.id != workplaceId) continue;
     AddEditWorkplaceRouteArgs args;
     // The password's code stays out of the route: the editor takes it from

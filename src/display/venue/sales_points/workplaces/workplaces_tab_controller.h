@@ -10,7 +10,7 @@
 #include "core/clock.h"
 #include "core/values/application_right_model.h"
 #include "display/venue/sales_points/workplaces/workplace_blocs.h"
-#include "ui_kit/record_list_model.h"
+#include "ui_kit/lists/record_list_controller.h"
 
 class AccessPinPort;
 class Navigator;
@@ -39,7 +39,8 @@ struct WorkplacesTabServices {
 };
 
 // The "Workplaces" tab of a sales point editor: the sales point's live
-// workplaces with a title search; adding one or opening one asks the access
+// workplaces, read as the tab opens, with a title search that narrows them
+// without reading again; adding one or opening one asks the access
 // PIN of "s_automated_point" first. After every write of the workplace
 // editor the list is read again 50 ms later.
 //
@@ -48,7 +49,7 @@ class WorkplacesTabController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the sales point editor for its Workplaces tab")
-  Q_PROPERTY(RecordListModelBase* rows READ rows CONSTANT)
+  Q_PROPERTY(RecordListController* list READ list CONSTANT)
 
  public:
   static constexpr qint64 kRefetchDelayMs = 50;
@@ -57,10 +58,9 @@ class WorkplacesTabController : public QObject {
   WorkplacesTabController(WorkplacesTabServices services, QString salesPointId, QObject* parent = nullptr);
   ~WorkplacesTabController() override;
 
-  RecordListModelBase* rows() { return &rows_; }
-  const std::vector<WorkplaceTabRow>& records() const { return rows_.records(); }
+  RecordListController* list() { return binding_.get(); }
+  const std::vector<WorkplaceTabRow>& records() const { return binding_->shownRows(); }
 
-  Q_INVOKABLE void search(const QString& text);
   Q_INVOKABLE void add();
   Q_INVOKABLE void open(const QString& workplaceId);
   // The same as add() and open(), for whoever waits for the end (tests).
@@ -68,13 +68,12 @@ class WorkplacesTabController : public QObject {
   QCoro::Task<> openNow(QString workplaceId);
 
  private:
-  void show(const WorkplacesDashboardState& state);
+  void read();
   QCoro::Task<bool> granted(RightFlag flag);
 
   WorkplacesTabServices s_;
   QString salesPointId_;
-  RecordListModel<WorkplaceTabRow> rows_;
-  Subscription listening_;
+  std::unique_ptr<RecordListBinding<TWorkplace, WorkplaceTabRow>> binding_;
   Subscription editing_;
   std::unique_ptr<Clock::Alarm> refetch_;
 };
