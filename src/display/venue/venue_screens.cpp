@@ -503,11 +503,8 @@ void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLi
 void registerVenueMachines(ScreenMachineMakers& makers, ScreenPorts& machinePorts) {
   makers.offer<AddUpdateScheduleBloc>([&machinePorts] {
     AddUpdateScheduleBloc::Services s;
-    s.create = machinePorts.use<CreateRemoteSTimePrice>();
-    s.update = machinePorts.use<UpdateRemoteSTimePrice>();
-    s.createLink = machinePorts.use<CreateRemoteTTimePriceAp>();
-    s.deleteRemoteLink = machinePorts.use<DeleteRemoteSTimePriceAp>();
-    s.deleteLocalLink = machinePorts.use<DeleteLocalSTimePriceAp>();
+    s.schedules = machinePorts.use<TimePriceWrites>();
+    s.pointLinks = machinePorts.use<TimePricePointWrites>();
     s.links = machinePorts.use<GetLocalTTimePriceAps>();
     s.points = machinePorts.use<SAutomatedPointsOperations>();
     s.syncTable = machinePorts.use<SyncTable>();
@@ -519,12 +516,9 @@ void registerVenueMachines(ScreenMachineMakers& makers, ScreenPorts& machinePort
       [&machinePorts] { return std::make_shared<MenuRotationListBloc>(machinePorts.use<GetLocalMenus>()); });
   makers.offer<AddMenuRotationBloc>([&machinePorts] {
     AddMenuRotationBloc::Services s;
-    s.createMenu = machinePorts.use<CreateRemoteMenu>();
-    s.updateMenu = machinePorts.use<UpdateRemoteSMenu>();
-    s.createEntry = machinePorts.use<CreateRemoteTMenuItem>();
-    s.deleteEntry = machinePorts.use<DeleteRemoteTMenuItem>();
-    s.createScheduleLink = machinePorts.use<CreateRemoteTMenuSchedule>();
-    s.updateScheduleLink = machinePorts.use<UpdateRemoteTMenuSchedule>();
+    s.menus = machinePorts.use<MenuWrites>();
+    s.entries = machinePorts.use<MenuEntryWrites>();
+    s.scheduleLinkRows = machinePorts.use<MenuScheduleWrites>();
     s.scheduleLinks = machinePorts.use<GetLocalTMenuSchedules>();
     s.schedules = machinePorts.use<GetLocalSTimePrices>();
     s.items = machinePorts.use<SItemOperations>();
