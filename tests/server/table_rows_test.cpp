@@ -114,9 +114,9 @@ struct EditorWrites {
   std::shared_ptr<VenueRepository> venue = repositories.venue;
   std::shared_ptr<DevicesRepository> devices = repositories.devices;
   SItemOperations items{catalogue};
-  UpdateRemoteModifierGroup groups{catalogue};
-  UpdateRemoteSMenu menus{catalogue};
-  UpdateRemoteSTimePrice schedules{catalogue};
+  ModifierGroupWrites groups{catalogue};
+  MenuWrites menus{catalogue};
+  TimePriceWrites schedules{catalogue};
   EmployeeRowChanges employees{staff};
   SAutomatedPointsOperations salesPoints{venue, nullptr};
   TaxesAndFeesDataSourceImpl taxes{devices};

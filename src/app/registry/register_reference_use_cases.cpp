@@ -45,29 +45,15 @@ void registerCatalogue(ServiceRegistry& r) {
   overRepository<GetLocalPictures, CatalogueRepository>(r);
   overRepository<GetLocalSItemsRecommends, CatalogueRepository>(r);
   overRepository<GetLocalSUnitMeaseruments, CatalogueRepository>(r);
-  overRepository<CreateRemoteStopList, CatalogueRepository>(r);
-  overRepository<UpdateRemoteStopList, CatalogueRepository>(r);
-  overRepository<CreateRemoteModifierGroup, CatalogueRepository>(r);
-  overRepository<UpdateRemoteModifierGroup, CatalogueRepository>(r);
-  overRepository<CreateRemoteModifier, CatalogueRepository>(r);
-  overRepository<DeleteRemoteModifierItem, CatalogueRepository>(r);
-  overRepository<DeleteLocalModifierItem, CatalogueRepository>(r);
-  overRepository<SModifierItemActions, CatalogueRepository>(r);
-  overRepository<CreateRemotePictures, CatalogueRepository>(r);
-  overRepository<UpdateRemotePictures, CatalogueRepository>(r);
-  overRepository<DeleteRemotePictures, CatalogueRepository>(r);
-  overRepository<CreateRemoteMenu, CatalogueRepository>(r);
-  overRepository<UpdateRemoteSMenu, CatalogueRepository>(r);
-  overRepository<CreateRemoteTMenuItem, CatalogueRepository>(r);
-  overRepository<UpdateRemoteTMenuItems, CatalogueRepository>(r);
-  overRepository<DeleteRemoteTMenuItem, CatalogueRepository>(r);
-  overRepository<CreateRemoteTMenuSchedule, CatalogueRepository>(r);
-  overRepository<UpdateRemoteTMenuSchedule, CatalogueRepository>(r);
-  overRepository<CreateRemoteSTimePrice, CatalogueRepository>(r);
-  overRepository<UpdateRemoteSTimePrice, CatalogueRepository>(r);
-  overRepository<CreateRemoteTTimePriceAp, CatalogueRepository>(r);
-  overRepository<DeleteRemoteSTimePriceAp, CatalogueRepository>(r);
-  overRepository<DeleteLocalSTimePriceAp, CatalogueRepository>(r);
+  overRepository<StopListWrites, CatalogueRepository>(r);
+  overRepository<ModifierGroupWrites, CatalogueRepository>(r);
+  overRepository<ModifierLinkWrites, CatalogueRepository>(r);
+  overRepository<PictureWrites, CatalogueRepository>(r);
+  overRepository<MenuWrites, CatalogueRepository>(r);
+  overRepository<MenuEntryWrites, CatalogueRepository>(r);
+  overRepository<MenuScheduleWrites, CatalogueRepository>(r);
+  overRepository<TimePriceWrites, CatalogueRepository>(r);
+  overRepository<TimePricePointWrites, CatalogueRepository>(r);
 }
 
 void registerStaff(ServiceRegistry& r) {

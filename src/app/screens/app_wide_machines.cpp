@@ -29,8 +29,7 @@ void registerStopList(ServiceRegistry& registry, ScreenPorts& ports) {
   registry.registerFactory<StopListBloc>([&registry, &ports] {
     StopListBloc::Services s;
     s.current = registry.get<GetLocalStopList>();
-    s.create = registry.get<CreateRemoteStopList>();
-    s.update = registry.get<UpdateRemoteStopList>();
+    s.rows = registry.get<StopListWrites>();
     s.syncTable = registry.get<SyncTable>();
     s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
     s.openOrderIdout = []() -> std::optional<QString> {

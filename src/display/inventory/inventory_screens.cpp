@@ -105,12 +105,11 @@ AddUpdateItemBloc::Services itemEditorServices(ScreenPorts& ports, const Invento
   s.items = ports.use<SItemOperations>();
   s.taxes = ports.use<TaxesAndFeesOperations>();
   s.stock = ports.use<GetLocalStopList>();
-  s.updateStock = ports.use<UpdateRemoteStopList>();
-  s.createStock = ports.use<CreateRemoteStopList>();
+  s.stockRows = ports.use<StopListWrites>();
   s.pictures = ports.use<GetLocalPictures>();
   s.modifiers = ports.use<GetLocalModifiers>();
   s.printers = ports.use<GetLocalPrinters>();
-  s.menuItems = ports.use<UpdateRemoteTMenuItems>();
+  s.menuItems = ports.use<MenuEntryWrites>();
   s.printerLinks = ports.use<TItemPrinterActions>();
   s.common = ports.use<InventoryCommonFunctions>();
   s.reasons = ports.use<OrderReasonsWriter>();
@@ -124,15 +123,12 @@ AddUpdateItemBloc::Services itemEditorServices(ScreenPorts& ports, const Invento
 
 AddEditModifierGroupBloc::Services modifierGroupServices(ScreenPorts& ports) {
   AddEditModifierGroupBloc::Services s;
-  s.createLink = ports.use<CreateRemoteModifier>();
-  s.createGroup = ports.use<CreateRemoteModifierGroup>();
-  s.deleteLocalLink = ports.use<DeleteLocalModifierItem>();
-  s.deleteRemoteLink = ports.use<DeleteRemoteModifierItem>();
+  s.links = ports.use<ModifierLinkWrites>();
+  s.groups = ports.use<ModifierGroupWrites>();
   s.modifiers = ports.use<GetLocalModifiers>();
   s.pictures = ports.use<GetLocalPictures>();
   s.items = ports.use<SItemOperations>();
   s.syncTable = ports.use<SyncTable>();
-  s.updateGroup = ports.use<UpdateRemoteModifierGroup>();
   s.common = ports.use<InventoryCommonFunctions>();
   s.groupList = [&ports] { return ports.machine<ModifierListBloc>(ScreenPorts::Scope::device); };
   s.newId = [] { return OldUtils::getUniqueID(); };
@@ -216,11 +212,10 @@ AddUpdateCategoryBloc::Services categoryEditorServices(ScreenPorts& ports, const
   s.pictures = ports.use<GetLocalPictures>();
   s.printers = ports.use<GetLocalPrinters>();
   s.sModifiers = ports.use<GetLocalSModifier>();
-  s.renameModifier = ports.use<UpdateRemoteModifierGroup>();
+  s.modifierGroups = ports.use<ModifierGroupWrites>();
   s.syncTable = ports.use<SyncTable>();
   s.settings = ports.use<GetLocalSettings>();
   s.printerLinks = ports.use<TItemPrinterActions>();
-  s.rows = ports.use<DBRepository>();
   s.common = ports.use<InventoryCommonFunctions>();
   s.categoriesList = [&ports] { return ports.machine<CategoriesListBloc>(ScreenPorts::Scope::device); };
   s.newId = [] { return OldUtils::getUniqueID(); };
@@ -292,7 +287,7 @@ void registerInventoryMachines(ScreenMachineMakers& makers, ScreenPorts& ports, 
     AddUpdateModifierBloc::Services s;
     s.items = ports.use<SItemOperations>();
     s.syncTable = ports.use<SyncTable>();
-    s.updateModifier = ports.use<UpdateRemoteModifierGroup>();
+    s.updateModifier = ports.use<ModifierGroupWrites>();
     s.common = ports.use<InventoryCommonFunctions>();
     s.groupEditor = [&ports] { return ports.machine<AddEditModifierGroupBloc>(ScreenPorts::Scope::device); };
     s.clock = std::shared_ptr<Clock>(std::shared_ptr<void>(), &ports.clock());

@@ -137,7 +137,7 @@ QCoro::Task<> AddEditModifierGroupBloc::onLoad(const EdifierModifierFormDataLoad
   const QString groupId = event.groupId;
   std::exception_ptr failed;
   try {
-    groupReadAt_ = co_await s.updateGroup->readTime(groupId);
+    groupReadAt_ = co_await s.groups->readTime(groupId);
     loadedGroupId_ = groupId;
     std::vector<SModifier> modifiers = bySortIndex(co_await s.modifiers->getModifiersByGroupId(groupId));
     std::vector<SItem> linked = co_await s.items->getItemsAndCategoriesFromModifier(groupId);
@@ -197,7 +197,7 @@ QCoro::Task<> AddEditModifierGroupBloc::create(AddModifiersGroupEvent event, QSt
   group.dtedit = QStringLiteral("now()");
   group.sortindex = QString::number((list ? list->modifiers().size() : 0) + 1);
   group.is_default = QStringLiteral("0");
-  co_await s.createGroup->handle(group);
+  co_await s.groups->create(group);
   co_await handleItems(groupId, {}, event.items);
   co_await handleItems(groupId, {}, event.categories);
   co_await handleNewModifiers(groupId, event.newModifiers);
@@ -236,7 +236,7 @@ QCoro::Task<> AddEditModifierGroupBloc::update(UpdateModifiersGroupEvent event,
   // Sent with the time the group was read at: the venue's server refuses the
   // change when another terminal changed the group since.
   const QString readAt = event.groupId == loadedGroupId_ ? groupReadAt_ : QString();
-  const RowWriteOutcome stored = co_await services_.updateGroup->change(std::move(columns), event.groupId, readAt);
+  const RowWriteOutcome stored = co_await services_.groups->change(std::move(columns), event.groupId, readAt);
   if (!stored.ok) {
     throw RuntimeException(
         stored.refusal.isEmpty() ? AppLocalizations::instance().text(u"unknownError") : stored.refusal,
@@ -263,7 +263,7 @@ QCoro::Task<> AddEditModifierGroupBloc::handleItems(QString groupId, std::vector
     link.dtedit = QStringLiteral("now()");
     link.mark_deleted = QStringLiteral("0");
     link.sortindex = QStringLiteral("0");
-    co_await s.createLink->handle(std::move(link));
+    co_await s.links->create(std::move(link));
   }
   for (const SItem& row : before) {
     if (!holdsId(after, row.id)) co_await deleteModifierItem(row.id, groupId);
@@ -277,8 +277,8 @@ QCoro::Task<> AddEditModifierGroupBloc::deleteModifierItem(QString itemId, QStri
     const QString linkId = co_await s.modifiers->getModifiersItemsIdByItemId(itemId, groupId);
     // Without a live link there is nothing to mark.
     if (linkId.isEmpty()) co_return;
-    co_await s.deleteRemoteLink->handle(linkId);
-    co_await s.deleteLocalLink->handle(linkId);
+    co_await s.links->remove(linkId);
+    co_await s.links->removeLocally(linkId);
   } catch (...) {
     failed = std::current_exception();
   }
@@ -307,7 +307,7 @@ QCoro::Task<> AddEditModifierGroupBloc::handleModifiers(std::vector<SModifier> b
 }
 
 QCoro::Task<> AddEditModifierGroupBloc::markGroupRow(QString id, const char* method) {
-  const RowWriteOutcome stored = co_await services_.updateGroup->change(groupMarkedDeleted(), id);
+  const RowWriteOutcome stored = co_await services_.groups->change(groupMarkedDeleted(), id);
   if (stored.ok) co_return;
   throw RuntimeException(
       stored.refusal.isEmpty() ? AppLocalizations::instance().text(u"unknownError") : stored.refusal,

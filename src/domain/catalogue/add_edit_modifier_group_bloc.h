@@ -14,17 +14,14 @@
 #include "data/models/s_item.h"
 #include "data/models/s_modifier.h"
 
-class CreateRemoteModifier;
-class CreateRemoteModifierGroup;
-class DeleteLocalModifierItem;
-class DeleteRemoteModifierItem;
+class ModifierGroupWrites;
+class ModifierLinkWrites;
 class GetLocalModifiers;
 class GetLocalPictures;
 class InventoryCommonFunctions;
 class ModifierListBloc;
 class SItemOperations;
 class SyncTable;
-class UpdateRemoteModifierGroup;
 
 // A modifier typed for a group that is not stored yet; the texts as typed.
 struct NewSModifiersModel {
@@ -125,15 +122,12 @@ using AddEditModifiersGroupEvent =
 class AddEditModifierGroupBloc : public Bloc<AddEditModifiersGroupEvent, AddEditModifierGroupState> {
  public:
   struct Services {
-    std::shared_ptr<CreateRemoteModifier> createLink;
-    std::shared_ptr<CreateRemoteModifierGroup> createGroup;
-    std::shared_ptr<DeleteLocalModifierItem> deleteLocalLink;
-    std::shared_ptr<DeleteRemoteModifierItem> deleteRemoteLink;
+    std::shared_ptr<ModifierLinkWrites> links;
+    std::shared_ptr<ModifierGroupWrites> groups;
     std::shared_ptr<GetLocalModifiers> modifiers;
     std::shared_ptr<GetLocalPictures> pictures;
     std::shared_ptr<SItemOperations> items;
     std::shared_ptr<SyncTable> syncTable;
-    std::shared_ptr<UpdateRemoteModifierGroup> updateGroup;
     std::shared_ptr<const InventoryCommonFunctions> common;  // the new modifiers
     // The group list that reloads after each write; none for no list.
     std::function<std::shared_ptr<ModifierListBloc>()> groupList;

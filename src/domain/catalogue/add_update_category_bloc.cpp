@@ -291,7 +291,7 @@ QCoro::Task<> AddUpdateCategoryBloc::handleTaxes(QString categoryId, QStringList
   for (const TTax& link : tTaxes) {
     for (const SNDSType& type : unlinked) {
       if (link.itemid != categoryId || link.idtax != type.id) continue;
-      const bool removed = co_await s.rows->deleteRemoteRow(link.id, QStringLiteral("t_tax"));
+      const bool removed = co_await s.tTaxes->deleteLink(link.id);
       if (!removed)
         refusedWrite(RowWriteOutcome::refused(categoryText(u"inventoryCategoryTaxNotRemoved")),
                      "handleTaxes");
@@ -305,7 +305,7 @@ QCoro::Task<> AddUpdateCategoryBloc::renameModifiers(QString categoryId, QString
   for (const SModifier& mirror : mirrors) {
     Json values = Json::object();
     values["name"] = json::utf8(name);
-    co_await s.renameModifier->handle(std::move(values), mirror.id);
+    co_await s.modifierGroups->update(std::move(values), mirror.id);
   }
 }
 

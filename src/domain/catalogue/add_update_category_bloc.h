@@ -19,7 +19,6 @@
 #include "domain/usecases/catalogue/inventory_common_functions.h"
 #include "domain/usecases/catalogue/item_printer.h"
 
-class DBRepository;
 class GetLocalModifiers;
 class GetLocalPictures;
 class GetLocalPrinters;
@@ -30,7 +29,7 @@ class SyncTable;
 class TItemPrinterActions;
 class TTaxOperations;
 class TaxesAndFeesOperations;
-class UpdateRemoteModifierGroup;
+class ModifierGroupWrites;
 
 enum class AddUpdateCategoryStatus {
   loading,       // initial; set at the start of every load and save
@@ -130,11 +129,10 @@ class AddUpdateCategoryBloc : public Bloc<AddUpdateCategoryEvent, AddUpdateCateg
     std::shared_ptr<GetLocalPictures> pictures;
     std::shared_ptr<GetLocalPrinters> printers;
     std::shared_ptr<GetLocalSModifier> sModifiers;
-    std::shared_ptr<UpdateRemoteModifierGroup> renameModifier;
+    std::shared_ptr<ModifierGroupWrites> modifierGroups;  // the mirrors renamed with the category
     std::shared_ptr<SyncTable> syncTable;
     std::shared_ptr<GetLocalSettings> settings;
     std::shared_ptr<TItemPrinterActions> printerLinks;
-    std::shared_ptr<DBRepository> rows;  // the tax links' deletes
     std::shared_ptr<const InventoryCommonFunctions> common;
     // The categories list whose count numbers a new category; none numbers it 1.
     std::function<std::shared_ptr<CategoriesListBloc>()> categoriesList;

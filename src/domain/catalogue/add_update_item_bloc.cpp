@@ -364,7 +364,7 @@ QCoro::Task<> AddUpdateItemBloc::createStockRow(QString itemId, QString parentId
                                                 QString employeeId) {
   const QString apid =
       services_.preference ? services_.preference(QStringLiteral("apid")).value_or(QString()) : QString();
-  co_await services_.createStock->handle(newStockRow(itemId, parentId, quantity, tracked, employeeId, apid));
+  co_await services_.stockRows->create(newStockRow(itemId, parentId, quantity, tracked, employeeId, apid));
 }
 
 QCoro::Task<AddUpdateItemBloc::ItemSaved> AddUpdateItemBloc::create(CreateNewItemEvent event) {
@@ -462,7 +462,7 @@ QCoro::Task<> AddUpdateItemBloc::updateMenuRows(QString itemId, QString name, do
   const std::vector<SItem> rows = co_await s.items->getTMenuItemsItemsByItemId(itemId);
   for (const SItem& row : rows) {
     if (row.price == price && row.name == name) continue;
-    co_await s.menuItems->handle(menuRowChange(name, price), row.tMenuItemId);
+    co_await s.menuItems->update(menuRowChange(name, price), row.tMenuItemId);
   }
 }
 
@@ -517,7 +517,7 @@ QCoro::Task<PicturesOutcome> AddUpdateItemBloc::update(UpdateItemEvent event, Ad
   if (!event.stopListId) {
     if (stock) co_await createStockRow(event.itemId, f.parentid, *stock, f.isStockTracked, employeeId);
   } else {
-    co_await s.updateStock->handle(stockChange(f.isStockTracked, stock), *event.stopListId);
+    co_await s.stockRows->update(stockChange(f.isStockTracked, stock), *event.stopListId);
     co_await s.syncTable->handle(QStringLiteral("s_stop_list"));
   }
   co_await handleTaxes(event.itemId, f.taxIds, kept.itemTaxes, kept.tTaxes);

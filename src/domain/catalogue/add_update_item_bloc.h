@@ -21,7 +21,6 @@
 #include "domain/usecases/catalogue/inventory_common_functions.h"
 #include "domain/usecases/catalogue/item_printer.h"
 
-class CreateRemoteStopList;
 class GetLocalModifiers;
 class GetLocalPictures;
 class GetLocalPrinters;
@@ -34,8 +33,8 @@ class SyncTable;
 class TItemPrinterActions;
 class TTaxOperations;
 class TaxesAndFeesOperations;
-class UpdateRemoteStopList;
-class UpdateRemoteTMenuItems;
+class MenuEntryWrites;
+class StopListWrites;
 
 enum class AddUpdateItemStatus {
   loading,             // initial; set at the start of every save and delete
@@ -153,12 +152,11 @@ class AddUpdateItemBloc : public Bloc<AddUpdateItemEvent, AddUpdateItemState> {
     std::shared_ptr<SItemOperations> items;
     std::shared_ptr<TaxesAndFeesOperations> taxes;
     std::shared_ptr<GetLocalStopList> stock;
-    std::shared_ptr<UpdateRemoteStopList> updateStock;
-    std::shared_ptr<CreateRemoteStopList> createStock;
+    std::shared_ptr<StopListWrites> stockRows;
     std::shared_ptr<GetLocalPictures> pictures;
     std::shared_ptr<GetLocalModifiers> modifiers;
     std::shared_ptr<GetLocalPrinters> printers;
-    std::shared_ptr<UpdateRemoteTMenuItems> menuItems;
+    std::shared_ptr<MenuEntryWrites> menuItems;
     std::shared_ptr<TItemPrinterActions> printerLinks;
     std::shared_ptr<const InventoryCommonFunctions> common;
     std::shared_ptr<OrderReasonsWriter> reasons;

@@ -17,7 +17,7 @@ class Clock;
 class InventoryCommonFunctions;
 class SItemOperations;
 class SyncTable;
-class UpdateRemoteModifierGroup;
+class ModifierGroupWrites;
 
 enum class AddUpdateModifierStatus {
   initial,
@@ -80,7 +80,7 @@ class AddUpdateModifierBloc : public Bloc<AddUpdateModifiersEvent, AddUpdateModi
   struct Services {
     std::shared_ptr<SItemOperations> items;
     std::shared_ptr<SyncTable> syncTable;
-    std::shared_ptr<UpdateRemoteModifierGroup> updateModifier;
+    std::shared_ptr<ModifierGroupWrites> updateModifier;
     std::shared_ptr<const InventoryCommonFunctions> common;
     // The group editor that re-reads the group after each write; none for none.
     std::function<std::shared_ptr<AddEditModifierGroupBloc>()> groupEditor;

@@ -90,11 +90,11 @@ QCoro::Task<> StopListBloc::setStopList(std::optional<QString> rowId, SItem item
       *day = QStringLiteral("0");
     }
     row.source = QStringLiteral("VelmarPOS");
-    co_await s.create->handle(std::move(row));
+    co_await s.rows->create(std::move(row));
   } else if (!count) {
-    co_await s.update->handle(stopListChange("1", std::nullopt), *rowId);
+    co_await s.rows->update(stopListChange("1", std::nullopt), *rowId);
   } else {
-    co_await s.update->handle(stopListChange("0", count), *rowId);
+    co_await s.rows->update(stopListChange("0", count), *rowId);
   }
   co_await s.syncTable->handle(kStopListTable);
 }
@@ -116,7 +116,7 @@ QCoro::Task<> StopListBloc::returnToStopList(TOrder line) {
   std::optional<SStopList> row = co_await s.current->handle(line.itemid);
   if (!row || !row->stock_quantity) co_return;
   const double stock = *row->stock_quantity + std::abs(line.quantity);
-  co_await s.update->handle(stopListChange("0", stock), row->id);
+  co_await s.rows->update(stopListChange("0", stock), row->id);
   co_await s.syncTable->handle(kStopListTable);
   if (s.reloadMenu) s.reloadMenu();
 }

@@ -16,10 +16,9 @@
 #include "data/models/s_stop_list.h"
 #include "domain/order/order_operation_ports.h"
 
-class CreateRemoteStopList;
+class StopListWrites;
 class GetLocalStopList;
 class SyncTable;
-class UpdateRemoteStopList;
 
 struct StopListState {
   bool operator==(const StopListState&) const = default;
@@ -33,8 +32,7 @@ class StopListBloc : public Bloc<std::variant<std::monostate>, StopListState>, p
  public:
   struct Services {
     std::shared_ptr<GetLocalStopList> current;  // the item's current row
-    std::shared_ptr<CreateRemoteStopList> create;
-    std::shared_ptr<UpdateRemoteStopList> update;
+    std::shared_ptr<StopListWrites> rows;
     std::shared_ptr<SyncTable> syncTable;
     std::function<std::optional<QString>(const QString&)> preference;  // the device store
     std::function<std::optional<QString>()> openOrderIdout;  // the external id of the open order

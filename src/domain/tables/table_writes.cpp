@@ -175,20 +175,8 @@ QCoro::Task<RowWriteOutcome> TableRows::updateMany(std::vector<Json> rows) const
     failed = std::current_exception();
   }
   if (failed) co_return refusal(failed, rows.front());
-  Rows kept;
-  for (const Json& row : stored) {
-    if (row.is_object() && !rowIdOf(row).isEmpty()) kept.push_back(row);
-  }
-  try {
-    if (!kept.empty()) co_await repository_->updateLocalTable(table_, std::move(kept));
-  } catch (...) {
-    failed = std::current_exception();
-  }
-  if (failed) qCWarning(lcTableRows).noquote() << table_ << "local copy not written:" << failureText(failed);
-  announce();
-  Json list = Json::array();
-  for (Json& row : stored) list.push_back(std::move(row));
-  co_return RowWriteOutcome::storedAs(std::move(list));
+  co_await keepAllLocally(stored, Json());
+  co_return RowWriteOutcome::storedAs(rowListOf(std::move(stored)));
 }
 
 QCoro::Task<RowWriteOutcome> TableRows::createMany(std::vector<Json> rows) const {

@@ -26,8 +26,7 @@ class OrderItemToolBarTest : public VelmarOrderScreenTest {
     increments = std::make_shared<TOrderBloc>(TOrderBloc::Services{[this] { return engine.get(); }});
     StopListBloc::Services s;
     s.current = sl<GetLocalStopList>();
-    s.create = sl<CreateRemoteStopList>();
-    s.update = sl<UpdateRemoteStopList>();
+    s.rows = sl<StopListWrites>();
     s.syncTable = sl<SyncTable>();
     s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
     s.newId = [] { return OldUtils::getUniqueID(); };

@@ -539,12 +539,11 @@ TEST_F(MenuRotationTest, AnItemSavedInTheItemEditorReloadsOnlyTheMenusItems) {
   s.items = sl<SItemOperations>();
   s.taxes = sl<TaxesAndFeesOperations>();
   s.stock = sl<GetLocalStopList>();
-  s.updateStock = sl<UpdateRemoteStopList>();
-  s.createStock = sl<CreateRemoteStopList>();
+  s.stockRows = sl<StopListWrites>();
   s.pictures = sl<GetLocalPictures>();
   s.modifiers = sl<GetLocalModifiers>();
   s.printers = sl<GetLocalPrinters>();
-  s.menuItems = sl<UpdateRemoteTMenuItems>();
+  s.menuItems = sl<MenuEntryWrites>();
   s.printerLinks = sl<TItemPrinterActions>();
   s.common = std::make_shared<InventoryCommonFunctions>(
       InventoryCommonFunctions::Services{.catalogue = sl<CatalogueRepository>(),

@@ -35,11 +35,8 @@ class ScheduleBackOfficeTest : public OrdersBackOfficeTest {
     for (const char* table : {"s_automated_point", "s_time_price", "t_time_price_ap", "t_menu_schedule"})
       run(sl<SyncTable>()->handle(QLatin1String(table)));
     AddUpdateScheduleBloc::Services s;
-    s.create = sl<CreateRemoteSTimePrice>();
-    s.update = std::make_shared<UpdateRemoteSTimePrice>(backOfficeBound<CatalogueRepositoryImpl>());
-    s.createLink = sl<CreateRemoteTTimePriceAp>();
-    s.deleteRemoteLink = sl<DeleteRemoteSTimePriceAp>();
-    s.deleteLocalLink = sl<DeleteLocalSTimePriceAp>();
+    s.schedules = std::make_shared<TimePriceWrites>(backOfficeBound<CatalogueRepositoryImpl>());
+    s.pointLinks = sl<TimePricePointWrites>();
     s.links = sl<GetLocalTTimePriceAps>();
     s.points = sl<SAutomatedPointsOperations>();
     s.syncTable = sl<SyncTable>();
@@ -55,12 +52,9 @@ class ScheduleBackOfficeTest : public OrdersBackOfficeTest {
   // The menu editor's machine over this terminal's use cases, without a list.
   AddMenuRotationBloc::Services menuServices() {
     AddMenuRotationBloc::Services s;
-    s.createMenu = sl<CreateRemoteMenu>();
-    s.updateMenu = std::make_shared<UpdateRemoteSMenu>(backOfficeBound<CatalogueRepositoryImpl>());
-    s.createEntry = sl<CreateRemoteTMenuItem>();
-    s.deleteEntry = sl<DeleteRemoteTMenuItem>();
-    s.createScheduleLink = sl<CreateRemoteTMenuSchedule>();
-    s.updateScheduleLink = sl<UpdateRemoteTMenuSchedule>();
+    s.menus = std::make_shared<MenuWrites>(backOfficeBound<CatalogueRepositoryImpl>());
+    s.entries = sl<MenuEntryWrites>();
+    s.scheduleLinkRows = sl<MenuScheduleWrites>();
     s.scheduleLinks = sl<GetLocalTMenuSchedules>();
     s.schedules = sl<GetLocalSTimePrices>();
     s.items = sl<SItemOperations>();

@@ -23,11 +23,10 @@ class CategoryEditorFixture : public ItemEditorFixture {
     s.pictures = std::make_shared<GetLocalPictures>(catalogue);
     s.printers = std::make_shared<GetLocalPrinters>(devices);
     s.sModifiers = std::make_shared<GetLocalSModifier>(catalogue);
-    s.renameModifier = std::make_shared<UpdateRemoteModifierGroup>(catalogue);
+    s.modifierGroups = std::make_shared<ModifierGroupWrites>(catalogue);
     s.syncTable = syncTable;
     s.settings = std::make_shared<GetLocalSettings>(repository);
     s.printerLinks = std::make_shared<TItemPrinterActions>(devices);
-    s.rows = std::make_shared<DBRepositoryImpl>(local, remote);
     s.common = commonWrites();
     s.categoriesList = [this] { return withList ? categories : nullptr; };
     s.newId = [] { return QStringLiteral("880001"); };

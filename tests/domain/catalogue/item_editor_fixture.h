@@ -84,12 +84,11 @@ class ItemEditorFixture : public CatalogueListFixture {
     s.items = items;
     s.taxes = std::make_shared<TaxesAndFeesOperations>(devices);
     s.stock = std::make_shared<GetLocalStopList>(orders);
-    s.updateStock = std::make_shared<UpdateRemoteStopList>(catalogue);
-    s.createStock = std::make_shared<CreateRemoteStopList>(catalogue);
+    s.stockRows = std::make_shared<StopListWrites>(catalogue);
     s.pictures = std::make_shared<GetLocalPictures>(catalogue);
     s.modifiers = std::make_shared<GetLocalModifiers>(catalogue);
     s.printers = std::make_shared<GetLocalPrinters>(devices);
-    s.menuItems = std::make_shared<UpdateRemoteTMenuItems>(catalogue);
+    s.menuItems = std::make_shared<MenuEntryWrites>(catalogue);
     s.printerLinks = std::make_shared<TItemPrinterActions>(devices);
     s.common = commonFunctions();
     s.reasons = reasons;

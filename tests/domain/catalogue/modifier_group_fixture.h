@@ -16,15 +16,12 @@ class ModifierGroupFixture : public ItemEditorFixture {
     ItemEditorFixture::SetUp();
     groups = std::make_shared<ModifierListBloc>(std::make_shared<GetLocalModifiers>(catalogue));
     AddEditModifierGroupBloc::Services s;
-    s.createLink = std::make_shared<CreateRemoteModifier>(catalogue);
-    s.createGroup = std::make_shared<CreateRemoteModifierGroup>(catalogue);
-    s.deleteLocalLink = std::make_shared<DeleteLocalModifierItem>(catalogue);
-    s.deleteRemoteLink = std::make_shared<DeleteRemoteModifierItem>(catalogue);
+    s.links = std::make_shared<ModifierLinkWrites>(catalogue);
+    s.groups = std::make_shared<ModifierGroupWrites>(catalogue);
     s.modifiers = std::make_shared<GetLocalModifiers>(catalogue);
     s.pictures = std::make_shared<GetLocalPictures>(catalogue);
     s.items = items;
     s.syncTable = syncTable;
-    s.updateGroup = std::make_shared<UpdateRemoteModifierGroup>(catalogue);
     s.common = commonFunctions();
     s.groupList = [this] { return listed ? groups : nullptr; };
     s.newId = [] { return QStringLiteral("880001"); };
@@ -61,7 +58,7 @@ class ModifierGroupFixture : public ItemEditorFixture {
     AddUpdateModifierBloc::Services s;
     s.items = items;
     s.syncTable = syncTable;
-    s.updateModifier = std::make_shared<UpdateRemoteModifierGroup>(catalogue);
+    s.updateModifier = std::make_shared<ModifierGroupWrites>(catalogue);
     s.common = commonFunctions();
     s.groupEditor = [this] { return group; };
     s.clock = std::move(clock);

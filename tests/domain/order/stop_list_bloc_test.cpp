@@ -20,8 +20,7 @@ class StopListBlocTest : public RegisteredTerminal {
     ExceptionUtils::setSink(reports);
     StopListBloc::Services s;
     s.current = sl<GetLocalStopList>();
-    s.create = sl<CreateRemoteStopList>();
-    s.update = sl<UpdateRemoteStopList>();
+    s.rows = sl<StopListWrites>();
     s.syncTable = sl<SyncTable>();
     s.preference = [](const QString& key) { return SharedDB::instance().read(key); };
     s.openOrderIdout = [] { return std::optional<QString>(QStringLiteral("123")); };

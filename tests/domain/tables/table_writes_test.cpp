@@ -92,13 +92,16 @@ TEST_F(TableWritesTest, ATableThatWaitsForThePullKeepsNothingLocally) {
   const RowWriteOutcome created = run(rows.create(client("0", "Ada", "556")));
   ASSERT_TRUE(created.ok) << created.refusal.toStdString();
   ASSERT_TRUE(run(rows.change(Json{{"phone", "557"}}, QStringLiteral("41"), QString())).ok);
+  const RowWriteOutcome listed = run(rows.updateMany({Json{{"id", "41"}, {"phone", "558"}}}));
+  ASSERT_TRUE(listed.ok) << listed.refusal.toStdString();
+  EXPECT_EQ(json::text(backOffice("id = '41'")[0], "phone"), QStringLiteral("558"));
   ASSERT_TRUE(run(rows.remove(QStringLiteral("41"))).ok);
   EXPECT_EQ(json::text(backOffice("id = '41'")[0], "mark_deleted"), QStringLiteral("1"));
   EXPECT_TRUE(local("name = 'Ada'").empty());
   ASSERT_EQ(local("id = '41'").size(), 1u);
   EXPECT_EQ(json::text(local("id = '41'")[0], "phone"), QStringLiteral("555"));
   EXPECT_EQ(json::text(local("id = '41'")[0], "mark_deleted"), QStringLiteral("0"));
-  EXPECT_EQ(announced.size(), 3) << "the lists over the table still hear of each write";
+  EXPECT_EQ(announced.size(), 4) << "the lists over the table still hear of each write";
 }
 
 // The terminal's own repository, had its routes reached the back office.

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "display/venue/access_types/access_types_blocs.h"
+#include "display/venue/venue_page_ports.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_machine.h"
 #include "ui_kit/forms/master_detail.h"
@@ -68,11 +69,8 @@ struct AccessTypeLine {
   bool operator==(const AccessTypeLine&) const = default;
 };
 
-struct AccessTypesServices {
+struct AccessTypesServices : VenuePagePorts {
   std::shared_ptr<AccessTypesRepository> repository;
-  std::shared_ptr<AccessPinPort> accessPin;
-  KitDialogHostLookup dialogs;
-  std::function<void(const QString& text)> snack;
   std::function<void()> openDrawer;
   // Expanded and wider layouts (840 and more) show the list beside the editor.
   std::function<bool()> wide;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display/venue/employees/add_edit_employee_bloc.h"
+#include "display/venue/venue_page_ports.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_editor.h"
 #include "ui_kit/forms/form_machine.h"
@@ -17,12 +18,8 @@
 class AccessPinPort;
 class Navigator;
 
-struct EmployeeEditorServices {
+struct EmployeeEditorServices : VenuePagePorts {
   std::shared_ptr<EmployeeInventoryRepository> repository;
-  Navigator* navigator = nullptr;
-  std::shared_ptr<AccessPinPort> accessPin;
-  KitDialogHostLookup dialogs;
-  std::function<void(const QString& text)> snack;
   std::function<void()> popToAuthPin;
   std::function<QString()> signedInEmployeeId;
   // "#" stands for a digit; the default mask "+1 ### ### ####" when empty.

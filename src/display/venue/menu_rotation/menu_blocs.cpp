@@ -115,7 +115,7 @@ QCoro::Task<> AddMenuRotationBloc::onLoad(const EditMenuDataLoadEvent& event, Em
   emitter(menuAt(AddMenuRotationStatus::editLoading));
   co_await readLoaded(e.menuId);
   loadedMenuId_ = e.menuId;
-  menuReadAt_ = co_await s_.updateMenu->readTime(e.menuId);
+  menuReadAt_ = co_await s_.menus->readTime(e.menuId);
   if (!emitter.isActive()) co_return;
   AddMenuRotationState next = menuAt(AddMenuRotationStatus::editLoaded);
   next.firstLoad = e.firstLoad;
@@ -141,7 +141,7 @@ QCoro::Task<bool> AddMenuRotationBloc::insertEntries(QString menuId, std::vector
     const QString group = isgroup.isEmpty() ? entry.isgroup : isgroup;
     Json row = entryRow(entry, menuId, group, sort);
     ++sort;
-    if (!co_await s_.createEntry->handle(std::move(row))) co_return false;
+    if (!co_await s_.entries->create(std::move(row))) co_return false;
   }
   co_return true;
 }
@@ -177,10 +177,10 @@ QCoro::Task<> AddMenuRotationBloc::onAdd(const OnAddNewMenuItemEvent& event, Emi
   co_await runWrite(
       emitter,
       [this, e]() -> QCoro::Task<bool> {
-        const std::optional<SMenu> menu = co_await s_.createMenu->handle(menuRow(e.name, false));
+        const std::optional<SMenu> menu = co_await s_.menus->create(menuRow(e.name, false));
         if (!menu) co_return false;
         for (const STimePrice& schedule : e.schedules) {
-          if (!co_await s_.createScheduleLink->handle(scheduleLinkRow(menu->id, schedule.id))) co_return false;
+          if (!co_await s_.scheduleLinkRows->create(scheduleLinkRow(menu->id, schedule.id))) co_return false;
         }
         if (!co_await insertEntries(menu->id, e.items, QStringLiteral("0"), 0)) co_return false;
         co_return co_await insertEntries(menu->id, e.categories, QStringLiteral("1"), 0);
@@ -197,13 +197,13 @@ QCoro::Task<bool> AddMenuRotationBloc::handleSchedules(QString menuId, std::vect
   for (const STimePrice& schedule : chosen) {
     if (linked.contains(schedule.id) || attached.contains(schedule.id)) continue;
     attached.insert(schedule.id);
-    if (!co_await s_.createScheduleLink->handle(scheduleLinkRow(menuId, schedule.id))) co_return false;
+    if (!co_await s_.scheduleLinkRows->create(scheduleLinkRow(menuId, schedule.id))) co_return false;
   }
   for (const TMenuShedule& link : links.list) {
     if (chosenIds.contains(link.s_time_price_id)) continue;
     Json detach = Json::object();
     detach["mark_deleted"] = 1;  // a number here, unlike the other tables
-    if (!co_await s_.updateScheduleLink->handle(std::move(detach), link.id)) co_return false;
+    if (!co_await s_.scheduleLinkRows->update(std::move(detach), link.id)) co_return false;
   }
   co_return true;
 }
@@ -236,7 +236,7 @@ QCoro::Task<bool> AddMenuRotationBloc::handleItems(QString menuId, std::vector<S
   const EntriesChange change = entriesChange(loaded, chosen);
   if (!co_await insertEntries(menuId, change.added, QString(), change.firstPlace)) co_return false;
   for (const QString& rowId : change.removedRowIds) {
-    if (!co_await s_.deleteEntry->handle(rowId)) co_return false;
+    if (!co_await s_.entries->remove(rowId)) co_return false;
   }
   co_return true;
 }
@@ -260,7 +260,7 @@ QCoro::Task<> AddMenuRotationBloc::onUpdate(const OnUpdateMenuItemEvent& event, 
 QCoro::Task<bool> AddMenuRotationBloc::changeMenu(Json values, QString menuId) {
   // Sent with the time the menu was read at: the venue's server refuses the
   // change when another terminal changed the menu since.
-  const RowWriteOutcome outcome = co_await s_.updateMenu->change(std::move(values), menuId, readAtOf(menuId));
+  const RowWriteOutcome outcome = co_await s_.menus->change(std::move(values), menuId, readAtOf(menuId));
   if (!outcome.ok) {
     // A change over another terminal's is said in the server's words.
     if (changedSinceRead(outcome)) refusal_ = outcome.refusal;

@@ -16,12 +16,9 @@
 #include "data/models/s_item.h"
 #include "data/models/s_menu.h"
 
-class CreateRemoteMenu;
-class UpdateRemoteSMenu;
-class CreateRemoteTMenuItem;
-class DeleteRemoteTMenuItem;
-class CreateRemoteTMenuSchedule;
-class UpdateRemoteTMenuSchedule;
+class MenuEntryWrites;
+class MenuScheduleWrites;
+class MenuWrites;
 class GetLocalTMenuSchedules;
 class GetLocalSTimePrices;
 class GetLocalMenus;
@@ -102,12 +99,9 @@ struct AddMenuRotationState {
 class AddMenuRotationBloc : public Bloc<AddMenuRotationEvent, AddMenuRotationState> {
  public:
   struct Services {
-    std::shared_ptr<CreateRemoteMenu> createMenu;
-    std::shared_ptr<UpdateRemoteSMenu> updateMenu;
-    std::shared_ptr<CreateRemoteTMenuItem> createEntry;
-    std::shared_ptr<DeleteRemoteTMenuItem> deleteEntry;
-    std::shared_ptr<CreateRemoteTMenuSchedule> createScheduleLink;
-    std::shared_ptr<UpdateRemoteTMenuSchedule> updateScheduleLink;
+    std::shared_ptr<MenuWrites> menus;
+    std::shared_ptr<MenuEntryWrites> entries;
+    std::shared_ptr<MenuScheduleWrites> scheduleLinkRows;
     std::shared_ptr<GetLocalTMenuSchedules> scheduleLinks;
     std::shared_ptr<GetLocalSTimePrices> schedules;
     std::shared_ptr<SItemOperations> items;

@@ -13,6 +13,7 @@
 #include "core/bloc/bloc.h"
 #include "display/venue/menu_rotation/menu_blocs.h"
 #include "display/venue/menu_rotation/schedule_rows.h"
+#include "display/venue/venue_page_ports.h"
 #include "domain/navigation/menu_rotation_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_machine.h"
@@ -41,12 +42,8 @@ struct MenuEditorDraft {
 };
 using MenuEditorDraftHolder = std::shared_ptr<std::optional<MenuEditorDraft>>;
 
-struct MenuEditorServices {
+struct MenuEditorServices : VenuePagePorts {
   std::shared_ptr<AddMenuRotationBloc> machine;
-  Navigator* navigator = nullptr;
-  std::shared_ptr<AccessPinPort> accessPin;
-  KitDialogHostLookup dialogs;
-  std::function<void(const QString& text)> snack;
   // ICU patterns of the schedule rows; the time's is "hh:mm a" when empty.
   QString dateFormat;
   QString timeFormat;

@@ -10,19 +10,16 @@
 #include "core/bloc/bloc.h"
 #include "display/venue/menu_rotation/menu_blocs.h"
 #include "display/venue/menu_rotation/schedule_rows.h"
+#include "display/venue/venue_page_ports.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/lists/record_list_controller.h"
 
 class AccessPinPort;
 class Navigator;
 
-struct MenuListServices {
+struct MenuListServices : VenuePagePorts {
   std::shared_ptr<MenuRotationListBloc> list;
   std::shared_ptr<AddMenuRotationBloc> writes;
-  Navigator* navigator = nullptr;
-  std::shared_ptr<AccessPinPort> accessPin;
-  KitDialogHostLookup dialogs;
-  std::function<void(const QString& text)> snack;
   std::function<void()> openDrawer;
   // Whether the page is the first of its stack (it then carries the drawer).
   std::function<bool()> isFirstRoute;

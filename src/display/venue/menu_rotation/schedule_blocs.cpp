@@ -110,7 +110,7 @@ QCoro::Task<> AddUpdateScheduleBloc::onAdd(const AddScheduleEvent& event, Emit& 
   bool stored = false;
   std::optional<STimePrice> created;
   try {
-    created = co_await s_.create->handle(schedule.toJson());
+    created = co_await s_.schedules->create(schedule.toJson());
     if (created) stored = co_await handleTimePriceAps({}, created->id, pointIds);
     co_await pullBoth();
   } catch (...) {
@@ -155,7 +155,7 @@ QCoro::Task<> AddUpdateScheduleBloc::onEdit(const EditScheduleEvent& event, Emit
   try {
     // Sent with the time the schedule was read at: the venue's server refuses
     // the change when another terminal changed the schedule since.
-    const RowWriteOutcome outcome = co_await s_.update->change(row.toJson(), row.id, e.opened.dtedit);
+    const RowWriteOutcome outcome = co_await s_.schedules->change(row.toJson(), row.id, e.opened.dtedit);
     stored = outcome.ok;
     // A change over another terminal's is said in the server's words.
     if (changedSinceRead(outcome)) refusal = outcome.refusal;
@@ -180,7 +180,7 @@ QCoro::Task<> AddUpdateScheduleBloc::onDelete(const DeleteScheduleEvent& event, 
   try {
     Json marked = Json::object();
     marked["mark_deleted"] = "1";
-    stored = co_await s_.update->handle(std::move(marked), id);
+    stored = co_await s_.schedules->update(std::move(marked), id);
     co_await s_.syncTable->handle(QStringLiteral("s_time_price"));
   } catch (...) {
     failure = std::current_exception();
@@ -203,7 +203,7 @@ QCoro::Task<bool> AddUpdateScheduleBloc::handleTimePriceAps(QStringList linkedBe
   bool ok = true;
   try {
     for (const QString& pointId : toLink) {
-      if (!co_await s_.createLink->handle(scheduleLinkRow(scheduleId, pointId))) {
+      if (!co_await s_.pointLinks->create(scheduleLinkRow(scheduleId, pointId))) {
         ok = false;
         break;
       }
@@ -227,8 +227,8 @@ QCoro::Task<bool> AddUpdateScheduleBloc::deleteWorkPlaces(QString scheduleId, QS
     for (const QString& pointId : pointIds) {
       for (const TTimePriceAp& link : links.list) {
         if (link.idautomatedpoint != pointId) continue;
-        co_await s_.deleteRemoteLink->handle(link.id);
-        co_await s_.deleteLocalLink->handle(link.id);
+        co_await s_.pointLinks->remove(link.id);
+        co_await s_.pointLinks->removeLocally(link.id);
       }
     }
   } catch (...) {

@@ -15,11 +15,8 @@
 #include "data/models/s_automated_point.h"
 #include "data/models/s_menu.h"
 
-class CreateRemoteSTimePrice;
-class UpdateRemoteSTimePrice;
-class CreateRemoteTTimePriceAp;
-class DeleteRemoteSTimePriceAp;
-class DeleteLocalSTimePriceAp;
+class TimePricePointWrites;
+class TimePriceWrites;
 class GetLocalTTimePriceAps;
 class GetLocalSTimePrices;
 class SAutomatedPointsOperations;
@@ -98,11 +95,8 @@ struct AddUpdateScheduleState {
 class AddUpdateScheduleBloc : public Bloc<AddUpdateScheduleEvent, AddUpdateScheduleState> {
  public:
   struct Services {
-    std::shared_ptr<CreateRemoteSTimePrice> create;
-    std::shared_ptr<UpdateRemoteSTimePrice> update;
-    std::shared_ptr<CreateRemoteTTimePriceAp> createLink;
-    std::shared_ptr<DeleteRemoteSTimePriceAp> deleteRemoteLink;
-    std::shared_ptr<DeleteLocalSTimePriceAp> deleteLocalLink;
+    std::shared_ptr<TimePriceWrites> schedules;
+    std::shared_ptr<TimePricePointWrites> pointLinks;
     std::shared_ptr<GetLocalTTimePriceAps> links;
     std::shared_ptr<SAutomatedPointsOperations> points;
     std::shared_ptr<SyncTable> syncTable;

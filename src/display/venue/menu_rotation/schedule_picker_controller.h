@@ -14,6 +14,7 @@
 #include "display/venue/menu_rotation/schedule_blocs.h"
 #include "display/venue/menu_rotation/schedule_rows.h"
 #include "display/venue/menu_rotation/schedule_selection.h"
+#include "display/venue/venue_page_ports.h"
 #include "domain/navigation/menu_rotation_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/lists/record_list_controller.h"
@@ -26,14 +27,9 @@ class Navigator;
 // editor closes and takes its ticks back from here.
 using SchedulePickerDraft = std::shared_ptr<std::optional<std::vector<STimePrice>>>;
 
-struct SchedulePickerServices {
+struct SchedulePickerServices : VenuePagePorts {
   std::shared_ptr<ScheduleSelectionBloc> list;
   std::shared_ptr<AddUpdateScheduleBloc> writes;
-  Navigator* navigator = nullptr;
-  std::shared_ptr<AccessPinPort> accessPin;
-  KitDialogHostLookup dialogs;
-  // A failure the operator reads.
-  std::function<void(const QString& text)> snack;
   // ICU patterns of the rows' dates and times; the time's is "hh:mm a" when empty.
   QString dateFormat;
   QString timeFormat;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "display/venue/payment_types/payment_types_blocs.h"
+#include "display/venue/venue_page_ports.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_machine.h"
 #include "ui_kit/forms/master_detail.h"
@@ -27,12 +28,9 @@ struct PaymentTypeRow {
   bool operator==(const PaymentTypeRow&) const = default;
 };
 
-struct TypesOfPaymentsServices {
+struct TypesOfPaymentsServices : VenuePagePorts {
   std::shared_ptr<TypesOfPaymentsListBloc> listBloc;
   std::shared_ptr<TypesOfPaymentsChangeBloc> changeBloc;
-  std::shared_ptr<AccessPinPort> accessPin;
-  KitDialogHostLookup dialogs;
-  std::function<void(const QString& text)> snack;
   std::function<void()> openDrawer;
   // Expanded and wider layouts (840 and more) show the list beside the editor.
   std::function<bool()> wide;

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "display/venue/sales_points/add_edit_sales_point_bloc.h"
-#include "display/venue/sales_points/sales_point_address_dialog.h"
 #include "display/venue/sales_points/rooms_and_tables/rooms_tab_controller.h"
+#include "display/venue/sales_points/sales_point_address_dialog.h"
 #include "display/venue/sales_points/workplaces/workplaces_tab_controller.h"
+#include "display/venue/venue_page_ports.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_editor.h"
 #include "ui_kit/forms/form_machine.h"
@@ -22,13 +23,9 @@ class LocationRepository;
 class Navigator;
 class PictureEncoder;
 
-struct SalesPointEditorServices {
+struct SalesPointEditorServices : VenuePagePorts {
   std::shared_ptr<SAutomatedPointsInventoryRepository> repository;
   std::shared_ptr<LocationRepository> locations;
-  Navigator* navigator = nullptr;
-  std::shared_ptr<AccessPinPort> accessPin;
-  KitDialogHostLookup dialogs;
-  std::function<void(const QString& text)> snack;
   // This terminal's own sales point ("apid"); it cannot be deleted here.
   std::function<QString()> ownSalesPointId;
   // "#" stands for a digit; the default mask "+1 ### ### ####" when empty.

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "display/venue/taxes_and_fees/taxes_and_fees_blocs.h"
+#include "display/venue/venue_page_ports.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_machine.h"
 #include "ui_kit/lists/record_list_controller.h"
@@ -50,11 +51,8 @@ struct TaxesAndFeesOpening {
   QString id;  // of `record`
 };
 
-struct TaxesAndFeesSectionServices {
+struct TaxesAndFeesSectionServices : VenuePagePorts {
   std::shared_ptr<TaxesAndFeesRepository> repository;
-  std::shared_ptr<AccessPinPort> accessPin;
-  KitDialogHostLookup dialogs;
-  std::function<void(const QString& text)> snack;
   std::function<void()> openDrawer;
   // Expanded and wider layouts (840 and more) keep the kinds in a side panel.
   std::function<bool()> wide;

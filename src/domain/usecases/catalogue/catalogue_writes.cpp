@@ -1,140 +1,173 @@
 #include "domain/usecases/catalogue/catalogue_writes.h"
 
+#include <exception>
+
 #include "data/repositories/catalogue_repository.h"
 
 namespace {
 
-Row markedDeleted() {
+// A row goes as it was built and comes home with the next pull.
+constexpr TableBody kCatalogueAsBuilt{.asBuilt = true, .keepLocally = false};
+// The same, a new row with an id of the terminal's making.
+constexpr TableBody kCatalogueNewRows{.asBuilt = true, .newId = true, .keepLocally = false};
+// The editors' changes of menus, schedules and modifier groups send the
+// changed columns, with a `dtedit` only where the body carries its own, and
+// keep the stored row at once.
+constexpr TableBody kCatalogueChanges{.changeTime = false};
+
+Row catalogueDeletionMark() {
   Row row = Json::object();
   row["mark_deleted"] = "1";
   return row;
 }
 
+// A failure to reach the server throws; a plain refusal is the caller's.
+void throwCatalogueFailure(const RowWriteOutcome& outcome) {
+  if (outcome.failure) std::rethrow_exception(outcome.failure);
+}
+
 }  // namespace
 
-QCoro::Task<SStopList> CreateRemoteStopList::handle(SStopList row) {
-  co_return SStopList::fromJson(co_await repository_->createRemote(row.toJson(), QStringLiteral("s_stop_list")));
+CatalogueTableWrites::CatalogueTableWrites(std::shared_ptr<CatalogueRepository> repository, const char* table,
+                                           TableBody body)
+    : repository_(repository), rows_(std::move(repository), QString::fromLatin1(table), nullptr, body) {}
+
+template <typename Record>
+NewIdRowWrites<Record>::NewIdRowWrites(std::shared_ptr<CatalogueRepository> repository, const char* table)
+    : CatalogueTableWrites(std::move(repository), table, kCatalogueNewRows) {}
+
+template <typename Record>
+QCoro::Task<std::optional<Record>> NewIdRowWrites<Record>::create(Row row) const {
+  const RowWriteOutcome outcome = co_await rows_.create(std::move(row));
+  if (!outcome.ok) co_return std::nullopt;
+  co_return Record::fromJson(outcome.stored);
 }
 
-QCoro::Task<> UpdateRemoteStopList::handle(Row values, QString id) {
-  co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("s_stop_list"));
+template class NewIdRowWrites<SPicture>;
+template class NewIdRowWrites<SMenu>;
+template class NewIdRowWrites<TMenuItem>;
+template class NewIdRowWrites<TMenuShedule>;
+template class NewIdRowWrites<STimePrice>;
+template class NewIdRowWrites<TTimePriceAp>;
+
+StopListWrites::StopListWrites(std::shared_ptr<CatalogueRepository> repository)
+    : CatalogueTableWrites(std::move(repository), SStopList::table, kCatalogueAsBuilt) {}
+
+QCoro::Task<SStopList> StopListWrites::create(SStopList row) const {
+  co_return SStopList::fromJson(storedOrThrow(co_await rows_.create(row.toJson())));
 }
 
-QCoro::Task<SModifier> CreateRemoteModifierGroup::handle(SModifier group) {
-  co_return SModifier::fromJson(co_await repository_->createRemote(group.toJson(), QStringLiteral("s_modifier")));
+QCoro::Task<> StopListWrites::update(Row values, QString id) const {
+  co_await rows_.change(std::move(values), std::move(id), QString());
 }
 
-QCoro::Task<> UpdateRemoteModifierGroup::handle(Row values, QString id) {
-  co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("s_modifier"));
+ModifierGroupWrites::ModifierGroupWrites(std::shared_ptr<CatalogueRepository> repository)
+    : CatalogueTableWrites(repository, SModifier::table, kCatalogueAsBuilt),
+      keptRows_(std::move(repository), QString::fromLatin1(SModifier::table), nullptr, kCatalogueChanges) {}
+
+QCoro::Task<SModifier> ModifierGroupWrites::create(SModifier group) const {
+  co_return SModifier::fromJson(storedOrThrow(co_await rows_.create(group.toJson())));
 }
 
-UpdateRemoteModifierGroup::UpdateRemoteModifierGroup(std::shared_ptr<CatalogueRepository> repository)
-    : CatalogueWrite(repository),
-      rows_(repository, QStringLiteral("s_modifier"), nullptr, TableBody{.changeTime = false}) {}
-
-QCoro::Task<RowWriteOutcome> UpdateRemoteModifierGroup::change(Row values, QString id, QString readAt) {
-  co_return co_await rows_.change(std::move(values), std::move(id), std::move(readAt));
+QCoro::Task<> ModifierGroupWrites::update(Row values, QString id) const {
+  co_await rows_.change(std::move(values), std::move(id), QString());
 }
 
-QCoro::Task<QString> UpdateRemoteModifierGroup::readTime(QString id) {
-  co_return co_await rows_.readTime(std::move(id));
+QCoro::Task<RowWriteOutcome> ModifierGroupWrites::change(Row values, QString id, QString readAt) const {
+  co_return co_await keptRows_.change(std::move(values), std::move(id), std::move(readAt));
 }
 
-QCoro::Task<SModifierItem> CreateRemoteModifier::handle(SModifierItem link) {
-  co_return SModifierItem::fromJson(
-      co_await repository_->createRemote(link.toJson(), QStringLiteral("s_modificator_s_items")));
+QCoro::Task<QString> ModifierGroupWrites::readTime(QString id) const {
+  co_return co_await keptRows_.readTime(std::move(id));
 }
 
-QCoro::Task<> DeleteRemoteModifierItem::handle(QString linkId) {
-  co_await repository_->updateRemoteRow(markedDeleted(), std::move(linkId), QStringLiteral("s_modificator_s_items"));
+ModifierLinkWrites::ModifierLinkWrites(std::shared_ptr<CatalogueRepository> repository)
+    : CatalogueTableWrites(std::move(repository), SModifierItem::table,
+                           TableBody{.asBuilt = true, .keepLocally = false, .deleteByMark = true}) {}
+
+QCoro::Task<SModifierItem> ModifierLinkWrites::create(SModifierItem link) const {
+  co_return SModifierItem::fromJson(storedOrThrow(co_await rows_.create(link.toJson())));
 }
 
-QCoro::Task<> DeleteLocalModifierItem::handle(QString linkId) {
-  co_await repository_->updateLocalRow(markedDeleted(), std::move(linkId), QStringLiteral("s_modificator_s_items"));
+QCoro::Task<> ModifierLinkWrites::remove(QString linkId) const {
+  co_await rows_.remove(std::move(linkId));
 }
 
-QCoro::Task<> SModifierItemActions::updateMultipleRemoteModiferItem(Rows links) {
-  co_await repository_->updateMultipleRemoteRows(std::move(links), QStringLiteral("s_modificator_s_items"));
+QCoro::Task<> ModifierLinkWrites::removeLocally(QString linkId) const {
+  co_await repository_->updateLocalRow(catalogueDeletionMark(), std::move(linkId), rows_.table());
 }
 
-QCoro::Task<std::optional<SPicture>> CreateRemotePictures::handle(Row row) {
-  co_return co_await repository_->createSPicture(std::move(row));
+QCoro::Task<> ModifierLinkWrites::updateMany(Rows links) const {
+  storedOrThrow(co_await rows_.updateMany(std::move(links)));
 }
 
-QCoro::Task<> UpdateRemotePictures::handle(Row values, QString id) {
-  co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("s_pictures"));
+PictureWrites::PictureWrites(std::shared_ptr<CatalogueRepository> repository)
+    : NewIdRowWrites(std::move(repository), "s_pictures") {}
+
+QCoro::Task<> PictureWrites::update(Row values, QString id) const {
+  co_await rows_.change(std::move(values), std::move(id), QString());
 }
 
-QCoro::Task<> DeleteRemotePictures::handle(QString id) {
-  co_await repository_->deleteRemoteRow(std::move(id), QStringLiteral("s_pictures"));
+QCoro::Task<> PictureWrites::remove(QString id) const {
+  throwCatalogueFailure(co_await rows_.remove(std::move(id)));
 }
 
-QCoro::Task<std::optional<SMenu>> CreateRemoteMenu::handle(Row row) {
-  co_return co_await repository_->createMenu(std::move(row));
-}
+MenuWrites::MenuWrites(std::shared_ptr<CatalogueRepository> repository)
+    : NewIdRowWrites(repository, "s_menu"),
+      keptRows_(std::move(repository), QStringLiteral("s_menu"), nullptr, kCatalogueChanges) {}
 
-// A menu's and a schedule's bodies carry their own "now()" where they send a
-// change time; a mark of deletion carries none.
-UpdateRemoteSMenu::UpdateRemoteSMenu(std::shared_ptr<CatalogueRepository> repository)
-    : CatalogueWrite(repository), rows_(repository, QStringLiteral("s_menu"), nullptr, TableBody{.changeTime = false}) {}
-
-QCoro::Task<bool> UpdateRemoteSMenu::handle(Row values, QString id) {
+QCoro::Task<bool> MenuWrites::update(Row values, QString id) const {
   co_return (co_await change(std::move(values), std::move(id), QString())).ok;
 }
 
-QCoro::Task<RowWriteOutcome> UpdateRemoteSMenu::change(Row values, QString id, QString readAt) {
-  co_return co_await rows_.change(std::move(values), std::move(id), std::move(readAt));
+QCoro::Task<RowWriteOutcome> MenuWrites::change(Row values, QString id, QString readAt) const {
+  co_return co_await keptRows_.change(std::move(values), std::move(id), std::move(readAt));
 }
 
-QCoro::Task<QString> UpdateRemoteSMenu::readTime(QString id) {
-  co_return co_await rows_.readTime(std::move(id));
+QCoro::Task<QString> MenuWrites::readTime(QString id) const {
+  co_return co_await keptRows_.readTime(std::move(id));
 }
 
-QCoro::Task<std::optional<TMenuItem>> CreateRemoteTMenuItem::handle(Row row) {
-  co_return co_await repository_->createTMenuItem(std::move(row));
+MenuEntryWrites::MenuEntryWrites(std::shared_ptr<CatalogueRepository> repository)
+    : NewIdRowWrites(std::move(repository), "t_menu_items") {}
+
+QCoro::Task<> MenuEntryWrites::update(Row values, QString id) const {
+  co_await rows_.change(std::move(values), std::move(id), QString());
 }
 
-QCoro::Task<> UpdateRemoteTMenuItems::handle(Row values, QString id) {
-  co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("t_menu_items"));
+QCoro::Task<bool> MenuEntryWrites::remove(QString id) const {
+  const RowWriteOutcome outcome = co_await rows_.remove(std::move(id));
+  throwCatalogueFailure(outcome);
+  co_return outcome.ok;
 }
 
-QCoro::Task<bool> DeleteRemoteTMenuItem::handle(QString id) {
-  co_return co_await repository_->deleteRemoteRow(std::move(id), QStringLiteral("t_menu_items"));
+MenuScheduleWrites::MenuScheduleWrites(std::shared_ptr<CatalogueRepository> repository)
+    : NewIdRowWrites(std::move(repository), "t_menu_schedule") {}
+
+QCoro::Task<bool> MenuScheduleWrites::update(Row values, QString id) const {
+  co_return (co_await rows_.change(std::move(values), std::move(id), QString())).ok;
 }
 
-QCoro::Task<std::optional<TMenuShedule>> CreateRemoteTMenuSchedule::handle(Row row) {
-  co_return co_await repository_->createTMenuSchedule(std::move(row));
-}
+TimePriceWrites::TimePriceWrites(std::shared_ptr<CatalogueRepository> repository)
+    : NewIdRowWrites(repository, "s_time_price"),
+      keptRows_(std::move(repository), QStringLiteral("s_time_price"), nullptr, kCatalogueChanges) {}
 
-QCoro::Task<bool> UpdateRemoteTMenuSchedule::handle(Row values, QString id) {
-  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("t_menu_schedule"));
-}
-
-QCoro::Task<std::optional<STimePrice>> CreateRemoteSTimePrice::handle(Row row) {
-  co_return co_await repository_->createSTimePrice(std::move(row));
-}
-
-UpdateRemoteSTimePrice::UpdateRemoteSTimePrice(std::shared_ptr<CatalogueRepository> repository)
-    : CatalogueWrite(repository),
-      rows_(repository, QStringLiteral("s_time_price"), nullptr, TableBody{.changeTime = false}) {}
-
-QCoro::Task<bool> UpdateRemoteSTimePrice::handle(Row values, QString id) {
+QCoro::Task<bool> TimePriceWrites::update(Row values, QString id) const {
   const QString readAt = TableRows::changeTimeOf(values);
   co_return (co_await change(std::move(values), std::move(id), readAt)).ok;
 }
 
-QCoro::Task<RowWriteOutcome> UpdateRemoteSTimePrice::change(Row values, QString id, QString readAt) {
-  co_return co_await rows_.change(std::move(values), std::move(id), std::move(readAt));
+QCoro::Task<RowWriteOutcome> TimePriceWrites::change(Row values, QString id, QString readAt) const {
+  co_return co_await keptRows_.change(std::move(values), std::move(id), std::move(readAt));
 }
 
-QCoro::Task<std::optional<TTimePriceAp>> CreateRemoteTTimePriceAp::handle(Row row) {
-  co_return co_await repository_->createTimePriceAp(std::move(row));
+TimePricePointWrites::TimePricePointWrites(std::shared_ptr<CatalogueRepository> repository)
+    : NewIdRowWrites(std::move(repository), "t_time_price_ap") {}
+
+QCoro::Task<> TimePricePointWrites::remove(QString id) const {
+  throwCatalogueFailure(co_await rows_.remove(std::move(id)));
 }
 
-QCoro::Task<> DeleteRemoteSTimePriceAp::handle(QString id) {
-  co_await repository_->deleteRemoteRow(std::move(id), QStringLiteral("t_time_price_ap"));
-}
-
-QCoro::Task<> DeleteLocalSTimePriceAp::handle(QString id) {
-  co_await repository_->deleteLocalRow(std::move(id), QStringLiteral("t_time_price_ap"));
+QCoro::Task<> TimePricePointWrites::removeLocally(QString id) const {
+  co_await repository_->deleteLocalRow(std::move(id), rows_.table());
 }

@@ -18,170 +18,130 @@
 
 class CatalogueRepository;
 
-// The catalogue editors' writes. Rows go to the back office only and come
-// back by the pull; the two local writes change the local copy at once so
-// that an editor shows the change before the next pull. Each class is one
-// operation over the repository facade with its fixed table.
-class CatalogueWrite {
+// The catalogue editors' writes, each table's through the shared table
+// writes. A row goes as its editor built it (a new row of the menus,
+// schedules and pictures with an id of the terminal's making) and comes back
+// by the pull; the two local writes change the local copy at once so that an
+// editor shows the change before the next pull. A refused change or create
+// is false or none where its editor words the failure itself, and thrown
+// where the editor's step fails with the server's words.
+class CatalogueTableWrites {
  public:
-  explicit CatalogueWrite(std::shared_ptr<CatalogueRepository> repository) : repository_(std::move(repository)) {}
+  CatalogueTableWrites(std::shared_ptr<CatalogueRepository> repository, const char* table, TableBody body);
 
  protected:
   std::shared_ptr<CatalogueRepository> repository_;
-};
-
-// --- stop list ---
-class CreateRemoteStopList : public CatalogueWrite {
- public:
-  using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<SStopList> handle(SStopList row);
-};
-class UpdateRemoteStopList : public CatalogueWrite {
- public:
-  using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<> handle(Row values, QString id);
-};
-
-// --- modifier groups and their links to items ---
-class CreateRemoteModifierGroup : public CatalogueWrite {
- public:
-  using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<SModifier> handle(SModifier group);
-};
-class UpdateRemoteModifierGroup : public CatalogueWrite {
- public:
-  explicit UpdateRemoteModifierGroup(std::shared_ptr<CatalogueRepository> repository);
-  QCoro::Task<> handle(Row values, QString id);
-  // As handle, with the server's own words when it refused. `readAt` is the
-  // change time of the group as read: the venue's server refuses the change
-  // when another terminal changed the group since.
-  QCoro::Task<RowWriteOutcome> change(Row values, QString id, QString readAt = {});
-  // The change time of the group in the local copy; empty when it holds none.
-  QCoro::Task<QString> readTime(QString id);
-
- private:
   TableRows rows_;
 };
-class CreateRemoteModifier : public CatalogueWrite {
+
+// A catalogue table whose new rows take an id of the terminal's making.
+template <typename Record>
+class NewIdRowWrites : public CatalogueTableWrites {
  public:
-  using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<SModifierItem> handle(SModifierItem link);
+  NewIdRowWrites(std::shared_ptr<CatalogueRepository> repository, const char* table);
+  // None when the server did not store the row.
+  QCoro::Task<std::optional<Record>> create(Row row) const;
 };
-// A link is marked deleted on the back office, never removed.
-class DeleteRemoteModifierItem : public CatalogueWrite {
+
+// The stock rows of the items (s_stop_list).
+class StopListWrites : public CatalogueTableWrites {
  public:
-  using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<> handle(QString linkId);
+  explicit StopListWrites(std::shared_ptr<CatalogueRepository> repository);
+  QCoro::Task<SStopList> create(SStopList row) const;
+  QCoro::Task<> update(Row values, QString id) const;
 };
-class DeleteLocalModifierItem : public CatalogueWrite {
+
+// The modifier groups and their modifiers (s_modifier).
+class ModifierGroupWrites : public CatalogueTableWrites {
  public:
-  using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<> handle(QString linkId);
+  explicit ModifierGroupWrites(std::shared_ptr<CatalogueRepository> repository);
+  QCoro::Task<SModifier> create(SModifier group) const;
+  QCoro::Task<> update(Row values, QString id) const;
+  // As update, with the server's own words when it refused; the stored row
+  // is kept in the local copy. `readAt` is the change time of the group as
+  // read: the venue's server refuses the change when another terminal changed
+  // the group since.
+  QCoro::Task<RowWriteOutcome> change(Row values, QString id, QString readAt = {}) const;
+  // The change time of the group in the local copy; empty when it holds none.
+  QCoro::Task<QString> readTime(QString id) const;
+
+ private:
+  TableRows keptRows_;
 };
-class SModifierItemActions : public CatalogueWrite {
+
+// The links of modifier groups to items and categories (s_modificator_s_items).
+// A link is marked deleted, never removed.
+class ModifierLinkWrites : public CatalogueTableWrites {
  public:
-  using CatalogueWrite::CatalogueWrite;
+  explicit ModifierLinkWrites(std::shared_ptr<CatalogueRepository> repository);
+  QCoro::Task<SModifierItem> create(SModifierItem link) const;
+  QCoro::Task<> remove(QString linkId) const;
+  QCoro::Task<> removeLocally(QString linkId) const;
   // All links in one request; nothing is sent for an empty list.
-  QCoro::Task<> updateMultipleRemoteModiferItem(Rows links);
+  QCoro::Task<> updateMany(Rows links) const;
 };
 
-// --- pictures ---
-class CreateRemotePictures : public CatalogueWrite {
+class PictureWrites : public NewIdRowWrites<SPicture> {
  public:
-  using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<std::optional<SPicture>> handle(Row row);
-};
-class UpdateRemotePictures : public CatalogueWrite {
- public:
-  using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<> handle(Row values, QString id);
-};
-class DeleteRemotePictures : public CatalogueWrite {
- public:
-  using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<> handle(QString id);
+  explicit PictureWrites(std::shared_ptr<CatalogueRepository> repository);
+  QCoro::Task<> update(Row values, QString id) const;
+  QCoro::Task<> remove(QString id) const;
 };
 
-// --- menus, their entries and schedules ---
-class CreateRemoteMenu : public CatalogueWrite {
+// The menus (s_menu); a stored change is kept in the local copy.
+class MenuWrites : public NewIdRowWrites<SMenu> {
  public:
-  using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<std::optional<SMenu>> handle(Row row);
-};
-class UpdateRemoteSMenu : public CatalogueWrite {
- public:
-  explicit UpdateRemoteSMenu(std::shared_ptr<CatalogueRepository> repository);
+  explicit MenuWrites(std::shared_ptr<CatalogueRepository> repository);
   // False when the server refused the write.
-  QCoro::Task<bool> handle(Row values, QString id);
-  // As handle, from a menu read at `readAt`: the venue's server refuses it
+  QCoro::Task<bool> update(Row values, QString id) const;
+  // As update, from a menu read at `readAt`: the venue's server refuses it
   // when another terminal changed the menu since. The server's own words
   // when refused.
-  QCoro::Task<RowWriteOutcome> change(Row values, QString id, QString readAt);
+  QCoro::Task<RowWriteOutcome> change(Row values, QString id, QString readAt) const;
   // The change time of the menu in the local copy; empty when it holds none.
-  QCoro::Task<QString> readTime(QString id);
+  QCoro::Task<QString> readTime(QString id) const;
 
  private:
-  TableRows rows_;
-};
-class CreateRemoteTMenuItem : public CatalogueWrite {
- public:
-  using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<std::optional<TMenuItem>> handle(Row row);
-};
-class UpdateRemoteTMenuItems : public CatalogueWrite {
- public:
-  using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<> handle(Row values, QString id);
-};
-class DeleteRemoteTMenuItem : public CatalogueWrite {
- public:
-  using CatalogueWrite::CatalogueWrite;
-  // False when the back office refused the write.
-  QCoro::Task<bool> handle(QString id);
-};
-class CreateRemoteTMenuSchedule : public CatalogueWrite {
- public:
-  using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<std::optional<TMenuShedule>> handle(Row row);
-};
-class UpdateRemoteTMenuSchedule : public CatalogueWrite {
- public:
-  using CatalogueWrite::CatalogueWrite;
-  // False when the back office refused the write.
-  QCoro::Task<bool> handle(Row values, QString id);
+  TableRows keptRows_;
 };
 
-// --- time prices and their sales points ---
-class CreateRemoteSTimePrice : public CatalogueWrite {
+// A menu's entries (t_menu_items).
+class MenuEntryWrites : public NewIdRowWrites<TMenuItem> {
  public:
-  using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<std::optional<STimePrice>> handle(Row row);
+  explicit MenuEntryWrites(std::shared_ptr<CatalogueRepository> repository);
+  QCoro::Task<> update(Row values, QString id) const;
+  // False when the back office refused the write.
+  QCoro::Task<bool> remove(QString id) const;
 };
-class UpdateRemoteSTimePrice : public CatalogueWrite {
+
+// A menu's links to its schedules (t_menu_schedule).
+class MenuScheduleWrites : public NewIdRowWrites<TMenuShedule> {
  public:
-  explicit UpdateRemoteSTimePrice(std::shared_ptr<CatalogueRepository> repository);
+  explicit MenuScheduleWrites(std::shared_ptr<CatalogueRepository> repository);
+  // False when the back office refused the write.
+  QCoro::Task<bool> update(Row values, QString id) const;
+};
+
+// The schedules of time prices (s_time_price); a stored change is kept in
+// the local copy.
+class TimePriceWrites : public NewIdRowWrites<STimePrice> {
+ public:
+  explicit TimePriceWrites(std::shared_ptr<CatalogueRepository> repository);
   // False when the server did not store the change. The row's `dtedit` is
   // the time it was read at, which the venue's server checks.
-  QCoro::Task<bool> handle(Row values, QString id);
-  // As handle, with the server's own words when refused.
-  QCoro::Task<RowWriteOutcome> change(Row values, QString id, QString readAt);
+  QCoro::Task<bool> update(Row values, QString id) const;
+  // As update, with the server's own words when refused.
+  QCoro::Task<RowWriteOutcome> change(Row values, QString id, QString readAt) const;
 
  private:
-  TableRows rows_;
+  TableRows keptRows_;
 };
-class CreateRemoteTTimePriceAp : public CatalogueWrite {
+
+// A schedule's sales points (t_time_price_ap).
+class TimePricePointWrites : public NewIdRowWrites<TTimePriceAp> {
  public:
-  using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<std::optional<TTimePriceAp>> handle(Row row);
-};
-class DeleteRemoteSTimePriceAp : public CatalogueWrite {
- public:
-  using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<> handle(QString id);
-};
-// Removes the local row itself.
-class DeleteLocalSTimePriceAp : public CatalogueWrite {
- public:
-  using CatalogueWrite::CatalogueWrite;
-  QCoro::Task<> handle(QString id);
+  explicit TimePricePointWrites(std::shared_ptr<CatalogueRepository> repository);
+  QCoro::Task<> remove(QString id) const;
+  // Removes the local row itself.
+  QCoro::Task<> removeLocally(QString id) const;
 };

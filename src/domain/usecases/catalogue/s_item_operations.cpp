@@ -4,7 +4,9 @@
 
 SItemOperations::SItemOperations(std::shared_ptr<CatalogueRepository> repository)
     : repository_(std::move(repository)),
-      rows_(repository_, QString::fromLatin1(SItem::table), nullptr, TableBody{.changeTime = false}) {}
+      rows_(repository_, QString::fromLatin1(SItem::table), nullptr, TableBody{.changeTime = false}),
+      sent_(repository_, QString::fromLatin1(SItem::table), nullptr,
+            TableBody{.asBuilt = true, .keepLocally = false}) {}
 
 QCoro::Task<std::optional<SItem>> SItemOperations::getItemById(QString id) { return repository_->getItemById(id); }
 QCoro::Task<std::vector<SItem>> SItemOperations::getItemsByParentId(QString parentId) {
@@ -52,7 +54,7 @@ QCoro::Task<std::optional<SItem>> SItemOperations::createItem(Row row) {
 }
 
 QCoro::Task<bool> SItemOperations::updateItem(Row values, QString id) {
-  co_return co_await repository_->updateRemoteRow(std::move(values), std::move(id), QStringLiteral("s_items"));
+  co_return (co_await sent_.change(std::move(values), std::move(id), QString())).ok;
 }
 
 QCoro::Task<RowWriteOutcome> SItemOperations::changeItem(Row values, QString id, QString readAt) {
@@ -60,5 +62,5 @@ QCoro::Task<RowWriteOutcome> SItemOperations::changeItem(Row values, QString id,
 }
 
 QCoro::Task<> SItemOperations::updateItems(Rows rows) {
-  co_await repository_->updateMultipleRemoteRows(std::move(rows), QStringLiteral("s_items"));
+  storedOrThrow(co_await sent_.updateMany(std::move(rows)));
 }

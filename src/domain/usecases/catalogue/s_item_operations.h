@@ -57,4 +57,6 @@ class SItemOperations {
   std::shared_ptr<CatalogueRepository> repository_;
   // The editors send the changed columns only and no change time of their own.
   TableRows rows_;
+  // The rows as their writers built them, home with the next pull.
+  TableRows sent_;
 };

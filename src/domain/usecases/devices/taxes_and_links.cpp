@@ -1,7 +1,10 @@
 #include "domain/usecases/devices/taxes_and_links.h"
 
-#include "data/repositories/devices_repository.h"
+#include <exception>
+
 #include "data/db/local_rows.h"
+#include "data/repositories/devices_repository.h"
+#include "domain/tables/table_writes.h"
 
 namespace {
 
@@ -15,6 +18,13 @@ Row markDeleted(Json value) {
   Row row = Json::object();
   row["mark_deleted"] = std::move(value);
   return row;
+}
+
+// The links go as they are built and come home with the next pull.
+std::shared_ptr<const TableRows> linkRows(std::shared_ptr<DevicesRepository> repository,
+                                          const QString& table) {
+  return std::make_shared<const TableRows>(std::move(repository), table, nullptr,
+                                           TableBody{.asBuilt = true, .keepLocally = false});
 }
 
 }  // namespace
@@ -52,7 +62,8 @@ QCoro::Task<SNDSType> TaxesAndFeesOperations::create(SNDSType type) {
   co_return SNDSType::fromJson(stored);
 }
 
-TTaxOperations::TTaxOperations(std::shared_ptr<DevicesRepository> repository) : repository_(std::move(repository)) {}
+TTaxOperations::TTaxOperations(std::shared_ptr<DevicesRepository> repository)
+    : repository_(std::move(repository)), rows_(linkRows(repository_, kTTax)) {}
 
 QCoro::Task<std::vector<TTax>> TTaxOperations::getLocal(QString itemId) {
   return repository_->getLocalTTaxByItemId(std::move(itemId));
@@ -64,7 +75,13 @@ QCoro::Task<TTax> TTaxOperations::create(Row link) {
 }
 
 QCoro::Task<bool> TTaxOperations::remove(QString tTaxId) {
-  return repository_->updateRemoteRow(markDeleted(1), std::move(tTaxId), kTTax);
+  co_return (co_await rows_->change(markDeleted(1), std::move(tTaxId), QString())).ok;
+}
+
+QCoro::Task<bool> TTaxOperations::deleteLink(QString tTaxId) {
+  const RowWriteOutcome outcome = co_await rows_->remove(std::move(tTaxId));
+  if (outcome.failure) std::rethrow_exception(outcome.failure);
+  co_return outcome.ok;
 }
 
 TTaxRelationsOperations::TTaxRelationsOperations(std::shared_ptr<DevicesRepository> repository)
@@ -82,7 +99,7 @@ QCoro::Task<TItemPrinters> GetLocalItemPrinters::getItemsPrintersByItemId(QStrin
 }
 
 TItemPrinterActions::TItemPrinterActions(std::shared_ptr<DevicesRepository> repository)
-    : repository_(std::move(repository)) {}
+    : repository_(std::move(repository)), rows_(linkRows(repository_, kItemPrinters)) {}
 
 QCoro::Task<std::vector<TItemPrinter>> TItemPrinterActions::getLocalItemsPrintersByItemId(QString itemId) {
   const TItemPrinters links = co_await repository_->getItemsPrintersByItemId(std::move(itemId));
@@ -103,9 +120,9 @@ QCoro::Task<TItemPrinter> TItemPrinterActions::create(Row link) {
 }
 
 QCoro::Task<bool> TItemPrinterActions::update(Row values, QString linkId) {
-  return repository_->updateRemoteRow(std::move(values), std::move(linkId), kItemPrinters);
+  co_return (co_await rows_->change(std::move(values), std::move(linkId), QString())).ok;
 }
 
 QCoro::Task<bool> TItemPrinterActions::remove(QString linkId) {
-  return repository_->updateRemoteRow(markDeleted("1"), std::move(linkId), kItemPrinters);
+  co_return (co_await rows_->change(markDeleted("1"), std::move(linkId), QString())).ok;
 }

@@ -13,6 +13,7 @@
 #include "data/models/t_links.h"
 
 class DevicesRepository;
+class TableRows;
 
 class TaxesAndFeesOperations {
  public:
@@ -37,9 +38,13 @@ class TTaxOperations {
   QCoro::Task<TTax> create(Row link);
   // Marks the link deleted with the number 1.
   QCoro::Task<bool> remove(QString tTaxId);
+  // Deletes the link by the delete route, as the category editor does;
+  // false when the back office refused it, a failure to reach it thrown.
+  QCoro::Task<bool> deleteLink(QString tTaxId);
 
  private:
   std::shared_ptr<DevicesRepository> repository_;
+  std::shared_ptr<const TableRows> rows_;
 };
 
 class TTaxRelationsOperations {
@@ -72,4 +77,5 @@ class TItemPrinterActions {
 
  private:
   std::shared_ptr<DevicesRepository> repository_;
+  std::shared_ptr<const TableRows> rows_;
 };

@@ -135,7 +135,10 @@ QCoro::Task<SObject> SObjectOperations::update(Row values, QString id) {
 }
 
 QCoro::Task<> SObjectOperations::updateMultipleObjects(Rows rows) {
-  storedOrThrow(co_await floorRows(repository_, kTables).updateMany(std::move(rows)));
+  // Tables moved on the floor stand where they were put at once, before the
+  // next pull.
+  const TableRows moved(repository_, kTables, nullptr, TableBody{.asBuilt = true});
+  storedOrThrow(co_await moved.updateMany(std::move(rows)));
 }
 
 QCoro::Task<bool> SObjectOperations::remove(QString id) {

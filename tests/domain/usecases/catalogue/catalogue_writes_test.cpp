@@ -61,48 +61,48 @@ TEST_F(CatalogueWritesTest, EachEditReachesTheTableApiWithItsFixedTable) {
       {"updateItems",
        [](auto r) { run(SItemOperations(r).updateItems({Json{{"id", "2000"}, {"sortindex", "3"}}, Json{{"id", "2001"}}})); },
        "PUT", "/update", "s_items"},
-      {"CreateRemoteStopList", [](auto r) { run(CreateRemoteStopList(r).handle(SStopList::fromJson(Json{{"menu_item_id", "2000"}}))); },
+      {"a stock row created", [](auto r) { run(StopListWrites(r).create(SStopList::fromJson(Json{{"menu_item_id", "2000"}}))); },
        "POST", "/create", "s_stop_list"},
-      {"UpdateRemoteStopList", [&](auto r) { run(UpdateRemoteStopList(r).handle(changes, "1")); }, "PUT", "/update",
+      {"a stock row changed", [&](auto r) { run(StopListWrites(r).update(changes, "1")); }, "PUT", "/update",
        "s_stop_list"},
-      {"CreateRemoteModifierGroup",
-       [](auto r) { run(CreateRemoteModifierGroup(r).handle(SModifier::fromJson(Json{{"id", "77"}, {"isgroup", "1"}}))); },
+      {"a modifier group created",
+       [](auto r) { run(ModifierGroupWrites(r).create(SModifier::fromJson(Json{{"id", "77"}, {"isgroup", "1"}}))); },
        "POST", "/create", "s_modifier"},
-      {"UpdateRemoteModifierGroup", [&](auto r) { run(UpdateRemoteModifierGroup(r).handle(changes, "1")); }, "PUT",
+      {"a modifier group changed", [&](auto r) { run(ModifierGroupWrites(r).update(changes, "1")); }, "PUT",
        "/update", "s_modifier"},
-      {"CreateRemoteModifier",
-       [](auto r) { run(CreateRemoteModifier(r).handle(SModifierItem::fromJson(Json{{"id", "0"}, {"itemid", "2000"}}))); },
+      {"a modifier link created",
+       [](auto r) { run(ModifierLinkWrites(r).create(SModifierItem::fromJson(Json{{"id", "0"}, {"itemid", "2000"}}))); },
        "POST", "/create", "s_modificator_s_items"},
-      {"DeleteRemoteModifierItem", [](auto r) { run(DeleteRemoteModifierItem(r).handle("1")); }, "PUT", "/update",
+      {"a modifier link removed", [](auto r) { run(ModifierLinkWrites(r).remove("1")); }, "PUT", "/update",
        "s_modificator_s_items"},
       {"updateMultipleRemoteModiferItem",
-       [](auto r) { run(SModifierItemActions(r).updateMultipleRemoteModiferItem({Json{{"id", "700"}, {"sortindex", "2"}}})); },
+       [](auto r) { run(ModifierLinkWrites(r).updateMany({Json{{"id", "700"}, {"sortindex", "2"}}})); },
        "PUT", "/update", "s_modificator_s_items"},
-      {"CreateRemotePictures", [](auto r) { run(CreateRemotePictures(r).handle(Json{{"name", "a.png"}})); }, "POST",
+      {"a picture created", [](auto r) { run(PictureWrites(r).create(Json{{"name", "a.png"}})); }, "POST",
        "/create", "s_pictures"},
-      {"UpdateRemotePictures", [&](auto r) { run(UpdateRemotePictures(r).handle(changes, "1")); }, "PUT", "/update",
+      {"a picture changed", [&](auto r) { run(PictureWrites(r).update(changes, "1")); }, "PUT", "/update",
        "s_pictures"},
-      {"DeleteRemotePictures", [](auto r) { run(DeleteRemotePictures(r).handle("1")); }, "PUT", "/delete", "s_pictures"},
-      {"CreateRemoteMenu", [](auto r) { run(CreateRemoteMenu(r).handle(Json{{"name", "Lunch"}})); }, "POST", "/create",
+      {"a picture deleted", [](auto r) { run(PictureWrites(r).remove("1")); }, "PUT", "/delete", "s_pictures"},
+      {"a menu created", [](auto r) { run(MenuWrites(r).create(Json{{"name", "Lunch"}})); }, "POST", "/create",
        "s_menu"},
-      {"UpdateRemoteSMenu", [&](auto r) { run(UpdateRemoteSMenu(r).handle(changes, "1")); }, "PUT", "/update", "s_menu"},
-      {"CreateRemoteTMenuItem", [](auto r) { run(CreateRemoteTMenuItem(r).handle(Json{{"menuid", "1"}})); }, "POST",
+      {"a menu changed", [&](auto r) { run(MenuWrites(r).update(changes, "1")); }, "PUT", "/update", "s_menu"},
+      {"a menu entry created", [](auto r) { run(MenuEntryWrites(r).create(Json{{"menuid", "1"}})); }, "POST",
        "/create", "t_menu_items"},
-      {"UpdateRemoteTMenuItems", [&](auto r) { run(UpdateRemoteTMenuItems(r).handle(changes, "1")); }, "PUT", "/update",
+      {"a menu entry changed", [&](auto r) { run(MenuEntryWrites(r).update(changes, "1")); }, "PUT", "/update",
        "t_menu_items"},
-      {"DeleteRemoteTMenuItem", [](auto r) { run(DeleteRemoteTMenuItem(r).handle("1")); }, "PUT", "/delete",
+      {"a menu entry deleted", [](auto r) { run(MenuEntryWrites(r).remove("1")); }, "PUT", "/delete",
        "t_menu_items"},
-      {"CreateRemoteTMenuSchedule", [](auto r) { run(CreateRemoteTMenuSchedule(r).handle(Json{{"s_menu_id", "1"}})); },
+      {"a menu schedule link created", [](auto r) { run(MenuScheduleWrites(r).create(Json{{"s_menu_id", "1"}})); },
        "POST", "/create", "t_menu_schedule"},
-      {"UpdateRemoteTMenuSchedule", [&](auto r) { run(UpdateRemoteTMenuSchedule(r).handle(changes, "1")); }, "PUT",
+      {"a menu schedule link changed", [&](auto r) { run(MenuScheduleWrites(r).update(changes, "1")); }, "PUT",
        "/update", "t_menu_schedule"},
-      {"CreateRemoteSTimePrice", [](auto r) { run(CreateRemoteSTimePrice(r).handle(Json{{"name", "Brunch"}})); }, "POST",
+      {"a schedule created", [](auto r) { run(TimePriceWrites(r).create(Json{{"name", "Brunch"}})); }, "POST",
        "/create", "s_time_price"},
-      {"UpdateRemoteSTimePrice", [&](auto r) { run(UpdateRemoteSTimePrice(r).handle(changes, "1")); }, "PUT", "/update",
+      {"a schedule changed", [&](auto r) { run(TimePriceWrites(r).update(changes, "1")); }, "PUT", "/update",
        "s_time_price"},
-      {"CreateRemoteTTimePriceAp", [](auto r) { run(CreateRemoteTTimePriceAp(r).handle(Json{{"timepriceid", "1"}})); },
+      {"a schedule sales point created", [](auto r) { run(TimePricePointWrites(r).create(Json{{"timepriceid", "1"}})); },
        "POST", "/create", "t_time_price_ap"},
-      {"DeleteRemoteSTimePriceAp", [](auto r) { run(DeleteRemoteSTimePriceAp(r).handle("1")); }, "PUT", "/delete",
+      {"a schedule sales point removed", [](auto r) { run(TimePricePointWrites(r).remove("1")); }, "PUT", "/delete",
        "t_time_price_ap"},
   };
   for (const WriteCase& c : cases) {
@@ -124,18 +124,18 @@ TEST_F(CatalogueWritesTest, UpdatesCarryTheRowIdAndRemovingALinkOnlyMarksIt) {
 
   const QString link = json::text(account->rows("s_modificator_s_items")[0], "id");
   insertLocal("s_modificator_s_items", Json{{"id", json::utf8(link)}, {"mark_deleted", "0"}});
-  run(DeleteRemoteModifierItem(catalogue).handle(link));
+  run(ModifierLinkWrites(catalogue).remove(link));
   EXPECT_EQ(tableRequests().back().json()["data"], (Json{{"mark_deleted", "1"}, {"id", json::utf8(link)}}));
   EXPECT_EQ(json::text(account->rows("s_modificator_s_items", "id = '" + link + "'")[0], "mark_deleted"), "1");
   // The local link stays live until the next pull, unless the local mark is set too.
   EXPECT_EQ(localCount("s_modificator_s_items", "mark_deleted = '0' AND id = '" + link + "'"), 1);
-  run(DeleteLocalModifierItem(catalogue).handle(link));
+  run(ModifierLinkWrites(catalogue).removeLocally(link));
   EXPECT_EQ(localCount("s_modificator_s_items", "mark_deleted = '1' AND id = '" + link + "'"), 1);
 }
 
 TEST_F(CatalogueWritesTest, EmptyUpdateListsSendNothing) {
   run(SItemOperations(catalogue).updateItems({}));
-  run(SModifierItemActions(catalogue).updateMultipleRemoteModiferItem({}));
+  run(ModifierLinkWrites(catalogue).updateMany({}));
   run(SObjectOperations(venue).updateMultipleObjects({}));
   EXPECT_TRUE(run(EmployeeRowChanges(staff).updateRemoteEmployees(Json{{"mark_deleted", "1"}}, {})).empty());
   EXPECT_TRUE(run(EmployeeRowChanges(staff).updateRemoteEmployees(Json::object(), {"1"})).empty());
@@ -148,22 +148,22 @@ TEST_F(CatalogueWritesTest, TypedCreatorsReturnTheStoredRecord) {
   ASSERT_TRUE(item.has_value());
   EXPECT_EQ(item->id, "777");
   EXPECT_EQ(item->name, "Pie");
-  const auto menu = run(CreateRemoteMenu(catalogue).handle(Json{{"id", "5"}, {"name", "Brunch"}}));
+  const auto menu = run(MenuWrites(catalogue).create(Json{{"id", "5"}, {"name", "Brunch"}}));
   ASSERT_TRUE(menu.has_value());
   EXPECT_NE(menu->id, "5");
   EXPECT_EQ(account->rows("s_menu", "id = '" + menu->id + "'").size(), 1u);
 
   // A reply without the stored row gives none, as does a refused row.
   server.reply("/api/v1.9/create", Json{{"message", "success"}});
-  EXPECT_FALSE(run(CreateRemoteSTimePrice(catalogue).handle(Json{{"name", "Late"}})).has_value());
+  EXPECT_FALSE(run(TimePriceWrites(catalogue).create(Json{{"name", "Late"}})).has_value());
   server.reply("/api/v1.9/create", Json{{"error", "500"}, {"message", "refused"}});
   EXPECT_FALSE(run(SItemOperations(catalogue).createItem(Json{{"id", "778"}})).has_value());
 }
 
 TEST_F(CatalogueWritesTest, RemovingASalesPointFromATimePriceDeletesBothCopies) {
   insertLocal("t_time_price_ap", Json{{"id", "1"}, {"timepriceid", "1"}, {"idautomatedpoint", "1"}});
-  run(DeleteRemoteSTimePriceAp(catalogue).handle("1"));
-  run(DeleteLocalSTimePriceAp(catalogue).handle("1"));
+  run(TimePricePointWrites(catalogue).remove("1"));
+  run(TimePricePointWrites(catalogue).removeLocally("1"));
   EXPECT_EQ(json::text(account->rows("t_time_price_ap", "id = '1'")[0], "mark_deleted"), "1");
   EXPECT_EQ(localCount("t_time_price_ap"), 0);
 }

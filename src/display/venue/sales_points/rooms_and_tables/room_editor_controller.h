@@ -13,6 +13,7 @@
 #include "core/clock.h"
 #include "core/values/application_right_model.h"
 #include "display/venue/sales_points/rooms_and_tables/room_blocs.h"
+#include "display/venue/venue_page_ports.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_editor.h"
 #include "ui_kit/forms/form_machine.h"
@@ -36,16 +37,12 @@ struct RoomTableRow {
   bool operator==(const RoomTableRow&) const = default;
 };
 
-struct RoomEditorServices {
+struct RoomEditorServices : VenuePagePorts {
   // The run's own machines, which the "Rooms and tables" tabs hear too.
   std::shared_ptr<AddEditRoomBloc> bloc;
   // The table page's machine: its writes make the table list read again.
   std::shared_ptr<AddEditTableBloc> tables;
   std::shared_ptr<Clock> clock;
-  Navigator* navigator = nullptr;
-  std::shared_ptr<AccessPinPort> accessPin;
-  KitDialogHostLookup dialogs;
-  std::function<void(const QString& text)> snack;
 };
 
 // The room page ("/add-edit-room"): the room's title and, once the room is

@@ -12,6 +12,7 @@
 
 #include "core/values/application_right_model.h"
 #include "display/venue/sales_points/rooms_and_tables/table_bloc.h"
+#include "display/venue/venue_page_ports.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_editor.h"
 #include "ui_kit/forms/form_machine.h"
@@ -19,13 +20,9 @@
 class AccessPinPort;
 class Navigator;
 
-struct TableEditorServices {
+struct TableEditorServices : VenuePagePorts {
   // The run's own machine, which the room pages hear too.
   std::shared_ptr<AddEditTableBloc> bloc;
-  Navigator* navigator = nullptr;
-  std::shared_ptr<AccessPinPort> accessPin;
-  KitDialogHostLookup dialogs;
-  std::function<void(const QString& text)> snack;
   // The names of the room's other live tables (room, this table's id); none
   // checks nothing.
   std::function<QCoro::Task<QStringList>(QString roomId, QString tableId)> otherNames;

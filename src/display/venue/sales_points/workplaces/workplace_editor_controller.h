@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display/venue/sales_points/workplaces/workplace_blocs.h"
+#include "display/venue/venue_page_ports.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_editor.h"
 #include "ui_kit/forms/form_machine.h"
@@ -17,15 +18,11 @@
 class AccessPinPort;
 class Navigator;
 
-struct WorkplaceEditorServices {
+struct WorkplaceEditorServices : VenuePagePorts {
   // The run's own machine, which the "Workplaces" tabs hear too.
   std::shared_ptr<AddEditWorkplaceBloc> bloc;
   // The list machine: the stored workplace with its password's code.
   std::shared_ptr<WorkplacesDashboardBloc> list;
-  Navigator* navigator = nullptr;
-  std::shared_ptr<AccessPinPort> accessPin;
-  KitDialogHostLookup dialogs;
-  std::function<void(const QString& text)> snack;
 };
 
 // The workplace editor ("/add-edit-workplace"): title, login and password

@@ -1,0 +1,32 @@
+#include "display/venue/venue_page_setup.h"
+
+#include "core/async/guarded.h"
+#include "display/venue/venue_logging.h"
+#include "domain/navigation/side_drawer.h"
+#include "domain/navigation/work_routes.h"
+
+VenuePagePorts venuePagePortsOf(ScreenPorts& ports, ScreenPorts::SnackKind kind, int snackMs) {
+  VenuePagePorts shell;
+  shell.navigator = &ports.navigator();
+  shell.accessPin = venueAccessPin(ports);
+  shell.dialogs = ports.dialogHostLookup();
+  shell.snack = [&ports, kind, snackMs](const QString& text) { ports.showSnackBar(text, snackMs, kind); };
+  return shell;
+}
+
+std::shared_ptr<AccessPinPort> venueAccessPin(ScreenPorts& ports) {
+  // The shell's check outlives every page; the pages only borrow it.
+  return std::shared_ptr<AccessPinPort>(&ports.accessPin(), [](AccessPinPort*) {});
+}
+
+std::function<void()> venueMenuButton(ScreenPorts& ports) {
+  return [&ports] {
+    if (ports.edition().menu == EditionMenu::vantorMenu) {
+      const VantorMenuEmployeeRouteArgs menu = VantorMenuEmployeeRouteArgs::withParts(true, false);
+      spawnGuarded([&ports, menu]() -> QCoro::Task<> { co_await ports.navigator().replace(routeTo(menu)); },
+                   lcDisplayVenue(), QStringLiteral("VenueScreens"), QStringLiteral("menu"));
+      return;
+    }
+    if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+  };
+}
