@@ -305,7 +305,6 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
   double discountLeft = cash.cashDiscountSum;
   double beyondLeft = beyondDiscount;
   double unlabelledLeft = in.unlabelledPayments;
-  const std::vector<double> equal = SplitShares::equalWeights(count);
   for (int n = 1; n <= count; ++n) {
     const QString name = checkName(n, count);
     const bool last = n == count;
@@ -358,9 +357,9 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
     check.total = check.cardTotal = check.remaining = due;
     check.cashTotal = rSplitChecks(cashExtra + cashShare);
     check.priceDifference = discountShare != 0 ? discountShare : rSplitChecks(due - cashShare);
-    check.subtotal = SplitShares::shareOf(card.subtotal, equal, n);
     check.paid = paid > 0 ? rSplitChecks(paid + unlabelledShare) : unlabelledShare;
     check.figures = SplitShares::equalCheck(card, cardPrice.includedTaxes, cardPrice.includedFees, n, count);
+    check.subtotal = check.figures->subtotal;
     checks.put(check);
   }
 

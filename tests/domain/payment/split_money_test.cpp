@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "domain/order/split_figures.h"
 #include "domain/payment/split_money_fixture.h"
 
 namespace {
@@ -57,6 +58,20 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
         << "the checks' card figures add up to the order's";
     EXPECT_DOUBLE_EQ(cents(before.checks[0].cashTotal + before.checks[1].cashTotal), whole.cash)
         << "the checks' cash figures add up to the order's";
+    // What a check's panel shows adds up to its total as shown.
+    for (const SplitCheck& check : before.checks) {
+      ASSERT_TRUE(check.figures) << check.name.toStdString();
+      const CheckFigures& f = *check.figures;
+      double added = 0;
+      for (const auto* byLabel : {&f.taxes, &f.fees}) {
+        for (const auto& [label, amount] : *byLabel) {
+          if (!SplitShares::isIncludedLabel(label)) added = cents(added + amount);
+        }
+      }
+      EXPECT_DOUBLE_EQ(cents(f.subtotal - f.discount + f.service + added + f.orderCharges), f.total)
+          << check.name.toStdString() << ": its subtotal less its discount, with its charges, is its total";
+      EXPECT_DOUBLE_EQ(f.total, check.cardTotal) << check.name.toStdString();
+    }
     // An equal check's shares are rounded apart: its cash discount is what
     // its card share leaves over its cash share, so that neither paper owes a cent.
     for (const SplitCheck& check : c.bySeats ? std::vector<SplitCheck>{} : before.checks) {
