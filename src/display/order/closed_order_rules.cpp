@@ -1,5 +1,6 @@
 #include "display/order/closed_order_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/json/json.h"
@@ -83,23 +84,34 @@ Summary summary(const AOrder& order, const std::map<QString, double>& includedTa
   if (header.totalsum != header.subtotal) {
     made.rows.push_back({closedOrderText(u"orderOrderCheckoutScreenSubtotal"), header.subtotal});
   }
+  // The lines' own discounts, without the order discount's share on them.
   double lineAmounts = 0;
   double linePercents = 0;
   for (const TOrder& line : order.tOrders) {
+    lineAmounts = DecimalExtension::correct(lineAmounts + line.discountamount);
     if (line.discountpercent > 0) {
-      linePercents += line.discountsum;
-    } else {
-      lineAmounts += line.discountamount;
+      linePercents = DecimalExtension::correct(
+          linePercents +
+          DecimalExtension::correct((line.sum - line.discountamount) * line.discountpercent / 100));
     }
   }
-  const double orderPercentSum = header.discountpercent > 0 ? header.discountsum : 0;
-  if (lineAmounts + linePercents != 0 || header.discountamount + orderPercentSum != 0) {
+  // A stored order holds the cash discounts its payments took in its
+  // discount amount: they are the cash discount's row, not the order's own,
+  // and the order's percent is worked out without them.
+  const double cashGiven = order.cashDiscountGiven();
+  const double ownAmount = std::max(0.0, DecimalExtension::correct(header.discountamount - cashGiven));
+  const double lineDiscounts = DecimalExtension::correct(lineAmounts + linePercents);
+  const double orderPercentSum =
+      header.discountpercent > 0
+          ? DecimalExtension::correct((header.subtotal - ownAmount - lineDiscounts) * header.discountpercent / 100)
+          : 0;
+  if (lineDiscounts != 0 || ownAmount + orderPercentSum != 0) {
     made.rows.push_back({closedOrderText(u"reportsContentDiscounts"), 0, true});
     const QString item = closedOrderText(u"itemTitle");
     const QString whole = closedOrderText(u"orderOrderScreenTitle");
     if (lineAmounts > 0) made.rows.push_back({item + QStringLiteral(" ") + currency, lineAmounts});
     if (linePercents > 0) made.rows.push_back({item + QStringLiteral(" %"), linePercents});
-    if (header.discountamount > 0) made.rows.push_back({whole + QStringLiteral(" ") + currency, header.discountamount});
+    if (ownAmount > 0) made.rows.push_back({whole + QStringLiteral(" ") + currency, ownAmount});
     if (header.discountpercent > 0) {
       made.rows.push_back(
           {whole + QStringLiteral(" ") + QString::number(header.discountpercent) + QStringLiteral(" %"), orderPercentSum});
@@ -114,7 +126,10 @@ Summary summary(const AOrder& order, const std::map<QString, double>& includedTa
   const double tips = tipsTotal(order.tOrderPriceTypes);
   if (tips != 0) made.rows.push_back({closedOrderText(u"orderOrderCheckoutScreenTips"), tips});
   if (header.serviceFeeSum > 0) made.rows.push_back({QStringLiteral("SVC"), header.serviceFeeSum});
-  if (header.cashDiscountSum > 0) made.rows.push_back({header.cashDiscountSumTitle, header.cashDiscountSum});
+  // What the payments took in cash discount; an order not paid in cash
+  // shows what its calculation gave.
+  const double cashDiscount = cashGiven > 0 ? cashGiven : header.cashDiscountSum;
+  if (cashDiscount > 0) made.rows.push_back({header.cashDiscountSumTitle, cashDiscount});
   return made;
 }
 

@@ -293,21 +293,32 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
   second.applyCashDiscount = true;
   const CalculateOrderModel cashPrice = co_await math.calc(cash, second);
 
+  const double cashWhole = rSplitChecks(cash.totalsum - cashPrice.paymentFeeSum);
+  // What the cash price differs by beyond its discount (the added taxes on
+  // the discount). A check's cash discount is what its card share leaves
+  // over its cash share less its part of that, so that each check's cash
+  // figure and cash discount add up to its card figure, cent for cent.
+  const double beyondDiscount =
+      cash.cashDiscountSum != 0 ? rSplitChecks(rSplitChecks(card.totalsum - cashWhole) - cash.cashDiscountSum) : 0;
   double cardLeft = card.totalsum;
-  double cashLeft = rSplitChecks(cash.totalsum - cashPrice.paymentFeeSum);
+  double cashLeft = cashWhole;
   double discountLeft = cash.cashDiscountSum;
+  double beyondLeft = beyondDiscount;
   double unlabelledLeft = in.unlabelledPayments;
-  const std::vector<double> equal = SplitShares::equalWeights(count);
   for (int n = 1; n <= count; ++n) {
     const QString name = checkName(n, count);
     const bool last = n == count;
     const double cardShare = last ? cardLeft : rSplitChecks(card.totalsum / count);
-    const double cashShare = last ? cashLeft : rSplitChecks(rSplitChecks(cash.totalsum - cashPrice.paymentFeeSum) / count);
-    const double discountShare = last ? discountLeft : rSplitChecks(cash.cashDiscountSum / count);
+    const double cashShare = last ? cashLeft : rSplitChecks(cashWhole / count);
+    const double beyondShare = last ? beyondLeft : rSplitChecks(beyondDiscount / count);
+    const double discountShare =
+        last ? discountLeft
+             : (cash.cashDiscountSum != 0 ? rSplitChecks(rSplitChecks(cardShare - cashShare) - beyondShare) : 0);
     const double unlabelledShare = last ? unlabelledLeft : rSplitChecks(in.unlabelledPayments / count);
     cardLeft = rSplitChecks(cardLeft - cardShare);
     cashLeft = rSplitChecks(cashLeft - cashShare);
     discountLeft = rSplitChecks(discountLeft - discountShare);
+    beyondLeft = rSplitChecks(beyondLeft - beyondShare);
     unlabelledLeft = rSplitChecks(unlabelledLeft - unlabelledShare);
 
     double cardPaid = 0;
@@ -346,9 +357,9 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
     check.total = check.cardTotal = check.remaining = due;
     check.cashTotal = rSplitChecks(cashExtra + cashShare);
     check.priceDifference = discountShare != 0 ? discountShare : rSplitChecks(due - cashShare);
-    check.subtotal = SplitShares::shareOf(card.subtotal, equal, n);
     check.paid = paid > 0 ? rSplitChecks(paid + unlabelledShare) : unlabelledShare;
     check.figures = SplitShares::equalCheck(card, cardPrice.includedTaxes, cardPrice.includedFees, n, count);
+    check.subtotal = check.figures->subtotal;
     checks.put(check);
   }
 

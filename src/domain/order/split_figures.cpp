@@ -61,7 +61,6 @@ CheckFigures SplitShares::equalCheck(const DOrder& header, const std::map<QStrin
   const std::vector<double> equal = equalWeights(count);
   const auto share = [&](double amount) { return shareOf(rSplitFigures(amount), equal, number); };
   CheckFigures check;
-  check.subtotal = share(header.subtotal);
   check.discount = share(header.discountsum);
   check.service = share(header.servicesum);
   for (const auto& [label, amount] : taxes) check.taxes[label] = share(amount);
@@ -69,6 +68,12 @@ CheckFigures SplitShares::equalCheck(const DOrder& header, const std::map<QStrin
   check.orderCharges = share(header.totalsum - (header.subtotal - header.discountsum + header.servicesum) -
                              addedOf(taxes) - addedOf(fees));
   check.total = share(header.totalsum);
+  // Each share is rounded apart: the subtotal is what the check's total
+  // leaves once its discount is given back and its charges taken off, so
+  // that the check's figures add up as shown, and the checks' subtotals
+  // still make the order's.
+  check.subtotal = rSplitFigures(rSplitFigures(check.total + check.discount) - check.service -
+                                 addedOf(check.taxes) - addedOf(check.fees) - check.orderCharges);
   return check;
 }
 

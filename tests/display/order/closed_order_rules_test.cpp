@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
 #include "display/order/closed_order_rules.h"
 
 namespace {
@@ -91,6 +92,63 @@ TEST_F(ClosedOrderRulesTest, TheTitleAndTheSummaryShowOnlyWhatTheOrderHas) {
     titles << row.title;
   }
   EXPECT_EQ(titles, QStringList({"Subtotal", "Discounts", "Order $", "VAT", "Tips"}));
+}
+
+// A closed order paid part in cash holds that payment's cash discount in its
+// discount amount and its discount sum: the summary shows it as the cash
+// discount, once, the order's percent as what the percent took, and its
+// rows add up to the total paid.
+TEST_F(ClosedOrderRulesTest, TheSummaryShowsTheCashDiscountApartAndAddsUpToTheTotal) {
+  struct Case {
+    const char* name;
+    double lineAmount;     // on the first line
+    double linePercent;    // on the second line
+    double orderPercent;
+    double cashGiven;      // the cash payment's discount row
+    std::vector<std::pair<QString, double>> rows;
+  };
+  const std::vector<Case> cases = {
+      {"order percent, half paid cash", 0, 0, 10, 0.79,
+       {{"Subtotal", 50.19}, {"Order 10 %", 5.02}, {"Cash Discount", 0.79}}},
+      {"order percent, paid by card", 0, 0, 10, 0, {{"Subtotal", 50.19}, {"Order 10 %", 5.02}}},
+      {"line discounts and the order's", 1, 20, 10, 0.5,
+       {{"Subtotal", 50.19}, {"Items $", 1}, {"Items %", 2.28}, {"Order 10 %", 4.69}, {"Cash Discount", 0.5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AOrder order;
+    TOrder first = closedOrderLine("a", "1", 1, 38.81);
+    first.discountamount = c.lineAmount;
+    TOrder second = closedOrderLine("b", "1", 1, 11.38);
+    second.discountpercent = c.linePercent;
+    order.tOrders = {first, second};
+    DOrder& header = order.dOrder;
+    header.subtotal = 50.19;
+    header.discountpercent = c.orderPercent;
+    header.discountamount = c.cashGiven;
+    double expected = header.subtotal;
+    for (const auto& [title, amount] : c.rows) {
+      if (title != QLatin1String("Subtotal")) expected = DecimalExtension::correct(expected - amount);
+    }
+    header.totalsum = expected;
+    header.discountsum = DecimalExtension::correct(header.subtotal - expected);
+    if (c.cashGiven > 0) {
+      TOrderDiscounts cash;
+      cash.discount_id = QStringLiteral("-1");
+      cash.discount_amount = c.cashGiven;
+      cash.mark_deleted = QStringLiteral("0");
+      order.tOrderDiscounts = {cash};
+    }
+    std::vector<std::pair<QString, double>> shown;
+    for (const auto& row : ClosedOrderRules::summary(order, {}, {}, QStringLiteral("$")).rows) {
+      if (!row.heading) shown.emplace_back(row.title, row.amount);
+    }
+    ASSERT_EQ(shown.size(), c.rows.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_EQ(shown[i].first.toStdString(), c.rows[i].first.toStdString());
+      EXPECT_DOUBLE_EQ(shown[i].second, c.rows[i].second) << c.rows[i].first.toStdString();
+    }
+  }
 }
 
 TEST_F(ClosedOrderRulesTest, APaymentOffersOnlyWhatIsLeftOfItAndAVoidOnlyWhileNothingIsRefunded) {

@@ -143,4 +143,44 @@ TEST(SplitSharesTest, ChecksAddUpToTheOrderAndTheLastTakesTheRemainder) {
   }
 }
 
+// Equal checks' shares are rounded one by one: each check's subtotal is what
+// its total leaves with its discount given back and its added taxes taken
+// off, so that a check's figures add up as its panel and paper show them
+// and the checks' subtotals still make the order's.
+TEST(SplitSharesTest, AnEqualCheckSubtotalIsWhatItsTotalAndDiscountLeave) {
+  struct Case {
+    const char* name;
+    double subtotal, discount, added, total;
+    int count;
+    std::vector<double> subtotals;  // check by check
+  };
+  const Case cases[] = {
+      // 45.17 / 2 rounds up, 50.19 / 2 down: 25.09 - 2.51 would be 22.58.
+      {"odd cents on both", 50.19, 5.02, 0, 45.17, 2, {25.10, 25.09}},
+      {"even figures", 40.00, 4.00, 0, 36.00, 2, {20.00, 20.00}},
+      {"an added tax", 20.01, 0, 1.61, 21.62, 2, {10.00, 10.01}},
+      {"thirds", 10.00, 1.00, 0, 9.00, 3, {3.33, 3.33, 3.34}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DOrder header = DOrder::empty();
+    header.subtotal = c.subtotal;
+    header.discountsum = c.discount;
+    header.totalsum = c.total;
+    std::map<QString, double> taxes;
+    if (c.added != 0) taxes[QStringLiteral("City tax (8%)")] = c.added;
+    double subtotals = 0;
+    for (int n = 1; n <= c.count; ++n) {
+      const CheckFigures check = SplitShares::equalCheck(header, taxes, {}, n, c.count);
+      double added = 0;
+      for (const auto& [label, amount] : check.taxes) added = DecimalExtension::correct(added + amount);
+      EXPECT_DOUBLE_EQ(check.subtotal, c.subtotals[n - 1]) << "check " << n;
+      EXPECT_DOUBLE_EQ(DecimalExtension::correct(check.subtotal - check.discount + added), check.total)
+          << "check " << n;
+      subtotals = DecimalExtension::correct(subtotals + check.subtotal);
+    }
+    EXPECT_DOUBLE_EQ(subtotals, c.subtotal);
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "domain/order/split_figures.h"
 #include "domain/payment/split_money_fixture.h"
 
 namespace {
@@ -32,6 +33,9 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
       {"both, by seats, cash first, discount on the header", "3.5", 3.5, true, true, "2", true},
       {"cash discount, by seats, card first, discount on the header", "3.5", 0, true, false, "2", true},
       {"both, equal checks, cash first, discount on the header", "3.5", 3.5, false, true, "2", true},
+      {"card increase of 4 %, equal checks, cash first", nullptr, 4, false, true},
+      {"card increase of 4 %, equal checks, card first", nullptr, 4, false, false},
+      {"cash discount of 3 %, equal checks, cash first", "3", 0, false, true},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -54,6 +58,26 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
         << "the checks' card figures add up to the order's";
     EXPECT_DOUBLE_EQ(cents(before.checks[0].cashTotal + before.checks[1].cashTotal), whole.cash)
         << "the checks' cash figures add up to the order's";
+    // What a check's panel shows adds up to its total as shown.
+    for (const SplitCheck& check : before.checks) {
+      ASSERT_TRUE(check.figures) << check.name.toStdString();
+      const CheckFigures& f = *check.figures;
+      double added = 0;
+      for (const auto* byLabel : {&f.taxes, &f.fees}) {
+        for (const auto& [label, amount] : *byLabel) {
+          if (!SplitShares::isIncludedLabel(label)) added = cents(added + amount);
+        }
+      }
+      EXPECT_DOUBLE_EQ(cents(f.subtotal - f.discount + f.service + added + f.orderCharges), f.total)
+          << check.name.toStdString() << ": its subtotal less its discount, with its charges, is its total";
+      EXPECT_DOUBLE_EQ(f.total, check.cardTotal) << check.name.toStdString();
+    }
+    // An equal check's shares are rounded apart: its cash discount is what
+    // its card share leaves over its cash share, so that neither paper owes a cent.
+    for (const SplitCheck& check : c.bySeats ? std::vector<SplitCheck>{} : before.checks) {
+      EXPECT_DOUBLE_EQ(cents(check.cashTotal + check.priceDifference), check.cardTotal)
+          << check.name.toStdString() << ": its cash figure and its cash discount make its card figure";
+    }
 
     const int first = 0;
     const int second = 1;
@@ -109,6 +133,7 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
       EXPECT_DOUBLE_EQ(cents(money(paper, "subtotal") - discount - cashDiscount + added), paperTotal)
           << paper.dump();
       if (inCash) EXPECT_DOUBLE_EQ(money(paper, "changeSum"), cents(40 - payment)) << paper.dump();
+      EXPECT_FALSE(paper.value("isRemainingBalance", true)) << "a check paid in full owes nothing: " << paper.dump();
       // The VAT the paper says the prices held is that of what was paid:
       // 10/110 of it once the added tax is off, give or take a cent of each
       // line's rounding.

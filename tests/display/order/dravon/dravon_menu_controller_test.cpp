@@ -200,7 +200,7 @@ TEST(DravonMenuController, AddingAnEntrySendsWhatItsStepSays) {
     for (const EventTOrderAdded& e : r.adds)
       adds << e.item.id + QLatin1Char('@') + QString::number(e.item.price);
     EXPECT_EQ(r.asked, c.asked);
-    // An open price is an amount; a weight takes decimals on the plain pad.
+    // An open price is an amount; a weight is keyed on the weight keypad.
     for (const QString& pad : r.pads)
       EXPECT_EQ(pad, c.item.weight ? QStringLiteral("weight") : QStringLiteral("price"));
     EXPECT_EQ(adds, c.adds);

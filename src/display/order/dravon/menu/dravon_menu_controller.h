@@ -124,7 +124,7 @@ struct DravonLineRow {
 
 // A question the menu side asks: an amount, a quantity or a weight. A
 // quantity or an amount is keyed on the layout's calculator; a weight, which
-// takes decimals, on the plain amount pad.
+// takes three decimals and is no money, on the weight keypad.
 struct DravonNumberQuestion {
   QString title;
   QString hint;

@@ -19,13 +19,14 @@
 #include "display/order/order_line_tools.h"
 #include "display/order/order_logging.h"
 #include "display/order/order_reasons_bloc.h"
+#include "display/order/quenda/quenda_menu_grid.h"
+#include "display/order/quenda/quenda_menu_tile_rules.h"
 #include "display/screen_ports.h"
 #include "domain/order/order_bloc.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "ui_kit/dialogs/dravon_amount_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
-#include "ui_kit/dialogs/quenda_amount_dialog.h"
 
 namespace {
 
@@ -64,7 +65,15 @@ QCoro::Task<std::optional<TOrder>> dravonAwaitAdded(std::shared_ptr<OrderBloc> e
   co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<double>> dravonAsk(KitDialogHostLookup host, DravonNumberQuestion question) {
+void dravonInform(KitDialogHostLookup host, const QString& title, const QString& message) {
+  KitDialogHost* shown = host ? host() : nullptr;
+  if (!shown || !shown->raise(std::make_shared<KitAlertDialog>(title, message, QStringLiteral("OK"), true)))
+    qCWarning(lcDisplayOrder) << "no window for" << message;
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<double>> askDravonNumber(KitDialogHostLookup host, DravonNumberQuestion question) {
   auto answer = std::make_shared<std::optional<double>>();
   std::shared_ptr<KitOverlayDialog> dialog;
   if (question.kind) {
@@ -76,22 +85,15 @@ QCoro::Task<std::optional<double>> dravonAsk(KitDialogHostLookup host, DravonNum
           shown.close();
         }});
   } else {
-    dialog = std::make_shared<QuendaAmountDialog>(question.title, question.hint,
-                                                  [answer](double amount) { *answer = amount; });
+    // A weight is keyed in three decimals, with no currency before it.
+    dialog = std::make_shared<QuendaWeightDialog>(
+        [answer](QString weight) { *answer = QuendaMenuTileRules::enteredWeight(weight); });
   }
   KitDialogHost* shown = host ? host() : nullptr;
   if (!shown || !shown->raise(dialog)) co_return std::nullopt;
   if (dialog->isOpen()) co_await qCoro(dialog.get(), &KitOverlayDialog::closed);
   co_return *answer;
 }
-
-void dravonInform(KitDialogHostLookup host, const QString& title, const QString& message) {
-  KitDialogHost* shown = host ? host() : nullptr;
-  if (!shown || !shown->raise(std::make_shared<KitAlertDialog>(title, message, QStringLiteral("OK"), true)))
-    qCWarning(lcDisplayOrder) << "no window for" << message;
-}
-
-}  // namespace
 
 std::unique_ptr<QObject> makeDravonMenu(ScreenPorts& ports, QObject* page) {
   const std::shared_ptr<OrderBloc> engine = ports.machine<OrderBloc>();
@@ -133,7 +135,7 @@ std::unique_ptr<QObject> makeDravonMenu(ScreenPorts& ports, QObject* page) {
   s.alert = [host](QString text) { dravonInform(host, QString(), text); };
   s.openDisplaySettings = [host, display = s.display] { raiseRegisterDisplay(host, display); };
   s.warn = [host](QString title, QString message) { dravonInform(host, title, message); };
-  s.askNumber = [host](DravonNumberQuestion question) { return dravonAsk(host, std::move(question)); };
+  s.askNumber = [host](DravonNumberQuestion question) { return askDravonNumber(host, std::move(question)); };
   s.addLine = [engine](EventTOrderAdded add) {
     const QString itemId = add.item.id;
     return dravonAwaitAdded(engine, OrderEvent{std::move(add)}, itemId);
