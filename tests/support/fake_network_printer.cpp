@@ -40,11 +40,20 @@ void FakeNetworkPrinter::accept() {
     QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket, bytes] {
       bytes->append(socket->readAll());
       ++closed_;
+      if (!bytes->isEmpty()) jobs_ << *bytes;
       if (onJob_ && !bytes->isEmpty()) onJob_(*bytes);
       socket->deleteLater();
     });
     if (!statusAnswer_.isEmpty()) socket->write(statusAnswer_);
   }
+}
+
+bool FakeNetworkPrinter::waitForJobs(int count, int timeoutMs) {
+  QDeadlineTimer deadline(timeoutMs);
+  while (jobs_.size() < count && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return jobs_.size() >= count;
 }
 
 bool FakeNetworkPrinter::waitForClosedConnections(int count, int timeoutMs) {

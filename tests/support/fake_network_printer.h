@@ -30,6 +30,10 @@ class FakeNetworkPrinter {
   QByteArray received(int index) const { return *received_.at(index); }
   // Spins the event loop until `count` connections have been closed by the peer.
   bool waitForClosedConnections(int count, int timeoutMs = 5000);
+  // The closed connections that carried bytes: the jobs, without the
+  // terminal's probes, which connect and close without a word.
+  bool waitForJobs(int count, int timeoutMs = 5000);
+  QByteArray job(int index) const { return jobs_.at(index); }
 
  private:
   void listen();
@@ -41,5 +45,6 @@ class FakeNetworkPrinter {
   QByteArray statusAnswer_;
   QList<std::shared_ptr<QByteArray>> received_;
   int closed_ = 0;
+  QList<QByteArray> jobs_;
   std::function<void(const QByteArray&)> onJob_;
 };

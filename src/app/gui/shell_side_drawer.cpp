@@ -16,7 +16,20 @@ void ShellSideDrawer::open() {
   openFor(employeeMode);
 }
 
+void ShellSideDrawer::openWatched(std::function<void()> dismissed) {
+  open();
+  // The edition's full-screen menu took its place: nothing to watch.
+  if (controller_) dismissed_ = std::move(dismissed);
+}
+
+void ShellSideDrawer::dismiss() {
+  std::function<void()> dismissed = std::exchange(dismissed_, {});
+  close();
+  if (dismissed) dismissed();
+}
+
 void ShellSideDrawer::openFor(bool employeeMode) {
+  dismissed_ = {};
   if (!maker_) return;
   // Built afresh at each opening: the header's names are fixed then. It is
   // opened from QML and screens' handlers, so a failure stays here.
@@ -33,6 +46,7 @@ void ShellSideDrawer::openFor(bool employeeMode) {
 }
 
 void ShellSideDrawer::close() {
+  dismissed_ = {};
   if (!controller_) return;
   // QML may still be inside a handler of the closing drawer.
   controller_.release()->deleteLater();

@@ -41,13 +41,18 @@ class ShellSideDrawer : public QObject, public SideDrawer {
   void openFor(bool employeeMode);
   void close() override;
   bool isOpen() const override { return controller_ != nullptr; }
+  void openWatched(std::function<void()> dismissed) override;
+  void dismiss() override;
 
   QObject* controller() const { return controller_.get(); }
   QString source() const { return source_; }
 
-  // The frame's menu button and its closing gesture.
+  // The frame's menu button and its closing gesture (also heard once the
+  // drawer has closed by itself, when it is no longer open).
   Q_INVOKABLE void show() { open(); }
-  Q_INVOKABLE void hide() { close(); }
+  Q_INVOKABLE void hide() {
+    if (isOpen()) dismiss();
+  }
 
  signals:
   void openedChanged();
@@ -58,4 +63,5 @@ class ShellSideDrawer : public QObject, public SideDrawer {
   Maker maker_;
   std::function<bool()> opensMenu_;
   std::unique_ptr<QObject> controller_;
+  std::function<void()> dismissed_;
 };

@@ -55,6 +55,10 @@ void WorkLoop::restart() {
   armSync();
   armPrint();
   armDump();
+  // The printers' states shown on the hardware page are those of their last
+  // answer: probed only at the end of each 300 s run, a fresh start would
+  // show every working printer as offline for its first five minutes.
+  if (jobs_.testPrinters) jobs_.testPrinters();
 }
 
 void WorkLoop::stop() {

@@ -13,7 +13,8 @@
 // - every 300 s, with a connection and a "token", the quiet table pull and
 //   upload, the rights reload, the code-push check and the interface's look
 //   for a newer build (offline: the age of the last pull, then the
-//   code-push check); then the server-time check and a test of the printers;
+//   code-push check); then the server-time check and a test of the printers,
+//   which every restart also runs at once;
 // - every 60 s, with a connection, "token" and "wpid", the print run (a run
 //   that is still going skips the next one);
 // - every 3600 s, on the venue's local server, the database dump.

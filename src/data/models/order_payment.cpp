@@ -115,6 +115,13 @@ std::optional<QString> TOrderPriceType::dtString() const {
   return dt->toString(kDateTimeFormat);
 }
 
+QString TOrderPriceType::tipRecord() const {
+  if (!tip_id) return QStringLiteral("0");
+  const QString id = tip_id->trimmed();
+  if (id.isEmpty() || id == u"null") return QStringLiteral("0");
+  return id;
+}
+
 Json TOrderPriceType::toJson() const {
   Json j = Json::object();
   j["id"] = id ? Json(utf8(*id)) : Json();

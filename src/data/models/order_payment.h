@@ -50,6 +50,9 @@ struct TOrderPriceType {
   Json toJsonWithoutID() const;
   // `dt` as "yyyy-MM-dd HH:mm:ss".
   std::optional<QString> dtString() const;
+  // The tip preset the payment records, "0" for none: a null or blank
+  // column is read as the text "null" or "", neither of which is a preset.
+  QString tipRecord() const;
 };
 
 // One discount of an order or a line (table `t_order_discount`).

@@ -13,6 +13,18 @@ Rectangle {
     readonly property bool landscape: width > height
 
     color: KitTheme.colors.surface
+    // Dark as the reports it opens from, where those draw dark.
+    property bool holdsDark: false
+    Component.onCompleted: {
+        if (screen.controller.dark) {
+            KitTheme.holdDark();
+            screen.holdsDark = true;
+        }
+    }
+    Component.onDestruction: {
+        if (screen.holdsDark)
+            KitTheme.releaseDark();
+    }
 
     component TimeCardsHeading: VelmarText {
         font.bold: true

@@ -33,7 +33,10 @@ ClockTimeMachine registerClockTimeScreens(ScreenRoutes& routes, ScreenPorts& por
         return std::make_unique<ClockTimeScreenController>(std::move(s));
       }));
   routes.add(screenRoute<TimeCardsPage>(
-      "qrc:/qt/qml/Velmar/Display/ClockTime/TimeCardsScreen.qml", RecordRule::fromPath, {},
-      [shared, &ports] { return std::make_unique<TimeCardsController>(shared(), &ports.navigator()); }));
+      "qrc:/qt/qml/Velmar/Display/ClockTime/TimeCardsScreen.qml", RecordRule::fromPath, {}, [shared, &ports] {
+        // The time cards open from the reports' current status.
+        return std::make_unique<TimeCardsController>(shared(), &ports.navigator(),
+                                                     ports.edition().reports.alwaysDark);
+      }));
   return shared;
 }

@@ -17,9 +17,9 @@ std::vector<TimeCardRow> timeCardRowsOf(const std::vector<TimeCardModel>& cards,
 
 }  // namespace
 
-TimeCardsController::TimeCardsController(std::shared_ptr<ClockTimeBloc> bloc, Navigator* navigator,
+TimeCardsController::TimeCardsController(std::shared_ptr<ClockTimeBloc> bloc, Navigator* navigator, bool dark,
                                          QObject* parent)
-    : BlocController(*bloc, parent), bloc_(std::move(bloc)), navigator_(navigator) {
+    : BlocController(*bloc, parent), bloc_(std::move(bloc)), navigator_(navigator), dark_(dark) {
   refresh();
   bloc_->add(ClockTimeLoadAllTransactions{});
 }

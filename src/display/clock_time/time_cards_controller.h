@@ -25,16 +25,21 @@ class TimeCardsController : public BlocController {
   // Rows of TimeCardRow.
   Q_PROPERTY(QAbstractItemModel* clockedIn READ clockedIn CONSTANT)
   Q_PROPERTY(QAbstractItemModel* clockedOut READ clockedOut CONSTANT)
+  // The page is one of the reports' in an edition whose reports draw dark:
+  // it keeps the kit's theme dark while it shows, as they do.
+  Q_PROPERTY(bool dark READ dark CONSTANT)
 
  public:
   // In the order of ClockTimeShown.
   enum class Status { Loading, Completed, Hidden };
   Q_ENUM(Status)
 
-  TimeCardsController(std::shared_ptr<ClockTimeBloc> bloc, Navigator* navigator, QObject* parent = nullptr);
+  TimeCardsController(std::shared_ptr<ClockTimeBloc> bloc, Navigator* navigator, bool dark = false,
+                      QObject* parent = nullptr);
   ~TimeCardsController() override;
 
   Status status() const;
+  bool dark() const { return dark_; }
   QAbstractItemModel* clockedIn() { return &in_; }
   QAbstractItemModel* clockedOut() { return &out_; }
   const std::vector<TimeCardRow>& clockedInRows() const { return in_.records(); }
@@ -49,6 +54,7 @@ class TimeCardsController : public BlocController {
  private:
   std::shared_ptr<ClockTimeBloc> bloc_;
   Navigator* navigator_;
+  bool dark_ = false;
   RecordListModel<TimeCardRow> in_;
   RecordListModel<TimeCardRow> out_;
 };

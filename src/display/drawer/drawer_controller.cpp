@@ -163,7 +163,8 @@ void DrawerController::fullSync() {
   services_.drawer->close();
 }
 
-void DrawerController::close() { services_.drawer->close(); }
+// The header's back arrow: the operator closes it, as with a tap beside it.
+void DrawerController::close() { services_.drawer->dismiss(); }
 
 void DrawerController::startKiosk() {
   if (services_.disableUpdateLink) services_.disableUpdateLink();

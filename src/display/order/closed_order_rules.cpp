@@ -163,7 +163,7 @@ PaymentCard paymentCard(const TOrderPriceType& payment, const std::vector<TOrder
   const bool cardPayment = payment.pricetypeid && !context.cardTypeId.isEmpty() &&
                            *payment.pricetypeid == context.cardTypeId;
   if (context.tipsInUse && cardPayment) {
-    const bool untipped = payment.tip_id.value_or(QStringLiteral("0")) == QLatin1String("0");
+    const bool untipped = payment.tipRecord() == QLatin1String("0");
     if (untipped && context.mayAdjustTips) card.actions.push_back(PaymentAction::adjustTips);
     if (!untipped && context.mayChangeTips) card.actions.push_back(PaymentAction::changeTips);
   }

@@ -107,6 +107,7 @@ Rectangle {
                 Item {
                     anchors.fill: parent
                     visible: page.controller.velmarBody === AuthPinScreenController.PinPad
+                             || page.controller.velmarBody === AuthPinScreenController.SignedIn
 
                     AuthPinBackground {
                         anchors.fill: parent
@@ -145,6 +146,7 @@ Rectangle {
                             VelmarPinPad {
                                 objectName: "pinVelmarPad"
                                 anchors.horizontalCenter: parent.horizontalCenter
+                                visible: page.controller.velmarBody === AuthPinScreenController.PinPad
                                 obscureText: true
                                 clearOnResult: true
                                 resultAction: text => page.controller.submit(AuthPinScreenController.VelmarPad, text)

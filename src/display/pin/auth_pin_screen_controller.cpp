@@ -108,6 +108,8 @@ AuthPinScreenController::Body AuthPinScreenController::velmarBody() const {
       return Body::ChooseMenu;
     case VelmarPinBody::pinPad:
       return Body::PinPad;
+    case VelmarPinBody::signedIn:
+      return Body::SignedIn;
   }
   return Body::Loading;
 }
@@ -178,7 +180,17 @@ void AuthPinScreenController::dismissStatusSheet() {
 }
 
 void AuthPinScreenController::openDrawer() {
-  if (SideDrawer* drawer = services_.drawer ? services_.drawer() : nullptr) drawer->open();
+  if (SideDrawer* drawer = services_.drawer ? services_.drawer() : nullptr) openWatchedDrawer(*drawer);
+}
+
+// The operator's closing of the drawer puts the screen back to its PIN pad
+// and forgets whoever signed in: a drawer opened again from here asks for a
+// PIN anew.
+void AuthPinScreenController::openWatchedDrawer(SideDrawer& drawer) {
+  QPointer<AuthPinScreenController> self(this);
+  drawer.openWatched([self] {
+    if (self) self->drawerClosed();
+  });
 }
 
 void AuthPinScreenController::drawerClosed() {
@@ -335,7 +347,7 @@ QCoro::Task<> AuthPinScreenController::take(PinScreenStep step) {
         co_return;
       }
       qCDebug(lcDisplayPin) << "no work mode to reopen: the side drawer opens";
-      drawer->open();
+      openWatchedDrawer(*drawer);
       co_return;
     }
     case PinScreenStep::Kind::replace:

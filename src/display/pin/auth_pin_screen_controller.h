@@ -63,7 +63,7 @@ class AuthPinScreenController : public BlocController {
   Q_ENUM(View)
   enum class Layout { Velmar, Quenda, Vantor, Dravon };
   Q_ENUM(Layout)
-  enum class Body { Loading, ChooseMenu, PinPad };
+  enum class Body { Loading, ChooseMenu, PinPad, SignedIn };
   Q_ENUM(Body)
   // The layouts' controls, as PinControl.
   enum class Control { VelmarPad, QuendaSubmit, VantorGo, VantorTimeclock, DravonSubmit, DravonClockTime };
@@ -164,6 +164,7 @@ class AuthPinScreenController : public BlocController {
 
  private:
   void react(const AuthPinState& state);
+  void openWatchedDrawer(SideDrawer& drawer);
   void askToOpenShift(QString pin);
   void showAlert(const QString& text);
   void showEpiIdDialog();

@@ -66,7 +66,8 @@ VelmarPinBody velmarPinBody(const AuthPinState& state, const std::optional<QStri
   const bool idle = state.status == AuthPinStatus::loading || state.status == AuthPinStatus::applyTheme ||
                     state.status == AuthPinStatus::initial;
   if (idle && noSalesPoint) return VelmarPinBody::loading;
-  if (state.status == AuthPinStatus::login && noSalesPoint) return VelmarPinBody::chooseMenu;
+  if (state.status == AuthPinStatus::login)
+    return noSalesPoint ? VelmarPinBody::chooseMenu : VelmarPinBody::signedIn;
   return VelmarPinBody::pinPad;
 }
 

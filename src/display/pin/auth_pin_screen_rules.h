@@ -35,8 +35,9 @@ std::optional<EventPinSubmitted> pinSubmission(PinControl control, const QString
 // and only while the terminal holds a quick-access PIN.
 bool pinQuickAccessShown(const AuthPinState& state, const QString& quickAccessPin);
 
-// What the Velmar layout's body shows.
-enum class VelmarPinBody { loading, chooseMenu, pinPad };
+// What the Velmar layout's body shows: once an employee has signed in, the
+// pad gives way (to the drawer that opens over it) until the screen is reset.
+enum class VelmarPinBody { loading, chooseMenu, pinPad, signedIn };
 // `salesPointId` as the last synchronisation read it: none or empty before
 // a synchronisation has found one.
 VelmarPinBody velmarPinBody(const AuthPinState& state, const std::optional<QString>& salesPointId);

@@ -22,7 +22,7 @@ Rectangle {
         width: Math.min(parent.width - 32, 500)
         height: Math.min(parent.height - 32, 800)
         radius: 12
-        color: KitTheme.colors.surface
+        color: KitTheme.screenColors.dialogSheet
 
         Item {
             id: head
@@ -33,7 +33,7 @@ Rectangle {
                 objectName: "dialogBack"
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 textFormat: Text.PlainText
-                color: KitTheme.colors.onSurface
+                color: KitTheme.screenColors.onDialogSheet
                 font.pixelSize: 28
                 text: "\u2190"
                 MouseArea {
@@ -47,7 +47,7 @@ Rectangle {
                 anchors { left: parent.left; leftMargin: 48; right: parent.right; verticalCenter: parent.verticalCenter }
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: KitTheme.colors.onSurface
+                color: KitTheme.screenColors.onDialogSheet
                 font.pixelSize: 20
                 font.bold: true
                 visible: frame.dialog.headingKey !== ""
@@ -71,13 +71,13 @@ Rectangle {
                 width: ListView.view.width
                 height: 60
                 radius: 8
-                color: choiceArea.pressed ? KitTheme.colors.surfaceContainerHigh : KitTheme.colors.surface
-                border.color: KitTheme.colors.outlineVariant
+                color: choiceArea.pressed ? KitTheme.screenColors.dialogSheetPressed : KitTheme.screenColors.dialogSheet
+                border.color: KitTheme.screenColors.dialogSheetLine
 
                 Text {
                     anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
                     textFormat: Text.PlainText
-                    color: KitTheme.colors.onSurface
+                    color: KitTheme.screenColors.onDialogSheet
                     font.pixelSize: 18
                     text: choice.label
                 }
@@ -124,7 +124,7 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
-                color: KitTheme.colors.onSurface
+                color: KitTheme.screenColors.onDialogSheet
                 font.pixelSize: 40
                 font.bold: true
                 text: frame.dialog.amountText

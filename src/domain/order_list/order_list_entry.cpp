@@ -12,7 +12,7 @@ OrderListPayment orderListPaymentOf(const TOrderPriceType& row, const STypesPaym
   OrderListPayment payment;
   payment.paymentTypeId = type.id;
   payment.paymentTypeName = type.name;
-  payment.tipId = row.tip_id.value_or(QStringLiteral("0"));
+  payment.tipId = row.tipRecord();
   payment.sum = orderListRowSum(row);
   payment.tipAmount = orderListRowTip(row);
   payment.isReversed = reversed;

@@ -142,6 +142,15 @@ enum class ColorRole {
   dialogCardButton,
   // Text on a dialog's card or an alert, in either brightness.
   onDialogCard,
+  // A dialog drawn as a sheet of the page: the kit's surface in the main
+  // look, the dark layout's panel in its own.
+  dialogSheet,
+  // A choice pressed on such a sheet.
+  dialogSheetPressed,
+  // The outline of a choice on such a sheet.
+  dialogSheetLine,
+  // Text on such a sheet.
+  onDialogSheet,
   // The label of a field or a key on a light face.
   fieldLabel,
   // The shadow under a light bar.

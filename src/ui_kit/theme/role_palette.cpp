@@ -87,6 +87,10 @@ constexpr RolePaletteEntry kRolePaletteCommon[] = {
     {ColorRole::dialogCard, 0xFFDFDFDF, 0xFFDFDFDF},
     {ColorRole::dialogCardButton, 0xFFC4C4C4, 0xFFC4C4C4},
     {ColorRole::onDialogCard, 0xFF000000, 0xFF000000},
+    {ColorRole::dialogSheet, 0xFFFFFFFF, 0xFF101518},
+    {ColorRole::dialogSheetPressed, 0xFFE7EBEE, 0xFF252C31},
+    {ColorRole::dialogSheetLine, 0xFFC4CDD4, 0xFF414E58},
+    {ColorRole::onDialogSheet, 0xFF2C343A, 0xFFDAE8F1},
     {ColorRole::fieldLabel, 0xFF4A637C, 0xFF4A637C},
     {ColorRole::barShadow, 0x33000000, 0x66000000},
     {ColorRole::catalogueStrip, 0xFF87B7E3, 0xFF87B7E3},
@@ -221,6 +225,10 @@ constexpr RolePaletteOverride kRolePaletteOverrides[] = {
     {ThemeFamily::vantor, ColorRole::dialogCard, 0xFF262832, 0xFF262832},
     {ThemeFamily::vantor, ColorRole::dialogCardButton, 0xFF38465F, 0xFF38465F},
     {ThemeFamily::vantor, ColorRole::onDialogCard, 0xFFFFFFFF, 0xFFFFFFFF},
+    {ThemeFamily::vantor, ColorRole::dialogSheet, 0xFF262832, 0xFF262832},
+    {ThemeFamily::vantor, ColorRole::dialogSheetPressed, 0xFF38465F, 0xFF38465F},
+    {ThemeFamily::vantor, ColorRole::dialogSheetLine, 0xFF38465F, 0xFF38465F},
+    {ThemeFamily::vantor, ColorRole::onDialogSheet, 0xFFFFFFFF, 0xFFFFFFFF},
 };
 
 // Each role that text sits on, with the role of that text.
@@ -232,6 +240,8 @@ constexpr RolePalette::TextPair kRolePaletteTextPairs[] = {
     {ColorRole::backdrop, ColorRole::onPaper},
     {ColorRole::dialogCard, ColorRole::onDialogCard},
     {ColorRole::dialogCardButton, ColorRole::onDialogCard},
+    {ColorRole::dialogSheet, ColorRole::onDialogSheet},
+    {ColorRole::dialogSheetPressed, ColorRole::onDialogSheet},
     {ColorRole::entryFace, ColorRole::entryText},
     {ColorRole::keyFace, ColorRole::fieldLabel},
     {ColorRole::planTableFace, ColorRole::planTableText},

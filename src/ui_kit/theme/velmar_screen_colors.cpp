@@ -75,6 +75,10 @@ VelmarScreenColors buildVelmarScreenColors(ThemeFamily family, bool light) {
   c.dialogCard = role(ColorRole::dialogCard);
   c.dialogCardButton = role(ColorRole::dialogCardButton);
   c.onDialogCard = role(ColorRole::onDialogCard);
+  c.dialogSheet = role(ColorRole::dialogSheet);
+  c.dialogSheetPressed = role(ColorRole::dialogSheetPressed);
+  c.dialogSheetLine = role(ColorRole::dialogSheetLine);
+  c.onDialogSheet = role(ColorRole::onDialogSheet);
   c.fieldLabel = role(ColorRole::fieldLabel);
   c.barShadow = role(ColorRole::barShadow);
   c.catalogueStrip = role(ColorRole::catalogueStrip);

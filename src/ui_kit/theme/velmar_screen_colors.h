@@ -149,6 +149,12 @@ class VelmarScreenColors {
   Q_PROPERTY(QColor dialogCardButton MEMBER dialogCardButton CONSTANT)
   // Text on a dialog's card or an alert, in either brightness.
   Q_PROPERTY(QColor onDialogCard MEMBER onDialogCard CONSTANT)
+  // A dialog drawn as a sheet of the page, a pressed choice on it, a
+  // choice's outline and its text: dark in the dark layout.
+  Q_PROPERTY(QColor dialogSheet MEMBER dialogSheet CONSTANT)
+  Q_PROPERTY(QColor dialogSheetPressed MEMBER dialogSheetPressed CONSTANT)
+  Q_PROPERTY(QColor dialogSheetLine MEMBER dialogSheetLine CONSTANT)
+  Q_PROPERTY(QColor onDialogSheet MEMBER onDialogSheet CONSTANT)
   // The label of a field or a key on a light face.
   Q_PROPERTY(QColor fieldLabel MEMBER fieldLabel CONSTANT)
   // The shadow under a light bar.
@@ -339,6 +345,10 @@ class VelmarScreenColors {
   QColor dialogCard;
   QColor dialogCardButton;
   QColor onDialogCard;
+  QColor dialogSheet;
+  QColor dialogSheetPressed;
+  QColor dialogSheetLine;
+  QColor onDialogSheet;
   QColor fieldLabel;
   QColor barShadow;
   QColor catalogueStrip;

@@ -532,8 +532,8 @@ TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFre
   ASSERT_TRUE(tap(QStringLiteral("orderSend")));
 
   // The kitchen has its ticket, and the waiter is back on the tables.
-  ASSERT_TRUE(kitchen.waitForClosedConnections(1, 20'000));
-  const QByteArray ticket = kitchen.received(0);
+  ASSERT_TRUE(kitchen.waitForJobs(1, 20'000));
+  const QByteArray ticket = kitchen.job(0);
   EXPECT_TRUE(ticket.contains("Ribeye steak")) << ticket.toStdString();
   EXPECT_TRUE(ticket.contains("Medium"));
   EXPECT_TRUE(ticket.contains("Margherita pizza"));
@@ -562,8 +562,8 @@ TEST_F(MainRoadTest, AWaiterServesATablePaysCashPrintsTheReceiptAndTheTableIsFre
   ASSERT_TRUE(waitForRoute("ReceiptOptionsRoute", 20'000)) << route().toStdString();
   ASSERT_TRUE(tap(QStringLiteral("printReceiptButton")));
 
-  ASSERT_TRUE(receipt.waitForClosedConnections(1, 20'000));
-  const QByteArray printed = stable(receipt.received(0));
+  ASSERT_TRUE(receipt.waitForJobs(1, 20'000));
+  const QByteArray printed = stable(receipt.job(0));
   const QByteArray expected = golden(QStringLiteral("road_receipt.bin"));
   if (printed != expected) {
     QFile out(QDir::temp().filePath(QStringLiteral("road_receipt.bin.actual")));
@@ -733,8 +733,8 @@ TEST_F(MainRoadTest, AfterLogOutTheRunningTerminalSignsInAgainAndServesATable) {
     ASSERT_TRUE(tapTile(QStringLiteral("Mains")));
     ASSERT_TRUE(tapTile(QStringLiteral("Margherita pizza")));
     ASSERT_TRUE(tap(QStringLiteral("orderSend")));
-    ASSERT_TRUE(kitchen.waitForClosedConnections(session, 20'000));
-    const QByteArray ticket = kitchen.received(session - 1);
+    ASSERT_TRUE(kitchen.waitForJobs(session, 20'000));
+    const QByteArray ticket = kitchen.job(session - 1);
     EXPECT_TRUE(ticket.contains("Margherita pizza")) << ticket.toStdString();
     EXPECT_TRUE(ticket.contains(" " + table.toLatin1())) << ticket.toStdString();
   }

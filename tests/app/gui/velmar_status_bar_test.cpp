@@ -60,14 +60,15 @@ TEST(VelmarStatusBarTest, WindowWidthDecidesTextsAndClock) {
   }
 }
 
-// The brand on the bar is white in the Quenda and Yorv editions and takes
-// the theme's text colour in the others.
+// The brand on the bar is white, over a dark bar, in the editions drawn dark
+// in colours of their own (Quenda, Tovel's black layout, Yorv) and takes the
+// theme's text colour in the main one.
 TEST(VelmarStatusBarTest, BrandIsWhiteOnlyOverTheEditionsOwnColours) {
   VelmarStatusBar bar(nullptr);
   InterfaceState& state = InterfaceState::instance();
   const std::pair<AppInterface, bool> cases[] = {{AppInterface::velmarpos, false},
                                                  {AppInterface::quenda, true},
-                                                 {AppInterface::tovel, false},
+                                                 {AppInterface::tovel, true},
                                                  {AppInterface::yorv, true}};
   for (const auto& [edition, white] : cases) {
     state.setEdition(edition);

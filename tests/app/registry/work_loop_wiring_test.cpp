@@ -12,6 +12,7 @@
 #include "core/status/status_notifier.h"
 #include "data/db/shared_db.h"
 #include "platform/code_push/code_push_updater.h"
+#include "data/models/s_printer.h"
 #include "data/db/local_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/sources/socket/socket_client.h"
@@ -22,6 +23,7 @@
 #include "domain/usecases/shifts/get_remote_transactions.h"
 #include "domain/settings/ui_bloc.h"
 #include "domain/usecases/sync/sync_tables.h"
+#include "support/fake_network_printer.h"
 #include "support/registered_terminal.h"
 #include "support/simulated_socket_endpoint.h"
 
@@ -228,6 +230,40 @@ TEST_F(WorkLoopWiringTest, TheOfflineStateEndsWithinSecondsOfTheBackOfficesRetur
   }
   EXPECT_FALSE(BackOfficeLink::instance().offline());
   EXPECT_EQ(requestsTo("/api/v1.9/getStatus"), 1);
+}
+
+// The hardware page shows each printer as its last answer left it: the start
+// of the loop probes them at once, where the first periodic probe would come
+// five minutes later and leave every working printer shown as offline.
+TEST_F(WorkLoopWiringTest, TheStartOfTheLoopFindsWhichPrintersAnswer) {
+  FakeNetworkPrinter working;
+  FakeNetworkPrinter away;
+  away.setMode(FakeNetworkPrinter::Mode::refuse);
+  const struct {
+    const char* id;
+    quint16 port;
+  } printers[] = {{"1", working.port()}, {"2", away.port()}};
+  for (const auto& p : printers) {
+    insert("s_printers", Json{{"id", p.id},
+                              {"name", p.id},
+                              {"mark_deleted", "0"},
+                              {"type", "lan"},
+                              {"ip", "127.0.0.1"},
+                              {"port", std::to_string(p.port)},
+                              {"paper_size", "mm80"},
+                              {"last_dt_online", nullptr}});
+  }
+  const auto online = [] {
+    QStringList ids;
+    for (const Json& row : run(LocalDB::instance().rawQuery(QStringLiteral("SELECT * FROM s_printers")))) {
+      if (SPrinter::fromJson(row).isOnline) ids << json::text(row, "id");
+    }
+    return ids;
+  };
+  WorkLoop::instance().restart();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !online().isEmpty(); }, 10'000));
+  QTest::qWait(100);
+  EXPECT_EQ(online(), QStringList{QStringLiteral("1")});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ui_kit/kit_theme.h"
+
 #include "core/clock.h"
 #include "core/formats/icu_date_format.h"
 #include "display/checkout/checkout_recorders.h"
@@ -362,6 +364,27 @@ TEST_F(ClockTimeScreenTest, TimeCardsListBothSidesSideBySideInLandscape) {
   ASSERT_EQ(controller.clockedOutRows().size(), 1u);
   EXPECT_TRUE(cards.shows("timeCardsClockedIn"));
   EXPECT_TRUE(cards.shows("timeCardsClockedOut"));
+}
+
+// The time cards open from the reports: where those draw dark, the page
+// keeps the kit's theme dark while it shows and gives it back as it goes.
+TEST_F(ClockTimeScreenTest, TimeCardsDrawDarkWhereTheReportsDo) {
+  KitTheme& theme = KitTheme::instance();
+  const bool wasLight = theme.light();
+  theme.setLight(true);
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark reports" : "reports in the brightness");
+    TimeCardsController controller(std::shared_ptr<ClockTimeBloc>(bloc.get(), [](ClockTimeBloc*) {}),
+                                   &navigator, dark);
+    {
+      ScreenWindow cards("qrc:/qt/qml/Velmar/Display/ClockTime/TimeCardsScreen.qml", &controller);
+      ASSERT_TRUE(cards.loaded());
+      EXPECT_EQ(theme.light(), !dark);
+    }
+    QTest::qWait(10);
+    EXPECT_TRUE(theme.light());
+  }
+  theme.setLight(wasLight);
 }
 
 // A list stays under its own heading when the other list is empty, upright

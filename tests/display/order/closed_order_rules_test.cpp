@@ -207,6 +207,16 @@ TEST_F(ClosedOrderRulesTest, TipEntriesFollowTheTipTheSettingAndTheirRights) {
   EXPECT_EQ(cashCard.typeName, "Cash");
   EXPECT_EQ(cashCard.actions.size(), 2u);
 
+  // A card payment stored without a preset (its column null, or read as the
+  // text "null") is adjusted, not changed.
+  for (const Json& tipId : {Json(nullptr), Json("null")}) {
+    SCOPED_TRACE(tipId.dump());
+    const TOrderPriceType stored = TOrderPriceType::fromJson(
+        Json{{"id", "s"}, {"pricetypeid", "2"}, {"sum", 30}, {"parentid", "0"}, {"tip_id", tipId}});
+    EXPECT_EQ(ClosedOrderRules::paymentCard(stored, {stored}, everyRight()).actions.back(),
+              PaymentAction::adjustTips);
+  }
+
   EXPECT_FALSE(ClosedOrderRules::hasBackArrow(NavigateTo::transactions));
   EXPECT_TRUE(ClosedOrderRules::hasBackArrow(NavigateTo::orderList));
 }

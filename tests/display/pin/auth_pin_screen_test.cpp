@@ -156,6 +156,7 @@ TEST(AuthPinLayouts, TheVelmarBodyWaitsForTheFirstSynchronisation) {
       {AuthPinStatus::loading, false, nullptr, VelmarPinBody::loading},
       {AuthPinStatus::applyTheme, false, nullptr, VelmarPinBody::loading},
       {AuthPinStatus::login, false, nullptr, VelmarPinBody::chooseMenu},
+      {AuthPinStatus::login, false, "1", VelmarPinBody::signedIn},
       {AuthPinStatus::failure, false, nullptr, VelmarPinBody::pinPad},
       {AuthPinStatus::initial, false, "1", VelmarPinBody::pinPad},
       {AuthPinStatus::loading, false, "1", VelmarPinBody::pinPad},
@@ -203,11 +204,25 @@ class RecordingSideDrawer : public SideDrawer {
   void open() override {
     ++opened;
     shown = true;
+    dismissed = {};
   }
-  void close() override { shown = false; }
+  void close() override {
+    shown = false;
+    dismissed = {};
+  }
   bool isOpen() const override { return shown; }
+  void openWatched(std::function<void()> listener) override {
+    open();
+    dismissed = std::move(listener);
+  }
+  void dismiss() override {
+    std::function<void()> listener = std::exchange(dismissed, {});
+    close();
+    if (listener) listener();
+  }
   int opened = 0;
   bool shown = false;
+  std::function<void()> dismissed;
 };
 
 class RecordingPinDialogHost : public KitDialogHost {
@@ -290,6 +305,40 @@ TEST_F(AuthPinScreenTest, ASignInReopensTheStoredWorkModeOrElseTheDrawer) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return drawer.opened == 1; }, 10'000));
   EXPECT_EQ(navigator.calls.size(), 1);
   EXPECT_EQ(bloc->state().status, AuthPinStatus::login);
+}
+
+// The drawer that a sign-in opens stands over no PIN pad, and the operator's
+// closing of it signs the employee out of the screen: the drawer opened
+// again from the PIN page is the device's, never the employee's. A change of
+// page that closes it leaves the sign-in to the page opened.
+TEST_F(AuthPinScreenTest, ClosingTheDrawerOfASignInAsksForAPinAgain) {
+  openShiftOnServer("501");
+  onPinRoute = true;
+  open();
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Pin/AuthPinScreen.qml", screen.get());
+  ASSERT_TRUE(window.loaded());
+  const QString pad = QStringLiteral("pinVelmarPad");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.shows(pad); }, 5'000));
+  for (const bool byTheOperator : {false, true}) {
+    SCOPED_TRACE(byTheOperator ? "closed by the operator" : "closed by a change of page");
+    screen->submit(AuthPinScreenController::Control::VelmarPad, QStringLiteral("1111"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drawer.shown; }, 10'000));
+    EXPECT_EQ(screen->velmarBody(), AuthPinScreenController::Body::SignedIn);
+    EXPECT_FALSE(window.shows(pad));
+    EXPECT_EQ(EmployeeUtils::instance().employeeId(), std::optional(QStringLiteral("1")));
+
+    byTheOperator ? drawer.dismiss() : drawer.close();
+    QTest::qWait(200);
+    EXPECT_EQ(bloc->state().status, byTheOperator ? AuthPinStatus::initial : AuthPinStatus::login);
+    EXPECT_EQ(EmployeeUtils::instance().employeeId().has_value(), !byTheOperator);
+    EXPECT_EQ(window.shows(pad), byTheOperator);
+    if (!byTheOperator) bloc->add(AuthPinReset{});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == AuthPinStatus::initial; }, 5'000));
+  }
+  // The menu button's drawer is watched the same way.
+  run(SharedDB::instance().write(QStringLiteral("lastNavigate1"), QStringLiteral("OrderList")));
+  screen->openDrawer();
+  ASSERT_TRUE(static_cast<bool>(drawer.dismissed));
 }
 
 // A work mode or kiosk stored by an earlier run opens only when its page has

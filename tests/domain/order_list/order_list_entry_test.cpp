@@ -155,6 +155,29 @@ TEST_F(OrderListEntryTest, PaymentsReadFromStoredRowsWithoutAParentAreListed) {
   EXPECT_DOUBLE_EQ(entry.leftToPay, 0);
 }
 
+// A card payment stored without a tip preset: its column comes back null,
+// missing, empty or (rows written before) as the text "null". It carries no
+// tip, so a closed order waits for one and an open one lists no tips.
+TEST_F(OrderListEntryTest, AStoredCardPaymentWithoutATipPresetCarriesNoTip) {
+  const Json tipIds[] = {Json(nullptr), Json("null"), Json(""), Json(" ")};
+  std::vector<Json> stored = {Json{{"id", "1"}, {"pricetypeid", "2"}, {"sum", 10}, {"tip_amount", "0"}}};
+  for (const Json& tipId : tipIds)
+    stored.push_back(
+        Json{{"id", "1"}, {"pricetypeid", "2"}, {"sum", 10}, {"tip_amount", "0"}, {"tip_id", tipId}});
+  for (const Json& row : stored) {
+    SCOPED_TRACE(row.dump());
+    const TOrderPriceType payment = TOrderPriceType::fromJson(row);
+    const SOrderList open = orderListBuild(orderListOrder("0", 25, {payment}));
+    EXPECT_FALSE(open.hasCardTips);
+    ASSERT_EQ(open.payments.size(), 1u);
+    EXPECT_EQ(open.payments[0].tipId, QStringLiteral("0"));
+    const SOrderList closed = orderListBuild(orderListOrder("1", 10, {payment}));
+    EXPECT_FALSE(closed.hasCardTips);
+    EXPECT_TRUE(closed.hasPendingTips);
+    EXPECT_EQ(closed.status, OrderStatusType::pendingTips);
+  }
+}
+
 TEST_F(OrderListEntryTest, VoidedLinesShowOnceAndPartialVoidsShowBoth) {
   const SOrderList full = orderListBuild(
       orderListOrder("1", 0, {}, {orderListLine("10", 2), orderListLine("11", -2, "10")}));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui_kit/theme/role_palette.h"
+#include "ui_kit/theme/velmar_color_scheme.h"
 #include "ui_kit/theme/velmar_screen_colors.h"
 
 namespace {
@@ -59,6 +60,10 @@ TEST(RolePaletteTest, OnlyTheSurfaceBoundRolesChangeWithTheBrightness) {
       {ColorRole::errorText, 0xFFAD1457, 0xFFF06292},
       {ColorRole::barShadow, 0x33000000, 0x66000000},
       {ColorRole::hint, 0xFFBDBDBD, 0xFF757575},
+      {ColorRole::dialogSheet, 0xFFFFFFFF, 0xFF101518},
+      {ColorRole::dialogSheetPressed, 0xFFE7EBEE, 0xFF252C31},
+      {ColorRole::dialogSheetLine, 0xFFC4CDD4, 0xFF414E58},
+      {ColorRole::onDialogSheet, 0xFF2C343A, 0xFFDAE8F1},
   };
   for (const Case& c : differing) {
     EXPECT_EQ(rolePaletteArgb(c.role, ThemeFamily::velmar, true), c.light) << static_cast<int>(c.role);
@@ -136,11 +141,17 @@ TEST(RolePaletteTest, TextOnEveryGroundPassesTheContrastMinimum) {
 }
 
 // The dark layout's dialogs (the dining option, the line's texts, the
-// clients) stand on its dark ground in either brightness, as its panels do.
+// clients, the choice of a payment device) stand on its dark ground in either
+// brightness, as its panels do; a sheet dialog of the main look is the kit's
+// own surface.
 TEST(RolePaletteTest, TheDarkLayoutsDialogCardsAreDark) {
   for (const bool light : {true, false}) {
     SCOPED_TRACE(light ? "light" : "dark");
-    for (ColorRole role : {ColorRole::dialogCard, ColorRole::dialogCardButton}) {
+    const VelmarColorScheme kit = light ? VelmarColorScheme::light() : VelmarColorScheme::dark();
+    EXPECT_EQ(RolePalette::color(ColorRole::dialogSheet, ThemeFamily::velmar, light), kit.surface);
+    EXPECT_EQ(RolePalette::color(ColorRole::onDialogSheet, ThemeFamily::velmar, light), kit.onSurface);
+    for (ColorRole role : {ColorRole::dialogCard, ColorRole::dialogCardButton, ColorRole::dialogSheet,
+                           ColorRole::dialogSheetPressed}) {
       EXPECT_LT(rolePaletteLuminance(RolePalette::color(role, ThemeFamily::vantor, light)), 0.1)
           << static_cast<int>(role);
     }

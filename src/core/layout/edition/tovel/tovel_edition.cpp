@@ -10,7 +10,7 @@ const Edition& tovelEdition() {
     e.themeFamily = EditionLayout::velmar;
     e.home = EditionHome::vantorMenu;
     e.menu = EditionMenu::vantorMenu;
-    e.statusBar.whiteBrand = false;
+    e.statusBar.whiteBrand = true;
     e.pin.page = EditionPinPage::vantor;
     e.pin.signInByClock = true;
     e.pin.reloadsOnReset = true;
