@@ -256,6 +256,7 @@ TEST_F(SalesPointScreensTest, ASaveTheBackOfficeHoldsStaysOnTheFormWithTheTimeOu
   EXPECT_EQ(editor->status(), SalesPointEditorController::Status::Form);
   EXPECT_EQ(form->error(), QStringLiteral("Cannot reach the back office: the server did not answer in time."));
   EXPECT_EQ(form->field(QStringLiteral("name"))->text(), QStringLiteral("Harbour Bar Upstairs"));
+  EXPECT_EQ(editor->title(), QStringLiteral("Main Bar")) << "the page still names the sales point it edits";
   EXPECT_TRUE(editor->canSave());
   EXPECT_TRUE(navigator.calls.isEmpty());
   // The late answer lands before the page goes.
