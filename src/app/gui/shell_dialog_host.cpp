@@ -43,6 +43,15 @@ bool ShellDialogHost::raise(std::shared_ptr<KitOverlayDialog> dialog) {
   return true;
 }
 
+void ShellDialogHost::dismissAll() {
+  // A dismissal that raises another dialog gets that one dismissed in the
+  // next round; a dialog that will not close ends the rounds.
+  for (int round = 0; round < 8 && !dialogs_.empty(); ++round) {
+    const std::vector<std::shared_ptr<KitOverlayDialog>> open = dialogs_;
+    for (const std::shared_ptr<KitOverlayDialog>& dialog : open) dialog->dismiss();
+  }
+}
+
 QObject* ShellDialogHost::shown() const {
   return dialogs_.empty() ? nullptr : dialogs_.back().get();
 }

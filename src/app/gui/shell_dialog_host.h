@@ -29,6 +29,10 @@ class ShellDialogHost : public QObject, public KitDialogHost {
   ~ShellDialogHost() override;
 
   bool raise(std::shared_ptr<KitOverlayDialog> dialog) override;
+  // The terminal locks itself: every dialog of the signed-in pages ends as
+  // the operator's dismissal would end it, one raised by such an end too,
+  // so that none stays over the PIN screen.
+  void dismissAll();
 
   QObject* shown() const;
   QUrl source() const;

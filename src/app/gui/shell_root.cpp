@@ -50,8 +50,9 @@
 namespace {
 
 // The PIN screen's next sign-in skips the full synchronisation: the
-// employee only stepped away.
-QCoro::Task<> signOutToPin(AppRouter* router) {
+// employee only stepped away. No dialog of the pages left stays over it.
+QCoro::Task<> signOutToPin(AppRouter* router, ShellDialogHost* dialogs) {
+  dialogs->dismissAll();
   if (NavigationUtils::hooks().skipNextPinSync) NavigationUtils::hooks().skipNextPinSync();
   co_await NavigationUtils::popToAuthPin(*router);
   router->pop();
@@ -322,7 +323,8 @@ void ShellRoot::startGuard() {
   deps.routeActive = [router](const QString& name) {
     return router->stackContains(name) || router->isRouteActive(name);
   };
-  deps.signOut = [router]() { return signOutToPin(router); };
+  ShellDialogHost* dialogs = dialogHost_.get();
+  deps.signOut = [router, dialogs]() { return signOutToPin(router, dialogs); };
   guard_ = std::make_unique<InactivityGuard>(deps);
   QCoreApplication::instance()->installEventFilter(guard_.get());
   guard_->restart();

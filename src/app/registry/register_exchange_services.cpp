@@ -46,6 +46,7 @@ std::shared_ptr<InventoryImportRepository> makeImportRepository() {
   parts.categories = std::make_shared<CategorySavingStrategy>(readItems, writeItems, context);
   parts.taxRates = std::make_shared<TaxRateSavingStrategy>(
       readTaxes, std::make_shared<WriteTaxDataSource::Remote>(remote), context);
+  parts.itemRows = readItems;
   return std::make_shared<InventoryImportRepositoryImpl>(std::move(parts));
 }
 

@@ -6,11 +6,14 @@
 #include <exception>
 #include <optional>
 
+#include "core/l10n/app_localizations.h"
 #include "core/utils/extensions.h"
 #include "data/models/exchange/import_candidates_validator.h"
 #include "data/models/exchange/import_failures.h"
 #include "data/models/exchange/imported_table_validator.h"
 #include "data/models/exchange/inventory_exchange_codec.h"
+#include "data/models/exchange/inventory_workbook.h"
+#include "data/sources/exchange/exchange_read_sources.h"
 #include "data/sources/exchange/excel_file_converting_strategy.h"
 #include "data/sources/exchange/inventory_saving_strategies.h"
 
@@ -158,6 +161,47 @@ QCoro::Task<bool> readyInterruptedKind(ImportContentDraft<T>& draft, const Inven
   co_return true;
 }
 
+// The SKU cells of the Items sheet that another live item carries: a scan
+// would reach either. The row's own item, found by its ID as the import
+// matches it, keeps its barcode.
+QCoro::Task<QList<ImportRefusedValue>> takenBarcodes(ExcelSheet rows, std::shared_ptr<const ReadItemDataSource> items) {
+  QList<ImportRefusedValue> taken;
+  if (rows.isEmpty() || !items) co_return taken;
+  const ExcelRow& header = rows.first();
+  qsizetype skuAt = -1;
+  qsizetype idAt = -1;
+  for (qsizetype i = 0; i < header.size(); ++i) {
+    if (header.at(i).toText() == QLatin1String("SKU")) skuAt = i;
+    if (header.at(i).toText() == QLatin1String("External ID")) idAt = i;
+  }
+  if (skuAt < 0) co_return taken;
+  const auto cellOf = [](const ExcelRow& row, qsizetype at) {
+    return at >= 0 && at < row.size() ? row.at(at).toText().trimmed() : QString();
+  };
+  QStringList barcodes;
+  QStringList ids;
+  for (qsizetype index = 1; index < rows.size(); ++index) {
+    if (const QString code = cellOf(rows.at(index), skuAt); !code.isEmpty()) barcodes.append(code);
+    if (const QString id = cellOf(rows.at(index), idAt); !id.isEmpty()) ids.append(id);
+  }
+  if (barcodes.isEmpty()) co_return taken;
+  const QHash<QString, QStringList> holders = co_await items->findByBarcodes(barcodes);
+  const QHash<QString, QString> own = co_await items->findByExternalId(ids);
+  for (qsizetype index = 1; index < rows.size(); ++index) {
+    const QString code = cellOf(rows.at(index), skuAt);
+    const QStringList carriers = holders.value(code);
+    if (code.isEmpty() || carriers.isEmpty()) continue;
+    const QString id = cellOf(rows.at(index), idAt);
+    const QString mine = id.isEmpty() ? QString() : own.value(id);
+    if (std::all_of(carriers.begin(), carriers.end(), [&mine](const QString& carrier) { return carrier == mine; }))
+      continue;
+    taken.append({InventoryWorkbook::kItemsSheet, static_cast<int>(index) + 1, QStringLiteral("SKU"),
+                  rows.at(index).at(skuAt).toText(),
+                  AppLocalizations::instance().format(u"formsBarcodeTaken", {{QStringLiteral("value"), code}})});
+  }
+  co_return taken;
+}
+
 }  // namespace
 
 InventoryImportRepositoryImpl::InventoryImportRepositoryImpl(Parts parts) : parts_(std::move(parts)) {}
@@ -191,6 +235,11 @@ QCoro::Task<> InventoryImportRepositoryImpl::parseFile(ExchangeFile file, ParseS
   if (!duplicates.isEmpty()) throw InventoryImportException::InventoryDuplicates(duplicates);
   if (const QList<ImportRefusedValue> refused = ImportValueChecks::refusals(sheets); !refused.isEmpty())
     throw InventoryImportException::InvalidValues(refused);
+  if (const QList<ImportRefusedValue> taken =
+          co_await takenBarcodes(sheets.sheet(ExchangeContentKinds::sheetName(ExchangeContentKind::items)),
+                                 parts_.itemRows);
+      !taken.isEmpty())
+    throw InventoryImportException::InvalidValues(taken);
 
   using Kind = ExchangeContentKind;
   auto itemsRead = parts_.itemCodec->decode(sheets.sheet(ExchangeContentKinds::sheetName(Kind::items)));

@@ -11,6 +11,7 @@
 
 class ExcelFileConvertingStrategy;
 class ImportCandidatesValidator;
+class ReadItemDataSource;
 template <typename T>
 class InventorySavingStrategy;
 namespace InventoryExchangeCodec {
@@ -56,6 +57,8 @@ class InventoryImportRepositoryImpl : public InventoryImportRepository {
     std::shared_ptr<const InventorySavingStrategy<InventoryExchangeModel::Modifier>> modifiers;
     std::shared_ptr<const InventorySavingStrategy<InventoryExchangeModel::Category>> categories;
     std::shared_ptr<const InventorySavingStrategy<InventoryExchangeModel::TaxRate>> taxRates;
+    // The live items, whose barcodes a row of another item may not take.
+    std::shared_ptr<const ReadItemDataSource> itemRows;
   };
   explicit InventoryImportRepositoryImpl(Parts parts);
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "app/gui/cfd_root.h"
 #include "app/gui/shell_dialogs.h"
@@ -21,12 +22,14 @@
 #include "domain/navigation/route.h"
 #include "domain/navigation/route_record.h"
 #include "domain/navigation/screen_routes.h"
+#include "domain/navigation/work_routes.h"
 #include "domain/payment/checkout_terminal.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/rights/application_rights.h"
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
 #include "core/fake_clock.h"
+#include "core/utils/employee_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "display/checkout/quick_checkout_dialogs.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
@@ -281,6 +284,57 @@ TEST_F(ShellRootTest, SnackBarHidesAfterItsTimeAndANewOneReplacesTheOld) {
   EXPECT_FALSE(root.dialogs().snackShown());
   EXPECT_EQ(shownItem(window, "shellNoticeSnack"), nullptr);
   Clock::install(nullptr);
+}
+
+// A root view on a clock the test moves, for the terminal's idle lock.
+class ShellRootLockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ApplicationRights::resetRights();
+    Clock::install(clock);
+    root.emplace();
+    root->show();
+  }
+  void TearDown() override {
+    root.reset();
+    Clock::install(nullptr);
+    EmployeeUtils::instance().setEmployee(QString());
+    ApplicationRights::resetRights();
+    ServiceRegistry::instance().resetForTests();
+  }
+
+  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+  std::optional<ShellRoot> root;
+};
+
+// The terminal locks itself after its idle time: the dialogs left open over
+// a signed-in page end as their dismissal would, and one that a page raises
+// when its dialog ends goes too, so the PIN screen shows with nothing over it.
+TEST_F(ShellRootLockTest, TheIdleLockClosesTheDialogsOfTheSignedInPages) {
+  EmployeeUtils::instance().setEmployee(QStringLiteral("5"));
+  ApplicationRights::sNdsType.edit = true;
+  // Signed in by PIN: the terminal's own sign-in is no longer in the stack.
+  std::vector<PageRouteInfo> signedIn;
+  signedIn.push_back(AuthPinRoute());
+  ASSERT_TRUE(run(root->router().replaceAll(std::move(signedIn))));
+  ASSERT_TRUE(run(root->router().pushPath(QStringLiteral("/tax-and-fees"))));
+  ShellDialogHost* host = root->dialogHost();
+  auto address = std::make_shared<KitAlertDialog>(QStringLiteral("Address"), QString(), "OK", true);
+  auto question = std::make_shared<KitAlertDialog>(QStringLiteral("Save changes?"), QString(), "OK", true);
+  auto followUp = std::make_shared<KitAlertDialog>(QStringLiteral("Not saved"), QString(), "OK", true);
+  QObject::connect(question.get(), &KitOverlayDialog::closed, host, [host, followUp] { host->raise(followUp); });
+  ASSERT_TRUE(host->raise(address));
+  ASSERT_TRUE(host->raise(question));
+
+  clock->advance(179'000);
+  EXPECT_TRUE(address->isOpen()) << "nothing closes before the idle time";
+  clock->advance(1'000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return root->router().currentName() == AuthPinPage::kRoute; }, 5000))
+      << root->router().currentName().toStdString();
+  EXPECT_FALSE(address->isOpen());
+  EXPECT_FALSE(question->isOpen());
+  EXPECT_FALSE(followUp->isOpen());
+  EXPECT_EQ(host->shown(), nullptr);
 }
 
 // The one dialog host over the window: the checkout's alerts reach it as

@@ -77,6 +77,7 @@ class InventoryImport : public InventorySavingFixture {
     parts.modifiers = std::make_shared<ModifierGroupSavingStrategy>(readModifiers, writeModifiers, failingItems, context);
     parts.categories = std::make_shared<CategorySavingStrategy>(readItems, failingItems, context);
     parts.taxRates = std::make_shared<TaxRateSavingStrategy>(readTaxes, writeTaxes, context);
+    parts.itemRows = readItems;
     repository = std::make_unique<InventoryImportRepositoryImpl>(parts);
   }
 
@@ -210,6 +211,60 @@ TEST_F(InventoryImport, AValueNoEditorTakesIsRefusedWithItsSheetLineAndColumn) {
   items[1][4] = ExcelCell(QStringLiteral("Variable"));
   open.insert(Workbook::kItemsSheet, items);
   EXPECT_TRUE(parse(picked(open)).second.has_value());
+}
+
+// A barcode a live item carries, as its main barcode or another, goes with
+// no other row: a scan would reach either. The row of that item itself,
+// named by its ID, keeps it; nothing is written while one is refused.
+TEST_F(InventoryImport, ABarcodeAnotherLiveItemCarriesIsRefusedOnItsRow) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  seed("s_items", Json::parse(R"([
+    {"id": "b1", "name": "Zb cola", "isgroup": "0", "parentid": "0", "mark_deleted": "0", "product_type": "0",
+     "mainShtrih": "4006381333931"},
+    {"id": "b2", "name": "Zb gone", "isgroup": "0", "parentid": "0", "mark_deleted": "1", "product_type": "0",
+     "mainShtrih": "4000000000006"}])"));
+  seed("s_shtrih", Json::parse(R"([
+    {"id": "bs1", "itemid": "b1", "shtrih": "5012345678900", "mark_deleted": "0"},
+    {"id": "bs2", "itemid": "b1", "shtrih": "5000000000017", "mark_deleted": "0"},
+    {"id": "bs3", "itemid": "b1", "shtrih": "5000000000024", "mark_deleted": "1"}])"));
+  struct Case {
+    const char* name;
+    const char* id;
+    const char* barcode;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a new item with the cola's barcode", "", "4006381333931", true},
+      {"a new item with one of the cola's other barcodes", "", " 5000000000017", true},
+      {"another stored item given the cola's barcode", "b9", "5012345678900", true},
+      {"the cola's own row keeping its barcode", "b1", "4006381333931", false},
+      {"a deleted item's barcode", "", "4000000000006", false},
+      {"a barcode the cola no longer carries", "", "5000000000024", false},
+      {"a barcode nobody carries", "", "4006381333948", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExcelSheets sheets = workbook();
+    ExcelSheet rows = sheets.sheet(Workbook::kItemsSheet);
+    rows[2][0] = ExcelCell(QString::fromUtf8(c.id));
+    rows[2][9] = ExcelCell(QString::fromUtf8(c.barcode));
+    if (QLatin1String(c.id) == QLatin1String("b1")) rows[2][1] = ExcelCell(QStringLiteral("Zb cola"));
+    sheets.insert(Workbook::kItemsSheet, rows);
+    try {
+      const std::optional<ImportDraft> draft = parse(picked(sheets)).second;
+      EXPECT_FALSE(c.refused) << "the barcode was taken";
+      EXPECT_TRUE(draft.has_value());
+    } catch (const InventoryImportException::InvalidValues& refused) {
+      EXPECT_TRUE(c.refused);
+      ASSERT_EQ(refused.values().size(), 1);
+      const QString code = QString::fromUtf8(c.barcode).trimmed();
+      EXPECT_EQ(refused.values()[0],
+                (ImportRefusedValue{"Items", 3, "SKU", QString::fromUtf8(c.barcode),
+                                    QStringLiteral("Another item already has the barcode %1").arg(code)}))
+          << refused.values()[0].toString().toStdString();
+    }
+    EXPECT_TRUE(writes().isEmpty());
+  }
 }
 
 TEST_F(InventoryImport, KindsGoInOrderAndAnInterruptedImportContinuesWithWhatIsLeft) {

@@ -382,6 +382,33 @@ TEST_F(ModifierGroupEditorTest, ANameAnotherLiveGroupHasIsRefusedOnItsField) {
   }
 }
 
+// A modifier group's price is a price like an item's: below nothing or no
+// number at all, it is refused on its field before any PIN is asked, and
+// nothing is written.
+TEST_F(ModifierGroupEditorTest, APriceNoVenueCanChargeIsRefusedOnItsField) {
+  struct Case {
+    const char* typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"-5", "At least 0"},
+      {"-0.01", "At least 0"},
+      {"abc", "Enter a number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    editor.reset();
+    pin->asked.clear();
+    open(editing(storedGroup("504", "Garnish", 0)));
+    field("price").setText(QString::fromUtf8(c.typed));
+    EXPECT_FALSE(run(editor->saveNow()));
+    EXPECT_EQ(field("price").error(), QString::fromUtf8(c.message));
+    EXPECT_EQ(field("price").text(), QString::fromUtf8(c.typed)) << "the form keeps what was typed";
+    EXPECT_TRUE(pin->asked.isEmpty());
+    EXPECT_TRUE(writes().empty());
+  }
+}
+
 TEST_F(ModifierGroupEditorTest, ANewGroupWithoutTheLinkedSectionIsSavedWithItsPendingModifiersOnly) {
   AddEditModifierGroupRouteArgs args;
   args.showAddToItem = false;

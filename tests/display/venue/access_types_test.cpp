@@ -272,6 +272,52 @@ TEST_F(AccessTypesTest, SavingAsksTheRoleRightAndWritesTheRoleThenItsRights) {
   for (const AccessTypeRoleRow& row : page->roleRows()) EXPECT_FALSE(row.selected);
 }
 
+// Two access types alike could not be told apart in the employee editor: a
+// name another access type holds, however it is written, is refused on the
+// name before any PIN is asked and nothing is sent; a type keeps its own.
+TEST_F(AccessTypesTest, ANameAnotherAccessTypeHoldsIsRefusedOnItsField) {
+  auto page = section();
+  ASSERT_GE(page->roleRows().size(), 2u);
+  const QString manager = page->roleRows()[0].name;
+  const QString other = page->roleRows()[1].name;
+  struct Case {
+    const char* name;
+    bool isNew;
+    QString typed;
+    QString message;
+  };
+  const std::vector<Case> cases = {
+      {"a new type named as the manager", true, QStringLiteral(" ") + manager.toLower(),
+       QStringLiteral("\u201c%1\u201d is already used").arg(manager.toLower())},
+      {"the manager renamed as another type", false, other,
+       QStringLiteral("\u201c%1\u201d is already used").arg(other)},
+      {"the manager keeping its own name", false, manager, QString()},
+      {"a new type of a new name", true, QStringLiteral("Night shift"), QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.isNew) {
+      page->add();
+    } else {
+      openManager(*page);
+    }
+    spinUntil([&] { return page->form() != nullptr; });
+    type(*page, c.typed);
+    server.clearRequests();
+    accessPin->asked.clear();
+    accessPin->grant = false;
+    run(page->saveNow());
+    EXPECT_EQ(page->nameError(), c.message);
+    if (!c.message.isEmpty()) {
+      EXPECT_TRUE(accessPin->asked.isEmpty());
+      EXPECT_EQ(page->name(), c.typed) << "the form keeps what was typed";
+    }
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/create")).isEmpty());
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/update")).isEmpty());
+    accessPin->grant = true;
+  }
+}
+
 TEST_F(AccessTypesTest, ACopyAndANewRoleAskTheAddFlagAndADeleteTheDeleteFlag) {
   auto page = section();
   openManager(*page);

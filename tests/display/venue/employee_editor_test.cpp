@@ -4,6 +4,8 @@
 #include "display/venue/employees/employee_editor_controller.h"
 #include "display/venue/employees/employees_list_controller.h"
 #include "employees_fixture.h"
+#include "support/held_back_office.h"
+#include "support/scrubbed_object.h"
 
 namespace {
 
@@ -228,6 +230,31 @@ TEST_F(EmployeePagesTest, ADeleteWhileASaveIsWritingIsDropped) {
   spinUntil([&] { return bloc.state().status == AddEditEmployeeStatus::success; });
   EXPECT_EQ(bloc.invalidEvents(), 1);
   for (const Json& body : sent("update", "s_employee")) EXPECT_FALSE(body["data"].contains("mark_deleted"));
+}
+
+// The drawer may take the manager to another page while an employee's save
+// is still out: the editor goes with its state machine, and the save's late
+// refusal touches nothing of them; the employee stays as stored.
+TEST_F(EmployeePagesTest, ASaveThatEndsAfterItsEditorWentTouchesNothingOfIt) {
+  std::optional<QString> storedName;
+  {
+    ScrubbedObject<AddEditEmployeeBloc> bloc(AddEditEmployeeBloc::Services{repository, [] { return QString(); }, {}});
+    bloc->add(AddEditEmployeeFetch{QStringLiteral("3")});
+    spinUntil([&] { return bloc->state().status == AddEditEmployeeStatus::loaded; });
+    storedName = bloc->state().loaded->employee.fio;
+    EmployeeForm form;
+    form.fio = QStringLiteral("Mei Chen-Ruiz");
+    form.name = QStringLiteral("Mei");
+    form.roleIds = {QStringLiteral("3")};
+    HeldBackOffice held(server, {QStringLiteral("/api/v1.9/update")}, 300);
+    bloc->add(AddEditEmployeeUpdateEmployee{form, QStringLiteral("3")});
+    spinUntil([&] { return held.held == 1; });
+    bloc.destroy();
+  }
+  AddEditEmployeeBloc reopened(AddEditEmployeeBloc::Services{repository, [] { return QString(); }, {}});
+  reopened.add(AddEditEmployeeFetch{QStringLiteral("3")});
+  spinUntil([&] { return reopened.state().status == AddEditEmployeeStatus::loaded; });
+  EXPECT_EQ(reopened.state().loaded->employee.fio, storedName);
 }
 
 TEST_F(EmployeePagesTest, TheListsSearchAfterTheQuietTimeAndRestoreTheTicked) {

@@ -14,6 +14,7 @@
 #include "domain/usecases/sync/sync_table.h"
 #include "employees_fixture.h"
 #include "support/held_back_office.h"
+#include "support/scrubbed_object.h"
 #include "server/local_server_fixture.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/kit_theme.h"
@@ -37,6 +38,54 @@ TTaxRelations linkRow(const QString& id, const QString& feeId, const QString& ta
   row.markDeleted = QStringLiteral("0");
   return row;
 }
+
+// The section's stored rows, whose saves answer only once the test lets
+// them go: a page can close while its save is out.
+class HeldSaves : public TaxesAndFeesDataSource {
+ public:
+  explicit HeldSaves(std::shared_ptr<TaxesAndFeesDataSource> stored) : stored_(std::move(stored)) {}
+
+  QCoro::Task<std::vector<SNDSType>> fetchNdsTypes() override { return stored_->fetchNdsTypes(); }
+  QCoro::Task<std::vector<TTaxRelations>> fetchTTaxRelations(QString feeId) override {
+    return stored_->fetchTTaxRelations(std::move(feeId));
+  }
+  QCoro::Task<std::vector<TTaxRelations>> fetchRelationsNaming(QString id) override {
+    return stored_->fetchRelationsNaming(std::move(id));
+  }
+  QCoro::Task<SNDSType> create(SNDSType type) override { return stored_->create(std::move(type)); }
+  QCoro::Task<SNDSType> update(SNDSType type) override {
+    const std::shared_ptr<TaxesAndFeesDataSource> stored = stored_;
+    const std::shared_ptr<bool> let = let_;
+    const std::shared_ptr<int> answered = answered_;
+    ++held;
+    while (!*let) co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+    std::optional<SNDSType> written;
+    std::exception_ptr refusal;
+    try {
+      written = co_await stored->update(std::move(type));
+    } catch (...) {
+      refusal = std::current_exception();
+    }
+    ++*answered;
+    if (refusal) std::rethrow_exception(refusal);
+    co_return std::move(*written);
+  }
+  QCoro::Task<TTaxRelations> createTTaxRelations(TTaxRelations relation) override {
+    return stored_->createTTaxRelations(std::move(relation));
+  }
+  QCoro::Task<TTaxRelations> updateTTaxRelations(TTaxRelations relation) override {
+    return stored_->updateTTaxRelations(std::move(relation));
+  }
+  void letGo() { *let_ = true; }
+  int answered() const { return *answered_; }
+
+  int held = 0;
+
+ private:
+  std::shared_ptr<TaxesAndFeesDataSource> stored_;
+  std::shared_ptr<bool> let_ = std::make_shared<bool>(false);
+  std::shared_ptr<int> answered_ = std::make_shared<int>(0);
+};
 
 // The demo venue's taxes and fees: VAT (1, 10 %, in the price, a default),
 // City tax (2, 2 %, added on top), and the Service fee (3, 5 %, on top),
@@ -384,6 +433,55 @@ TEST_F(TaxesAndFeesTest, AWriteTheBackOfficeHoldsGivesTheEditorBackWithTheTimeOu
     EXPECT_TRUE(snacks.back().contains("held")) << snacks.back().toStdString();
     EXPECT_EQ(page->pane(), TaxesAndFeesController::Pane::EditorPane) << "a late refusal keeps the editor";
     EXPECT_EQ(page->name(), "City tax 3");
+  }
+}
+
+// The drawer may take the manager to another page while a save is still
+// out (the back office silent past the editor's wait): the page and its
+// state machine go, and the save's late end, stored or refused, touches
+// nothing of them; a stored one is in the venue's rows all the same.
+TEST_F(TaxesAndFeesTest, ASaveThatEndsAfterItsPageWentTouchesNothingOfThePage) {
+  struct Case {
+    const char* name;
+    bool refused;
+    const char* storedName;
+  };
+  const Case cases[] = {
+      {"refused", true, "City tax"},
+      {"stored", false, "City tax 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto saves = std::make_shared<HeldSaves>(std::make_shared<TaxesAndFeesDataSourceImpl>(sl<DBRepository>()));
+    TaxesAndFeesRepository::Services s;
+    s.source = saves;
+    s.syncTable = sl<SyncTable>();
+    s.newId = [this] { return QStringLiteral("88") + QString::number(++links); };
+    auto repository = std::make_shared<TaxesAndFeesRepository>(std::move(s));
+    if (c.refused) {
+      server.on(QStringLiteral("/api/v1.9/update"), [](const RecordedRequest&) {
+        return ScriptedReply::ofJson(Json{{"error", "500"}, {"message", "refused"}});
+      });
+    }
+    SNDSType city;
+    for (const SNDSType& record : run(repository->fetchNdsTypes()))
+      if (record.name == QLatin1String("City tax")) city = record;
+    ASSERT_FALSE(city.id.isEmpty());
+    city.name = QStringLiteral("City tax 3");
+
+    ScrubbedObject<TaxesAndFeesChangeBloc> change(repository);
+    change->add(TaxesAndFeesChangeUpdate{city, {}, {}});
+    spinUntil([&] { return saves->held == 1; });
+    change.destroy();
+    saves->letGo();
+    spinUntil([&] { return saves->answered() == 1 && RemoteDB::instance().requestsInFlight() == 0; });
+    QTest::qWait(50);
+    if (c.refused) server.removeHandler(QStringLiteral("/api/v1.9/update"));
+
+    QStringList stored;
+    for (const SNDSType& record : run(repository->fetchNdsTypes()))
+      if (record.id == city.id) stored << record.name;
+    EXPECT_EQ(stored, QStringList{QLatin1String(c.storedName)});
   }
 }
 

@@ -60,8 +60,9 @@ namespace ImportSheetChecks {
 using Check = ImportedTableValidator::ColumnDuplicateDisorder;
 
 const Check& items() {
+  // A barcode two items carry would take a scan to either of them.
   static const Check check(InventoryWorkbook::kItemTitles,
-                           {QStringLiteral("External ID"), QStringLiteral("Name")});
+                           {QStringLiteral("External ID"), QStringLiteral("Name"), QStringLiteral("SKU")});
   return check;
 }
 

@@ -215,6 +215,27 @@ QCoro::Task<QHash<QString, QString>> ReadItemDataSource::Local::findByExternalId
   co_return ids;
 }
 
+QCoro::Task<QHash<QString, QStringList>> ReadItemDataSource::Local::findByBarcodes(QStringList barcodes) const {
+  QHash<QString, QStringList> holders;
+  const auto take = [&holders](const Json& row) {
+    const QString code = json::text(row, "code");
+    const QString id = json::text(row, "id");
+    if (!holders.value(code).contains(id)) holders[code].append(id);
+  };
+  const QString liveItem = QStringLiteral("s_items.isgroup = 0 AND s_items.mark_deleted = 0 AND ") +
+                           kNoMirror.arg(QStringLiteral("s_items"));
+  co_await lookupInSlices(QStringLiteral("SELECT id, mainShtrih AS code FROM s_items WHERE ") + liveItem +
+                              QStringLiteral(" AND mainShtrih IN ("),
+                          barcodes, take);
+  // The other barcodes are rows of their own.
+  co_await lookupInSlices(QStringLiteral("SELECT s_items.id AS id, s_shtrih.shtrih AS code FROM s_shtrih"
+                                         " JOIN s_items ON s_items.id = s_shtrih.itemid"
+                                         " WHERE s_shtrih.mark_deleted = 0 AND ") +
+                              liveItem + QStringLiteral(" AND s_shtrih.shtrih IN ("),
+                          std::move(barcodes), take);
+  co_return holders;
+}
+
 QCoro::Task<QList<InventoryExchangeModel::Modifier>> ReadModifierDataSource::Local::fetchAllModifiers() const {
   // Groups first in their order, each followed by its modifiers; a modifier
   // of a deleted group goes with its group.

@@ -37,6 +37,9 @@ class ReadItemDataSource {
   // The ID cell to id of the live items it names: an item's own id (as the
   // export writes it) or its external id, the own id first.
   virtual QCoro::Task<QHash<QString, QString>> findByExternalId(QStringList externalIds) const = 0;
+  // Each of `barcodes` to the ids of the live items (no modifier mirror)
+  // that carry it as their main barcode or one of their others.
+  virtual QCoro::Task<QHash<QString, QStringList>> findByBarcodes(QStringList barcodes) const = 0;
 
   class Local;
 };
@@ -47,6 +50,7 @@ class ReadItemDataSource::Local : public ReadItemDataSource {
   QCoro::Task<QList<InventoryExchangeModel::Category>> fetchAllCategories() const override;
   QCoro::Task<QHash<QString, QString>> findByNames(QStringList names, bool categories) const override;
   QCoro::Task<QHash<QString, QString>> findByExternalId(QStringList externalIds) const override;
+  QCoro::Task<QHash<QString, QStringList>> findByBarcodes(QStringList barcodes) const override;
 };
 
 class ReadModifierDataSource {

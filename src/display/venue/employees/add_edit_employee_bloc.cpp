@@ -30,36 +30,38 @@ bool AddEditEmployeeBloc::takes(const Emit& emitter) {
   return false;
 }
 
-QCoro::Task<> AddEditEmployeeBloc::fail(std::exception_ptr error, QString method, Emit& emitter) {
+QCoro::Task<> AddEditEmployeeBloc::fail(std::exception_ptr error, QString method, Services s, Emit& emitter) {
   AddEditEmployeeState next;
   next.status = AddEditEmployeeStatus::error;
-  next.error = s_.describe ? s_.describe(error) : ExceptionUtils::operatorText(error);
+  next.error = s.describe ? s.describe(error) : ExceptionUtils::operatorText(error);
   emitter(std::move(next));
-  co_await ExceptionUtils::logRuntime(error, QString(), name(), std::move(method));
+  co_await ExceptionUtils::logRuntime(error, QString(), QStringLiteral("AddEditEmployeeBloc"), std::move(method));
 }
 
 QCoro::Task<> AddEditEmployeeBloc::onFetch(const AddEditEmployeeFetch& event, Emit& emitter) {
   const std::optional<QString> id = event.employeeId;
+  // The page may go while a request is out, and its bloc with it.
+  const Services s = s_;
   emitter(employeeEditorAt(AddEditEmployeeStatus::loading));
   std::exception_ptr failure;
   try {
     AddEditEmployeeState next;
     if (id) {
-      EmployeeFetchResponseModel model = co_await s_.repository->getEmployeeById(*id);
+      EmployeeFetchResponseModel model = co_await s.repository->getEmployeeById(*id);
       for (const TEmployeeRole& link : model.roles)
         if (link.mark_deleted != QLatin1String("1")) next.selectedRoleIds << link.rollid;
       for (const TEmployeeWorkplace& link : model.workplaces)
         if (link.mark_deleted != QLatin1String("1")) next.selectedWorkplaceIds << link.wpid;
       next.loaded = std::move(model);
     }
-    next.roles = co_await s_.repository->allRoles();
-    next.workplaces = co_await s_.repository->allWorkplaces();
+    next.roles = co_await s.repository->allRoles();
+    next.workplaces = co_await s.repository->allWorkplaces();
     next.status = AddEditEmployeeStatus::loaded;
     emitter(std::move(next));
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) co_await fail(failure, QStringLiteral("_onAddEditEmployeeFetch"), emitter);
+  if (failure) co_await fail(failure, QStringLiteral("_onAddEditEmployeeFetch"), s, emitter);
 }
 
 QCoro::Task<> AddEditEmployeeBloc::onCreate(const AddEditEmployeeCreateEmployee& event, Emit& emitter) {
@@ -77,13 +79,14 @@ QCoro::Task<> AddEditEmployeeBloc::onUpdate(const AddEditEmployeeUpdateEmployee&
 
 QCoro::Task<> AddEditEmployeeBloc::save(EmployeeForm form, std::optional<QString> employeeId, QString method,
                                         Emit& emitter) {
+  const Services s = s_;
   const AddEditEmployeeState opened = emitter.state();
   std::optional<QString> currentUsername;
   if (employeeId) currentUsername = opened.loaded ? opened.loaded->employee.name : QString();
   std::exception_ptr failure;
   try {
     try {
-      co_await s_.repository->validateFields(form.pin, form.name, currentUsername, employeeId);
+      co_await s.repository->validateFields(form.pin, form.name, currentUsername, employeeId);
     } catch (const BaseAlreadyExistsException& taken) {
       AddEditEmployeeState refused = opened;
       refused.status = AddEditEmployeeStatus::restricted;
@@ -94,29 +97,30 @@ QCoro::Task<> AddEditEmployeeBloc::save(EmployeeForm form, std::optional<QString
     }
     emitter(employeeEditorAt(AddEditEmployeeStatus::loading));
     if (employeeId) {
-      co_await s_.repository->updateEmployee(*employeeId, std::move(form),
+      co_await s.repository->updateEmployee(*employeeId, std::move(form),
                                              opened.loaded.value_or(EmployeeFetchResponseModel{}));
     } else {
-      co_await s_.repository->createEmployee(std::move(form));
+      co_await s.repository->createEmployee(std::move(form));
     }
     emitter(employeeEditorAt(AddEditEmployeeStatus::success));
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) co_await fail(failure, std::move(method), emitter);
+  if (failure) co_await fail(failure, std::move(method), s, emitter);
 }
 
 QCoro::Task<> AddEditEmployeeBloc::onDelete(const AddEditEmployeeDelete& event, Emit& emitter) {
   const QString id = event.employeeId;
   if (!takes(emitter)) co_return;
+  const Services s = s_;
   emitter(employeeEditorAt(AddEditEmployeeStatus::loading));
   std::exception_ptr failure;
   try {
-    co_await s_.repository->deleteEmployee(id);
-    const bool self = s_.signedInEmployeeId && s_.signedInEmployeeId() == id;
+    co_await s.repository->deleteEmployee(id);
+    const bool self = s.signedInEmployeeId && s.signedInEmployeeId() == id;
     emitter(employeeEditorAt(AddEditEmployeeStatus::success, self));
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) co_await fail(failure, QStringLiteral("_onAddEditEmployeeDelete"), emitter);
+  if (failure) co_await fail(failure, QStringLiteral("_onAddEditEmployeeDelete"), s, emitter);
 }

@@ -85,7 +85,9 @@ class AddEditEmployeeBloc : public Bloc<AddEditEmployeeEvent, AddEditEmployeeSta
   QCoro::Task<> onUpdate(const AddEditEmployeeUpdateEmployee& event, Emit& emitter);
   QCoro::Task<> onDelete(const AddEditEmployeeDelete& event, Emit& emitter);
   QCoro::Task<> save(EmployeeForm form, std::optional<QString> employeeId, QString method, Emit& emitter);
-  QCoro::Task<> fail(std::exception_ptr error, QString method, Emit& emitter);
+  // Reached after a request, when the page may have gone with its bloc: it
+  // reads and emits through what it is handed only.
+  static QCoro::Task<> fail(std::exception_ptr error, QString method, Services s, Emit& emitter);
   bool takes(const Emit& emitter);
 
   Services s_;

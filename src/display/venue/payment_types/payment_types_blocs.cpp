@@ -37,10 +37,10 @@ TypesOfPaymentsChangeBloc::TypesOfPaymentsChangeBloc(Services services, QObject*
   on<TypesOfPaymentsChangeDelete>(&TypesOfPaymentsChangeBloc::deleteType);
 }
 
-QCoro::Task<> TypesOfPaymentsChangeBloc::settle(Emit& emitter) {
-  const std::shared_ptr<Clock> clock = s_.clock ? s_.clock : Clock::shared();
-  const int written = state().written + 1;
-  co_await s_.syncTable->handle(QString::fromLatin1(STypesPayment::table));
+QCoro::Task<> TypesOfPaymentsChangeBloc::settle(Services s, Emit& emitter) {
+  const std::shared_ptr<Clock> clock = s.clock ? s.clock : Clock::shared();
+  const int written = emitter.state().written + 1;
+  co_await s.syncTable->handle(QString::fromLatin1(STypesPayment::table));
   co_await clock->sleep(kSettleMs);
   emitter(paymentChangeAt(TypesOfPaymentsChangeStatus::initial, written));
 }
@@ -53,7 +53,7 @@ QString TypesOfPaymentsChangeBloc::refusalText(const RowWriteOutcome& outcome) {
 }
 
 void TypesOfPaymentsChangeBloc::refuse(QString text, Emit& emitter) {
-  TypesOfPaymentsChangeState failed = paymentChangeAt(TypesOfPaymentsChangeStatus::error, state().written);
+  TypesOfPaymentsChangeState failed = paymentChangeAt(TypesOfPaymentsChangeStatus::error, emitter.state().written);
   failed.error = std::move(text);
   emitter(std::move(failed));
 }
@@ -66,7 +66,8 @@ QCoro::Task<> TypesOfPaymentsChangeBloc::fail(std::exception_ptr error, QString 
 QCoro::Task<> TypesOfPaymentsChangeBloc::saveChanges(const TypesOfPaymentsChangeSave& event, Emit& emitter) {
   const STypesPayment type = event.paymentType;
   const bool isNew = event.isNew;
-  const std::shared_ptr<TypesOfPaymentsOperations> operations = s_.operations;
+  const Services s = s_;
+  const std::shared_ptr<TypesOfPaymentsOperations> operations = s.operations;
   emitter(paymentChangeAt(TypesOfPaymentsChangeStatus::loading, state().written));
   std::exception_ptr failure;
   try {
@@ -80,7 +81,7 @@ QCoro::Task<> TypesOfPaymentsChangeBloc::saveChanges(const TypesOfPaymentsChange
       refuse(refusalText(stored), emitter);
       co_return;
     }
-    co_await settle(emitter);
+    co_await settle(s, emitter);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -89,8 +90,9 @@ QCoro::Task<> TypesOfPaymentsChangeBloc::saveChanges(const TypesOfPaymentsChange
 
 QCoro::Task<> TypesOfPaymentsChangeBloc::deleteType(const TypesOfPaymentsChangeDelete& event, Emit& emitter) {
   const STypesPayment type = event.paymentType;
-  const std::shared_ptr<TypesOfPaymentsOperations> operations = s_.operations;
-  const std::function<QCoro::Task<SAutomatedPoints>()> salesPoints = s_.salesPoints;
+  const Services s = s_;
+  const std::shared_ptr<TypesOfPaymentsOperations> operations = s.operations;
+  const std::function<QCoro::Task<SAutomatedPoints>()> salesPoints = s.salesPoints;
   emitter(paymentChangeAt(TypesOfPaymentsChangeStatus::loading, state().written));
   std::exception_ptr failure;
   try {
@@ -110,7 +112,7 @@ QCoro::Task<> TypesOfPaymentsChangeBloc::deleteType(const TypesOfPaymentsChangeD
       refuse(refusalText(removed), emitter);
       co_return;
     }
-    co_await settle(emitter);
+    co_await settle(s, emitter);
   } catch (...) {
     failure = std::current_exception();
   }

@@ -78,9 +78,11 @@ class TypesOfPaymentsChangeBloc : public Bloc<TypesOfPaymentsChangeEvent, TypesO
  private:
   QCoro::Task<> saveChanges(const TypesOfPaymentsChangeSave& event, Emit& emitter);
   QCoro::Task<> deleteType(const TypesOfPaymentsChangeDelete& event, Emit& emitter);
-  QCoro::Task<> settle(Emit& emitter);
-  QCoro::Task<> fail(std::exception_ptr error, QString method, Emit& emitter);
-  void refuse(QString text, Emit& emitter);
+  // These run after a request, when the section may have gone with its
+  // bloc: they reach only what they are handed.
+  static QCoro::Task<> settle(Services s, Emit& emitter);
+  static QCoro::Task<> fail(std::exception_ptr error, QString method, Emit& emitter);
+  static void refuse(QString text, Emit& emitter);
   static QString refusalText(const RowWriteOutcome& outcome);
 
   Services s_;

@@ -106,10 +106,14 @@ Rectangle {
             reloadAction: () => screen.controller.reload()
         }
 
+        // The banner lies over the foot of the page, above Save, so the
+        // fields under the operator's finger stay where they are when it
+        // comes and goes; the fields scroll clear of it.
         Rectangle {
             id: banner
             objectName: "salesPointFormError"
-            anchors { left: parent.left; right: parent.right; top: parent.top }
+            z: 1
+            anchors { left: parent.left; right: parent.right; bottom: saveButton.top; bottomMargin: 8 }
             visible: screen.controller.status === SalesPointEditorController.Form && screen.form.error !== ""
             height: visible ? bannerText.implicitHeight + 24 : 0
             color: KitTheme.colors.errorContainer
@@ -127,9 +131,10 @@ Rectangle {
         Flickable {
             id: scroller
             objectName: "salesPointFields"
-            anchors { left: parent.left; right: parent.right; top: banner.bottom; bottom: parent.bottom }
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom }
             visible: screen.controller.status === SalesPointEditorController.Form
             contentHeight: rows.implicitHeight + 24 + 60
+            bottomMargin: banner.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
@@ -255,6 +260,7 @@ Rectangle {
         }
 
         VelmarFilledButton {
+            id: saveButton
             objectName: "salesPointSave"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
             visible: screen.controller.status === SalesPointEditorController.Form

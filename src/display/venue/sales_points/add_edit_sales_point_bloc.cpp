@@ -5,6 +5,8 @@
 
 namespace {
 
+const QString kSalesPointBlocClass = QStringLiteral("AddEditSalesPointBloc");
+
 // Made outside the handlers: a braced state built inside a coroutine is what
 // g++ 12 destroys twice.
 AddEditSalesPointState salesPointEditorAt(AddEditSalesPointStatus status) {
@@ -50,18 +52,19 @@ QCoro::Task<> AddEditSalesPointBloc::handle(const AddEditSalesPointEvent& event,
 }
 
 QCoro::Task<> AddEditSalesPointBloc::onFetch(std::optional<QString> id, Emit& emitter) {
+  const std::shared_ptr<SAutomatedPointsInventoryRepository> repository = repository_;
   emitter(salesPointEditorAt(AddEditSalesPointStatus::loading));
   std::exception_ptr failure;
   try {
     AddEditSalesPointState next;
     if (id) {
-      SalesPointFetchResponse found = co_await repository_->getAutomatedPointById(*id);
+      SalesPointFetchResponse found = co_await repository->getAutomatedPointById(*id);
       next.point = std::move(found.point);
       next.address = std::move(found.address);
     }
-    next.country = repository_->getDefaultCountry(next.address);
-    next.paymentTypes = co_await repository_->allPaymentTypes();
-    next.clients = co_await repository_->allClients();
+    next.country = repository->getDefaultCountry(next.address);
+    next.paymentTypes = co_await repository->allPaymentTypes();
+    next.clients = co_await repository->allClients();
     next.status = AddEditSalesPointStatus::loaded;
     emitter(std::move(next));
   } catch (...) {
@@ -71,10 +74,11 @@ QCoro::Task<> AddEditSalesPointBloc::onFetch(std::optional<QString> id, Emit& em
   AddEditSalesPointState failed = salesPointEditorAt(AddEditSalesPointStatus::error);
   failed.error = describe(failure);
   emitter(std::move(failed));
-  co_await ExceptionUtils::logRuntime(failure, QString(), name(), QStringLiteral("_onAddEditSalesPointLoadEvent"));
+  co_await ExceptionUtils::logRuntime(failure, QString(), kSalesPointBlocClass, QStringLiteral("_onAddEditSalesPointLoadEvent"));
 }
 
 QCoro::Task<> AddEditSalesPointBloc::onSave(SalesPointForm form, std::optional<QString> id, Emit& emitter) {
+  const std::shared_ptr<SAutomatedPointsInventoryRepository> repository = repository_;
   const AddEditSalesPointState opened = emitter.state();
   const QString method = id ? QStringLiteral("_onAddEditSalesPointEditEvent") : QStringLiteral("_onAddEditSalesPointAddEvent");
   QString countryName = QStringLiteral("United States");
@@ -87,9 +91,9 @@ QCoro::Task<> AddEditSalesPointBloc::onSave(SalesPointForm form, std::optional<Q
   std::exception_ptr failure;
   try {
     if (id) {
-      co_await repository_->updateAutomatedPoint(*id, std::move(form), countryName);
+      co_await repository->updateAutomatedPoint(*id, std::move(form), countryName);
     } else {
-      co_await repository_->createAutomatedPoint(std::move(form), countryName);
+      co_await repository->createAutomatedPoint(std::move(form), countryName);
     }
     emitter(salesPointEditorAt(AddEditSalesPointStatus::success));
   } catch (...) {
@@ -98,20 +102,21 @@ QCoro::Task<> AddEditSalesPointBloc::onSave(SalesPointForm form, std::optional<Q
   if (!failure) co_return;
   // The form comes back with what was typed: a failed save is not a reload.
   emitter(salesPointEditorRefused(opened, describe(failure)));
-  co_await ExceptionUtils::logRuntime(failure, QString(), name(), method);
+  co_await ExceptionUtils::logRuntime(failure, QString(), kSalesPointBlocClass, method);
 }
 
 QCoro::Task<> AddEditSalesPointBloc::onDelete(QString id, Emit& emitter) {
+  const std::shared_ptr<SAutomatedPointsInventoryRepository> repository = repository_;
   const AddEditSalesPointState opened = emitter.state();
   emitter(salesPointEditorAt(AddEditSalesPointStatus::loading));
   std::exception_ptr failure;
   try {
-    co_await repository_->deleteAutomatedPoint(id);
+    co_await repository->deleteAutomatedPoint(id);
     emitter(salesPointEditorAt(AddEditSalesPointStatus::success));
   } catch (...) {
     failure = std::current_exception();
   }
   if (!failure) co_return;
   emitter(salesPointEditorRefused(opened, describe(failure)));
-  co_await ExceptionUtils::logRuntime(failure, QString(), name(), QStringLiteral("_onAddEditSalesPointDeleteEvent"));
+  co_await ExceptionUtils::logRuntime(failure, QString(), kSalesPointBlocClass, QStringLiteral("_onAddEditSalesPointDeleteEvent"));
 }

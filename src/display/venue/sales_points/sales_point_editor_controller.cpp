@@ -179,8 +179,7 @@ SalesPointEditorController::Status SalesPointEditorController::status() const {
 }
 
 QString SalesPointEditorController::title() const {
-  const AddEditSalesPointState& state = bloc_->state();
-  if (state.point) return state.point->name;
+  if (!openedName_.isEmpty()) return openedName_;
   return salesPointText(u"venueAddSalesPoint");
 }
 
@@ -198,6 +197,7 @@ void SalesPointEditorController::follow(const AddEditSalesPointState& state) {
 
 void SalesPointEditorController::fill(const AddEditSalesPointState& state) {
   Json row = Json::object();
+  openedName_ = state.point ? state.point->name : QString();
   if (state.point) {
     const SAutomatedPoint& p = *state.point;
     row["id"] = json::utf8(p.id);

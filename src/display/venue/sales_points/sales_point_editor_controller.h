@@ -153,6 +153,9 @@ class SalesPointEditorController : public QObject {
   std::unique_ptr<FormMachine<AddEditSalesPointBloc>> machine_;
   std::unique_ptr<FormEditor> editor_;
   Subscription following_;
+  // The stored name the page opened with: the machine's state holds no
+  // point while a save runs or after one stopped waiting.
+  QString openedName_;
   QString addressText_;
   QString addressError_;
   bool removing_ = false;

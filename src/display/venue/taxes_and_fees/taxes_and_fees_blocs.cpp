@@ -44,7 +44,7 @@ TaxesAndFeesChangeBloc::TaxesAndFeesChangeBloc(std::shared_ptr<TaxesAndFeesRepos
 }
 
 QCoro::Task<> TaxesAndFeesChangeBloc::fail(std::exception_ptr error, QString method, Emit& emitter) {
-  TaxesAndFeesChangeState failed = taxesChangeAt(TaxesAndFeesChangeStatus::error, state());
+  TaxesAndFeesChangeState failed = taxesChangeAt(TaxesAndFeesChangeStatus::error, emitter.state());
   failed.error = ExceptionUtils::operatorText(error);
   emitter(std::move(failed));
   co_await ExceptionUtils::logRuntime(error, QString(), kTaxesAndFeesChangeClass, std::move(method));
@@ -58,7 +58,7 @@ QCoro::Task<> TaxesAndFeesChangeBloc::create(const TaxesAndFeesChangeCreate& eve
   std::exception_ptr failure;
   try {
     co_await repository->create(std::move(taxes), std::move(record));
-    TaxesAndFeesChangeState done = taxesChangeAt(TaxesAndFeesChangeStatus::idle, state());
+    TaxesAndFeesChangeState done = taxesChangeAt(TaxesAndFeesChangeStatus::idle, emitter.state());
     ++done.written;
     emitter(std::move(done));
   } catch (...) {
@@ -75,7 +75,7 @@ QCoro::Task<> TaxesAndFeesChangeBloc::update(const TaxesAndFeesChangeUpdate& eve
   std::exception_ptr failure;
   try {
     co_await repository->update(std::move(record), std::move(links));
-    TaxesAndFeesChangeState done = taxesChangeAt(TaxesAndFeesChangeStatus::idle, state());
+    TaxesAndFeesChangeState done = taxesChangeAt(TaxesAndFeesChangeStatus::idle, emitter.state());
     ++done.written;
     emitter(std::move(done));
   } catch (...) {
@@ -91,7 +91,7 @@ QCoro::Task<> TaxesAndFeesChangeBloc::remove(const TaxesAndFeesChangeDelete& eve
   std::exception_ptr failure;
   try {
     co_await repository->remove(std::move(record));
-    TaxesAndFeesChangeState done = taxesChangeAt(TaxesAndFeesChangeStatus::idle, state());
+    TaxesAndFeesChangeState done = taxesChangeAt(TaxesAndFeesChangeStatus::idle, emitter.state());
     ++done.written;
     emitter(std::move(done));
   } catch (...) {

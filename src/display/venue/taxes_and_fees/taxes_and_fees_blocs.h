@@ -70,7 +70,9 @@ struct TaxesAndFeesChangeState {
 //   idle | completed | error --create | update | delete--> loading --> idle (written + 1) | error
 //
 // A write that fails ends in error and leaves `written` as it was, so the
-// editor stays open with what was typed. Lives as long as the editor.
+// editor stays open with what was typed. Lives as long as the editor; a
+// write it sent may end after it, and its handlers touch nothing of it once
+// their request is out.
 class TaxesAndFeesChangeBloc : public Bloc<TaxesAndFeesChangeEvent, TaxesAndFeesChangeState> {
  public:
   explicit TaxesAndFeesChangeBloc(std::shared_ptr<TaxesAndFeesRepository> repository,
@@ -82,7 +84,9 @@ class TaxesAndFeesChangeBloc : public Bloc<TaxesAndFeesChangeEvent, TaxesAndFees
   QCoro::Task<> update(const TaxesAndFeesChangeUpdate& event, Emit& emitter);
   QCoro::Task<> remove(const TaxesAndFeesChangeDelete& event, Emit& emitter);
   QCoro::Task<> fetch(const TaxesAndFeesChangeFetchTTaxRelations& event, Emit& emitter);
-  QCoro::Task<> fail(std::exception_ptr error, QString method, Emit& emitter);
+  // Reached after the write's wait, when the page may have gone with its
+  // bloc: it reads and emits through the emitter only.
+  static QCoro::Task<> fail(std::exception_ptr error, QString method, Emit& emitter);
 
   std::shared_ptr<TaxesAndFeesRepository> repository_;
 };

@@ -55,6 +55,11 @@ TEST(ImportSheetCheck, TitlesAndRepeatedValues) {
   numberedId[0] = ExcelCell::whole(5);
   ExcelRow numberedAgain = itemRow("", "Water");
   numberedAgain[0] = ExcelCell::whole(5);
+  const auto scanned = [](const QString& name, const QString& barcode) {
+    ExcelRow row = itemRow("", name);
+    row[9] = barcode;
+    return row;
+  };
 
   struct Case {
     const char* what;
@@ -89,6 +94,10 @@ TEST(ImportSheetCheck, TitlesAndRepeatedValues) {
        QList<ExcelDuplicateDescription>{{{2, 3, 5}, "External ID", "x1"},
                                         {{1, 3}, "Name", "Tea"},
                                         {{2, 4}, "Name", "Coffee"}}},
+      {"a barcode two items carry", ImportSheetChecks::items(),
+       {itemTitles, scanned("Tea", "4006381333931"), scanned("Coffee", ""), scanned("Milk", "4006381333931"),
+        scanned("Water", "")},
+       QList<ExcelDuplicateDescription>{{{1, 3}, "SKU", "4006381333931"}}},
       {"only a title row", ImportSheetChecks::modifiers(), {textRow(InventoryWorkbook::kModifierTitles)}, Passes{}},
       {"no rows at all", ImportSheetChecks::items(), {}, Passes{}},
       {"categories, whatever they hold", ImportSheetChecks::categories(),

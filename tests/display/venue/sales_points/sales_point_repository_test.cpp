@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "display/venue/sales_points/add_edit_sales_point_bloc.h"
 #include "sales_points_fixture.h"
+#include "support/held_back_office.h"
+#include "support/scrubbed_object.h"
 
 namespace {
 
@@ -336,4 +339,23 @@ TEST_F(SalesPointsTest, ADeleteMarksTheRowPullsAndNotices) {
   EXPECT_TRUE(changeLog->requests.empty());
   EXPECT_EQ(notices.size(), 1);
   EXPECT_EQ(namesOf(run(points->getAutomatedPoints())), (QStringList{"Demo Bistro"}));
+}
+
+// The drawer may take the manager to another page while a sales point's
+// save is still out: the editor goes with its state machine, and the save's
+// late refusal touches nothing of them; the sales point stays as it was.
+TEST_F(SalesPointsTest, ASaveThatEndsAfterItsEditorWentTouchesNothingOfIt) {
+  SalesPointForm renamed = mainBarUnchanged();
+  renamed.title = QStringLiteral("Main Bar 2");
+  {
+    HeldBackOffice held(server, {QStringLiteral("/api/v1.9/update"), QStringLiteral("/api/v1.9/create")}, 300);
+    ScrubbedObject<AddEditSalesPointBloc> editor(points);
+    editor->add(AddEditSalesPointEditEvent{renamed, QStringLiteral("2")});
+    spinUntil([&] { return held.held == 1; });
+    editor.destroy();
+  }
+  run(sl<SyncTable>()->handle(QStringLiteral("s_automated_point")));
+  const std::optional<SAutomatedPoint> stored = run(sl<GetLocalSAutomatedPoint>()->handle(QStringLiteral("2")));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->name, "Main Bar");
 }

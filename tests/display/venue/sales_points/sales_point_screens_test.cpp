@@ -256,6 +256,7 @@ TEST_F(SalesPointScreensTest, ASaveTheBackOfficeHoldsStaysOnTheFormWithTheTimeOu
   EXPECT_EQ(editor->status(), SalesPointEditorController::Status::Form);
   EXPECT_EQ(form->error(), QStringLiteral("Cannot reach the back office: the server did not answer in time."));
   EXPECT_EQ(form->field(QStringLiteral("name"))->text(), QStringLiteral("Harbour Bar Upstairs"));
+  EXPECT_EQ(editor->title(), QStringLiteral("Main Bar")) << "the page still names the sales point it edits";
   EXPECT_TRUE(editor->canSave());
   EXPECT_TRUE(navigator.calls.isEmpty());
   // The late answer lands before the page goes.
@@ -281,6 +282,31 @@ TEST_F(SalesPointScreensTest, ARefusedSaveKeepsTheEditsAndSaysWhy) {
   EXPECT_TRUE(editor->canSave());
   EXPECT_TRUE(snacks.isEmpty());
   EXPECT_TRUE(navigator.calls.isEmpty());
+}
+
+// A refusal's banner comes without moving a field: the next tap lands on the
+// field it was aimed at, and the banner says why over the page's foot.
+TEST_F(SalesPointScreensTest, ARefusalsBannerMovesNoField) {
+  // The terminal's own sales point, whose page has no logo to fetch.
+  auto editor = openEditor(QStringLiteral("1"));
+  ScreenWindow window(kSalesPointEditorQml, editor.get(), QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  const auto places = [&window] {
+    std::vector<QPointF> at;
+    for (const char* key : {"name", "phone", "infostring"}) {
+      QQuickItem* field = window.item(QStringLiteral("formField_") + QLatin1String(key));
+      at.push_back(field ? field->mapToScene(QPointF(0, 0)) : QPointF(-1, -1));
+    }
+    return at;
+  };
+  server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", "403"}, {"message", "Not allowed"}}, 403);
+  editor->form()->field(QStringLiteral("name"))->setText(QStringLiteral("Demo Bistro & Grill"));
+  QCoreApplication::processEvents();
+  const std::vector<QPointF> before = places();
+  EXPECT_FALSE(run(editor->saveNow()));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window.shows(QStringLiteral("salesPointFormError")));
+  EXPECT_EQ(places(), before);
 }
 
 TEST_F(SalesPointScreensTest, TheOwnSalesPointIsRefusedBeforeAnyPinAnotherIsDeletedAfterBoth) {
