@@ -467,7 +467,7 @@ TEST_F(OrderWriterTest, ShiftsStopListsAndDeliveriesNameTheirWriterAsAnOrderDoes
   for (const auto& write : later) {
     SCOPED_TRACE(write.name);
     token = write.as;
-    const Json reply = put(QLatin1String(write.route), Json::parse(write.body)).json();
+    const Json reply = put(QLatin1String(write.route), asRead(Json::parse(write.body))).json();
     if (!write.refusal) {
       EXPECT_FALSE(reply.contains("error")) << reply.dump();
       continue;
