@@ -1,68 +1,8 @@
 #include "data/repositories/db_repository_impl.h"
 
-#include <QHash>
-
-#include "core/json/json.h"
-#include "core/values/change_time.h"
 #include "data/models/print_queue.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/remote_db.h"
-
-namespace {
-
-bool isReadTime(const Json& value) {
-  return value.is_string() && ChangeTime::is(json::qs(value.get<std::string>()));
-}
-
-QString idTextOf(const Row& row) {
-  const auto id = row.is_object() ? row.find("id") : row.end();
-  return !row.is_object() || id == row.end() || id->is_null() ? QString() : json::textForm(*id);
-}
-
-}  // namespace
-
-QCoro::Task<> DBRepositoryImpl::withReadTimes(std::vector<Row*> rows, QString table) {
-  std::vector<Row*> unversioned;
-  for (Row* row : rows) {
-    if (row->is_object() && !idTextOf(*row).isEmpty() && !isReadTime(row->value("dtedit", Json())))
-      unversioned.push_back(row);
-  }
-  if (unversioned.empty() || !local_ || !writesToVenueServer()) co_return;
-  Json ids = Json::array();
-  QStringList marks;
-  for (const Row* row : unversioned) {
-    ids.push_back(json::utf8(idTextOf(*row)));
-    marks << QStringLiteral("?");
-  }
-  Rows held;
-  std::exception_ptr failed;
-  try {
-    held = co_await local_->getLocalTable(table, QStringLiteral("id IN (") + marks.join(u',') + QLatin1Char(')'),
-                                          QString(), ids);
-  } catch (...) {
-    failed = std::current_exception();
-  }
-  // A table without a local copy names no version; the server answers.
-  if (failed) co_return;
-  QHash<QString, Json> versions;
-  for (const Row& row : held) {
-    const Json at = row.value("dtedit", Json());
-    if (isReadTime(at)) versions.insert(idTextOf(row), at);
-  }
-  for (Row* row : unversioned) {
-    const auto found = versions.constFind(idTextOf(*row));
-    if (found != versions.constEnd()) (*row)["dtedit"] = *found;
-  }
-}
-
-QCoro::Task<Row> DBRepositoryImpl::withReadTime(Row row, QString id, QString table) {
-  if (!row.is_object() || !writesToVenueServer()) co_return row;
-  Row keyed = row;
-  keyed["id"] = json::utf8(id);
-  co_await withReadTimes({&keyed}, std::move(table));
-  if (keyed.contains("dtedit")) row["dtedit"] = keyed["dtedit"];
-  co_return row;
-}
 
 DBRepositoryImpl::DBRepositoryImpl(std::shared_ptr<DBLocalSourceImpl> local,
                                    std::shared_ptr<DBRemoteSource> remote)
@@ -87,36 +27,20 @@ QCoro::Task<Rows> DBRepositoryImpl::createRemoteRows(Rows rows, QString table) {
 }
 
 QCoro::Task<bool> DBRepositoryImpl::updateRemoteRow(Row row, QString id, QString table) {
-  row = co_await withReadTime(std::move(row), id, table);
   co_return co_await remote_->updateRemoteRow(std::move(row), std::move(id), std::move(table));
 }
 
 QCoro::Task<Row> DBRepositoryImpl::updateRemoteRowNew(Row row, QString id, QString table) {
-  row = co_await withReadTime(std::move(row), id, table);
   co_return co_await remote_->updateRemoteRowNew(std::move(row), std::move(id), std::move(table));
 }
 
 QCoro::Task<Rows> DBRepositoryImpl::updateRemoteRows(Row changes, Json ids, QString table) {
   if (!ids.is_array() || ids.empty() || !changes.is_object() || changes.empty()) co_return Rows{};
-  if (writesToVenueServer()) {
-    // Each row goes with its own version: the same change, one row per id.
-    Rows rows;
-    for (const Json& id : ids) {
-      Row row = Json::object();
-      row["id"] = id;
-      for (auto it = changes.begin(); it != changes.end(); ++it) row[it.key()] = *it;
-      rows.push_back(std::move(row));
-    }
-    co_return co_await updateMultipleRemoteRows(std::move(rows), std::move(table));
-  }
   co_return co_await remote_->updateRows(std::move(changes), std::move(ids), std::move(table));
 }
 
 QCoro::Task<Rows> DBRepositoryImpl::updateMultipleRemoteRows(Rows rows, QString table) {
   if (rows.empty()) co_return Rows{};
-  std::vector<Row*> sent;
-  for (Row& row : rows) sent.push_back(&row);
-  co_await withReadTimes(std::move(sent), table);
   co_return co_await remote_->updateMultipleRows(std::move(rows), std::move(table));
 }
 
@@ -207,5 +131,3 @@ QCoro::Task<bool> DBRepositoryImpl::updateDeliveryStatus(Row status) {
 }
 
 bool DBRepositoryImpl::writesToLocalServer() const { return RemoteDB::pointsAtLocalServer(); }
-
-bool DBRepositoryImpl::writesToVenueServer() const { return writesToLocalServer() && RemoteDB::inVenuePair(); }

@@ -52,17 +52,6 @@ class DBRepositoryImpl : public virtual DBRepository {
   QCoro::Task<bool> updateDeliveryStatus(Row status) override;
 
  protected:
-  // The venue's server refuses a change that does not name the version of
-  // the row it was made to: a row sent there without one goes with the
-  // change time of the local copy, which is what this terminal read. The
-  // back office is sent the rows as they are; it stamps its own time and
-  // keeps a time it is sent.
-  QCoro::Task<> withReadTimes(std::vector<Row*> rows, QString table);
-  // The terminal is the venue's server or a client of one, and its "host"
-  // and "port" name that server, not the back office.
-  bool writesToVenueServer() const;
-  QCoro::Task<Row> withReadTime(Row row, QString id, QString table);
-
   std::shared_ptr<DBLocalSourceImpl> local_;
   std::shared_ptr<DBRemoteSource> remote_;
 };
