@@ -121,10 +121,10 @@ TEST_F(ClosedOrderRoutesTest, TheTableRoutesChangeAPaidOrderOnlyWithTheRightForI
   EXPECT_EQ(text("t_order_price_type", "p1", "sum"), QStringLiteral("12.50"));
   EXPECT_EQ(count("t_order_price_type"), 1);
   // The rows of an open order, and what changes nothing paid, stay open.
-  EXPECT_EQ(send("PUT", QStringLiteral("/update"), Json::parse(R"({"table":"t_order","data":{"id":"m1","name":"Soup"}})"))
+  EXPECT_EQ(send("PUT", QStringLiteral("/update"), asRead(Json::parse(R"({"table":"t_order","data":{"id":"m1","name":"Soup"}})")))
                 .json()["message"],
             "success");
-  EXPECT_EQ(send("PUT", QStringLiteral("/update"), Json::parse(R"({"table":"d_order","data":{"id":"r1","note":"paid"}})"))
+  EXPECT_EQ(send("PUT", QStringLiteral("/update"), asRead(Json::parse(R"({"table":"d_order","data":{"id":"r1","note":"paid"}})")))
                 .json()["message"],
             "success");
 }
@@ -362,9 +362,18 @@ TEST_F(ClosedOrderRoutesTest, AChangeToAnOlderVersionThanTheServerHoldsIsRefused
           .json();
   EXPECT_EQ(second["error"], "400") << second.dump();
   EXPECT_EQ(text("t_order", "m1", "note"), QStringLiteral("first"));
-  // A change that names no version, or the one the server holds, goes through.
+  // A change that names no version is made to one unknown: refused too.
+  // One made to the version the server holds goes through.
+  for (const char* readAt : {R"x(,"dtedit":"now()")x", ""}) {
+    SCOPED_TRACE(readAt);
+    EXPECT_EQ(send("PUT", QStringLiteral("/update"),
+                   Json::parse(std::string(R"({"table":"t_order","data":{"id":"m1","note":"third")") + readAt + "}}"))
+                  .json()["message"],
+              "Bad Request t_order m1 changed since it was read");
+  }
+  EXPECT_EQ(text("t_order", "m1", "note"), QStringLiteral("first"));
   EXPECT_EQ(send("PUT", QStringLiteral("/update"),
-                 Json::parse(R"({"table":"t_order","data":{"id":"m1","note":"third"}})"))
+                 asRead(Json::parse(R"({"table":"t_order","data":{"id":"m1","note":"third"}})")))
                 .json()["message"],
             "success");
 }
@@ -454,8 +463,8 @@ TEST_F(ClosedOrderRoutesTest, TheKitchenBumpsAPaidOrderAndChangesNothingElse) {
     EXPECT_EQ(put(QStringLiteral("/updateOrder"), bump(c.rowId, "2")).json()["message"], "success");
     EXPECT_EQ(text("t_order_cookingtime", c.rowId, "cooking_status"), QStringLiteral("2"));
     EXPECT_EQ(send("PUT", QStringLiteral("/update"),
-                   Json::parse(std::string(R"({"table":"t_order_cookingtime","data":{"id":")") + c.rowId +
-                               R"(","cooking_status":"3"}})"))
+                   asRead(Json::parse(std::string(R"({"table":"t_order_cookingtime","data":{"id":")") + c.rowId +
+                                      R"(","cooking_status":"3"}})")))
                   .json()["message"],
               "success");
     EXPECT_EQ(text("t_order_cookingtime", c.rowId, "cooking_status"), QStringLiteral("3"));
@@ -465,7 +474,7 @@ TEST_F(ClosedOrderRoutesTest, TheKitchenBumpsAPaidOrderAndChangesNothingElse) {
     EXPECT_EQ(text("t_order", "l1", "coocked"), QStringLiteral("1"));
     EXPECT_EQ(text("t_order", "l1", "printed"), QStringLiteral("1"));
     EXPECT_EQ(send("PUT", QStringLiteral("/update"),
-                   Json::parse(R"({"table":"t_order","data":{"id":"l2","coocked":"1"}})"))
+                   asRead(Json::parse(R"({"table":"t_order","data":{"id":"l2","coocked":"1"}})")))
                   .json()["message"],
               "success");
     EXPECT_EQ(text("t_order", "l2", "coocked"), QStringLiteral("1"));
@@ -662,7 +671,7 @@ TEST_F(ClosedOrderRoutesTest, TheTipOfAPaidPaymentChangesUnderTheTipRightAndNoth
   EXPECT_EQ(text("t_order_price_type", "p1", "sum"), QStringLiteral("12.50"));
   // The table route keeps the same rule.
   EXPECT_EQ(send("PUT", QStringLiteral("/update"),
-                 Json::parse(R"({"table":"t_order_price_type","data":{"id":"p1","tip_amount":"1.5"}})"))
+                 asRead(Json::parse(R"({"table":"t_order_price_type","data":{"id":"p1","tip_amount":"1.5"}})")))
                 .json()["message"],
             "success");
   EXPECT_EQ(text("t_order_price_type", "p1", "tip_amount").toDouble(), 1.5);

@@ -120,6 +120,25 @@ void LocalServerFixture::insert(const QString& table, const Json& rows) {
   run(LocalDB::instance().insertManyBatch(table, list));
 }
 
+Json LocalServerFixture::asRead(Json body) {
+  const QString table = json::text(body, "table");
+  const auto versionOf = [&](Json& row) {
+    if (!row.is_object() || !row.contains("id") || row.contains("dtedit")) return;
+    Json args = Json::array();
+    args.push_back(json::utf8(json::textForm(row["id"])));
+    const Rows held = query(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE id = ?"), args);
+    const Json version = held.empty() ? Json() : held.front().value("dtedit", Json());
+    if (version.is_string()) row["dtedit"] = version;
+  };
+  Json& data = body["data"];
+  if (data.is_array()) {
+    for (Json& row : data) versionOf(row);
+  } else {
+    versionOf(data);
+  }
+  return body;
+}
+
 Rows LocalServerFixture::query(const QString& sql, const Json& args) {
   return run(LocalDB::instance().rawQuery(sql, args));
 }

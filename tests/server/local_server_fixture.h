@@ -45,6 +45,9 @@ class LocalServerFixture : public RegisteredTerminal {
   void insert(const QString& table, const Json& rows);
   Rows query(const QString& sql, const Json& args = Json::array());
   void exec(const QString& sql);
+  // A "/update" body as a terminal sends it: each row that names no version
+  // names the one the server holds, as read just now.
+  Json asRead(Json body);
   // Gives the employee the edit flag of the named rights through a role of
   // its own.
   void grantRights(const QString& employeeId, const QStringList& rightNames);

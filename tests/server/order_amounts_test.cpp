@@ -391,7 +391,7 @@ TEST_F(OrderAmountsTest, ModifierLinesFreeLinesAndTheTableRoutesAreHeldToTheMenu
   EXPECT_DOUBLE_EQ(json::text(row("t_order", "t1-l1"), "price").toDouble(), 6.5);
   EXPECT_TRUE(row("t_order", "t1-l2").is_null());
   EXPECT_TRUE(row("t_order", "t1-l3").is_null());
-  EXPECT_EQ(send("PUT", QStringLiteral("/update"), Json::parse(R"({"table":"t_order","data":{"id":"t1-l1","coocked":"1"}})"))
+  EXPECT_EQ(send("PUT", QStringLiteral("/update"), asRead(Json::parse(R"({"table":"t_order","data":{"id":"t1-l1","coocked":"1"}})")))
                 .json()["message"],
             "success");
 }
@@ -403,14 +403,14 @@ TEST_F(OrderAmountsTest, ATableRouteClosesOnlyAnOrderItsPaymentsCover) {
   open["t_order_price_type"] = Json::parse(R"([{"id":"t1-p1","sum":"0.01"}])");
   ASSERT_EQ(add(open)["message"], "success");
   const Json close = Json::parse(R"({"table":"d_order","data":{"id":"t1","closed":"1"}})");
-  const Json refused = send("PUT", QStringLiteral("/update"), close).json();
+  const Json refused = send("PUT", QStringLiteral("/update"), asRead(close)).json();
   EXPECT_EQ(refused["message"], "Bad Request d_order t1: the payments 0.01 do not cover the total 19.80") << refused.dump();
   EXPECT_EQ(json::text(row("d_order", "t1"), "closed"), QStringLiteral("0"));
   ASSERT_EQ(send("PUT", QStringLiteral("/update"),
-                 Json::parse(R"({"table":"t_order_price_type","data":{"id":"t1-p1","sum":"19.80"}})"))
+                 asRead(Json::parse(R"({"table":"t_order_price_type","data":{"id":"t1-p1","sum":"19.80"}})")))
                 .json()["message"],
             "success");
-  EXPECT_EQ(send("PUT", QStringLiteral("/update"), close).json()["message"], "success");
+  EXPECT_EQ(send("PUT", QStringLiteral("/update"), asRead(close)).json()["message"], "success");
   EXPECT_EQ(json::text(row("d_order", "t1"), "closed"), QStringLiteral("1"));
 }
 

@@ -6,6 +6,7 @@
 #include "core/utils/extensions.h"
 #include "domain/rights/pin_encoding.h"
 #include "domain/settings/order_info.h"
+#include "server/model/delivery_records.h"
 #include "server/order_tables_fixture.h"
 #include "server/token/local_server_token_maker.h"
 
@@ -361,6 +362,169 @@ TEST_F(OrderWriterTest, AClockEventIsOfAnEmployeeSignedInOnTheTerminal) {
   EXPECT_EQ(json::text(row("d_urv_transactions", "u2"), "dt"), QStringLiteral("2025-03-02 08:30:00"));
   EXPECT_EQ(clockOut("u3", "5", "2030-01-01 00:00:00")["message"], "success");
   EXPECT_EQ(json::text(row("d_urv_transactions", "u3"), "dt"), QStringLiteral("2025-03-02 09:05:03"));
+}
+
+// A shift, a stop list entry and a delivery name who made them (and a
+// shift its workplace) on the terms an order does, on every route that
+// writes them; a refused one stores nothing.
+TEST_F(OrderWriterTest, ShiftsStopListsAndDeliveriesNameTheirWriterAsAnOrderDoes) {
+  createTable(QStringLiteral("df_request"), DfRequestRemote::fields());
+  createTable(QStringLiteral("tf_request"), TfRequestRemote::fields());
+  createTable(QStringLiteral("tf_request_tax"), TfRequestTaxRemote::fields());
+  grantRights(QStringLiteral("5"), {QStringLiteral("pos.order.stop_list")});
+  ASSERT_EQ(post(QStringLiteral("/addOrder"), writtenBy("o1", "5")).json()["message"], "success");
+  signIn(till, "2468");
+  const auto shift = [](const char* id, const char* employee, const char* workplace) {
+    return Json{{"table", "d_changes"},
+                {"data", Json{{"id", id},
+                              {"employeeid", employee},
+                              {"idworkplace", workplace},
+                              {"idautomated_point", id},
+                              {"dtopen", "2025-03-02 08:00:00"},
+                              {"dtclosed", "2025-03-02 08:30:00"},
+                              {"closed", "1"}}}};
+  };
+  const auto stopList = [](const char* id, const char* employee) {
+    return Json{{"table", "s_stop_list"},
+                {"data", Json{{"id", id}, {"employeeid", employee}, {"menu_item_id", "i1"}, {"stock_quantity", "3"}}}};
+  };
+  const auto delivery = [](const char* id, const char* employee) {
+    return Json{{"table", "d_order_delivery"},
+                {"data", Json{{"id", id}, {"d_order_id", "o1"}, {"emp_id", employee}, {"tel", "555"}}}};
+  };
+  const auto request = [](const char* id, const char* employee) {
+    return Json{{"df_request", Json{{"id", id}, {"name", "Delivery"}, {"emp_id", employee}}},
+                {"tf_request", Json::array()}};
+  };
+  struct Case {
+    const char* name;
+    const QString& as;
+    const char* route;
+    Json body;
+    const char* table;
+    const char* id;
+    const char* refusal;  // none: stored
+  };
+  const Case cases[] = {
+      {"a waiter's own shift", waiter, "/create", shift("sh1", "5", "2"), "d_changes", "sh1", nullptr},
+      {"a waiter's shift as the manager's", waiter, "/create", shift("sh2", "1", "2"), "d_changes", "sh2",
+       "d_changes sh2: employee 1 did not sign in on this terminal"},
+      {"the till's shift of its signed-in waiter", till, "/create", shift("sh3", "6", "3"), "d_changes", "sh3",
+       nullptr},
+      {"the till's shift at the kiosk", till, "/create", shift("sh4", "6", "7"), "d_changes", "sh4",
+       "d_changes sh4: workplace 7 is not the workplace signed in (3)"},
+      {"a waiter's stop list entry", waiter, "/create", stopList("st1", "5"), "s_stop_list", "st1", nullptr},
+      {"a waiter's stop list entry as the manager's", waiter, "/create", stopList("st2", "1"), "s_stop_list",
+       "st2", "s_stop_list st2: employee 1 did not sign in on this terminal"},
+      {"a kiosk's delivery of nobody", kiosk, "/create", delivery("dl1", "0"), "d_order_delivery", "dl1",
+       nullptr},
+      {"a kiosk's delivery as the manager's", kiosk, "/create", delivery("dl2", "1"), "d_order_delivery",
+       "dl2", "d_order_delivery dl2: employee 1 did not sign in on this terminal"},
+      {"a waiter's delivery request", waiter, "/addDeliveryOrder", request("r1", "5"), "df_request", "r1",
+       nullptr},
+      {"a waiter's delivery request as the manager's", waiter, "/addDeliveryOrder", request("r2", "1"),
+       "df_request", "r2", "df_request r2: employee 1 did not sign in on this terminal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    token = c.as;
+    const Json reply = post(QLatin1String(c.route), c.body).json();
+    if (!c.refusal) {
+      EXPECT_FALSE(reply.contains("error")) << reply.dump();
+      EXPECT_FALSE(row(c.table, c.id).is_null());
+      continue;
+    }
+    EXPECT_NE(json::text(reply, "message").indexOf(QLatin1String(c.refusal)), -1) << reply.dump();
+    EXPECT_TRUE(row(c.table, c.id).is_null());
+  }
+
+  // Later changes keep to the names stored, or to writers signed in.
+  const struct {
+    const char* name;
+    const QString& as;
+    const char* route;
+    const char* body;
+    const char* refusal;
+  } later[] = {
+      {"the waiter's shift given to the manager", waiter, "/update",
+       R"({"table":"d_changes","data":{"id":"sh1","employeeid":"1"}})",
+       "d_changes sh1: employee 1 did not sign in on this terminal"},
+      {"the till's shift moved to the kiosk", till, "/update",
+       R"({"table":"d_changes","data":{"id":"sh3","idworkplace":"7"}})",
+       "d_changes sh3: workplace 7 is not the workplace signed in (3)"},
+      {"the till's shift closed again as it stands", till, "/update",
+       R"({"table":"d_changes","data":{"id":"sh3","employeeid":"6","idworkplace":"3","closed":"1"}})", nullptr},
+      {"the waiter's stop list entry made the manager's", waiter, "/update",
+       R"({"table":"s_stop_list","data":{"id":"st1","employeeid":"1"}})",
+       "s_stop_list st1: employee 1 did not sign in on this terminal"},
+      {"the kiosk's delivery given to the manager", kiosk, "/update",
+       R"({"table":"d_order_delivery","data":{"id":"dl1","emp_id":"1"}})",
+       "d_order_delivery dl1: employee 1 did not sign in on this terminal"},
+      {"the waiter's delivery request given to the manager", waiter, "/updateDeliveryOrder",
+       R"({"df_request":{"id":"r1","emp_id":"1"},"tf_request":[]})",
+       "df_request r1: employee 1 did not sign in on this terminal"},
+  };
+  for (const auto& write : later) {
+    SCOPED_TRACE(write.name);
+    token = write.as;
+    const Json reply = put(QLatin1String(write.route), asRead(Json::parse(write.body))).json();
+    if (!write.refusal) {
+      EXPECT_FALSE(reply.contains("error")) << reply.dump();
+      continue;
+    }
+    EXPECT_NE(json::text(reply, "message").indexOf(QLatin1String(write.refusal)), -1) << reply.dump();
+  }
+  EXPECT_EQ(json::text(row("d_changes", "sh1"), "employeeid"), QStringLiteral("5"));
+  EXPECT_EQ(json::text(row("d_changes", "sh3"), "idworkplace"), QStringLiteral("3"));
+  EXPECT_EQ(json::text(row("s_stop_list", "st1"), "employeeid"), QStringLiteral("5"));
+  EXPECT_EQ(json::text(row("d_order_delivery", "dl1"), "emp_id"), QStringLiteral("0"));
+  EXPECT_EQ(json::text(row("df_request", "r1"), "emp_id"), QStringLiteral("5"));
+  token = waiter;
+}
+
+// A line's, a payment's and an order's time of making is the server's
+// clock, given once: a change on any route, or the order sent whole again,
+// leaves it as it was.
+TEST_F(OrderWriterTest, ALineOrAPaymentKeepsTheTimeTheServerMadeIt) {
+  Json body = writtenBy("o1", "5");
+  body["t_order_price_type"] = Json::array({Json{{"id", "p1"}, {"sum", "0"}, {"pricetypeid", "1"}}});
+  ASSERT_EQ(post(QStringLiteral("/addOrder"), body).json()["message"], "success");
+  const QString made = QStringLiteral("2025-03-02 09:05:03");
+  ASSERT_EQ(json::text(row("t_order", "o1-l"), "dt"), made);
+  ASSERT_EQ(json::text(row("t_order_price_type", "p1"), "dt"), made);
+  clock->setNow(QDateTime(QDate(2025, 3, 2), QTime(11, 0, 0)));
+  const auto readAt = [this](const char* table, const char* id) {
+    return json::utf8(json::text(row(table, id), "dtedit"));
+  };
+
+  const struct {
+    const char* name;
+    QByteArray method;
+    const char* route;
+    Json body;
+  } moves[] = {
+      {"a line's time changed by the table route", "PUT", "/update",
+       Json{{"table", "t_order"},
+            {"data", Json{{"id", "o1-l"}, {"dt", "2020-01-01 00:00:00"}, {"dtedit", readAt("t_order", "o1-l")}}}}},
+      {"a payment's time changed by the table route", "PUT", "/update",
+       Json{{"table", "t_order_price_type"},
+            {"data", Json{{"id", "p1"}, {"dt", "2030-01-01 00:00:00"},
+                          {"dtedit", readAt("t_order_price_type", "p1")}}}}},
+      {"the order's time changed by the table route", "PUT", "/update",
+       Json{{"table", "d_order"},
+            {"data", Json{{"id", "o1"}, {"creationdt", "2020-01-01 00:00:00"}, {"dtedit", readAt("d_order", "o1")}}}}},
+      {"a line's time changed by the order route", "PUT", "/updateOrder",
+       Json{{"d_order", Json{{"id", "o1"}}},
+            {"t_order", Json::array({Json{{"id", "o1-l"}, {"dt", "2020-01-02 00:00:00"}}})}}},
+      {"the order sent whole again", "POST", "/addOrder", writtenBy("o1", "5")},
+  };
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.name);
+    EXPECT_EQ(send(move.method, QLatin1String(move.route), move.body).json()["message"], "success");
+    EXPECT_EQ(json::text(row("t_order", "o1-l"), "dt"), made);
+    EXPECT_EQ(json::text(row("t_order_price_type", "p1"), "dt"), made);
+    EXPECT_EQ(json::text(row("d_order", "o1"), "creationdt"), made);
+  }
 }
 
 TEST_F(OrderRoutesTest, AnOrderAddedAgainKeepsItsNumberAndItsRowsOnce) {

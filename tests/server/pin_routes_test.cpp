@@ -154,9 +154,10 @@ TEST_F(PinRoutesTest, ARowWrittenBackAsReadKeepsItsHashAndToken) {
   EXPECT_EQ(json::text(stored, "name"), QStringLiteral("Head waiter"));
   EXPECT_EQ(json::text(stored, "password"), PinEncoding::encodePin(QStringLiteral("1234")));
   EXPECT_EQ(json::text(stored, "cookie_key"), waiterToken);
-  // A PIN sent is a change.
+  // A PIN sent is a change, made to the row as it now stands.
   waiter["password"] = json::utf8(PinEncoding::encodePin(QStringLiteral("4321")));
-  put(QStringLiteral("/update"), Json{{"table", "s_employee"}, {"data", waiter}});
+  waiter.erase("dtedit");
+  put(QStringLiteral("/update"), asRead(Json{{"table", "s_employee"}, {"data", waiter}}));
   EXPECT_EQ(checkPin(managerToken, "4321")["employee"]["id"], "5");
 }
 

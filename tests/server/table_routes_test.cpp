@@ -306,8 +306,9 @@ TEST_F(TableRoutesTest, AnUpdateChangesEveryRowTogetherOrNone) {
 }
 
 // The version an update names is read as a time: one that is no time is
-// refused, and an older one in another spelling is stale all the same. A
-// new row's version is the server's own time, whatever the client names.
+// refused, an older one in another spelling is stale all the same, and so
+// is a change that names none ("now()" names none either). A new row's
+// version is the server's own time, whatever the client names.
 TEST_F(TableRoutesTest, AnUpdatesVersionIsComparedAsATimeAndACreateStampsItsOwn) {
   Json held = client(QStringLiteral("1"), "Anna");
   held["dtedit"] = "2025-03-02 09:00:00";
@@ -315,17 +316,21 @@ TEST_F(TableRoutesTest, AnUpdatesVersionIsComparedAsATimeAndACreateStampsItsOwn)
   clock->setNow(QDateTime(QDate(2025, 3, 2), QTime(9, 30, 0)));
   struct Case {
     const char* name;
-    const char* readAt;
+    const char* readAt;  // none: the row names no version
     const char* message;
   };
   const Case cases[] = {
       {"no time", "zzz", "Bad Request s_clients 1: the change time the row was read at is no time"},
       {"older, spelt with a T", "2025-03-02T08:59:59", "Bad Request s_clients 1 changed since it was read"},
+      {"no version at all", nullptr, "Bad Request s_clients 1 changed since it was read"},
+      {"now() for a version", "now()", "Bad Request s_clients 1 changed since it was read"},
+      {"an empty version", "", "Bad Request s_clients 1 changed since it was read"},
       {"the version held", "2025-03-02 09:00:00", "success"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Json row{{"id", "1"}, {"name", c.name}, {"dtedit", c.readAt}};
+    Json row{{"id", "1"}, {"name", c.name}};
+    if (c.readAt) row["dtedit"] = c.readAt;
     EXPECT_EQ(put(QStringLiteral("/update"), body("s_clients", row)).json()["message"], c.message);
   }
   EXPECT_EQ(json::text(clientRow("1"), "name"), QStringLiteral("the version held"));

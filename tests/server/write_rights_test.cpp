@@ -32,9 +32,10 @@ class WriteRightsTest : public LocalServerFixture {
     const Answer answer = call("POST", QStringLiteral("/api/v1.9/getToken"), json::dump(body).toUtf8(), {});
     return json::text(answer.json(), "token");
   }
+  // A change goes with the version it was read at, as the terminals send it.
   Json write(const QString& as, const QByteArray& method, const char* path, const Json& body) {
     token = as;
-    return send(method, QLatin1String(path), body).json();
+    return send(method, QLatin1String(path), qstrcmp(path, "/update") == 0 ? asRead(body) : body).json();
   }
   qint64 rowsWithId(const QString& table, const char* id) {
     Json args = Json::array();

@@ -7,6 +7,7 @@
 
 #include "core/errors/exceptions.h"
 #include "core/json/json.h"
+#include "core/values/change_time.h"
 #include "core/utils/old_utils.h"
 #include "data/repositories/db_repository.h"
 
@@ -35,14 +36,6 @@ RowWriteOutcome refusal(std::exception_ptr error, const Json& row) {
   return outcome;
 }
 
-// A change time as the servers write it ("2026-01-15 08:00:00", with or
-// without a "T" and fractions); "now()", "null" and the like are none.
-bool isChangeTime(const QString& text) {
-  QString iso = text.trimmed();
-  if (iso.size() > 10 && iso.at(10) == QLatin1Char(' ')) iso[10] = QLatin1Char('T');
-  return QDateTime::fromString(iso, Qt::ISODateWithMs).isValid() || QDateTime::fromString(iso, Qt::ISODate).isValid();
-}
-
 QString dteditOf(const Json& row) {
   if (!row.is_object()) return {};
   const auto at = row.find("dtedit");
@@ -64,7 +57,7 @@ TableRows::TableRows(std::shared_ptr<DBRepository> repository, QString table, Ch
 
 QString TableRows::changeTimeOf(const Json& row) {
   const QString at = dteditOf(row);
-  return isChangeTime(at) ? at : QString();
+  return ChangeTime::is(at) ? at : QString();
 }
 
 Json storedOrThrow(RowWriteOutcome outcome) {
@@ -82,12 +75,12 @@ void TableRows::stamp(Json& row, const QString& readAt) const {
   // which it checks against a newer change and then stamps; the back office
   // stamps the time itself when told "now()", and keeps a time it is sent,
   // which would hide the change from the other terminals' pulls.
-  if (isChangeTime(readAt) && repository_->writesToLocalServer()) {
+  if (ChangeTime::is(readAt) && repository_->writesToLocalServer()) {
     row["dtedit"] = json::utf8(readAt.trimmed());
     return;
   }
   if (body_.asBuilt) {
-    if (isChangeTime(dteditOf(row))) row["dtedit"] = "now()";
+    if (ChangeTime::is(dteditOf(row))) row["dtedit"] = "now()";
     return;
   }
   if (body_.changeTime || !dteditOf(row).isEmpty())
@@ -99,7 +92,7 @@ void TableRows::stamp(Json& row, const QString& readAt) const {
 void TableRows::stampNew(Json& row) const {
   if (body_.newId) row["id"] = json::utf8(OldUtils::getUniqueID());
   if (body_.asBuilt) {
-    if (isChangeTime(dteditOf(row))) row["dtedit"] = "now()";
+    if (ChangeTime::is(dteditOf(row))) row["dtedit"] = "now()";
     return;
   }
   // The server gives the row its id and its change time.

@@ -181,11 +181,11 @@ std::optional<qint64> customInsert(LocalTransaction& txn, SocketNotice& notice, 
   return rowId;
 }
 
-int customUpdate(LocalTransaction& txn, SocketNotice& notice, const QString& table, const Row& values,
+int customUpdate(LocalTransaction& txn, SocketNotice& notice, const QString& table, const Row& sent,
                  const QString& condition, const Json& args, const QSet<QString>& columns, const char* idKey) {
-  checkRow(table, values, columns);
+  checkRow(table, sent, columns);
+  const Row values = notice.writer.known ? notice.writer.checkedUpdate(txn, table, sent, condition, args) : sent;
   if (values.empty()) return 0;
-  if (notice.writer.known) notice.writer.checkUpdate(txn, table, values, condition, args);
   notice.seal.checkUpdate(txn, table, values, condition, args);
   QString sql = QStringLiteral("UPDATE ") + CoreServerFunctions::quoted(table) + QStringLiteral(" SET ");
   Json bound = Json::array();

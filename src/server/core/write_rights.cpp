@@ -155,23 +155,20 @@ QCoro::Task<bool> createsOwnMissingSettings(LocalDB& db, QString token, Operatio
   co_return true;
 }
 
-// A print run stamps the printer it printed on with the time it answered,
-// whichever terminal of the venue ran it: a change of that time alone is a
-// report of the printer, not an edit of it.
-bool onlyStampsPrinterOnline(const QString& table, Operation operation, const Rows& rows) {
-  if (table != QLatin1String("s_printers") || operation != Operation::update || rows.empty()) return false;
+}  // namespace
+
+namespace WriteRights {
+
+bool onlyStampsPrinterOnline(const QString& table, const Rows& rows) {
+  if (table != QLatin1String("s_printers") || rows.empty()) return false;
   for (const Row& row : rows) {
     if (!row.is_object() || !row.contains("id") || !row.contains("last_dt_online")) return false;
     for (auto it = row.begin(); it != row.end(); ++it) {
-      if (it.key() != "id" && it.key() != "last_dt_online") return false;
+      if (it.key() != "id" && it.key() != "last_dt_online" && it.key() != "dtedit") return false;
     }
   }
   return true;
 }
-
-}  // namespace
-
-namespace WriteRights {
 
 QCoro::Task<bool> employeeHolds(QString employeeId, const ApplicationRightModel* right) {
   if (employeeId.isEmpty() || !right) co_return false;
@@ -200,7 +197,7 @@ bool redirectsTerminal(const QString& keyName) {
 QCoro::Task<> require(const LocalServerServices& services, QString token, QString table, Operation operation,
                       Rows rows) {
   const QString name = table.toLower();
-  if (onlyStampsPrinterOnline(name, operation, rows)) {
+  if (operation == Operation::update && onlyStampsPrinterOnline(name, rows)) {
     LocalDB& db = services.db();
     if ((co_await LocalServerTokens::employeeOf(db, token)).isEmpty() &&
         (co_await LocalServerTokens::workplaceOf(db, token)).isEmpty())

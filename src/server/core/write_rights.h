@@ -29,6 +29,11 @@ QCoro::Task<bool> employeeHolds(QString employeeId, const ApplicationRightModel*
 // terminal asks for a price change or a compliment).
 QCoro::Task<bool> mayChangePrices(const LocalServerServices& services, QString token);
 
+// Whether the rows change only the time a printer last answered (with the
+// version they were read at): a print run's report of the printer, which
+// every terminal of the venue makes, not an edit of it.
+bool onlyStampsPrinterOnline(const QString& table, const Rows& rows);
+
 // Whether a setting of this key points the terminal at another machine (its
 // back office and the like): such a setting comes only from the back office.
 bool redirectsTerminal(const QString& keyName);

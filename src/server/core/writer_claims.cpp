@@ -28,10 +28,15 @@ constexpr NamedColumn kEmployeeColumns[] = {
     {"d_order", "emp_pay"},
     {"t_order", "employeeid"},
     {"d_urv_transactions", "id_employee"},
+    {"d_changes", "employeeid"},
+    {"s_stop_list", "employeeid"},
+    {"d_order_delivery", "emp_id"},
+    {"df_request", "emp_id"},
 };
 constexpr NamedColumn kWorkplaceColumns[] = {
     {"d_order", "wpid"},
     {"print_queue", "wp_id"},
+    {"d_changes", "idworkplace"},
 };
 // The time a new row was made at, which the server's clock gives.
 constexpr NamedColumn kCreationColumns[] = {
@@ -152,11 +157,13 @@ Row WriterClaims::checkedInsert(LocalTransaction& txn, const QString& table, Row
                              QStringLiteral(" WHERE id = ? LIMIT 1"),
                          CoreServerFunctions::idArgs(id));
   const QDateTime now = Clock::instance().now();
-  if (stored.empty()) {
-    for (const NamedColumn& created : kCreationColumns) {
-      if (name == QLatin1String(created.table) && columns.contains(QLatin1String(created.column)))
-        row[created.column] = json::utf8(now.toString(kTimeFormat));
-    }
+  for (const NamedColumn& created : kCreationColumns) {
+    if (name != QLatin1String(created.table) || !columns.contains(QLatin1String(created.column))) continue;
+    // A row written over a stored one keeps the time it was made at.
+    if (stored.empty())
+      row[created.column] = json::utf8(now.toString(kTimeFormat));
+    else
+      row[created.column] = stored.front().value(created.column, Json());
   }
   if (name == QLatin1String("d_urv_transactions") && row.contains("dt")) {
     const QDateTime tapped = QDateTime::fromString(json::textForm(row["dt"]).trimmed(), kTimeFormat);
@@ -166,19 +173,25 @@ Row WriterClaims::checkedInsert(LocalTransaction& txn, const QString& table, Row
   return row;
 }
 
-void WriterClaims::checkUpdate(LocalTransaction& txn, const QString& table, const Row& values,
-                               const QString& condition, const Json& args) {
-  if (!values.is_object()) return;
+Row WriterClaims::checkedUpdate(LocalTransaction& txn, const QString& table, Row values,
+                                const QString& condition, const Json& args) {
+  if (!values.is_object()) return values;
   const QString name = table.toLower();
+  // The time a row was made at is the server's, given once: a change does
+  // not move it.
+  for (const NamedColumn& created : kCreationColumns) {
+    if (name == QLatin1String(created.table)) values.erase(created.column);
+  }
   bool names = false;
   for (const NamedColumn& named : kEmployeeColumns)
     names = names || (name == QLatin1String(named.table) && values.contains(named.column));
   for (const NamedColumn& named : kWorkplaceColumns)
     names = names || (name == QLatin1String(named.table) && values.contains(named.column));
-  if (!names) return;
+  if (!names) return values;
   const Rows stored =
       txn.rawQuery(QStringLiteral("SELECT * FROM ") + CoreServerFunctions::quoted(table) +
                        (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition),
                    args);
   checkRow(txn, name, values, stored);
+  return values;
 }

@@ -29,9 +29,12 @@ struct LocalServerServices;
 //  - no name at all ("0", empty) and a name kept as the server holds it are
 //    always taken.
 // A new row's creation time (an order's, a line's, a payment's, a cooking
-// status's) is the server's clock; a clock event, which a terminal keeps
+// status's) is the server's clock, and stays as it was given when the row is
+// changed or written again; a clock event, which a terminal keeps
 // through an outage with the time it was tapped, is taken with its time
-// unless that lies ahead of the server's clock.
+// unless that lies ahead of the server's clock. A shift names who opened it
+// and at which workplace, a stop list entry and a delivery who made them, on
+// the same terms as an order.
 class WriterClaims {
  public:
   static QCoro::Task<WriterClaims> of(const LocalServerServices& services, QString token);
@@ -40,9 +43,11 @@ class WriterClaims {
   // (against the stored row where the insert replaces one). `columns` are
   // the table's.
   Row checkedInsert(LocalTransaction& txn, const QString& table, Row row, const QSet<QString>& columns);
-  // Before an UPDATE of `values` where `condition` holds for `args`.
-  void checkUpdate(LocalTransaction& txn, const QString& table, const Row& values, const QString& condition,
-                   const Json& args);
+  // The values of an UPDATE where `condition` holds for `args`, names
+  // checked against the rows it changes; a creation time is left out, so
+  // that the stored one stays.
+  Row checkedUpdate(LocalTransaction& txn, const QString& table, Row values, const QString& condition,
+                    const Json& args);
 
   // Set once a route has named its writer; the checks run only then.
   bool known = false;

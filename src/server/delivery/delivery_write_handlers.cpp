@@ -57,6 +57,7 @@ QCoro::Task<LocalServerReply> answer(const LocalServerServices& services, const 
 
 QCoro::Task<LocalServerReply> AddDeliveryHandler::handle(const LocalServerServices& services,
                                                          LocalServerRequest request) {
+  const QString token = request.bearerToken();
   DeliveryWrite write = co_await readWrite(std::move(request), false);
   const QSet<QString> requestColumns = co_await CoreServerFunctions::tableColumns(services.db(), kRequests);
   const QSet<QString> lineColumns = co_await CoreServerFunctions::tableColumns(services.db(), kTfLines);
@@ -66,6 +67,7 @@ QCoro::Task<LocalServerReply> AddDeliveryHandler::handle(const LocalServerServic
     ServerWrites::checkRow(kTfLines, line, lineColumns);
   }
   SocketNotice notice;
+  notice.writer = co_await WriterClaims::of(services, token);
   co_await services.db().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
     ServerWrites::customInsert(txn, notice, kRequests, write.request, requestColumns);
     for (const Json& line : write.lines) ServerWrites::customInsert(txn, notice, kTfLines, line, lineColumns);
@@ -76,12 +78,14 @@ QCoro::Task<LocalServerReply> AddDeliveryHandler::handle(const LocalServerServic
 
 QCoro::Task<LocalServerReply> UpdateDeliveryHandler::handle(const LocalServerServices& services,
                                                             LocalServerRequest request) {
+  const QString token = request.bearerToken();
   DeliveryWrite write = co_await readWrite(std::move(request), true);
   const QSet<QString> requestColumns = co_await CoreServerFunctions::tableColumns(services.db(), kRequests);
   const QSet<QString> lineColumns = co_await CoreServerFunctions::tableColumns(services.db(), kTfLines);
   ServerWrites::checkRow(kRequests, write.request, requestColumns);
   for (Json& line : write.lines) ServerWrites::checkRow(kTfLines, line, lineColumns);
   SocketNotice notice;
+  notice.writer = co_await WriterClaims::of(services, token);
   co_await services.db().transaction<void>([&](LocalTransaction& txn) -> QCoro::Task<> {
     ServerWrites::customUpdate(txn, notice, kRequests, write.request, QStringLiteral("id = ?"),
                                CoreServerFunctions::idArgs(write.id), requestColumns);

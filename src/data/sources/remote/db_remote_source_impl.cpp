@@ -1,6 +1,7 @@
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/remote_bodies.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "core/clock.h"
 #include "core/errors/logged.h"
 #include "core/utils/old_utils.h"
+#include "core/values/change_time.h"
 #include "data/db/dio_client.h"
 #include "data/db/shared_db.h"
 #include "data/db/sql_value.h"
@@ -203,8 +205,67 @@ QCoro::Task<RowBatch> fetchTableRows(QString table, GetTableOptions options) {
   co_return rows;
 }
 
+bool isReadTime(const Json& value) {
+  return value.is_string() && ChangeTime::is(json::qs(value.get<std::string>()));
+}
+
+QString idTextOf(const Json& row) {
+  const auto id = row.is_object() ? row.find("id") : row.end();
+  return !row.is_object() || id == row.end() || id->is_null() ? QString() : json::textForm(*id);
+}
+
+// The venue's server refuses a change that does not name the version of the
+// row it was made to: a row sent there without one goes with the change
+// time of the local copy, which is what this terminal read. The back office
+// is sent the rows as they are; it stamps its own time and keeps a time it
+// is sent.
+QCoro::Task<> withReadTimes(Json& body) {
+  if (!RemoteDB::pointsAtLocalServer() || !RemoteDB::inVenuePair() || !body.is_object()) co_return;
+  const QString table = json::text(body, "table");
+  if (!isIdentifierDbRemoteSourceImpl(table)) co_return;
+  std::vector<Json*> unversioned;
+  const auto collect = [&unversioned](Json& row) {
+    if (!idTextOf(row).isEmpty() && !isReadTime(row.value("dtedit", Json()))) unversioned.push_back(&row);
+  };
+  Json& data = body["data"];
+  if (data.is_array()) {
+    for (Json& row : data) collect(row);
+  } else {
+    collect(data);
+  }
+  if (unversioned.empty()) co_return;
+  Json ids = Json::array();
+  QStringList marks;
+  for (const Json* row : unversioned) {
+    ids.push_back(json::utf8(idTextOf(*row)));
+    marks << QStringLiteral("?");
+  }
+  Rows held;
+  std::exception_ptr failed;
+  try {
+    held = co_await LocalDB::instance().rawQuery(QStringLiteral("SELECT * FROM ") + table +
+                                                     QStringLiteral(" WHERE id IN (") + marks.join(u',') +
+                                                     QLatin1Char(')'),
+                                                 ids);
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  // A table without a local copy names no version; the server answers.
+  if (failed) co_return;
+  QHash<QString, Json> versions;
+  for (const Row& row : held) {
+    const Json at = row.value("dtedit", Json());
+    if (isReadTime(at)) versions.insert(idTextOf(row), at);
+  }
+  for (Json* row : unversioned) {
+    const auto found = versions.constFind(idTextOf(*row));
+    if (found != versions.constEnd()) (*row)["dtedit"] = *found;
+  }
+}
+
 QCoro::Task<std::optional<DioResponse>> send(QByteArray method, QString path, Json body) {
   const RemoteTarget target = co_await RemoteTarget::select();
+  if (method == "PUT" && path == QLatin1String("/update")) co_await withReadTimes(body);
   if (method == "PUT") co_return co_await RemoteDB::instance().put(path, std::move(body), target.options());
   co_return co_await RemoteDB::instance().post(path, std::move(body), target.options());
 }
