@@ -22,6 +22,7 @@
 #include "data/sources/local/local_indexes.h"
 #include "data/sources/remote/db_remote_source_impl.h"
 #include "domain/catalogue/add_edit_modifier_group_bloc.h"
+#include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/get_local_pictures.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
@@ -115,6 +116,8 @@ void BM_GroupEditorLoad(benchmark::State& state) {
   s.modifiers = std::make_shared<GetLocalModifiers>(catalogue);
   s.pictures = std::make_shared<GetLocalPictures>(catalogue);
   s.items = std::make_shared<SItemOperations>(catalogue);
+  // The load reads the group's change time first, as the editor's save sends it.
+  s.updateGroup = std::make_shared<UpdateRemoteModifierGroup>(catalogue);
   AddEditModifierGroupBloc bloc(std::move(s));
   for (auto _ : state) {
     bloc.add(EdifierModifierFormDataLoadEvent{QStringLiteral("g1"), true});

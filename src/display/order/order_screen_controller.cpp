@@ -31,6 +31,14 @@ namespace {
 // else the last line row that was not there before, else -1 for the end.
 int orderScreenRowToShow(const std::vector<OrderLineRow>& before, const std::vector<OrderLineRow>& after,
                          const std::optional<TOrder>& added) {
+  // The line the engine names is looked for first: the rows shown before
+  // are only gathered when it is not among them.
+  if (added) {
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      const OrderLineRow& row = after[i];
+      if (row.kind == OrderLineRowKind::Line && row.lineId == added->id) return static_cast<int>(i);
+    }
+  }
   QSet<QString> known;
   for (const OrderLineRow& row : before) {
     if (row.kind == OrderLineRowKind::Line) known.insert(row.lineId);
@@ -39,7 +47,6 @@ int orderScreenRowToShow(const std::vector<OrderLineRow>& before, const std::vec
   for (std::size_t i = 0; i < after.size(); ++i) {
     const OrderLineRow& row = after[i];
     if (row.kind != OrderLineRowKind::Line) continue;
-    if (added && row.lineId == added->id) return static_cast<int>(i);
     if (!known.contains(row.lineId)) fresh = static_cast<int>(i);
   }
   return fresh;
@@ -432,7 +439,11 @@ void OrderScreenController::refreshMenu() {
   }
   tileBase_.clear();
   tileBase_.reserve(menu.items.size());
-  for (const SItem& item : menu.items) tileBase_.push_back(orderScreenTileRow(item));
+  tilesOfItem_.clear();
+  for (const SItem& item : menu.items) {
+    tilesOfItem_[item.id].push_back(static_cast<int>(tileBase_.size()));
+    tileBase_.push_back(orderScreenTileRow(item));
+  }
   refreshSeatCounts(true);
 }
 
@@ -440,23 +451,37 @@ void OrderScreenController::refreshSeatCounts(bool menuChanged) {
   const auto& items = s_.items->state().items;
   std::vector<OrderMenuTileRow> rows;
   if (page_ && items.size() == tileBase_.size()) {
-    const QHash<QString, int> counts = OrderTileRules::seatCounts(seatLines());
-    // The tiles already show this menu: only those whose count moved change
-    // (a tap moves one), not a copy of every tile compared with the last.
+    QHash<QString, int> counts = OrderTileRules::seatCounts(seatLines());
+    // The tiles already show this menu: only the tiles of the items whose
+    // count moved change (a tap moves one), found through the items rather
+    // than by visiting every tile.
     const std::vector<OrderMenuTileRow>& shown = tiles_.records();
-    if (!menuChanged && shown.size() == tileBase_.size()) {
-      for (std::size_t i = 0; i < shown.size(); ++i) {
-        const int count = counts.value(items[i].id, 0);
-        if (shown[i].seatCount == count) continue;
-        OrderMenuTileRow row = shown[i];
-        row.seatCount = count;
-        tiles_.updateRecord(static_cast<int>(i), std::move(row));
+    if (!menuChanged && tileCountsShown_ && shown.size() == tileBase_.size()) {
+      const auto show = [&](const QString& itemId, int count) {
+        const auto tiles = tilesOfItem_.constFind(itemId);
+        if (tiles == tilesOfItem_.constEnd()) return;
+        for (const int i : *tiles) {
+          if (shown[static_cast<std::size_t>(i)].seatCount == count) continue;
+          OrderMenuTileRow row = shown[static_cast<std::size_t>(i)];
+          row.seatCount = count;
+          tiles_.updateRecord(i, std::move(row));
+        }
+      };
+      for (auto was = tileCounts_.cbegin(); was != tileCounts_.cend(); ++was) {
+        if (!counts.contains(was.key())) show(was.key(), 0);
       }
+      for (auto now = counts.cbegin(); now != counts.cend(); ++now) {
+        if (tileCounts_.value(now.key(), 0) != now.value()) show(now.key(), now.value());
+      }
+      tileCounts_ = std::move(counts);
       return;
     }
     rows = tileBase_;
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i].seatCount = counts.value(items[i].id, 0);
+    tileCounts_ = std::move(counts);
   }
+  tileCountsShown_ = !rows.empty() || tileBase_.empty();
+  if (rows.empty()) tileCounts_.clear();
   tiles_.updateRecords(std::move(rows));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QDateTime>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -330,6 +331,11 @@ class OrderScreenController : public BlocController {
   OrderLineRowsModel lines_;
   RecordListModel<OrderMenuTileRow> tiles_;
   std::vector<OrderMenuTileRow> tileBase_;  // the tiles without the seat's counts
+  // The places of each item's tiles in the menu shown, and the seat's counts
+  // by item that the tiles show (when `tileCountsShown_`).
+  QHash<QString, std::vector<int>> tilesOfItem_;
+  QHash<QString, int> tileCounts_;
+  bool tileCountsShown_ = false;
   Subscription orderStates_;
   Subscription itemStates_;
   bool previousShowSearch_ = false;

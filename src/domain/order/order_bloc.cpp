@@ -523,17 +523,19 @@ QCoro::Task<bool> OrderBloc::capToStock() {
   QHash<QString, double> left;
   bool changed = false;
   for (TOrder* line : tabs.allOrderRefs()) {
-    if (!stock.contains(line->itemid)) {
+    auto known = stock.constFind(line->itemid);
+    if (known == stock.constEnd()) {
       const std::optional<SItem> item = co_await d_.sItemOperations->getItemById(line->itemid);
       std::optional<int> limit;
       if (item && item->s_stop_list_mark_deleted != QStringLiteral("1") && item->stock_quantity &&
           *item->stock_quantity >= 1) {
         limit = item->stock_quantity;
       }
-      stock.insert(line->itemid, limit);
+      known = stock.insert(line->itemid, limit);
       if (limit) left.insert(line->itemid, *limit);
     }
-    if (!stock.value(line->itemid)) continue;
+    // Most items keep no stock: their lines need nothing more.
+    if (!known.value()) continue;
     double& remaining = left[line->itemid];
     // A stored line is never edited; only the lines not yet sent give way.
     if (!line->isDisabled && line->quantity > remaining) {
@@ -604,8 +606,10 @@ QCoro::Task<> OrderBloc::emitLoaded(const OrderEventReloaded& event, Emit& out) 
   keptById.reserve(static_cast<qsizetype>(lineCount));
   for (const auto& [index, lines] : tabs.seatOrders) {
     for (const TOrder& line : lines) {
-      const auto target = keptById.constFind(line.refuse_id);
-      if (line.refuse_id != QStringLiteral("0") && target != keptById.constEnd()) {
+      // Only a void line names the line it cancels.
+      const auto target =
+          line.refuse_id != QStringLiteral("0") ? keptById.constFind(line.refuse_id) : keptById.constEnd();
+      if (target != keptById.constEnd()) {
         TOrder& cancelled = kept[*target];
         cancelled.sum += line.sum;
         cancelled.discountsum += line.discountsum;

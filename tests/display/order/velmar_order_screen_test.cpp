@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "display/access_pin/access_pin_prompt.h"
@@ -46,6 +49,83 @@ TEST_F(VelmarOrderScreenTest, TileTapsAddLinesAndTheStopListRefusesOnlyAnEmptySt
   EXPECT_EQ(controller->lineRows().back().text, "Chicken curry");
   // The only positive line shows expanded.
   EXPECT_TRUE(controller->lineRows().back().expanded);
+}
+
+// Every tile counts the chosen seat's lines of its item, whichever tile a
+// step changed: taps of two items, a seat with none of them and the way back.
+TEST_F(VelmarOrderScreenTest, EveryTileCountsTheChosenSeatsLinesOfItsItemAsTapsAndSeatsChange) {
+  openShift();
+  open();
+  const int tabs = static_cast<int>(controller->seatTabRows().size());
+  ASSERT_GE(tabs, 2);
+  openCategory(QStringLiteral("Mains"));
+  ASSERT_TRUE(window->tap(QStringLiteral("orderAddSeat")));
+  spinUntil([&] { return static_cast<int>(controller->seatTabRows().size()) == tabs + 1; });
+  ASSERT_EQ(static_cast<int>(controller->seatTabRows().size()), tabs + 1);
+
+  // The tiles whose count differs from the chosen seat's lines of their item.
+  const auto wrongTiles = [&] {
+    QStringList wrong;
+    const OrderLoaded* state = loadedState();
+    const auto& tiles = controller->tileRows();
+    const auto& menu = items->state().items;
+    if (!state || tiles.size() != menu.size()) return QStringList{QStringLiteral("(tiles not shown)")};
+    const auto seat = state->tabOrders.find(state->currentTab);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+      int lines = 0;
+      if (seat != state->tabOrders.end())
+        for (const TOrder& line : seat->second) lines += line.itemid == menu[i].id ? static_cast<int>(std::lround(line.quantity)) : 0;
+      if (tiles[i].seatCount != lines) wrong << tiles[i].name + QLatin1Char('=') + QString::number(tiles[i].seatCount);
+    }
+    return wrong;
+  };
+  const auto chooseSeat = [&](int tab) {
+    window->tap(window->row(QStringLiteral("orderSeatTabs"), tab));
+    spinUntil([&] { return loadedState()->currentTab == tab && items->state().seatIndex == tab; });
+  };
+  // Takes the chosen seat's last line of the tile's item off the order.
+  const auto removeLine = [&](const QString& tile) {
+    const int index = tileIndex(tile);
+    ASSERT_GE(index, 0);
+    const QString itemId = items->state().items[static_cast<std::size_t>(index)].id;
+    const OrderLoaded* state = loadedState();
+    const auto seat = state->tabOrders.find(state->currentTab);
+    ASSERT_NE(seat, state->tabOrders.end());
+    const auto line = std::find_if(seat->second.rbegin(), seat->second.rend(),
+                                   [&](const TOrder& l) { return l.itemid == itemId; });
+    ASSERT_NE(line, seat->second.rend());
+    engine->add(OrderEventTOrderDecremented{*line, std::nullopt, QStringLiteral("Remove item")});
+  };
+  struct Step {
+    const char* what;
+    const char* tile;     // tapped, or none
+    const char* removed;  // the tile whose item loses a line, or none
+    int seat;             // chosen first, or -1
+    int lines;            // the order's lines after the step
+  };
+  const Step steps[] = {
+      {"a cheeseburger on seat 1", "Cheeseburger", nullptr, 1, 1},
+      {"a second cheeseburger", "Cheeseburger", nullptr, -1, 2},
+      {"a chicken curry beside them", "Chicken curry", nullptr, -1, 3},
+      {"the curry taken off again, on the same seat", nullptr, "Chicken curry", -1, 2},
+      {"a chicken curry once more", "Chicken curry", nullptr, -1, 3},
+      {"the new seat, holding nothing", nullptr, nullptr, tabs, 3},
+      {"a chicken curry on the new seat", "Chicken curry", nullptr, -1, 4},
+      {"back to seat 1", nullptr, nullptr, 1, 4},
+  };
+  for (const Step& step : steps) {
+    if (step.seat >= 0) chooseSeat(step.seat);
+    if (step.tile) tapTile(QLatin1String(step.tile));
+    if (step.removed) removeLine(QLatin1String(step.removed));
+    const auto lines = [&] {
+      int count = 0;
+      for (const auto& [seat, seatLines] : loadedState()->tabOrders) count += static_cast<int>(seatLines.size());
+      return count;
+    };
+    spinUntil([&] { return lines() == step.lines && wrongTiles().isEmpty(); });
+    EXPECT_EQ(lines(), step.lines) << step.what;
+    EXPECT_EQ(wrongTiles().join(u',').toStdString(), "") << step.what;
+  }
 }
 
 // The back arrow climbs one level at a time: sub-category, category, menu, root.

@@ -100,6 +100,8 @@ Rectangle {
 
         Rectangle {
             objectName: "orderLineEdge"
+            // A sent line's edge is left out of the frame, not drawn clear.
+            visible: !row.stored
             width: 5
             height: parent.height
             color: row.stored ? "transparent" : KitTheme.screenColors.primary
