@@ -117,7 +117,7 @@ void BM_GroupEditorLoad(benchmark::State& state) {
   s.pictures = std::make_shared<GetLocalPictures>(catalogue);
   s.items = std::make_shared<SItemOperations>(catalogue);
   // The load reads the group's change time first, as the editor's save sends it.
-  s.updateGroup = std::make_shared<UpdateRemoteModifierGroup>(catalogue);
+  s.groups = std::make_shared<ModifierGroupWrites>(catalogue);
   AddEditModifierGroupBloc bloc(std::move(s));
   for (auto _ : state) {
     bloc.add(EdifierModifierFormDataLoadEvent{QStringLiteral("g1"), true});
