@@ -232,8 +232,7 @@ QCoro::Task<> requireCall(const LocalServerServices& services, QString token, QS
   }
 }
 
-QCoro::Task<bool> mayChangePrices(const LocalServerServices& services, QString token) {
-  const ApplicationRightModel* right = &ApplicationRights::posOrderAllowChangePriceItem;
+QCoro::Task<bool> holderHolds(const LocalServerServices& services, QString token, const ApplicationRightModel* right) {
   const QString own = co_await LocalServerTokens::employeeOf(services.db(), token);
   if (!own.isEmpty() && co_await employeeHolds(own, right)) co_return true;
   if (!services.pinVouchers) co_return false;
@@ -241,6 +240,15 @@ QCoro::Task<bool> mayChangePrices(const LocalServerServices& services, QString t
                                        : PinVouchers::employeeHolder(own);
   const QString vouched = holder.isEmpty() ? QString() : services.pinVouchers->employeeFor(holder);
   co_return !vouched.isEmpty() && co_await employeeHolds(vouched, right);
+}
+
+QCoro::Task<bool> mayChangePrices(const LocalServerServices& services, QString token) {
+  co_return co_await holderHolds(services, std::move(token), &ApplicationRights::posOrderAllowChangePriceItem);
+}
+
+QCoro::Task<> requireDeliveryRight(const LocalServerServices& services, QString token, QString table) {
+  if (!co_await holderHolds(services, std::move(token), &ApplicationRights::posInterfaceDelivery))
+    writeRefused(table);
 }
 
 }  // namespace WriteRights
