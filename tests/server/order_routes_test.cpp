@@ -484,7 +484,7 @@ TEST_F(OrderWriterTest, ShiftsStopListsAndDeliveriesNameTheirWriterAsAnOrderDoes
 
 // A delivery request is the delivery board's work: it is made, changed and
 // moved on only under the board's right, held by the token's employee or by
-// the employee whose PIN the server checked for the token's terminal. A
+// the employee who last signed in with their PIN on the token's terminal. A
 // refused write leaves the request as it was.
 TEST_F(OrderWriterTest, TheDeliveryRoutesWriteOnlyUnderTheDeliveryBoardsRight) {
   createTable(QStringLiteral("df_request"), DfRequestRemote::fields());
@@ -543,9 +543,20 @@ TEST_F(OrderWriterTest, TheDeliveryRoutesWriteOnlyUnderTheDeliveryBoardsRight) {
     if (c.refused && c.body.contains("cancel_reason"))
       EXPECT_NE(json::text(held, "cancel_reason"), json::text(c.body, "cancel_reason"));
   }
-  const Json held = row("df_request", "r1");
-  EXPECT_EQ(json::text(held, "closed"), QStringLiteral("3"));
-  EXPECT_EQ(json::text(held, "cancel_reason"), QStringLiteral("till"));
+  EXPECT_EQ(json::text(row("df_request", "r1"), "closed"), QStringLiteral("3"));
+  EXPECT_EQ(json::text(row("df_request", "r1"), "cancel_reason"), QStringLiteral("till"));
+
+  // The till's board works for whoever signed in there last.
+  insert(QStringLiteral("s_employee"), Json::array({Json{{"id", "68"},
+                                                         {"name", "Runner"},
+                                                         {"isuser", "0"},
+                                                         {"password", json::utf8(PinEncoding::encodePin(QStringLiteral("8642")))},
+                                                         {"mark_deleted", "0"}}}));
+  signIn(staffedTill, "8642");
+  EXPECT_EQ(put(QStringLiteral("/setDeliveryOrderStatus"), Json{{"id", "r1"}, {"status", "6"}, {"cancel_reason", "runner"}})
+                .json()["message"],
+            "Bad Request no right to change df_request");
+  EXPECT_EQ(json::text(row("df_request", "r1"), "closed"), QStringLiteral("3"));
   token = waiter;
 }
 

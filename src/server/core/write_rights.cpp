@@ -8,6 +8,7 @@
 #include "server/core/local_server_services.h"
 #include "server/local_server_tokens.h"
 #include "server/token/pin_vouchers.h"
+#include "server/token/terminal_staff.h"
 
 namespace {
 
@@ -232,7 +233,8 @@ QCoro::Task<> requireCall(const LocalServerServices& services, QString token, QS
   }
 }
 
-QCoro::Task<bool> holderHolds(const LocalServerServices& services, QString token, const ApplicationRightModel* right) {
+QCoro::Task<bool> mayChangePrices(const LocalServerServices& services, QString token) {
+  const ApplicationRightModel* right = &ApplicationRights::posOrderAllowChangePriceItem;
   const QString own = co_await LocalServerTokens::employeeOf(services.db(), token);
   if (!own.isEmpty() && co_await employeeHolds(own, right)) co_return true;
   if (!services.pinVouchers) co_return false;
@@ -242,13 +244,17 @@ QCoro::Task<bool> holderHolds(const LocalServerServices& services, QString token
   co_return !vouched.isEmpty() && co_await employeeHolds(vouched, right);
 }
 
-QCoro::Task<bool> mayChangePrices(const LocalServerServices& services, QString token) {
-  co_return co_await holderHolds(services, std::move(token), &ApplicationRights::posOrderAllowChangePriceItem);
-}
-
 QCoro::Task<> requireDeliveryRight(const LocalServerServices& services, QString token, QString table) {
-  if (!co_await holderHolds(services, std::move(token), &ApplicationRights::posInterfaceDelivery))
-    writeRefused(table);
+  const ApplicationRightModel* right = &ApplicationRights::posInterfaceDelivery;
+  LocalDB& db = services.db();
+  const QString own = co_await LocalServerTokens::employeeOf(db, token);
+  if (!own.isEmpty() && co_await employeeHolds(own, right)) co_return;
+  const QString workplace = own.isEmpty() ? co_await LocalServerTokens::workplaceOf(db, token) : QString();
+  const QString holder = !own.isEmpty()      ? TerminalStaff::employeeHolder(own)
+                         : !workplace.isEmpty() ? TerminalStaff::workplaceHolder(workplace)
+                                                : QString();
+  const QStringList staff = holder.isEmpty() ? QStringList() : TerminalStaff::of(holder);
+  if (staff.isEmpty() || !co_await employeeHolds(staff.last(), right)) writeRefused(table);
 }
 
 }  // namespace WriteRights

@@ -23,15 +23,11 @@ enum class Operation { create, update, remove, call };
 // rights tables of the local database; a failed read grants nothing).
 QCoro::Task<bool> employeeHolds(QString employeeId, const ApplicationRightModel* right);
 
-// Whether the holder of `token` holds `right`: the employee of the token
-// does, or the employee whose PIN the token's terminal had the server check
-// last does (a client terminal writes under its workplace's token, and its
-// screens ask the access PIN of the employee at the till).
-QCoro::Task<bool> holderHolds(const LocalServerServices& services, QString token, const ApplicationRightModel* right);
-
-// Throws BadResponseError ("no right to change <table>") unless the holder
-// of `token` holds the right of the delivery board, whose screens are the
-// ones that change a delivery request.
+// Throws BadResponseError ("no right to change <table>") unless the
+// delivery board's right is held by the employee of `token`, or by the
+// employee who last signed in with their PIN on the token's terminal: the
+// board stays open under that sign-in for as long as the shift goes on, so
+// no recent PIN is asked for.
 QCoro::Task<> requireDeliveryRight(const LocalServerServices& services, QString token, QString table);
 
 // Whether the holder of `token` may price a line otherwise than the menu:
