@@ -12,6 +12,8 @@ class DeliveryRoutesTest : public LocalServerFixture {
     createTable(QStringLiteral("df_request"), DfRequestRemote::fields());
     createTable(QStringLiteral("tf_request"), TfRequestRemote::fields());
     createTable(QStringLiteral("tf_request_tax"), TfRequestTaxRemote::fields());
+    // The waiter works the delivery board.
+    grantRights(QStringLiteral("5"), {QStringLiteral("pos.interface.delivery")});
   }
 
   void createTable(const QString& table, const std::vector<ServerRecordField>& fields) {

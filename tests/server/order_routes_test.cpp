@@ -371,7 +371,7 @@ TEST_F(OrderWriterTest, ShiftsStopListsAndDeliveriesNameTheirWriterAsAnOrderDoes
   createTable(QStringLiteral("df_request"), DfRequestRemote::fields());
   createTable(QStringLiteral("tf_request"), TfRequestRemote::fields());
   createTable(QStringLiteral("tf_request_tax"), TfRequestTaxRemote::fields());
-  grantRights(QStringLiteral("5"), {QStringLiteral("pos.order.stop_list")});
+  grantRights(QStringLiteral("5"), {QStringLiteral("pos.order.stop_list"), QStringLiteral("pos.interface.delivery")});
   ASSERT_EQ(post(QStringLiteral("/addOrder"), writtenBy("o1", "5")).json()["message"], "success");
   signIn(till, "2468");
   const auto shift = [](const char* id, const char* employee, const char* workplace) {
@@ -479,6 +479,84 @@ TEST_F(OrderWriterTest, ShiftsStopListsAndDeliveriesNameTheirWriterAsAnOrderDoes
   EXPECT_EQ(json::text(row("s_stop_list", "st1"), "employeeid"), QStringLiteral("5"));
   EXPECT_EQ(json::text(row("d_order_delivery", "dl1"), "emp_id"), QStringLiteral("0"));
   EXPECT_EQ(json::text(row("df_request", "r1"), "emp_id"), QStringLiteral("5"));
+  token = waiter;
+}
+
+// A delivery request is the delivery board's work: it is made, changed and
+// moved on only under the board's right, held by the token's employee or by
+// the employee who last signed in with their PIN on the token's terminal. A
+// refused write leaves the request as it was.
+TEST_F(OrderWriterTest, TheDeliveryRoutesWriteOnlyUnderTheDeliveryBoardsRight) {
+  createTable(QStringLiteral("df_request"), DfRequestRemote::fields());
+  createTable(QStringLiteral("tf_request"), TfRequestRemote::fields());
+  createTable(QStringLiteral("tf_request_tax"), TfRequestTaxRemote::fields());
+  grantRights(QStringLiteral("6"), {QStringLiteral("pos.interface.delivery")});
+  QString staffedTill = till;
+  signIn(staffedTill, "2468");
+  const QString unstaffedKiosk = kiosk;
+  const auto request = [](const char* id, const char* employee, const char* name) {
+    return Json{{"df_request", Json{{"id", id}, {"name", name}, {"emp_id", employee}}}, {"tf_request", Json::array()}};
+  };
+  struct Case {
+    const char* name;
+    const QString& as;
+    const char* method;
+    const char* route;
+    Json body;
+    const char* stored;  // the request's name afterwards; none: no request r1
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a waiter without the right makes one", waiter, "POST", "/addDeliveryOrder", request("r1", "5", "Waiter"),
+       nullptr, true},
+      {"a kiosk makes one", unstaffedKiosk, "POST", "/addDeliveryOrder", request("r1", "0", "Kiosk"), nullptr, true},
+      {"the till under the PIN of an employee with the right", staffedTill, "POST", "/addDeliveryOrder",
+       request("r1", "6", "Till"), "Till", false},
+      {"the waiter changes it", waiter, "PUT", "/updateDeliveryOrder", request("r1", "6", "Waiter"), "Till", true},
+      {"the kiosk changes it", unstaffedKiosk, "PUT", "/updateDeliveryOrder", request("r1", "6", "Kiosk"), "Till",
+       true},
+      {"the till changes it", staffedTill, "PUT", "/updateDeliveryOrder", request("r1", "6", "Changed"), "Changed",
+       false},
+      {"the waiter cancels it", waiter, "PUT", "/setDeliveryOrderStatus",
+       Json{{"id", "r1"}, {"status", "6"}, {"cancel_reason", "waiter"}}, "Changed", true},
+      {"the kiosk cancels it", unstaffedKiosk, "PUT", "/setDeliveryOrderStatus",
+       Json{{"id", "r1"}, {"status", "6"}, {"cancel_reason", "kiosk"}}, "Changed", true},
+      {"the till moves it on", staffedTill, "PUT", "/setDeliveryOrderStatus",
+       Json{{"id", "r1"}, {"status", "3"}, {"cancel_reason", "till"}}, "Changed", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    token = c.as;
+    const Json reply = send(c.method, QLatin1String(c.route), c.body).json();
+    if (c.refused) {
+      EXPECT_EQ(reply["message"], "Bad Request no right to change df_request") << reply.dump();
+    } else {
+      EXPECT_FALSE(reply.contains("error")) << reply.dump();
+    }
+    const Json held = row("df_request", "r1");
+    if (!c.stored) {
+      EXPECT_TRUE(held.is_null());
+      continue;
+    }
+    ASSERT_FALSE(held.is_null());
+    EXPECT_EQ(json::text(held, "name"), QLatin1String(c.stored));
+    if (c.refused && c.body.contains("cancel_reason"))
+      EXPECT_NE(json::text(held, "cancel_reason"), json::text(c.body, "cancel_reason"));
+  }
+  EXPECT_EQ(json::text(row("df_request", "r1"), "closed"), QStringLiteral("3"));
+  EXPECT_EQ(json::text(row("df_request", "r1"), "cancel_reason"), QStringLiteral("till"));
+
+  // The till's board works for whoever signed in there last.
+  insert(QStringLiteral("s_employee"), Json::array({Json{{"id", "68"},
+                                                         {"name", "Runner"},
+                                                         {"isuser", "0"},
+                                                         {"password", json::utf8(PinEncoding::encodePin(QStringLiteral("8642")))},
+                                                         {"mark_deleted", "0"}}}));
+  signIn(staffedTill, "8642");
+  EXPECT_EQ(put(QStringLiteral("/setDeliveryOrderStatus"), Json{{"id", "r1"}, {"status", "6"}, {"cancel_reason", "runner"}})
+                .json()["message"],
+            "Bad Request no right to change df_request");
+  EXPECT_EQ(json::text(row("df_request", "r1"), "closed"), QStringLiteral("3"));
   token = waiter;
 }
 

@@ -147,6 +147,39 @@ TEST_F(OrderUpdateRouteTest, EveryOrderWriteStampsItsVersionAndAChangeToAnOlderO
   EXPECT_EQ(change("Current", text("d_order", "o1", "dtedit"))["message"], "success");
 }
 
+// The version an order's change names is read as a time, in whichever
+// spelling the terminal keeps it: an older one is stale, one that is no
+// time is refused, and the version held goes through.
+TEST_F(OrderUpdateRouteTest, AnOrdersVersionIsComparedAsATime) {
+  const QDateTime held = QDateTime::fromString(text("d_order", "o1", "dtedit"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  ASSERT_TRUE(held.isValid());
+  clock->setNow(held);
+  struct Case {
+    const char* name;
+    QString readAt;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"older, spelt with a T", held.addSecs(-1).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")),
+       "Bad Request d_order o1 changed since it was read"},
+      {"older, with fractions", held.addSecs(-1).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")),
+       "Bad Request d_order o1 changed since it was read"},
+      {"no time", QStringLiteral("zzz"), "Bad Request d_order o1: the change time the order was read at is no time"},
+      {"no time that sorts after any", QStringLiteral("9999-99-99"),
+       "Bad Request d_order o1: the change time the order was read at is no time"},
+      {"the version held, spelt with a T", held.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")), "success"},
+      {"the version held", held.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), "success"},
+  };
+  QString last = QStringLiteral("Table 4");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Json change{{"d_order", Json{{"id", "o1"}, {"name", c.name}, {"dtedit", json::utf8(c.readAt)}}}};
+    EXPECT_EQ(put(QStringLiteral("/updateOrder"), change).json()["message"], c.message);
+    if (QLatin1String(c.message) == QLatin1String("success")) last = QLatin1String(c.name);
+    EXPECT_EQ(text("d_order", "o1", "name"), last);
+  }
+}
+
 // A row the server holds changes only in what a write sends, by either
 // route and for every kind of row.
 TEST_F(OrderUpdateRouteTest, AWriteOfAHeldRowKeepsWhatItLeavesOut) {

@@ -8,6 +8,7 @@
 #include "server/core/local_server_services.h"
 #include "server/local_server_tokens.h"
 #include "server/token/pin_vouchers.h"
+#include "server/token/terminal_staff.h"
 
 namespace {
 
@@ -241,6 +242,19 @@ QCoro::Task<bool> mayChangePrices(const LocalServerServices& services, QString t
                                        : PinVouchers::employeeHolder(own);
   const QString vouched = holder.isEmpty() ? QString() : services.pinVouchers->employeeFor(holder);
   co_return !vouched.isEmpty() && co_await employeeHolds(vouched, right);
+}
+
+QCoro::Task<> requireDeliveryRight(const LocalServerServices& services, QString token, QString table) {
+  const ApplicationRightModel* right = &ApplicationRights::posInterfaceDelivery;
+  LocalDB& db = services.db();
+  const QString own = co_await LocalServerTokens::employeeOf(db, token);
+  if (!own.isEmpty() && co_await employeeHolds(own, right)) co_return;
+  const QString workplace = own.isEmpty() ? co_await LocalServerTokens::workplaceOf(db, token) : QString();
+  const QString holder = !own.isEmpty()      ? TerminalStaff::employeeHolder(own)
+                         : !workplace.isEmpty() ? TerminalStaff::workplaceHolder(workplace)
+                                                : QString();
+  const QStringList staff = holder.isEmpty() ? QStringList() : TerminalStaff::of(holder);
+  if (staff.isEmpty() || !co_await employeeHolds(staff.last(), right)) writeRefused(table);
 }
 
 }  // namespace WriteRights

@@ -23,6 +23,13 @@ enum class Operation { create, update, remove, call };
 // rights tables of the local database; a failed read grants nothing).
 QCoro::Task<bool> employeeHolds(QString employeeId, const ApplicationRightModel* right);
 
+// Throws BadResponseError ("no right to change <table>") unless the
+// delivery board's right is held by the employee of `token`, or by the
+// employee who last signed in with their PIN on the token's terminal: the
+// board stays open under that sign-in for as long as the shift goes on, so
+// no recent PIN is asked for.
+QCoro::Task<> requireDeliveryRight(const LocalServerServices& services, QString token, QString table);
+
 // Whether the holder of `token` may price a line otherwise than the menu:
 // the employee of the token holds the right, or the employee whose PIN the
 // token's terminal had the server check last does (the access PIN a

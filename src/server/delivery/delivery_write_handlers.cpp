@@ -8,6 +8,7 @@
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 #include "server/core/server_writes.h"
+#include "server/core/write_rights.h"
 #include "server/delivery/delivery_data.h"
 #include "server/model/delivery_records.h"
 
@@ -58,6 +59,7 @@ QCoro::Task<LocalServerReply> answer(const LocalServerServices& services, const 
 QCoro::Task<LocalServerReply> AddDeliveryHandler::handle(const LocalServerServices& services,
                                                          LocalServerRequest request) {
   const QString token = request.bearerToken();
+  co_await WriteRights::requireDeliveryRight(services, token, kRequests);
   DeliveryWrite write = co_await readWrite(std::move(request), false);
   const QSet<QString> requestColumns = co_await CoreServerFunctions::tableColumns(services.db(), kRequests);
   const QSet<QString> lineColumns = co_await CoreServerFunctions::tableColumns(services.db(), kTfLines);
@@ -79,6 +81,7 @@ QCoro::Task<LocalServerReply> AddDeliveryHandler::handle(const LocalServerServic
 QCoro::Task<LocalServerReply> UpdateDeliveryHandler::handle(const LocalServerServices& services,
                                                             LocalServerRequest request) {
   const QString token = request.bearerToken();
+  co_await WriteRights::requireDeliveryRight(services, token, kRequests);
   DeliveryWrite write = co_await readWrite(std::move(request), true);
   const QSet<QString> requestColumns = co_await CoreServerFunctions::tableColumns(services.db(), kRequests);
   const QSet<QString> lineColumns = co_await CoreServerFunctions::tableColumns(services.db(), kTfLines);

@@ -8,9 +8,11 @@
 #include "server/core/core_server_functions.h"
 #include "server/core/local_server_services.h"
 #include "server/core/socket_notice.h"
+#include "server/core/write_rights.h"
 
 QCoro::Task<LocalServerReply> SetDeliveryOrderStatusHandler::handle(const LocalServerServices& services,
                                                                     LocalServerRequest request) {
+  co_await WriteRights::requireDeliveryRight(services, request.bearerToken(), QStringLiteral("df_request"));
   CoreServerFunctions::requireBody(request.body);
   const Json body = CoreServerFunctions::decode(request.body);
   if (!body.is_object()) throw std::invalid_argument("the body must be an object");

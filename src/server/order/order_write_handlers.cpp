@@ -8,6 +8,7 @@
 #include "core/json/json.h"
 #include "core/utils/old_utils.h"
 #include "core/utils/extensions.h"
+#include "core/values/change_time.h"
 #include "data/db/local_db.h"
 #include "data/models/order_header.h"
 #include "server/core/amount_columns.h"
@@ -156,14 +157,26 @@ class OrderWriter {
 
   // Refuses the request when it names the version of the order it read and
   // the server holds a newer one: another terminal wrote the order since.
+  // The versions are compared as times, whatever their spelling; a version
+  // that reads as no time is refused, as it could pass any comparison.
   void requireCurrent(const QString& orderId, const Json& headerSent) {
     const Json named = headerSent.is_object() ? headerSent.value("dtedit", Json()) : Json();
     const QString readAt = named.is_string() ? json::qs(named.get<std::string>()).trimmed() : QString();
-    if (readAt.isEmpty() || !hasColumn(kHeaders, QStringLiteral("dtedit"))) return;
+    if (readAt.isEmpty() || readAt.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0 ||
+        !hasColumn(kHeaders, QStringLiteral("dtedit")))
+      return;
+    const std::optional<QDateTime> read = ChangeTime::parse(readAt);
+    if (!read) {
+      refused_ = BadResponseError{BadResponseType::badRequest,
+                                  kHeaders + QStringLiteral(" ") + orderId +
+                                      QStringLiteral(": the change time the order was read at is no time")};
+      throw std::runtime_error("the order's version is no time");
+    }
     const Rows held = txn_.rawQuery(QStringLiteral("SELECT dtedit FROM d_order WHERE id = ? LIMIT 1"),
                                     CoreServerFunctions::idArgs(orderId));
-    const QString stored = held.empty() ? QString() : json::text(held.front(), "dtedit");
-    if (stored.isEmpty() || stored == QLatin1String("null") || !(readAt < stored)) return;
+    const std::optional<QDateTime> stored =
+        held.empty() ? std::nullopt : ChangeTime::parse(json::text(held.front(), "dtedit"));
+    if (!stored || !(*read < *stored)) return;
     refused_ = BadResponseError{BadResponseType::badRequest,
                                 kHeaders + QStringLiteral(" ") + orderId + QStringLiteral(" changed since it was read")};
     throw std::runtime_error("the order changed since it was read");
