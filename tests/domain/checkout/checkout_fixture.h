@@ -285,11 +285,14 @@ class CheckoutTest : public OrdersBackOfficeTest {
 
   void add(NewOrderCheckoutEvent event) { bloc->add(std::move(event)); }
 
-  // Loads the order and waits for the loaded state.
+  // Loads the order and waits for the state of this load. Loads run one
+  // after another, and one an earlier operation queued (a split's reload,
+  // say) may still be reading the order as it was: its loaded state comes
+  // first, so the wait lasts until no handler runs or waits any more.
   const NewOrderCheckoutState& load(const QString& id, bool showLoading = true) {
     const size_t before = loadedCount();
     add(LoadEvent{id, showLoading, false, false});
-    spinUntil([&] { return loadedCount() > before; });
+    spinUntil([&] { return loadedCount() > before && bloc->isIdle(); });
     return bloc->state();
   }
 

@@ -128,7 +128,8 @@ class SplitMoneyTest : public CheckoutTest {
     } else {
       add(SplitCheckEvent{2});
     }
-    spinUntil([&] { return loadedCount() > before && bloc->state().splitChecks.size() == 2; });
+    // The split is done once its own reload of the order has landed.
+    spinUntil([&] { return loadedCount() > before && bloc->state().splitChecks.size() == 2 && bloc->isIdle(); });
   }
 
   void select(int check) {
