@@ -51,7 +51,7 @@ std::vector<TransactionViewModel> TrasactionsRepositoryImpl::shape(std::vector<T
     const TOrderPriceType& row = rows[i].tOrderPriceType;
     if (!isTopTransactionPayment(row)) continue;
     if (tipsFilter == TipsFilterType::noTips &&
-        (row.tip_id.value_or(QString()) != QLatin1String("0") || cardTypeId.isEmpty() ||
+        (row.tipRecord() != QLatin1String("0") || cardTypeId.isEmpty() ||
          row.pricetypeid.value_or(QString()) != cardTypeId)) {
       continue;
     }

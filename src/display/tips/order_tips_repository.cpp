@@ -26,7 +26,7 @@ QCoro::Task<TipsLoadResponseModel> OrderTipsRepositoryImpl::loadTips(QString pay
     throw std::runtime_error("Exception: TOrderPriceType with id " + paymentId.toStdString() + " not found");
   }
   model.payment = TOrderPriceType::fromJson(rows.front());
-  const QString tipId = model.payment.tip_id.value_or(QStringLiteral("0"));
+  const QString tipId = model.payment.tipRecord();
   if (tipId != QStringLiteral("0")) {
     for (const STip& tip : model.tips) {
       if (tip.id == tipId) {

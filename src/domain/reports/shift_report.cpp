@@ -9,6 +9,7 @@
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/masking.h"
+#include "data/models/order_payment.h"
 #include "data/models/payment_data_sale_info.h"
 
 namespace {
@@ -39,7 +40,9 @@ ShiftPayment ShiftPayment::fromJson(const Json& row) {
   p.dt = json::text(row, "dt");
   p.sum = json::text(row, "sum");
   p.tip = json::optText(row, "tip").value_or(QStringLiteral("0.00"));
-  p.tipid = json::text(row, "tipid");
+  TOrderPriceType tipped;
+  tipped.tip_id = json::optText(row, "tipid");
+  p.tipid = tipped.tipRecord();
   p.orderid = json::text(row, "orderid");
   p.orderidout = json::text(row, "orderidout");
   p.payment = json::text(row, "payment");

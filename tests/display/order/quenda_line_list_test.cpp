@@ -650,6 +650,7 @@ TEST_F(QuendaLineListTest, TheInfoCardListsModifiersByQuantityAndTheNote) {
   sauce.quantity = 1.5;
   sauce.price = 2;
   line.modifiers = {cheese, sauce};
+  line.sumWithModifiers = 11;  // as the order's calculation sums the line and its modifiers
   line.note = QStringLiteral("No salt");
   state = lineListOrder({"center"}, {{0, {line}}});
   auto list = make();
@@ -659,6 +660,33 @@ TEST_F(QuendaLineListTest, TheInfoCardListsModifiersByQuantityAndTheNote) {
   EXPECT_EQ(row.infoModifierPrices, (QStringList{"3.00", "3.00"}));
   EXPECT_EQ(row.priceText, "11.00");  // the price with the modifiers' amounts
   EXPECT_EQ(row.note, "No salt");
+}
+
+// A line reads what it costs: a weighed line its weight's amount, never its
+// price per unit, and a counted line its price with its modifiers'.
+TEST_F(QuendaLineListTest, ALineShowsItsAmount) {
+  struct Case {
+    const char* name;
+    double price, quantity, sumWithModifiers;
+    bool weighed;
+    const char* shows;
+  };
+  const Case cases[] = {
+      {"0.35 kg at 18.63", 18.63, 0.35, 6.52, true, "6.52"},
+      {"2.5 kg at 4.00", 4, 2.5, 10, true, "10.00"},
+      {"one counted with a 1.50 modifier", 5, 1, 6.5, false, "6.50"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TOrder line = lineListLine("w");
+    line.price = c.price;
+    line.quantity = c.quantity;
+    line.isWeight = c.weighed;
+    line.sumWithModifiers = c.sumWithModifiers;
+    state = lineListOrder({"center"}, {{0, {line}}});
+    auto list = make();
+    EXPECT_EQ(list->rowRecords().front().priceText, c.shows);
+  }
 }
 
 TEST_F(QuendaLineListTest, AnAddedLineScrollsTheListUnlessInReorderModeAndReasonFailuresShow) {

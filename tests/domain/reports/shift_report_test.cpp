@@ -72,6 +72,16 @@ TEST(ShiftReportPaymentTest, ColumnsReadAsTextsWithTheirDefaults) {
   EXPECT_EQ(ShiftPayment::fromJson(Json::parse(R"({"parentid":"5"})")).parentid, QString("5"));
 }
 
+// A payment stored without a tip preset awaits its tip like one stored with "0".
+TEST(ShiftReportPaymentTest, AMissingTipPresetReadsAsNone) {
+  const std::pair<const char*, QString> cases[] = {
+      {R"({"tipid":null})", "0"}, {R"({})", "0"}, {R"({"tipid":""})", "0"}, {R"({"tipid":"0"})", "0"}, {R"({"tipid":4})", "4"}};
+  for (const auto& [row, tipid] : cases) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(ShiftPayment::fromJson(Json::parse(row)).tipid, tipid);
+  }
+}
+
 TEST(ShiftReportCardNumberTest, ThePanValueIsReadToItsClosingQuote) {
   const std::pair<QString, QString> cases[] = {
       {R"({"sale":{"pan":"****1234","amount":1}})", "****1234"},

@@ -127,7 +127,7 @@ QString quickCashEntry(const QString& label) {
 bool veiled(const AOrder& order, const QString& slipId) {
   if (order.dOrder.closed != QStringLiteral("1")) return false;
   for (const TOrderPriceType& row : order.tOrderPriceTypes) {
-    if (!slipId.isEmpty() && row.pricetypeid == slipId && row.tip_id == QStringLiteral("0")) return false;
+    if (!slipId.isEmpty() && row.pricetypeid == slipId && row.tipRecord() == QLatin1String("0")) return false;
   }
   return true;
 }

@@ -12,10 +12,7 @@
 
 namespace {
 
-bool velmarHasTipRecord(const TOrderPriceType& payment) {
-  const QString tip = payment.tip_id.value_or(QStringLiteral("0"));
-  return !tip.isEmpty() && tip != QLatin1String("0");
-}
+bool velmarHasTipRecord(const TOrderPriceType& payment) { return payment.tipRecord() != QLatin1String("0"); }
 
 QString velmarPaymentTypeName(const NewOrderCheckoutState& state, const TOrderPriceType& payment) {
   for (const STypesPayment& type : state.payments) {

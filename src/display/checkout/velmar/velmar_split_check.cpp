@@ -2,7 +2,6 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
-#include "display/checkout/split_by_seat_checks.h"
 #include "domain/checkout/new_order_checkout_state.h"
 
 namespace {
@@ -124,7 +123,9 @@ std::vector<VelmarSplitCardRow> cards(const NewOrderCheckoutState& state) {
     }
     card.active = index == state.activeSplitCheck;
     card.paid = DecimalExtension::correct(check.remaining) <= 0;
-    card.amountText = DecimalExtension::correctWithMark(card.paid ? checkCardTotal(check) : check.remaining);
+    // A paid check shows what its payments took, which for cash is below the
+    // card figure the split worked out for it.
+    card.amountText = DecimalExtension::correctWithMark(card.paid ? check.paid : check.remaining);
     list.push_back(std::move(card));
     ++index;
   }

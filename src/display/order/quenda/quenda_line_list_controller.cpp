@@ -122,7 +122,7 @@ void QuendaLineListController::refresh() {
       if (row.clockShown && kind != TOrderType::saved) row.timeText = QuendaLineRules::timeText(line.dt, now, timePattern);
       row.cooked = kind == TOrderType::cooked;
       row.priceEdited = QuendaLineRules::priceEdited(line, state->rTableDetails);
-      row.priceText = price(QuendaLineRules::unitTotal(line));
+      row.priceText = price(QuendaLineRules::lineAmount(line));
       row.statusShown = line.quantity > 0;
       row.statusText = QuendaLineRules::statusPriority(line.print_priority);
       row.statusOrange = QuendaLineRules::priorityOrange(line.print_priority);

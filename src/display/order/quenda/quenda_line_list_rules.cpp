@@ -125,11 +125,7 @@ bool priceEdited(const TOrder& line, const std::vector<RTableDetail>& auditRows)
   return OrderLineRules::editMark(line, auditRows, true);
 }
 
-double unitTotal(const TOrder& line) {
-  double total = line.price;
-  for (const TOrder& modifier : line.modifiers) total += modifier.price * modifier.quantity;
-  return total;
-}
+double lineAmount(const TOrder& line) { return line.sumWithModifiers; }
 
 QString statusPriority(qint64 priority) {
   const QString fire = quendaLineText(u"printingKitchenReceiptStatusFire");

@@ -63,8 +63,10 @@ QString title(const TOrder& line);
 QString timeText(const QString& dt, const QDateTime& now, const QString& timePattern = QString());
 // The price was changed by hand: the order's audit rows hold its "custom_price".
 bool priceEdited(const TOrder& line, const std::vector<RTableDetail>& auditRows);
-// The unit price the line shows: its price plus each modifier's price times its quantity.
-double unitTotal(const TOrder& line);
+// The amount the line shows: its sum with its modifiers' as the order's
+// calculation worked it out, so a weighed line reads what its weight costs,
+// not its price per unit.
+double lineAmount(const TOrder& line);
 
 // The status button's text ("Fire", "Hold", "Hold 15 min") and the kitchen
 // ticket's ("", "Fire", "Hold", "Hold15min").

@@ -70,8 +70,8 @@ std::vector<QuendaPlateRow> rows(const OrderLoaded& state, bool allSeatsTab,
           QuendaLineRules::lineColor(QuendaLineRules::lineState(line, now), selected, true),
           ThemeFamily::quenda);
       row.title = QuendaLineRules::title(line);
-      row.priceText = price ? price(QuendaLineRules::unitTotal(line))
-                            : DecimalExtension::correctWithMark(QuendaLineRules::unitTotal(line));
+      row.priceText = price ? price(QuendaLineRules::lineAmount(line))
+                            : DecimalExtension::correctWithMark(QuendaLineRules::lineAmount(line));
       row.statusText = line.quantity > 0 ? QuendaLineRules::statusPriority(line.print_priority) : QString();
       row.draggable = line.quantity > 0;
       row.dimmed = QuendaLineRules::dimmed(line, selected);

@@ -34,7 +34,7 @@ QString quendaCreatedDay(const TransactionViewModel& vm, const QuendaTransaction
 
 bool quendaAwaitsTip(const TransactionViewModel& vm, const QString& cardTypeId) {
   const TOrderPriceType& p = vm.tOrderPriceType;
-  return p.tip_id.value_or(QString()) == QLatin1String("0") && !cardTypeId.isEmpty() &&
+  return p.tipRecord() == QLatin1String("0") && !cardTypeId.isEmpty() &&
          p.pricetypeid.value_or(QString()) == cardTypeId;
 }
 
@@ -116,7 +116,7 @@ std::vector<QuendaTransactionAction> QuendaTransactionRules::actions(const Trans
   out.push_back({QuendaTransactionActionKind::Reprint, trQuenda("transactionsReprintCheck"), false});
   if (adjustable) {
     const char* key = portrait ? "transactionsAdjustTipsButton"
-                      : p.tip_id.value_or(QStringLiteral("0")) == QLatin1String("0")
+                      : p.tipRecord() == QLatin1String("0")
                           ? "orderListButtonsAdjust"
                           : "orderListButtonsChangeTips";
     out.push_back({QuendaTransactionActionKind::Tips, trQuenda(key), false});

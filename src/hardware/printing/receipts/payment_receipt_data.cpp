@@ -470,8 +470,9 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   bool tipsSuggestions = orderSettings.printTipsSuggestion;
   if (hasPayment) {
     bool presetAllows = true;
-    if (context.tipById) {
-      const std::optional<STip> preset = co_await context.tipById(payment->tip_id.value_or(QString()));
+    const QString presetId = payment->tipRecord();
+    if (context.tipById && presetId != QLatin1String("0")) {
+      const std::optional<STip> preset = co_await context.tipById(presetId);
       presetAllows = !preset || preset->percent != 0;
     }
     tipsSuggestions = totalPaid != 0 && tip == 0 && !isKiosk && !isCashPayment && !negativePayment && !isBill &&

@@ -168,6 +168,7 @@ TEST(VantorCheckoutVeilTest, OnlyAnOpenTipKeepsAClosedOrderEditable) {
       {"closed, cash only", "1", {vantorPayment("1", 10)}, true},
       {"closed, card tipped", "1", {vantorPayment("2", 10, 1, "5")}, true},
       {"closed, card open for a tip", "1", {vantorPayment("1", 5), vantorPayment("2", 10, 0, "0")}, false},
+      {"closed, card stored without a tip preset", "1", {vantorPayment("2", 10, 0, "null")}, false},
       {"closed, other type with tip 0", "1", {vantorPayment("3", 10, 0, "0")}, true},
   };
   for (const Case& c : cases) {

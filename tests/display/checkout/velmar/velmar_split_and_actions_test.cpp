@@ -147,15 +147,16 @@ TEST_F(VelmarCheckoutMenusTest, TheStripNamesSeatChecksByGuestAndMarksThePaidOne
   EXPECT_TRUE(cards[1].active);
   EXPECT_TRUE(cards[1].paid);
   EXPECT_FALSE(cards[0].paid);
-  // An open check shows what it still owes, a paid one its own figure.
+  // An open check shows what it still owes, a paid one what was paid.
   EXPECT_EQ(cards[2].amountText, DecimalExtension::correctWithMark(10));
   EXPECT_EQ(cards[1].amountText, DecimalExtension::correctWithMark(12));
-  // The split's own figure stays the card's once a payment emptied its total.
+  // Paid in cash, a check took less than the card figure its split worked out.
   state.splitChecks.at(1).total = 0;
+  state.splitChecks.at(1).paid = 21.80;
   CheckFigures figures;
-  figures.total = 12.4;
+  figures.total = 22.59;
   state.splitChecks.at(1).figures = figures;
-  EXPECT_EQ(VelmarSplitCheck::cards(state)[1].amountText, DecimalExtension::correctWithMark(12.4));
+  EXPECT_EQ(VelmarSplitCheck::cards(state)[1].amountText, DecimalExtension::correctWithMark(21.80));
 
   state.splitChecks.clear();
   SplitCheck equal;
