@@ -152,6 +152,7 @@ std::optional<OrderReply::Orders> OrderReply::read(const QByteArray& body,
     unregistered.registerLines = false;
     const auto data = reply.get("data");
     if (data.kind == Kind::list) {
+      read.orders.reserve(reply.count(data));
       reply.forEach(data, [&](const SimdFields& entry) {
         if (auto order = orderfields::readOrder(entry, unregistered))
           read.orders.push_back(std::move(*order));

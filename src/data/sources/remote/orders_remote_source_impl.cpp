@@ -1,5 +1,7 @@
 #include "data/sources/remote/orders_remote_source_impl.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "core/errors/exception_utils.h"
@@ -493,7 +495,9 @@ QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::getOrders(GetOrdersArgs
     co_return co_await loggedRethrow(
       kOrdersRemoteSourceImplClass, QStringLiteral("getOrders"), [&]() -> QCoro::Task<std::vector<AOrder>> {
         Json body = getOrdersBody(args);
-        std::vector<AOrder> orders;
+        // Each page's orders are kept as read and joined once at the end, so
+        // that an order is moved at most once however many pages there are.
+        std::vector<std::vector<AOrder>> pages;
         int page = 0;
         int lastPage = 0;
         while (true) {
@@ -511,10 +515,18 @@ QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::getOrders(GetOrdersArgs
             lastPage = lastOrdersPageOf(reply->data, lastPage);
             pageOrders = co_await parseOrders(takeMemberOrdersRemoteSource(reply->data, "data"));
           }
-          orders.reserve(orders.size() + pageOrders.size());
-          for (AOrder& order : pageOrders) orders.push_back(std::move(order));
+          pages.push_back(std::move(pageOrders));
           if (page >= lastPage) break;
           body["page"] = ++page;
+        }
+        if (pages.size() == 1) co_return std::move(pages.front());
+        size_t total = 0;
+        for (const std::vector<AOrder>& read : pages) total += read.size();
+        std::vector<AOrder> orders;
+        orders.reserve(total);
+        for (std::vector<AOrder>& read : pages) {
+          std::move(read.begin(), read.end(), std::back_inserter(orders));
+          read = {};
         }
         co_return orders;
       });
