@@ -243,14 +243,15 @@ QCoro::Task<> withReadTimes(Json& body) {
   Rows held;
   std::exception_ptr failed;
   try {
-    held = co_await LocalDB::instance().rawQuery(QStringLiteral("SELECT * FROM ") + table +
+    held = co_await LocalDB::instance().rawQuery(QStringLiteral("SELECT id, dtedit FROM ") + table +
                                                      QStringLiteral(" WHERE id IN (") + marks.join(u',') +
                                                      QLatin1Char(')'),
                                                  ids);
   } catch (...) {
     failed = std::current_exception();
   }
-  // A table without a local copy names no version; the server answers.
+  // A table without a local copy (or without a change time) names no
+  // version; the server answers.
   if (failed) co_return;
   QHash<QString, Json> versions;
   for (const Row& row : held) {
