@@ -24,7 +24,7 @@
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/venue/workplaces.h"
 #include "domain/venue/menu_rotation/menu_blocs.h"
-#include "domain/venue/menu_rotation/schedule_fixture.h"
+#include "domain/venue/menu_rotation/menu_fixture.h"
 #include "support/held_back_office.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
@@ -33,26 +33,9 @@ namespace {
 constexpr const char* kMenuListQml = "qrc:/qt/qml/Velmar/Display/Venue/menu_rotation/MenuRotationDashboardScreen.qml";
 constexpr const char* kMenuEditorQml = "qrc:/qt/qml/Velmar/Display/Venue/menu_rotation/AddMenuRotationScreen.qml";
 
-// The menu machines and pages over the demo venue: "All day" (1) carries
-// the items 2000..2009 at places 0..9 and the schedule Always (1);
-// "Evening" (2) the items 2070..2072 and Always.
-class MenuRotationTest : public ScheduleBackOfficeTest {
+// The menu pages over the machines' demo menus.
+class MenuRotationTest : public MenuMachinesTest {
  protected:
-  void SetUp() override {
-    ScheduleBackOfficeTest::SetUp();
-    for (const char* table : {"s_menu", "t_menu_items", "s_items"}) run(sl<SyncTable>()->handle(QLatin1String(table)));
-    list = std::make_shared<MenuRotationListBloc>(sl<GetLocalMenus>());
-    AddMenuRotationBloc::Services s = menuServices();
-    s.list = list;
-    menus = std::make_shared<AddMenuRotationBloc>(s);
-    server.clearRequests();
-  }
-  void TearDown() override {
-    menus.reset();
-    list.reset();
-    ScheduleBackOfficeTest::TearDown();
-  }
-
   std::unique_ptr<MenuEditorController> editor(std::optional<SMenu> menu = std::nullopt) {
     MenuEditorServices s;
     s.machine = menus;
@@ -78,30 +61,11 @@ class MenuRotationTest : public ScheduleBackOfficeTest {
     spinUntil([&] { return !page->loading(); });
     return page;
   }
-  static SMenu allDay() {
-    SMenu m;
-    m.id = QStringLiteral("1");
-    m.name = QStringLiteral("All day");
-    m.mark_deleted = QStringLiteral("0");
-    return m;
-  }
-  SItem item(const char* id) { return *run(sl<SItemOperations>()->getItemById(QLatin1String(id))); }
-  void write(AddMenuRotationEvent event) {
-    menus->add(std::move(event));
-    spinUntil([&] { return menus->isIdle(); });
-  }
-  std::vector<Json> bodies(const char* endpoint, const char* table) const {
-    std::vector<Json> out;
-    for (const RecordedRequest& r : tableCalls(endpoint, table)) out.push_back(r.json());
-    return out;
-  }
   void saveAndSettle(MenuEditorController& page) {
     page.save();
     spinUntil([&] { return menus->isIdle() && page.status() == MenuEditorController::Status::Form; });
   }
 
-  std::shared_ptr<MenuRotationListBloc> list;
-  std::shared_ptr<AddMenuRotationBloc> menus;
   RecordingCheckoutNavigator navigator;
   std::shared_ptr<AccessPinPort> pinPort() const {
     return typedPin ? std::static_pointer_cast<AccessPinPort>(typedPin) : accessPin;
@@ -114,88 +78,7 @@ class MenuRotationTest : public ScheduleBackOfficeTest {
   MenuEditorDraftHolder menuDraft = std::make_shared<std::optional<MenuEditorDraft>>();
 };
 
-std::vector<std::string> keysOf(const Json& row) {
-  std::vector<std::string> keys;
-  for (auto it = row.begin(); it != row.end(); ++it) keys.push_back(it.key());
-  return keys;
-}
-
 }  // namespace
-
-TEST_F(MenuRotationTest, ANewMenuIsStoredWithItsSchedulesItemsAndCategoriesThenTheSixTablesArePulled) {
-  OnAddNewMenuItemEvent add;
-  add.name = QStringLiteral("Brunch");
-  add.items = {item("2000"), item("2001")};
-  SItem category = item("2000");
-  category.id = QStringLiteral("300");
-  add.categories = {category};
-  add.schedules = {STimePrice::fromJson(account->rows("s_time_price", "id = '2'")[0])};
-  write(add);
-  EXPECT_EQ(menus->state().status, AddMenuRotationStatus::added);
-
-  const std::vector<Json> created = bodies("create", "s_menu");
-  ASSERT_EQ(created.size(), 1u);
-  std::vector<std::string> keys = keysOf(created[0]["data"]);
-  keys.erase(std::remove(keys.begin(), keys.end(), "id"), keys.end());
-  EXPECT_EQ(keys, (std::vector<std::string>{"guid", "idout", "idlink", "parentid", "isgroup", "name", "lastupdate",
-                                            "dtedit", "mark_deleted", "pricetypeid"}));
-  const std::vector<Json> links = bodies("create", "t_menu_schedule");
-  ASSERT_EQ(links.size(), 1u);
-  EXPECT_TRUE(links[0]["data"].contains("giud"));
-  EXPECT_TRUE(links[0]["data"]["giud"].is_null());
-  EXPECT_EQ(links[0]["data"]["s_time_price_id"], "2");
-  const std::vector<Json> entries = bodies("create", "t_menu_items");
-  ASSERT_EQ(entries.size(), 3u);
-  const std::vector<std::pair<std::string, int>> places = {{"0", 0}, {"0", 1}, {"1", 0}};
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const Json& row = entries[i]["data"];
-    EXPECT_EQ(row["isgroup"], places[i].first) << i;
-    EXPECT_EQ(row["sortid"], places[i].second) << i;
-    EXPECT_TRUE(row["price"].is_number()) << i;
-  }
-  std::vector<std::string> pulled = pulls();
-  ASSERT_GE(pulled.size(), 6u);
-  pulled.erase(pulled.begin(), pulled.end() - 6);
-  EXPECT_EQ(pulled, (std::vector<std::string>{"s_menu", "t_menu_items", "s_time_price", "t_time_price_ap",
-                                              "t_menu_schedule", "s_items"}));
-  spinUntil([&] { return list->isIdle() && list->state().records.size() == 3; });
-}
-
-TEST_F(MenuRotationTest, AnUpdateComparesByIdSoFreshCopiesChangeNothingAndNewEntriesGoAfterTheKeptOnes) {
-  write(EditMenuDataLoadEvent{QStringLiteral("1"), true});
-  ASSERT_EQ(menus->state().items.size(), 10u);
-  const std::vector<STimePrice> schedules = menus->state().schedules;
-
-  // Fresh copies of the same entries, as a picker hands them back.
-  OnUpdateMenuItemEvent same{QStringLiteral("1"), QStringLiteral("All day"), {}, {}, schedules};
-  for (int i = 0; i < 10; ++i) same.items.push_back(item(QByteArray::number(2000 + i).constData()));
-  write(same);
-  EXPECT_EQ(menus->state().status, AddMenuRotationStatus::updated);
-  EXPECT_EQ(bodies("update", "s_menu")[0]["data"]["idout"], "1");
-  EXPECT_TRUE(bodies("create", "t_menu_items").empty());
-  EXPECT_TRUE(server.requestsTo(QStringLiteral("/api/v1.9/delete")).empty());
-  EXPECT_TRUE(bodies("create", "t_menu_schedule").empty());
-  EXPECT_TRUE(bodies("update", "t_menu_schedule").empty());
-
-  server.clearRequests();
-  write(EditMenuDataLoadEvent{QStringLiteral("1"), true});
-  OnUpdateMenuItemEvent swap = same;
-  swap.items.pop_back();  // 2009, at place 9
-  swap.items.push_back(item("2070"));
-  swap.schedules = {STimePrice::fromJson(account->rows("s_time_price", "id = '2'")[0])};
-  write(swap);
-  const std::vector<Json> entries = bodies("create", "t_menu_items");
-  ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries[0]["data"]["itemid"], "2070");
-  EXPECT_EQ(entries[0]["data"]["sortid"], 9) << "after the highest kept place, 8";
-  const QList<RecordedRequest> removed = server.requestsTo(QStringLiteral("/api/v1.9/delete"));
-  ASSERT_EQ(removed.size(), 1u);
-  EXPECT_EQ(removed[0].json()["table"], "t_menu_items");
-  ASSERT_EQ(bodies("create", "t_menu_schedule").size(), 1u);
-  const std::vector<Json> detached = bodies("update", "t_menu_schedule");
-  ASSERT_EQ(detached.size(), 1u);
-  EXPECT_EQ(detached[0]["data"]["mark_deleted"], 1) << "the number 1";
-}
 
 TEST_F(MenuRotationTest, TheEditorSavesAfterTheRightStaysOpenOnAFailureAndSavesOnceOnADoubleTap) {
   auto page = editor(allDay());
@@ -424,23 +307,6 @@ TEST_F(MenuRotationTest, TheEditorMadeAgainUnderTheScheduleChoiceKeepsItsEditsAn
   // A fresh opening of a page whose draft was taken loads the stored menu.
   again.reset();
   EXPECT_EQ(editor(allDay())->itemCount(), 10);
-}
-
-TEST_F(MenuRotationTest, ASaveAgainAfterAWriteThatWentPartWayMakesNoEntryTwice) {
-  write(EditMenuDataLoadEvent{QStringLiteral("1"), true});
-  OnUpdateMenuItemEvent swap{QStringLiteral("1"), QStringLiteral("All day"), menus->state().items, {},
-                             menus->state().schedules};
-  swap.items.pop_back();
-  swap.items.push_back(item("2070"));
-  // The new entry is stored, the removal of the dropped one is refused.
-  server.reply(QStringLiteral("/api/v1.9/delete"), Json{{"error", "500"}, {"message", "refused"}});
-  write(swap);
-  server.removeHandler(QStringLiteral("/api/v1.9/delete"));
-  EXPECT_EQ(menus->state().status, AddMenuRotationStatus::failed);
-  write(swap);
-  EXPECT_EQ(menus->state().status, AddMenuRotationStatus::updated);
-  EXPECT_EQ(bodies("create", "t_menu_items").size(), 1u);
-  EXPECT_EQ(account->rows("t_menu_items", "menuid = '1' AND itemid = '2070'").size(), 1u);
 }
 
 // Items come from the item picker: its list replaces the menu's items,

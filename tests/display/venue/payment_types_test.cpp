@@ -5,7 +5,7 @@
 #include "display/venue/payment_types/payment_types_controller.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/venue/sales_points.h"
-#include "domain/venue/employees/employees_fixture.h"
+#include "domain/venue/payment_types/payment_types_fixture.h"
 #include "support/back_office_bound.h"
 #include "support/held_back_office.h"
 #include "support/scrubbed_object.h"
@@ -13,20 +13,9 @@
 
 namespace {
 
-// The payment types of the demo venue: Cash (1), Card (2) and Gift card (3);
-// its one sales point, Demo Bistro, takes Cash as its cash payment and Card
-// as its card payment.
-class PaymentTypesTest : public EmployeesTest {
+// The payment types section's page over the machines' demo types.
+class PaymentTypesTest : public PaymentTypesMachinesTest {
  protected:
-  void SetUp() override {
-    EmployeesTest::SetUp();
-    account->putRows("s_types_of_payment",
-                     Json::array({Json{{"id", "8"}, {"name", "Unmarked"}, {"mark_deleted", nullptr}},
-                                  Json{{"id", "9"}, {"name", "Old voucher"}, {"mark_deleted", "1"}}}));
-    for (const char* table : {"s_types_of_payment", "s_automated_point"})
-      run(sl<SyncTable>()->handle(QLatin1String(table)));
-    server.clearRequests();
-  }
   std::unique_ptr<TypesOfPaymentsController> section() {
     TypesOfPaymentsChangeBloc::Services change;
     change.operations = std::make_shared<TypesOfPaymentsOperations>(backOfficeBound<DevicesRepositoryImpl>());
@@ -183,30 +172,6 @@ TEST_F(PaymentTypesTest, ARefusedRenameOrDeleteIsShownAndTheEditorKeepsWhatWasTy
   refused(*page);
   EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::EditorPane);
   server.removeHandler(QStringLiteral("/api/v1.9/update"));
-  run(sl<SyncTable>()->handle(QStringLiteral("s_types_of_payment")));
-  EXPECT_EQ(names(*section()), (QStringList{"Cash", "Card", "Gift card"}));
-}
-
-// The drawer may take the manager to another page while a rename is still
-// out: the section goes with its state machine, and the rename's late
-// refusal touches nothing of them.
-TEST_F(PaymentTypesTest, ARenameThatEndsAfterItsSectionWentTouchesNothingOfIt) {
-  TypesOfPaymentsChangeBloc::Services change;
-  change.operations = std::make_shared<TypesOfPaymentsOperations>(backOfficeBound<DevicesRepositoryImpl>());
-  change.syncTable = sl<SyncTable>();
-  change.clock = clock;
-  std::optional<STypesPayment> card;
-  for (const STypesPayment& stored : run(change.operations->getLocalTypesOfPayments()))
-    if (stored.name == QLatin1String("Card")) card = stored;
-  ASSERT_TRUE(card);
-  card->name = QStringLiteral("Cards");
-  {
-    HeldBackOffice held(server, {QStringLiteral("/api/v1.9/update")}, 300);
-    ScrubbedObject<TypesOfPaymentsChangeBloc> machine(std::move(change));
-    machine->add(TypesOfPaymentsChangeSave{*card, false});
-    spinUntil([&] { return held.held == 1; });
-    machine.destroy();
-  }
   run(sl<SyncTable>()->handle(QStringLiteral("s_types_of_payment")));
   EXPECT_EQ(names(*section()), (QStringList{"Cash", "Card", "Gift card"}));
 }
