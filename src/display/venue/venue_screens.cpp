@@ -98,10 +98,7 @@ void registerScheduleScreens(ScreenRoutes& routes, ScreenPorts& ports, ScheduleP
         s.writes = ports.machine<AddUpdateScheduleBloc>(ScreenPorts::Scope::device);
         s.dateFormat = ports.settings().dateFormat.dateFormat();
         s.timeFormat = ports.settings().timeFormat.timeFormat();
-        std::vector<STimePrice> selected;
-        if (args.selectedSchedules.is_array())
-          for (const Json& row : args.selectedSchedules) selected.push_back(STimePrice::fromJson(row));
-        return std::make_unique<SchedulePickerController>(std::move(s), std::move(selected), args.onApply);
+        return std::make_unique<SchedulePickerController>(std::move(s), args.selectedSchedules, args.onApply);
       }));
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "core/json/json.h"
 #include "data/models/s_menu.h"
@@ -50,11 +51,10 @@ struct AddScheduleRouteArgs {
 };
 
 // The schedule picker: the schedules ticked when it opens; Apply hands the
-// ticked ones (a JSON list of `STimePrice` rows) to `onApply`, back hands
-// nothing.
+// ticked ones to `onApply`, back hands nothing.
 struct ScheduleSelectionRouteArgs {
-  Json selectedSchedules = Json::array();    // required
-  std::function<void(const Json&)> onApply;  // required
+  std::vector<STimePrice> selectedSchedules;                       // required
+  std::function<void(const std::vector<STimePrice>&)> onApply;  // required
   std::optional<QString> key;
 
   static constexpr const char* kRoute = "ScheduleSelectionRoute";

@@ -159,7 +159,7 @@ TEST_F(RightsGuardTest, MoneyAndBackOfficeRoutesCheckTheirRights) {
       {AddMenuRotationRoute(), &Rights::sMenu},
       {AddScheduleRoute(), &Rights::sMenu},
       // The picker deletes schedules.
-      {ScheduleSelectionRoute(argsWith<ScheduleSelectionRouteArgs>([](auto& a) { a.onApply = [](const Json&) {}; })),
+      {ScheduleSelectionRoute(argsWith<ScheduleSelectionRouteArgs>([](auto& a) { a.onApply = [](const std::vector<STimePrice>&) {}; })),
        &Rights::sMenu},
       {TipsDashboardRoute(), &Rights::sTips},
       {ModifiersDashboardRoute(), &Rights::sModifier},

@@ -206,7 +206,7 @@ TEST_F(MenuRotationTest, TheChangedFlagStaysOnceAListChangedAndLeavingWithChange
   question->confirm();
   EXPECT_EQ(navigator.calls.count(QStringLiteral("pop")), 2);
 
-  page->chooseSchedules(Json::array({account->rows("s_time_price", "id = '3'")[0]}));
+  page->chooseSchedules({STimePrice::fromJson(account->rows("s_time_price", "id = '3'")[0])});
   ASSERT_EQ(page->schedules().size(), 1u);
   EXPECT_EQ(page->schedules()[0].id, "3");
 }
@@ -294,7 +294,7 @@ TEST_F(MenuRotationTest, TheEditorMadeAgainUnderTheScheduleChoiceKeepsItsEditsAn
   ASSERT_EQ(picker.selectedSchedules.size(), 1u);
   // The shell keeps only the top page: the editor goes while the picker shows.
   page.reset();
-  picker.onApply(Json::array({account->rows("s_time_price", "id = '3'")[0]}));
+  picker.onApply({STimePrice::fromJson(account->rows("s_time_price", "id = '3'")[0])});
 
   server.clearRequests();
   auto again = editor(allDay());

@@ -56,7 +56,7 @@ class SchedulePagesTest : public ScheduleBackOfficeTest {
     s.draft = pickerDraft;
     if (stackedPages) s.navigator = &stacked;
     auto page = std::make_unique<SchedulePickerController>(std::move(s), std::move(selected),
-                                                           [this](const Json& chosen) { applied.push_back(chosen); });
+                                                           [this](const std::vector<STimePrice>& chosen) { applied.push_back(chosen); });
     spinUntil([&] { return !page->empty(); });
     return page;
   }
@@ -87,7 +87,7 @@ class SchedulePagesTest : public ScheduleBackOfficeTest {
   std::shared_ptr<TypedPinAccessPin> typedPin;  // in place of `accessPin` when set
   RecordingDialogHost dialogs;
   std::shared_ptr<ScheduleSelectionBloc> list;
-  std::vector<Json> applied;
+  std::vector<std::vector<STimePrice>> applied;
   QStringList snacks;
   SchedulePickerDraft pickerDraft = std::make_shared<std::optional<std::vector<STimePrice>>>();
   StackedCheckoutNavigator stacked;
@@ -314,9 +314,7 @@ TEST_F(SchedulePagesTest, ThePickerTicksByIdFiltersByNameAndHandsBackOnlyOnApply
   EXPECT_TRUE(applied.empty());
   page->apply();
   ASSERT_EQ(applied.size(), 1u);
-  QStringList handed;
-  for (const Json& s : applied[0]) handed << json::qs(s["id"].get<std::string>());
-  EXPECT_EQ(handed, (QStringList{"1", "3"}));
+  EXPECT_EQ(idsOf(applied[0]), (QStringList{"1", "3"}));
 }
 
 TEST_F(SchedulePagesTest, ADeleteFromThePickerAsksThenAsksTheRightThenReloadsWithoutIt) {

@@ -185,11 +185,8 @@ void MenuEditorController::removeSchedule(const QString& id) {
   showLists();
 }
 
-void MenuEditorController::chooseSchedules(const Json& chosen) {
-  std::vector<STimePrice> schedules;
-  if (chosen.is_array())
-    for (const Json& row : chosen) schedules.push_back(STimePrice::fromJson(row));
-  schedules_ = std::move(schedules);
+void MenuEditorController::chooseSchedules(const std::vector<STimePrice>& chosen) {
+  schedules_ = chosen;
   listsChanged_ = true;
   childOpen_ = false;
   showLists();
@@ -255,20 +252,17 @@ void MenuEditorController::addCategories() {
 void MenuEditorController::addSchedules() {
   if (!s_.navigator) return;
   ScheduleSelectionRouteArgs args;
-  for (const STimePrice& schedule : schedules_) args.selectedSchedules.push_back(schedule.toJson());
+  args.selectedSchedules = schedules_;
   QPointer<MenuEditorController> self(this);
   MenuEditorDraftHolder draft = s_.draft;
-  args.onApply = [self, draft](const Json& chosen) {
+  args.onApply = [self, draft](const std::vector<STimePrice>& chosen) {
     if (self) {
       self->chooseSchedules(chosen);
       return;
     }
     // This page went while the picker lay over it: the choice waits in its draft.
     if (!draft || !*draft) return;
-    std::vector<STimePrice> schedules;
-    if (chosen.is_array())
-      for (const Json& row : chosen) schedules.push_back(STimePrice::fromJson(row));
-    (*draft)->schedules = std::move(schedules);
+    (*draft)->schedules = chosen;
     (*draft)->listsChanged = true;
   };
   if (s_.freshPicker) s_.freshPicker();

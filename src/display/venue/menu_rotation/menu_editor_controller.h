@@ -131,7 +131,7 @@ class MenuEditorController : public QObject {
   Q_INVOKABLE void back();
 
   // What the schedule picker hands back.
-  void chooseSchedules(const Json& chosen);
+  void chooseSchedules(const std::vector<STimePrice>& chosen);
   // What the item picker hands back: its list replaces the items.
   void chooseItems(const Json& chosen);
   // What the category picker hands back ({"category", "items"} records):

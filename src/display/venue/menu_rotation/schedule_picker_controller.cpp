@@ -28,7 +28,8 @@ QStringList localizedDays(const char* const keys[7]) {
 }  // namespace
 
 SchedulePickerController::SchedulePickerController(SchedulePickerServices services, std::vector<STimePrice> selected,
-                                                   std::function<void(const Json&)> onApply, QObject* parent)
+                                                   std::function<void(const std::vector<STimePrice>&)> onApply,
+                                                   QObject* parent)
     : QObject(parent), s_(std::move(services)), selection_(std::move(selected)), onApply_(std::move(onApply)) {
   if (s_.draft && *s_.draft) {
     selection_ = ScheduleSelection(std::move(**s_.draft));
@@ -181,9 +182,7 @@ QCoro::Task<> SchedulePickerController::removeConfirmed(QString id) {
 }
 
 void SchedulePickerController::apply() {
-  Json chosen = Json::array();
-  for (const STimePrice& schedule : selection_.chosen()) chosen.push_back(schedule.toJson());
-  if (onApply_) onApply_(chosen);
+  if (onApply_) onApply_(selection_.chosen());
   if (s_.navigator) s_.navigator->pop();
 }
 

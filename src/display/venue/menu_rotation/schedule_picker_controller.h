@@ -56,7 +56,8 @@ class SchedulePickerController : public QObject {
 
  public:
   SchedulePickerController(SchedulePickerServices services, std::vector<STimePrice> selected,
-                           std::function<void(const Json&)> onApply, QObject* parent = nullptr);
+                           std::function<void(const std::vector<STimePrice>&)> onApply,
+                           QObject* parent = nullptr);
   ~SchedulePickerController() override;
 
   RecordListController* list() { return binding_.get(); }
@@ -90,7 +91,7 @@ class SchedulePickerController : public QObject {
 
   SchedulePickerServices s_;
   ScheduleSelection selection_;
-  std::function<void(const Json&)> onApply_;
+  std::function<void(const std::vector<STimePrice>&)> onApply_;
   std::unique_ptr<RecordListBinding<STimePrice, SchedulePickerRow>> binding_;
   Subscription following_;
   std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
