@@ -21,6 +21,7 @@
 #include "app/router/app_router.h"
 #include "app/screens/device_clock_status_source.h"
 #include "app/startup/account_database.h"
+#include "app/startup/sign_in_machine.h"
 #include "app/startup/local_servers.h"
 #include "app/state/bloc_utils.h"
 #include "app/state/employee_session.h"
@@ -101,16 +102,6 @@
 
 namespace {
 
-// Speaks the workplace's language through the root view's one localization;
-// nothing while no root view is up.
-std::function<QCoro::Task<>()> workplaceLanguage(ServiceRegistry& registry) {
-  return [&registry]() -> QCoro::Task<> {
-    if (!registry.isRegistered<LocaleUtils>() || !registry.isRegistered<Localization>()) co_return;
-    const std::optional<QString> code = registry.get<LocaleUtils>()->workplaceLanguage();
-    if (code) co_await registry.get<Localization>()->setLocale(*code);
-  };
-}
-
 // The machine of type T that BlocUtils keeps for `scope`, made by the
 // feature's `make` the first time.
 template <typename T>
@@ -173,53 +164,6 @@ AuthSignIn signInOf(AuthDestination destination) {
 
 
 }  // namespace
-
-AuthBloc::Services authMachineServices(ServiceRegistry& registry) {
-  AuthBloc::Services s;
-  s.auth = registry.get<Auth>();
-  s.repository = registry.get<AuthRepository>();
-  s.read = [](const QString& key) { return SharedDB::instance().read(key); };
-  s.write = [](QString key, std::optional<QString> value) {
-    return SharedDB::instance().write(std::move(key), std::move(value));
-  };
-  s.remove = [](QString key) { return SharedDB::instance().remove(std::move(key)); };
-  s.clearAll = [] { return SharedDB::instance().deleteAll(); };
-  s.setEndpoint = []() -> QCoro::Task<QString> {
-    co_await RemoteDB::setEndpoint();
-    co_return RemoteDB::instance().baseUrl().toString();
-  };
-  s.checkConnection = [&registry]() -> QCoro::Task<bool> {
-    co_return co_await registry.get<DBRepository>()->checkConnection();
-  };
-  s.addQueryParams = [](QString accid, QString wpid) {
-    RemoteDB::instance().removeQueryParamsInterceptors();
-    RemoteDB::instance().addInterceptor(
-        std::make_shared<QueryParamsInterceptor>(std::move(accid), std::move(wpid)));
-  };
-  s.dropRequests = [] {
-    RemoteDB::instance().removeQueryParamsInterceptors();
-    RemoteDB::instance().cancelAllRequests();
-  };
-  s.openDatabase = [](QString login) { return AccountDatabase::open(std::move(login)); };
-  s.employeeId = [] { return EmployeeUtils::instance().employeeId(); };
-  s.setSignedInLogin = [](QString login) { AppSettings::drawer().login = std::move(login); };
-  s.applyWorkplaceLanguage = workplaceLanguage(registry);
-  s.clearRights = [] {
-    EmployeeSession::signInStarted();
-    EmployeeUtils::instance().reset();
-  };
-  s.disconnectSocket = [] { return SocketClient::instance().disconnect(); };
-  s.signedOut = [&registry] {
-    AppSettings::drawer().clearSignIn();
-    if (registry.isRegistered<UIBloc>()) {
-      registry.get<UIBloc>()->add(UIEventLoaded{QStringLiteral("0"), std::nullopt, false});
-    }
-    EmployeeSession::signedOut();
-  };
-  s.updatesFrom(registry.isRegistered<CodePushUpdater>() ? registry.get<CodePushUpdater>()
-                                                        : std::make_shared<StandInCodePushUpdater>());
-  return s;
-}
 
 AuthLinks authLinks(ServiceRegistry& registry, AppRouter& router) {
   AuthLinks links;

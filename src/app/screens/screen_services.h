@@ -18,8 +18,6 @@ class ServiceRegistry;
 // cases), and `navigator` for their navigations. registerScreens hands them
 // to the features.
 
-// What the sign-in machines are made from in the terminal.
-AuthBloc::Services authMachineServices(ServiceRegistry& registry);
 // What the sign-in reaches of the terminal; its states move `router`'s
 // whole stack.
 AuthLinks authLinks(ServiceRegistry& registry, AppRouter& router);

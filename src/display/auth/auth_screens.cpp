@@ -100,19 +100,6 @@ bool authSignInWentThrough(const AuthState& state) {
   }
 }
 
-std::optional<AuthDestination> authDestinationOf(const AuthState& state) {
-  switch (state.status) {
-    case AuthState::Status::initial:
-      return AuthDestination::signIn;
-    case AuthState::Status::success:
-      return state.isPartner ? AuthDestination::partnerPortal : AuthDestination::pin;
-    case AuthState::Status::successChooseWorkplace:
-      return AuthDestination::chooseWorkplace;
-    default:
-      return std::nullopt;
-  }
-}
-
 AuthMachine registerAuthScreens(ScreenRoutes& routes, AuthScreenServices services) {
   auto screens = std::make_shared<AuthScreens>();
   screens->services = std::move(services);

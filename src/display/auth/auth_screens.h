@@ -17,8 +17,6 @@ class Clock;
 class Navigator;
 class SessionReset;
 
-// Where the terminal goes after a sign-in state: the shell owns the stack.
-enum class AuthDestination { signIn, pin, partnerPortal, chooseWorkplace };
 
 // What the sign-in's screens are built from; the shell fills it once.
 struct AuthScreenServices {
@@ -81,5 +79,3 @@ AuthScreenServices authScreenServices(ScreenPorts& ports, AuthLinks links);
 // Whether the back office has taken the login by this state.
 bool authSignInWentThrough(const AuthState& state);
 
-// Where a state leads, when it leads anywhere.
-std::optional<AuthDestination> authDestinationOf(const AuthState& state);

@@ -373,3 +373,16 @@ void AuthBloc::startUpdateCheck() {
     return check(isOutdated, downloadUpdate, ask, updated);
   }, lcAuth(), kAuthBlocClass, QStringLiteral("checkForUpdate"));
 }
+
+std::optional<AuthDestination> authDestinationOf(const AuthState& state) {
+  switch (state.status) {
+    case AuthState::Status::initial:
+      return AuthDestination::signIn;
+    case AuthState::Status::success:
+      return state.isPartner ? AuthDestination::partnerPortal : AuthDestination::pin;
+    case AuthState::Status::successChooseWorkplace:
+      return AuthDestination::chooseWorkplace;
+    default:
+      return std::nullopt;
+  }
+}

@@ -149,3 +149,9 @@ class AuthBloc : public Bloc<AuthEvent, AuthState> {
   std::deque<AuthEvent> queue_;
   bool running_ = false;
 };
+
+// Where the terminal goes after a sign-in state: the shell owns the stack.
+enum class AuthDestination { signIn, pin, partnerPortal, chooseWorkplace };
+
+// Where a state leads, when it leads anywhere.
+std::optional<AuthDestination> authDestinationOf(const AuthState& state);

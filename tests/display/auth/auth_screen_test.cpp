@@ -20,7 +20,7 @@
 #include "core/status/status_notifier.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/back_office_link.h"
-#include "display/auth/auth_fixture.h"
+#include "domain/auth/auth_fixture.h"
 #include "display/auth/auth_form.h"
 #include "display/auth/auth_screen_controller.h"
 #include "display/auth/auth_screens.h"

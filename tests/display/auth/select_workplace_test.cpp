@@ -10,7 +10,7 @@
 #include "app/screens/shell_screen_ports.h"
 #include "data/db/shared_db.h"
 #include "display/auth/auth_screens.h"
-#include "display/auth/auth_fixture.h"
+#include "domain/auth/auth_fixture.h"
 #include "display/auth/select_workplace_bloc.h"
 #include "display/auth/select_workplace_controller.h"
 #include "display/screen_window.h"

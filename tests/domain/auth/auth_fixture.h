@@ -8,7 +8,7 @@
 
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
-#include "app/screens/screen_services.h"
+#include "app/startup/sign_in_machine.h"
 #include "core/l10n/app_localizations.h"
 #include "domain/auth/auth_bloc.h"
 #include "support/back_office_fixture.h"

@@ -3,11 +3,11 @@
 #include "core/l10n/app_localizations.h"
 #include "core/utils/old_utils.h"
 #include "data/db/shared_db.h"
-#include "display/table_service/table_service_fixture.h"
+#include "domain/table_service/tables_fixture.h"
 
 namespace {
 
-using TablesBlocTest = TableServiceTest;
+using TablesBlocTest = TablesMachinesTest;
 
 TEST_F(TablesBlocTest, ALoadReadsTheOpenOrdersOfTheShiftAndShowsThemOnTheirTables) {
   storeOrder(QStringLiteral("7001"), QStringLiteral("202"));
