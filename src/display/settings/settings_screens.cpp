@@ -26,7 +26,7 @@
 #include "display/settings/general_settings_controller.h"
 #include "display/settings/hardware/hardware_payments_controller.h"
 #include "display/settings/hardware/hardware_routes.h"
-#include "display/settings/hardware/hardware_settings_bloc.h"
+#include "hardware/settings/hardware_settings_bloc.h"
 #include "display/settings/hardware/hardware_settings_controller.h"
 #include "display/settings/hardware/hardware_settings_logs_controller.h"
 #include "display/settings/order_settings_controller.h"

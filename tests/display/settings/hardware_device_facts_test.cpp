@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "display/settings/settings_screens.h"
-#include "display/settings/hardware/hardware_payment_rules.h"
+#include "hardware/settings/hardware_payment_rules.h"
 #include "domain/settings/device_utils.h"
 
 namespace {

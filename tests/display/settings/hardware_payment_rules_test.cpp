@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "display/settings/hardware/hardware_payment_rules.h"
+#include "hardware/settings/hardware_payment_rules.h"
 
 namespace {
 

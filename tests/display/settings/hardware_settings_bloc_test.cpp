@@ -6,7 +6,7 @@
 
 #include "core/bloc/bloc_base.h"
 #include "data/db/local_db.h"
-#include "display/settings/hardware/hardware_settings_bloc.h"
+#include "hardware/settings/hardware_settings_bloc.h"
 #include "support/order_settings_store.h"
 #include "support/registered_terminal.h"
 

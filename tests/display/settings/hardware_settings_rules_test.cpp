@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/formats/venue_date_time_format.h"
-#include "display/settings/hardware/hardware_settings_rules.h"
+#include "hardware/settings/hardware_settings_rules.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
-#include "display/settings/hardware/hardware_payment_rules.h"
+#include "hardware/settings/hardware_payment_rules.h"
 #include "display/settings/settings_logging.h"
 #include "hardware/terminal/provider_description.h"
 

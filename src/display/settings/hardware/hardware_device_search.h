@@ -13,7 +13,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc_base.h"
-#include "display/settings/hardware/hardware_settings_bloc.h"
+#include "hardware/settings/hardware_settings_bloc.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"
 

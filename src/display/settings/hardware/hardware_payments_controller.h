@@ -14,8 +14,8 @@
 #include <qcoro/qcorotask.h>
 
 #include "display/settings/hardware/hardware_device_search.h"
-#include "display/settings/hardware/hardware_payment_rules.h"
-#include "display/settings/hardware/hardware_settings_bloc.h"
+#include "hardware/settings/hardware_payment_rules.h"
+#include "hardware/settings/hardware_settings_bloc.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/record_list_model.h"

@@ -13,8 +13,8 @@
 
 #include "core/bloc/bloc_base.h"
 #include "display/settings/hardware/hardware_payments_controller.h"
-#include "display/settings/hardware/hardware_settings_bloc.h"
-#include "display/settings/hardware/hardware_settings_rules.h"
+#include "hardware/settings/hardware_settings_bloc.h"
+#include "hardware/settings/hardware_settings_rules.h"
 #include "display/settings/settings_sections.h"
 #include "ui_kit/bloc_controller.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"

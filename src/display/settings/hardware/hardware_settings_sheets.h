@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "core/bloc/bloc_base.h"
-#include "display/settings/hardware/hardware_settings_bloc.h"
-#include "display/settings/hardware/hardware_settings_rules.h"
+#include "hardware/settings/hardware_settings_bloc.h"
+#include "hardware/settings/hardware_settings_rules.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 class HardwareSettingsController;

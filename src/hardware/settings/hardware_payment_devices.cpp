@@ -2,9 +2,9 @@
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "data/db/aes_helper.h"
-#include "display/settings/hardware/hardware_payment_rules.h"
-#include "display/settings/hardware/hardware_settings_bloc.h"
-#include "display/settings/hardware/hardware_settings_json.h"
+#include "hardware/settings/hardware_payment_rules.h"
+#include "hardware/settings/hardware_settings_bloc.h"
+#include "hardware/settings/hardware_settings_json.h"
 #include "domain/usecases/devices/device_writes.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/settings/setting_writes.h"
@@ -71,7 +71,7 @@ const std::vector<ProviderCredential>& credentialKeys(P provider) {
 
 bool carriesCredentials(P provider) { return !credentialKeys(provider).empty(); }
 
-Json textOrNull(const std::optional<QString>& value) { return value ? Json(json::utf8(*value)) : Json(); }
+Json deviceTextOrNull(const std::optional<QString>& value) { return value ? Json(json::utf8(*value)) : Json(); }
 
 // The credentials object of the provider, in its key order. A hidden field
 // left empty keeps the value `stored` holds for it.
@@ -94,7 +94,7 @@ Json credentialsOf(const S& s, P provider, const Json& stored) {
       object[k.key] = stored.contains(k.key) ? stored[k.key] : Json();
       continue;
     }
-    object[k.key] = textOrNull(typed);
+    object[k.key] = deviceTextOrNull(typed);
   }
   return object;
 }

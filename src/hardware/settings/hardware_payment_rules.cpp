@@ -1,11 +1,11 @@
-#include "display/settings/hardware/hardware_payment_rules.h"
+#include "hardware/settings/hardware_payment_rules.h"
 
 #include <QHostAddress>
 #include <QRegularExpression>
 
 #include <algorithm>
 
-#include "display/settings/hardware/hardware_settings_rules.h"
+#include "hardware/settings/hardware_settings_rules.h"
 
 namespace HardwarePaymentRules {
 

@@ -10,7 +10,7 @@
 #include "core/utils/terminal_provider.h"
 #include "data/models/s_payment_device.h"
 #include "data/models/s_types_payment.h"
-#include "display/settings/hardware/hardware_settings_rules.h"
+#include "hardware/settings/hardware_settings_rules.h"
 #include "hardware/terminal/provider_description.h"
 
 // What the payment-device sheet offers and shows, and what it refuses, as

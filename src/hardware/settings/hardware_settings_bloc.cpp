@@ -1,6 +1,6 @@
-#include "display/settings/hardware/hardware_settings_bloc.h"
-#include "display/settings/hardware/hardware_payment_rules.h"
-#include "display/settings/hardware/hardware_settings_json.h"
+#include "hardware/settings/hardware_settings_bloc.h"
+#include "hardware/settings/hardware_payment_rules.h"
+#include "hardware/settings/hardware_settings_json.h"
 
 #include "core/errors/exception_utils.h"
 #include "domain/usecases/devices/device_writes.h"

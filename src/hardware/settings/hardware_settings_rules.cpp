@@ -1,4 +1,4 @@
-#include "display/settings/hardware/hardware_settings_rules.h"
+#include "hardware/settings/hardware_settings_rules.h"
 
 #include <QRegularExpression>
 
