@@ -10,6 +10,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/validators/field_input_validation_exception.h"
 #include "core/validators/field_input_validator.h"
+#include "ui_kit/forms/form_field.h"
 
 // A field's check written as a function: the message of what is wrong with
 // the text, or none when it passes. The message is the one shown, in the
@@ -27,6 +28,16 @@ class FormTextRule : public FieldInputValidator {
       if (text.trimmed().isEmpty()) return AppLocalizations::instance().text(key);
       return std::nullopt;
     });
+  }
+
+  // A text field `key` under the label of `labelKey` that refuses a text of
+  // blanks (as empty as an empty one) with the message of `errorKey`.
+  static FormFieldSpec notBlankField(QString key, QString labelKey, const char16_t* errorKey) {
+    FormFieldSpec field;
+    field.key = std::move(key);
+    field.labelKey = std::move(labelKey);
+    field.validator = notBlank(errorKey);
+    return field;
   }
 
   void validate(const Value& value) const override {

@@ -31,6 +31,24 @@ struct ListQueryView {
   int pages = 1;
 };
 
+// Where a list stands for a page that tells only three states: `loading`
+// while a read runs (a read again over shown records included), `loaded`
+// once it read, records or none, and `failed` when its read failed.
+template <typename Shown, typename Record>
+Shown listStandingOf(const RecordListState<Record>& state, Shown loading, Shown loaded, Shown failed) {
+  if (state.refreshing) return loading;
+  switch (state.status) {
+    case RecordListStatus::ready:
+    case RecordListStatus::empty:
+      return loaded;
+    case RecordListStatus::failed:
+      return failed;
+    case RecordListStatus::loading:
+      break;
+  }
+  return loading;
+}
+
 // The QML face of one back-office list machine (RecordList): its rows, its
 // status, its query and its selected row, and the operator's search, filter,
 // sort, page-more, reload and selection. RecordListBinding below binds it to

@@ -16,6 +16,8 @@
 #include "support/temp_profile.h"
 #include "ui_kit/forms/form_machine.h"
 #include "ui_kit/forms/form_model.h"
+#include "ui_kit/forms/form_text_rule.h"
+#include "ui_kit/lists/record_list_controller.h"
 
 namespace {
 
@@ -396,3 +398,46 @@ TEST(FormMachineTest, AWriteEndsWhenItsPageWentAwayWhileItWaited) {
 }
 
 }  // namespace
+
+TEST(FormModelTest, ANotBlankFieldRefusesBlanksWithItsOwnMessageAndTakesAnyOtherText) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  FormModel form({FormTextRule::notBlankField(QStringLiteral("name"), QStringLiteral("formsSave"), u"requiredField")});
+  FormField* name = form.field(QStringLiteral("name"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->spec().labelKey, QStringLiteral("formsSave"));
+  struct Case {
+    const char* typed;
+    bool valid;
+  };
+  const Case cases[] = {{"", false}, {"   ", false}, {"\t", false}, {" a ", true}, {"Card", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    name->setText(QString::fromUtf8(c.typed));
+    EXPECT_EQ(name->isValid(), c.valid);
+    EXPECT_EQ(name->error(), c.valid ? QString() : AppLocalizations::instance().text(u"requiredField"));
+  }
+}
+
+// A page that tells a list as loading, loaded or failed reads each state of
+// the list machine so: a read again over shown records is loading, an empty
+// read is loaded.
+TEST(FormModelTest, AListStandsLoadingLoadedOrFailedByItsStatusAndItsReadAgain) {
+  enum class Standing { loading, loaded, failed };
+  struct Case {
+    RecordListStatus status;
+    bool refreshing;
+    Standing standing;
+  };
+  const Case cases[] = {
+      {RecordListStatus::loading, false, Standing::loading}, {RecordListStatus::ready, false, Standing::loaded},
+      {RecordListStatus::empty, false, Standing::loaded},    {RecordListStatus::failed, false, Standing::failed},
+      {RecordListStatus::ready, true, Standing::loading},    {RecordListStatus::failed, true, Standing::loading},
+  };
+  for (const Case& c : cases) {
+    RecordListState<int> state;
+    state.status = c.status;
+    state.refreshing = c.refreshing;
+    EXPECT_EQ(listStandingOf(state, Standing::loading, Standing::loaded, Standing::failed), c.standing)
+        << static_cast<int>(c.status) << " " << c.refreshing;
+  }
+}

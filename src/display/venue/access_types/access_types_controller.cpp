@@ -125,18 +125,7 @@ void AccessTypesController::start() {
 void AccessTypesController::updateLayout() { detail_.setWide(s_.wide && s_.wide()); }
 
 AccessTypesController::Roles AccessTypesController::rolesStatus() const {
-  const AccessTypesRolesState& state = rolesBloc_->state();
-  if (state.refreshing) return Roles::RolesLoading;
-  switch (state.status) {
-    case RecordListStatus::ready:
-    case RecordListStatus::empty:
-      return Roles::RolesLoaded;
-    case RecordListStatus::failed:
-      return Roles::RolesFailed;
-    case RecordListStatus::loading:
-      break;
-  }
-  return Roles::RolesLoading;
+  return listStandingOf(rolesBloc_->state(), Roles::RolesLoading, Roles::RolesLoaded, Roles::RolesFailed);
 }
 
 std::vector<AccessTypeRoleRow> AccessTypesController::roleRows() const {

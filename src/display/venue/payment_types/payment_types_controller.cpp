@@ -40,12 +40,8 @@ QCoro::Task<bool> paymentTypeRight(std::shared_ptr<AccessPinPort> accessPin, Rig
 }  // namespace
 
 std::vector<FormFieldSpec> TypesOfPaymentsController::fields() {
-  FormFieldSpec name;
-  name.key = QStringLiteral("name");
-  name.labelKey = QStringLiteral("typesOfPaymentsTitle");
   // A name of blanks would be stored as the empty text.
-  name.validator = FormTextRule::notBlank(u"requiredField");
-  return {std::move(name)};
+  return {FormTextRule::notBlankField(QStringLiteral("name"), QStringLiteral("typesOfPaymentsTitle"), u"requiredField")};
 }
 
 TypesOfPaymentsController::TypesOfPaymentsController(TypesOfPaymentsServices services, QObject* parent)
@@ -77,18 +73,7 @@ void TypesOfPaymentsController::start() {
 void TypesOfPaymentsController::updateLayout() { detail_.setWide(s_.wide && s_.wide()); }
 
 TypesOfPaymentsController::List TypesOfPaymentsController::listStatus() const {
-  const TypesOfPaymentsListState& state = s_.listBloc->state();
-  if (state.refreshing) return List::ListLoading;
-  switch (state.status) {
-    case RecordListStatus::ready:
-    case RecordListStatus::empty:
-      return List::ListLoaded;
-    case RecordListStatus::failed:
-      return List::ListFailed;
-    case RecordListStatus::loading:
-      break;
-  }
-  return List::ListLoading;
+  return listStandingOf(s_.listBloc->state(), List::ListLoading, List::ListLoaded, List::ListFailed);
 }
 
 std::vector<PaymentTypeRow> TypesOfPaymentsController::typeRows() const {

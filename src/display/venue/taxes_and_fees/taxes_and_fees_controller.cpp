@@ -99,18 +99,7 @@ TaxesAndFeesController::Pane TaxesAndFeesController::pane() const {
 }
 
 TaxesAndFeesController::List TaxesAndFeesController::listStatus() const {
-  const TaxesAndFeesListState& state = list_->state();
-  if (state.refreshing) return List::ListLoading;
-  switch (state.status) {
-    case RecordListStatus::ready:
-    case RecordListStatus::empty:
-      return List::ListLoaded;
-    case RecordListStatus::failed:
-      return List::ListFailed;
-    case RecordListStatus::loading:
-      break;
-  }
-  return List::ListLoading;
+  return listStandingOf(list_->state(), List::ListLoading, List::ListLoaded, List::ListFailed);
 }
 
 bool TaxesAndFeesController::busy() const {

@@ -123,15 +123,13 @@ FormMachine<AddEditTipBloc>::Ends tipEnds() {
 }  // namespace
 
 std::vector<FormFieldSpec> TipEditorController::fields() {
-  FormFieldSpec name;
-  name.key = QStringLiteral("name");
-  name.labelKey = QStringLiteral("requiredNameTitle");
+  FormFieldSpec name =
+      FormTextRule::notBlankField(QStringLiteral("name"), QStringLiteral("requiredNameTitle"), u"nameValidation");
   name.shape = [](const QString& typed) {
     QString capitalised = typed;
     if (!capitalised.isEmpty()) capitalised[0] = capitalised[0].toUpper();
     return capitalised;
   };
-  name.validator = FormTextRule::notBlank(u"nameValidation");
   FormFieldSpec percent;
   percent.key = QStringLiteral("percent");
   percent.labelKey = QStringLiteral("requriedPercentTitle");

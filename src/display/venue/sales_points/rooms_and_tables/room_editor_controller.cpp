@@ -40,12 +40,8 @@ const QString kRoomPageClass = QStringLiteral("AddEditRoomScreen");
 }  // namespace
 
 std::vector<FormFieldSpec> RoomEditorController::fields() {
-  FormFieldSpec title;
-  title.key = QStringLiteral("name");
-  title.labelKey = QStringLiteral("accessTypesTitle");
-  // A title of blanks is as empty as an empty one.
-  title.validator = FormTextRule::notBlank(u"venueWorkplaceTitleCannotBeEmpty");
-  return {std::move(title)};
+  return {FormTextRule::notBlankField(QStringLiteral("name"), QStringLiteral("accessTypesTitle"),
+                                      u"venueWorkplaceTitleCannotBeEmpty")};
 }
 
 RoomEditorController::RoomEditorController(RoomEditorServices services, std::optional<SLocation> room,

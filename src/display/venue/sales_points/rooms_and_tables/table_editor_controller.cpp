@@ -29,11 +29,8 @@ FormMachine<AddEditTableBloc>::Ends tableEnds() {
 }  // namespace
 
 std::vector<FormFieldSpec> TableEditorController::fields() {
-  FormFieldSpec name;
-  name.key = QStringLiteral("name");
-  name.labelKey = QStringLiteral("requiredNameTitle");
-  // A name of blanks is as empty as an empty one.
-  name.validator = FormTextRule::notBlank(u"nameValidation");
+  FormFieldSpec name =
+      FormTextRule::notBlankField(QStringLiteral("name"), QStringLiteral("requiredNameTitle"), u"nameValidation");
 
   FormFieldSpec seats;
   seats.key = QStringLiteral("capacity");
