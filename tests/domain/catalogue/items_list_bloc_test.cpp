@@ -86,7 +86,7 @@ class ItemsListBlocTest : public CatalogueListFixture {
   void send(ItemsListEvent event) {
     const int before = emitted;
     bloc->add(std::move(event));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return emitted > before; }, 10'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return emitted > before && bloc->isIdle(); }, 10'000));
   }
 
   QStringList shown() const { return namesOf(bloc->items()); }
@@ -117,7 +117,7 @@ TEST_F(ItemsListBlocTest, TheFilterKeepsItsBoundsAndOrdersACopyOnly) {
   send(ItemsListLoadEvent{});
   send(ItemsListFilterEvent{QString("10"), ItemsListSortState::dsc, 5.0, 5.0, false});
   EXPECT_EQ(shown(), (QStringList{"Croissant", "Bagel"}));
-  EXPECT_EQ(bloc->state().selectedCategoryFilterId, QString("10"));
+  EXPECT_EQ(bloc->filterCategoryId(), QString("10"));
   send(ItemsListFilterEvent{std::nullopt, ItemsListSortState::asc, std::nullopt, 4.9, false});
   EXPECT_EQ(shown(), QStringList{"bun"});
   // The search starts from the whole list in its stored order, not the sorted one.
@@ -127,7 +127,16 @@ TEST_F(ItemsListBlocTest, TheFilterKeepsItsBoundsAndOrdersACopyOnly) {
 
   send(ItemsListVisibleSettingsEvent{{ItemsListFields::barcode}});
   send(ItemsListLoadDispose{});
-  EXPECT_EQ(bloc->state(), ItemsListState{}) << "the five default columns, no range, no filter";
+  // The five default columns, no range, no filter, nothing listed.
+  EXPECT_EQ(bloc->visibleFields(), (std::vector<ItemsListFields>{ItemsListFields::name, ItemsListFields::category,
+                                                                 ItemsListFields::useInMenu, ItemsListFields::price,
+                                                                 ItemsListFields::image}));
+  EXPECT_EQ(bloc->priceRange(), (std::pair<std::optional<double>, std::optional<double>>{}));
+  EXPECT_FALSE(bloc->filterCategoryId().has_value());
+  EXPECT_EQ(bloc->sortState(), ItemsListSortState::clear);
+  EXPECT_TRUE(bloc->state().query.filters.empty());
+  EXPECT_TRUE(bloc->items().empty());
+  EXPECT_TRUE(bloc->categories().empty());
 }
 
 TEST_F(ItemsListBlocTest, AReorderWritesTheChangedRowsInOneUpdateThenPulls) {

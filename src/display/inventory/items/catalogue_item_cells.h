@@ -51,10 +51,10 @@ class CatalogueItemCells {
   // The price cell: an open price says so.
   static QString shownPrice(double price);
   // The name of the item's category in the list; empty without one.
-  static QString categoryName(const SItem& item, const ItemsListState& state);
+  static QString categoryName(const SItem& item, const ItemsListNames& names);
 
-  // The row of `item`; `state` names its category and unit.
-  static CatalogueCells cellsOf(const SItem& item, const ItemsListState& state,
+  // The row of `item`; `names` names its category and unit.
+  static CatalogueCells cellsOf(const SItem& item, const ItemsListNames& names,
                                 const std::vector<ItemsListFields>& visible, bool dragHandle);
   static CatalogueTitles titlesOf(const std::vector<ItemsListFields>& visible, bool sortable, SortField field,
                                   ItemsListSortState direction, bool dragHandle);

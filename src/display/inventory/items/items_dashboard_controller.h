@@ -27,7 +27,9 @@ class InventoryExportFlow;
 class ItemsListBloc;
 class Navigator;
 struct InventoryExportState;
-struct ItemsListState;
+template <typename Record>
+struct RecordListState;
+using ItemsListState = RecordListState<SItem>;
 struct ExchangeFile;
 struct ShareResult;
 
@@ -115,8 +117,8 @@ class ItemsDashboardController : public QObject {
   ItemsFilterSheet* filterSheet() const { return filterSheet_; }
   ItemsColumnsSheet* columnsSheet() const { return columnsSheet_; }
 
-  // The rows of the list's state; `waiting` names the items whose box waits.
-  static std::vector<ItemsDashboardRow> rowsOf(const ItemsListState& state, const QStringList& waiting = {});
+  // The rows the list shows; `waiting` names the items whose box waits.
+  static std::vector<ItemsDashboardRow> rowsOf(const ItemsListBloc& list, const QStringList& waiting = {});
 
   Q_INVOKABLE void search(const QString& text);
   Q_INVOKABLE void add();
@@ -156,11 +158,12 @@ class ItemsDashboardController : public QObject {
   Services services_;
   RecordListModel<ItemsDashboardRow> rows_;
   Subscription listed_;
-  Subscription refused_;
   Subscription edited_;
   std::unique_ptr<InventoryExportFlow> export_;
   // The use-in-menu values asked and not yet shown by the list, by item id.
   std::vector<std::pair<QString, bool>> pendingMenu_;
+  // The list's count of use-in-menu writes that did not take, as last heard.
+  int menuFailures_ = 0;
   CatalogueTitles titles_;
   ItemsFilterSheet* filterSheet_ = nullptr;
   ItemsColumnsSheet* columnsSheet_ = nullptr;
