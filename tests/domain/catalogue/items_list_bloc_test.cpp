@@ -171,6 +171,48 @@ TEST_F(ItemsListBlocTest, ADropInPlaceWritesNothingAndStillPulls) {
   EXPECT_TRUE(updates().empty());
 }
 
+// Under a search the rows show in the order read; a drag shows the row where
+// it landed, written in the whole manual order.
+TEST_F(ItemsListBlocTest, ADragUnderASearchShowsTheRowWhereItLanded) {
+  send(ItemsListLoadEvent{});
+  send(ItemListSearchEvent{"b"});
+  ASSERT_EQ(shown(), (QStringList{"Bagel", "bun", "Baguette"}));
+  server.clearRequests();
+  bloc->add(ItemsListReorderEvent{2, 0});
+  waitForPull();
+  EXPECT_EQ(shown(), (QStringList{"Baguette", "Bagel", "bun"}));
+  ASSERT_EQ(updates().size(), 1u);
+  EXPECT_EQ(updates()[0].json()["data"], (Json::array({Json{{"id", "504"}, {"sortindex", "0"}},
+                                                       Json{{"id", "501"}, {"sortindex", "1"}},
+                                                       Json{{"id", "502"}, {"sortindex", "2"}},
+                                                       Json{{"id", "503"}, {"sortindex", "3"}}})));
+}
+
+// A write the back office refuses leaves the stored rows shown and is
+// counted: a drag reads the stored order again, a use-in-menu box names its item.
+TEST_F(ItemsListBlocTest, ARefusedWriteShowsWhatIsStoredAndIsCounted) {
+  send(ItemsListLoadEvent{});
+  const QStringList stored = shown();
+  server.reply("/api/v1.9/update", Json{{"error", "refused"}}, 500);
+  bloc->add(ItemsListReorderEvent{0, 2});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().moveFailures == 1 && bloc->isIdle(); }, 10'000));
+  EXPECT_EQ(shown(), stored);
+  EXPECT_FALSE(bloc->state().moveFailure.isEmpty());
+
+  const auto flagOfBun = [&] {
+    for (const SItem& i : bloc->items()) {
+      if (i.id == "502") return i.i_useInMenu;
+    }
+    return QString("(none)");
+  };
+  const QString storedFlag = flagOfBun();
+  bloc->add(ItemListUseInMenuSelectionEvent{"502", storedFlag != "1"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().changeFailures == 1 && bloc->isIdle(); }, 10'000));
+  EXPECT_EQ(bloc->state().changeFailedId, QString("502"));
+  EXPECT_EQ(flagOfBun(), storedFlag);
+  EXPECT_TRUE(getsOf("s_items").isEmpty()) << "nothing to pull after a refusal";
+}
+
 TEST(ItemsListReorderTest, ARowDraggedInANarrowedListMovesNextToItsTargetInTheWholeOrder) {
   const std::vector<SItem> full{item("1", "A", "0"), item("2", "B", "1"), item("3", "C", "2"), item("4", "D", "3")};
   struct Case {
