@@ -434,7 +434,7 @@ TEST_F(ItemsDashboardTest, RowsScrolledIntoViewShowTheirOwnItemsBoxAtRest) {
   window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Inventory/items/ItemsDashboardScreen.qml",
                                           dashboard.get());
   ASSERT_TRUE(window->loaded());
-  QQuickItem* list = window->item(QStringLiteral("itemsDashboardList"));
+  QQuickItem* list = window->item(QStringLiteral("listRows"));
   ASSERT_NE(list, nullptr);
   const int inMenuRole = dashboard->rows()->roleNames().key("inMenu");
   int checked = 0;

@@ -23,6 +23,32 @@ constexpr int kFailureMs = 3000;
 
 }  // namespace
 
+ItemsDashboardList::ItemsDashboardList(ItemsDashboardController* dashboard)
+    : RecordListController(dashboard), dashboard_(dashboard) {
+  QObject::connect(this, &RecordListController::opened, dashboard, &ItemsDashboardController::open);
+  QObject::connect(this, &RecordListController::adding, dashboard, &ItemsDashboardController::add);
+}
+
+QAbstractItemModel* ItemsDashboardList::rows() { return dashboard_->rows(); }
+
+void ItemsDashboardList::reload() { dashboard_->readAgain(); }
+
+void ItemsDashboardList::search(const QString& text) { dashboard_->search(text); }
+
+void ItemsDashboardList::sortBy(const QString& sort, bool) { dashboard_->sortBy(sort); }
+
+void ItemsDashboardList::showState(const ItemsListState& state) {
+  ListQueryView query;
+  query.search = state.query.search;
+  query.sort = state.query.sort;
+  query.descending = state.query.descending;
+  query.filters = static_cast<int>(state.query.filters.size());
+  // A list that kept its last read through a failure goes on showing it.
+  Status status = static_cast<Status>(state.status);
+  if (state.status == RecordListStatus::failed && !state.records.empty()) status = Status::Ready;
+  show(status, state.message, state.refreshing, false, query, -1);
+}
+
 ItemsDashboardController::ItemsDashboardController(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
   if (services_.items) {
@@ -31,6 +57,7 @@ ItemsDashboardController::ItemsDashboardController(Services services, QObject* p
     rows_.setRecords(rowsOf(*services_.items));
     const ItemsListBloc& list = *services_.items;
     titles_ = CatalogueItemCells::titlesOf(list.visibleFields(), true, list.sortField(), list.sortState(), true);
+    list_.showState(list.state());
   }
   export_ = std::make_unique<InventoryExportFlow>(
       InventoryExportFlow::Services{services_.exporter, services_.exportFolder, services_.saveFile, services_.status});
@@ -77,6 +104,7 @@ void ItemsDashboardController::listed(const ItemsListState& state) {
     menuFailures_ = state.changeFailures;
     if (!state.changeFailedId.isEmpty()) menuRefused(state.changeFailedId);
   }
+  list_.showState(state);
   // A read under way shows what was shown before it.
   if (state.refreshing) return;
   // A box's wait ends when the list shows the value asked, or when the write failed (above).
@@ -114,6 +142,10 @@ void ItemsDashboardController::reload() {
   services_.items->setSearchText(QString());
   services_.items->add(ItemsListLoadEvent{});
   emit searchChanged();
+}
+
+void ItemsDashboardController::readAgain() {
+  if (services_.items) services_.items->add(ItemsListLoadEvent{});
 }
 
 void ItemsDashboardController::search(const QString& text) {
