@@ -190,6 +190,12 @@ CatalogueCells CatalogueItemCells::cellsOf(const SItem& item, const ItemsListNam
   return cells;
 }
 
+CatalogueItemRow CatalogueItemCells::rowOf(const SItem& item, const ItemsListNames& names,
+                                           const std::vector<ItemsListFields>& visible, bool dragHandle) {
+  return CatalogueItemRow{item.id, shownName(item.name), categoryName(item, names), shownPrice(item.price),
+                          cellsOf(item, names, visible, dragHandle)};
+}
+
 CatalogueTitles CatalogueItemCells::titlesOf(const std::vector<ItemsListFields>& visible, bool sortable,
                                              SortField field, ItemsListSortState direction, bool dragHandle) {
   CatalogueTitles titles;

@@ -30,6 +30,16 @@ struct CatalogueTitles {
   QStringList icons;
 };
 
+// What an item's row shows whatever its list: the item's id, its name,
+// category and price as shown, and its cells.
+struct CatalogueItemRow {
+  QString id;
+  QString name;
+  QString category;
+  QString price;
+  CatalogueCells cells;
+};
+
 // The cells of the catalogue's item rows and of their title row, shared by
 // the items dashboard, the item picker and the Dravon items tab. The cells
 // come in one fixed order whatever the order of the visible columns.
@@ -55,6 +65,9 @@ class CatalogueItemCells {
 
   // The row of `item`; `names` names its category and unit.
   static CatalogueCells cellsOf(const SItem& item, const ItemsListNames& names,
+                                const std::vector<ItemsListFields>& visible, bool dragHandle);
+  // The row of `item` with the `visible` columns; `names` names its category and unit.
+  static CatalogueItemRow rowOf(const SItem& item, const ItemsListNames& names,
                                 const std::vector<ItemsListFields>& visible, bool dragHandle);
   static CatalogueTitles titlesOf(const std::vector<ItemsListFields>& visible, bool sortable, SortField field,
                                   ItemsListSortState direction, bool dragHandle);

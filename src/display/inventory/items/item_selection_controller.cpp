@@ -55,11 +55,10 @@ void ItemSelectionController::showRows() {
   std::vector<ItemSelectionRow> rows;
   rows.reserve(shown.size());
   for (const SItem& item : shown) {
-    CatalogueCells cells = CatalogueItemCells::cellsOf(item, names, kPickerColumns, false);
-    rows.push_back(ItemSelectionRow{item.id, CatalogueItemCells::shownName(item.name),
-                                    CatalogueItemCells::categoryName(item, names),
-                                    CatalogueItemCells::shownPrice(item.price), chosen(item.id),
-                                    std::move(cells.fields), std::move(cells.texts), std::move(cells.ownColour)});
+    CatalogueItemRow row = CatalogueItemCells::rowOf(item, names, kPickerColumns, false);
+    rows.push_back(ItemSelectionRow{std::move(row.id), std::move(row.name), std::move(row.category),
+                                    std::move(row.price), chosen(item.id), std::move(row.cells.fields),
+                                    std::move(row.cells.texts), std::move(row.cells.ownColour)});
   }
   rows_.updateRecords(std::move(rows));
   emit selectionChanged();

@@ -89,12 +89,11 @@ std::vector<ItemsDashboardRow> ItemsDashboardController::rowsOf(const ItemsListB
   std::vector<ItemsDashboardRow> rows;
   rows.reserve(shown.size());
   for (const SItem& item : shown) {
-    CatalogueCells cells = CatalogueItemCells::cellsOf(item, names, visible, true);
-    rows.push_back(ItemsDashboardRow{item.id, CatalogueItemCells::shownName(item.name),
-                                     CatalogueItemCells::categoryName(item, names),
-                                     CatalogueItemCells::shownPrice(item.price),
-                                     item.i_useInMenu == QLatin1String("1"), std::move(cells.fields),
-                                     std::move(cells.texts), std::move(cells.ownColour), waiting.contains(item.id)});
+    CatalogueItemRow row = CatalogueItemCells::rowOf(item, names, visible, true);
+    rows.push_back(ItemsDashboardRow{std::move(row.id), std::move(row.name), std::move(row.category),
+                                     std::move(row.price), item.i_useInMenu == QLatin1String("1"),
+                                     std::move(row.cells.fields), std::move(row.cells.texts),
+                                     std::move(row.cells.ownColour), waiting.contains(item.id)});
   }
   return rows;
 }
