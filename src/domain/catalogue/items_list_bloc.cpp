@@ -79,7 +79,7 @@ SortField sortFieldOfKey(const QString& key) {
   return SortField::none;
 }
 
-QStringList keysOf(const std::vector<ItemsListFields>& fields) {
+QStringList itemKeysOf(const std::vector<ItemsListFields>& fields) {
   QStringList keys;
   for (ItemsListFields field : fields) keys << itemsListFieldKey(field);
   return keys;
@@ -88,7 +88,7 @@ QStringList keysOf(const std::vector<ItemsListFields>& fields) {
 ListQuery firstItemsQuery() {
   ListQuery query;
   query.pageSize = 1 << 24;  // every item on one page
-  query.columns = keysOf({ItemsListFields::name, ItemsListFields::category, ItemsListFields::useInMenu,
+  query.columns = itemKeysOf({ItemsListFields::name, ItemsListFields::category, ItemsListFields::useInMenu,
                           ItemsListFields::price, ItemsListFields::image});
   return query;
 }
@@ -165,7 +165,7 @@ QCoro::Task<std::vector<SItem>> readItems(ItemsListBloc::Services services, std:
 
 // Writes a drag's changed numbers and pulls, then answers the items as the
 // list holds them now.
-QCoro::Task<std::vector<SItem>> storeOrder(ItemsListBloc::Services services, QPointer<ItemsListBloc> list,
+QCoro::Task<std::vector<SItem>> storeItemOrder(ItemsListBloc::Services services, QPointer<ItemsListBloc> list,
                                            Rows changes) {
   co_await services.items->updateItems(std::move(changes));
   co_await services.syncTable->handle(QStringLiteral("s_items"));
@@ -256,7 +256,7 @@ ItemsListBloc::ItemsListBloc(Services services, std::shared_ptr<ItemsListNames> 
     return order;
   });
   orderWith([services = services_, pending = pendingOrder_, self = QPointer<ItemsListBloc>(this)](
-                std::vector<SItem>) { return storeOrder(services, self, std::exchange(*pending, Rows{})); });
+                std::vector<SItem>) { return storeItemOrder(services, self, std::exchange(*pending, Rows{})); });
   // The one column a change sets is the use-in-menu flag.
   changeWith([services = services_](QString id, QString, QString value) {
     return writeUseInMenu(services, std::move(id), value == QLatin1String("1"));
@@ -358,7 +358,7 @@ void ItemsListBloc::add(ItemsListEvent event) {
   } else if (const auto* menu = std::get_if<ItemListUseInMenuSelectionEvent>(&event)) {
     add(RecordListChange{menu->itemId, kUseInMenuColumn, menu->useInMenu ? QStringLiteral("1") : QStringLiteral("0")});
   } else if (const auto* columns = std::get_if<ItemsListVisibleSettingsEvent>(&event)) {
-    add(RecordListColumns{keysOf(columns->fields)});
+    add(RecordListColumns{itemKeysOf(columns->fields)});
   } else if (std::holds_alternative<ItemCategoriesLoadEvent>(event)) {
     searchText_.clear();
     load();
