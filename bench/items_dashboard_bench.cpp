@@ -71,7 +71,7 @@ TEST_F(ItemsDashboardBench, FiveThousandItemsLoadSearchAndScroll) {
   view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Velmar/Display/Inventory/items/ItemsDashboardScreen.qml")));
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-  QQuickItem* shownList = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("itemsDashboardList"));
+  QQuickItem* shownList = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("listRows"));
   ASSERT_NE(shownList, nullptr);
   // Spun by hand: a timed wait would add its polling period to the figure.
   while (shownList->property("count").toInt() < kItems) QCoreApplication::processEvents();

@@ -666,6 +666,30 @@ TEST_F(ListPageTest, ThePageReadsShowsItsRowsAndATapSelectsAndOpensOne) {
   }
 }
 
+// A long list's page may hand rows scrolled out on, hold its rows still
+// while one of its own is dragged, and open a tapped row without selecting it.
+TEST_F(ListPageTest, APageMayReuseItsRowsHoldThemStillAndOpenWithoutSelecting) {
+  open(kLandscape, {QStringLiteral("Ana"), QStringLiteral("Bo")});
+  read();
+  QQuickItem* page = window->view().rootObject();
+  QQuickItem* rows = window->item(QStringLiteral("listRows"));
+  EXPECT_FALSE(rows->property("reuseItems").toBool()) << "made afresh unless asked";
+  EXPECT_TRUE(rows->property("interactive").toBool());
+  page->setProperty("reuseRows", true);
+  page->setProperty("rowsInteractive", false);
+  page->setProperty("selects", false);
+  EXPECT_TRUE(rows->property("reuseItems").toBool());
+  EXPECT_FALSE(rows->property("interactive").toBool());
+
+  QSignalSpy opened(binding.get(), &RecordListController::opened);
+  window->tap(window->row(QStringLiteral("listRows"), 1));
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0][0].toInt(), 1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(binding->selected(), -1);
+  EXPECT_FALSE(shown(window->item(QStringLiteral("listSelected"))));
+}
+
 TEST_F(ListPageTest, ASearchReachesTheReaderAfterTheQuietTimeAndAnEmptyListSaysWhichEmpty) {
   open(kLandscape, {});
   read();

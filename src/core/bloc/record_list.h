@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -94,6 +95,8 @@ struct RecordListColumns {
 struct RecordListNarrow {
   QString search;
   std::vector<ListFilter> filters;
+  // A sort set with them; none keeps the list's sort.
+  std::optional<RecordListSort> sort;
 };
 // Removes the record with this id through the list's remover (`removeWith`).
 struct RecordListRemove {
@@ -107,10 +110,21 @@ struct RecordListInnerMove {
   int to = 0;
 };
 
+// Sets one column of the record with this id through the list's changer
+// (`changeWith`); the record need not be shown.
+struct RecordListChange {
+  QString id;
+  QString column;
+  QString value;
+};
+// Forgets every record: the list is as it was made, its query the one it
+// was made with, and a read still running shows nothing.
+struct RecordListClear {};
+
 using RecordListEvent =
     std::variant<RecordListLoad, RecordListSearch, RecordListFilter, RecordListSort, RecordListMore,
                  RecordListSelect, RecordListTablesChanged, RecordListMove, RecordListColumns, RecordListNarrow,
-                 RecordListRemove, RecordListInnerMove>;
+                 RecordListRemove, RecordListInnerMove, RecordListChange, RecordListClear>;
 
 // loading: the first read runs and nothing is shown yet; ready: records are
 // shown; empty: the read found none; failed: the read failed (`message`).
@@ -133,6 +147,11 @@ struct RecordListState {
   // the same refusal twice is told twice.
   QString removeFailure;
   int removeFailures = 0;
+  // Why the last change did not take, of which record, and how many did not
+  // so far.
+  QString changeFailure;
+  QString changeFailedId;
+  int changeFailures = 0;
 };
 
 // One back-office list: its records as its source reads them for the
@@ -166,8 +185,9 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
   // `searchDelayMs`: the quiet time after the last key before a search reads.
   RecordList(Reader reader, QStringList tables = {}, ChangeStreams* changes = nullptr, ListQuery query = {},
              IdOf idOf = defaultId(), QObject* parent = nullptr, qint64 searchDelayMs = kSearchDelayMs)
-      : Base(initial(std::move(query)), parent),
+      : Base(initial(query), parent),
         reader_(std::move(reader)),
+        firstQuery_(std::move(query)),
         idOf_(std::move(idOf)),
         tables_(std::move(tables)) {
     this->template on<RecordListLoad>(&RecordList::onLoad);
@@ -186,6 +206,8 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
     this->template on<RecordListNarrow>(&RecordList::onNarrow);
     this->template on<RecordListRemove>(&RecordList::onRemove, BlocBase::sequential());
     this->template on<RecordListInnerMove>(&RecordList::onInnerMove, BlocBase::sequential());
+    this->template on<RecordListChange>(&RecordList::onChange);
+    this->template on<RecordListClear>(&RecordList::onClear);
     if (changes && !tables_.isEmpty()) {
       QObject::connect(changes, &ChangeStreams::tablesChanged, this, [this](const QStringList& changed) {
         if (std::any_of(changed.begin(), changed.end(), [this](const QString& t) { return lists(t); }))
@@ -275,6 +297,17 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
   // done one reads the list again. Without it a removal does nothing.
   using Remove = std::function<QCoro::Task<>(Record record)>;
   void removeWith(Remove remove) { remove_ = std::move(remove); }
+
+  // For a narrowing list that hides some of the records it reads unless the
+  // query shows them: every read and every query is narrowed, an empty
+  // query too.
+  void narrowAlways() { narrowAlways_ = true; }
+
+  // Sets one column of a record where it is stored, or throws when it was
+  // not: the list then says why (`changeFailure`, of `changeFailedId`).
+  // Done or not, the list is read again. Without it a change does nothing.
+  using Change = std::function<QCoro::Task<>(QString id, QString column, QString value)>;
+  void changeWith(Change change) { change_ = std::move(change); }
 
   // As the machine's own, and for a list that pages while narrowed a search
   // shows the first page at once, before its quiet time.
@@ -462,7 +495,11 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
     query.search = event.search;
     query.filters = event.filters;
     query.pages = 1;
-    if (narrow_ && readColumns_.isEmpty()) {
+    if (event.sort) {
+      query.sort = event.sort->sort;
+      query.descending = event.sort->descending;
+    }
+    if (narrow_ && readColumns_.isEmpty() && (!event.sort || sorter_)) {
       co_await narrowTo(std::move(query), emitter);
       co_return;
     }
@@ -497,6 +534,32 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
     next.removeFailure = told(failure);
     ++next.removeFailures;
     emitter(std::move(next));
+  }
+  QCoro::Task<> onChange(const RecordListChange& event, Emit& emitter) {
+    if (!change_) co_return;
+    const QString id = event.id;
+    std::exception_ptr failure;
+    try {
+      co_await change_(id, event.column, event.value);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (!emitter.isActive()) co_return;
+    if (failure) {
+      State next = emitter.state();
+      next.changeFailure = told(failure);
+      next.changeFailedId = id;
+      ++next.changeFailures;
+      emitter(std::move(next));
+    }
+    co_await read(emitter.state().query, emitter);
+  }
+  QCoro::Task<> onClear(const RecordListClear&, Emit& emitter) {
+    ++reads_;
+    loading_ = false;
+    all_.clear();
+    emitter(initial(firstQuery_));
+    co_return;
   }
   QCoro::Task<> onTablesChanged(const RecordListTablesChanged&, Emit& emitter) {
     // Nothing is shown before the first read; that read finds the change.
@@ -621,7 +684,8 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
   // The kept records that `next`'s query leaves, with its status and selection.
   void shown(State& next) const {
     next.records.clear();
-    const bool narrowing = !next.query.search.isEmpty() || !next.query.filters.empty() || !readColumns_.isEmpty();
+    const bool narrowing = narrowAlways_ || !next.query.search.isEmpty() || !next.query.filters.empty() ||
+                           !readColumns_.isEmpty();
     for (const Record& record : all_) {
       if (!narrowing || narrow_(record, next.query)) next.records.push_back(record);
     }
@@ -636,6 +700,7 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
   }
 
   Reader reader_;
+  ListQuery firstQuery_;
   IdOf idOf_;
   Narrow narrow_;
   StoreOrder storeOrder_;
@@ -650,6 +715,8 @@ class RecordList : public Bloc<RecordListEvent, RecordListState<Record>> {
   Place place_;
   InnerMove innerMove_;
   Remove remove_;
+  Change change_;
+  bool narrowAlways_ = false;
   Describe describe_;
   bool loading_ = false;  // a load reads
   QStringList tables_;

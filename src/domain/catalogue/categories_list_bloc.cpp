@@ -201,7 +201,7 @@ void CategoriesListBloc::add(const CategoryListFilterEvent& event) {
         event.category->category.name == QLatin1String("null"))
       filters.push_back({kEveryCategoryColumn, QStringLiteral("1")});
   }
-  add(RecordListNarrow{QString(), std::move(filters)});
+  add(RecordListNarrow{QString(), std::move(filters), std::nullopt});
   RecordListSort sort;
   if (event.sortState) {
     sort.sort = *event.sortState == CategoriesListSortState::clear ? kManualSort : kNameSort;

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/bloc/bloc.h"
+#include "core/bloc/record_list.h"
 #include "data/db/local_db.h"
 #include "data/models/s_item.h"
 #include "data/models/s_picture.h"
@@ -25,21 +25,19 @@ enum class ItemsListFields {
   vendor, itemType, receiptPrice, useInMenu, weightItem, description, services, externalId, printersSection,
 };
 
-struct ItemsListState {
-  std::vector<SItem> itemsList;     // the rows shown, in display order
-  std::vector<SItem> categoryList;  // live categories
-  std::optional<QString> selectedCategoryFilterId;
-  std::vector<ItemsListFields> visibleFields{ItemsListFields::name, ItemsListFields::category,
-                                             ItemsListFields::useInMenu, ItemsListFields::price,
-                                             ItemsListFields::image};
-  std::vector<SUnitMeasurement> units;
-  ItemsListSortState sortState = ItemsListSortState::clear;
-  SortField sortField = SortField::none;
-  // The price range of the last filter; set (possibly with neither bound) once a filter was applied.
-  std::optional<std::pair<std::optional<double>, std::optional<double>>> minMaxValue;
+using ItemsListState = RecordListState<SItem>;
 
-  bool operator==(const ItemsListState&) const = default;
+// What the item rows name besides the items: the live categories and the
+// units, read with the items.
+struct ItemsListNames {
+  std::vector<SItem> categories;
+  std::vector<SUnitMeasurement> units;
 };
+
+// The column's name as the rows, the columns sheet and the list's query
+// know it ("itemId"); empty for none.
+QString itemsListFieldKey(ItemsListFields field);
+std::optional<ItemsListFields> itemsListFieldOf(const QString& key);
 
 struct ItemsListLoadEvent {};
 struct ItemListSearchEvent {
@@ -73,12 +71,6 @@ struct ItemCategoriesLoadEvent {};
 struct ItemMeasurementLoadEvent {};
 struct ItemsListLoadDispose {};
 
-// A use-in-menu write that did not take: the list keeps the stored value.
-struct ItemsListUseInMenuFailed {
-  QString itemId;
-  bool operator==(const ItemsListUseInMenuFailed&) const = default;
-};
-
 using ItemsListEvent =
     std::variant<ItemsListLoadEvent, ItemListSearchEvent, ItemsListFilterEvent, ItemSortByTapEvent,
                  ItemsListReorderEvent, ItemListUseInMenuSelectionEvent, ItemsListVisibleSettingsEvent,
@@ -86,16 +78,21 @@ using ItemsListEvent =
 
 // The catalogue's item list behind the items dashboard, the item picker and
 // the Dravon items tab: one instance for the whole run. It loads the items
-// (the modifier mirrors left out), searches, filters and sorts them, writes
-// the manual order after a drag and the use-in-menu flag, and keeps the
-// columns the rows show. Columns, sort and filter live only here; a closing
-// screen's dispose returns them to the defaults.
+// (the modifier mirrors left out) with their categories and units,
+// searches, filters and sorts them, writes the manual order after a drag
+// and the use-in-menu flag, and keeps the columns the rows show. Columns,
+// sort and filter live only here; a closing screen's dispose returns them
+// to the defaults.
 //
-// A search runs on every keystroke over the whole list, never on the
-// filtered one, and finds no deleted row; a load while a search text is set
-// shows that search's result. A use-in-menu write that fails says so as
-// an effect, after which the list is read again.
-class ItemsListBloc : public Bloc<ItemsListEvent, ItemsListState, ItemsListUseInMenuFailed> {
+// A search runs on every keystroke over the whole list and lifts the
+// filter and the sort; it finds no deleted row, and shows its rows in the
+// order read. A load shows the search text set (`setSearchText`) and the
+// filter without its deleted rows. The filter sorts by name, its "default"
+// in the manual order. A failed read is logged and the list keeps what it
+// showed. A use-in-menu write that fails is counted in the state
+// (`changeFailures`, the item in `changeFailedId`), after which the list is
+// read again.
+class ItemsListBloc : public RecordList<SItem> {
  public:
   struct Services {
     std::shared_ptr<SItemOperations> items;
@@ -107,9 +104,20 @@ class ItemsListBloc : public Bloc<ItemsListEvent, ItemsListState, ItemsListUseIn
 
   QString name() const override { return QStringLiteral("ItemsListBloc"); }
 
-  const std::vector<SItem>& items() const { return state().itemsList; }
-  const std::vector<SItem>& categories() const { return state().categoryList; }
-  const std::vector<SUnitMeasurement>& units() const { return state().units; }
+  using RecordList<SItem>::add;
+  void add(ItemsListEvent event);
+
+  const std::vector<SItem>& items() const { return state().records; }
+  const std::vector<SItem>& categories() const { return names_->categories; }
+  const std::vector<SUnitMeasurement>& units() const { return names_->units; }
+  const ItemsListNames& names() const { return *names_; }
+
+  // The columns the rows show, the sort and the filter last chosen.
+  std::vector<ItemsListFields> visibleFields() const;
+  SortField sortField() const;
+  ItemsListSortState sortState() const;
+  std::optional<QString> filterCategoryId() const;
+  std::pair<std::optional<double>, std::optional<double>> priceRange() const;
 
   // The search text the lists' search fields edit.
   const QString& searchText() const { return searchText_; }
@@ -119,25 +127,14 @@ class ItemsListBloc : public Bloc<ItemsListEvent, ItemsListState, ItemsListUseIn
   static std::vector<SItem> sortItems(SortField field, std::vector<SItem> list, ItemsListSortState direction,
                                       const std::vector<SItem>& categories);
 
-
  private:
-  QCoro::Task<> onLoad(const ItemsListLoadEvent& event, Emit& emitter);
-  QCoro::Task<> onSearch(const ItemListSearchEvent& event, Emit& emitter);
-  QCoro::Task<> onFilter(const ItemsListFilterEvent& event, Emit& emitter);
-  QCoro::Task<> onSortByTap(const ItemSortByTapEvent& event, Emit& emitter);
-  QCoro::Task<> onReorder(const ItemsListReorderEvent& event, Emit& emitter);
-  QCoro::Task<> onUseInMenu(const ItemListUseInMenuSelectionEvent& event, Emit& emitter);
-  QCoro::Task<> onVisibleFields(const ItemsListVisibleSettingsEvent& event, Emit& emitter);
-  QCoro::Task<> onCategories(const ItemCategoriesLoadEvent& event, Emit& emitter);
-  QCoro::Task<> onUnits(const ItemMeasurementLoadEvent& event, Emit& emitter);
-  QCoro::Task<> onDispose(const ItemsListLoadDispose& event, Emit& emitter);
-
-  std::vector<SItem> filterItems(bool showDeleted, const std::optional<QString>& categoryId,
-                                 std::optional<double> min, std::optional<double> max) const;
-  // The live rows (and the shown deleted ones) in their manual order.
-  std::vector<SItem> manualOrder(const std::vector<SItem>& shown) const;
+  ItemsListBloc(Services services, std::shared_ptr<ItemsListNames> names, QObject* parent);
+  // The search set and the filter without its deleted rows, then a read.
+  void load();
 
   Services services_;
-  std::vector<SItem> allItems_;  // every item of the last load, deleted ones included
+  std::shared_ptr<ItemsListNames> names_;
+  // The numbers a drag changes, from its placing to its write.
+  std::shared_ptr<Rows> pendingOrder_ = std::make_shared<Rows>();
   QString searchText_;
 };

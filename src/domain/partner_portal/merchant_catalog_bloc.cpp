@@ -67,7 +67,7 @@ MerchantCatalogBloc::MerchantCatalogBloc(std::optional<PartnerId> partnerId,
 void MerchantCatalogBloc::add(const MerchantCatalogFilterChange& event) {
   std::vector<ListFilter> filters;
   if (event.filter.directOnly) filters.push_back({kDirectColumn, QStringLiteral("1")});
-  add(RecordListNarrow{event.filter.query, std::move(filters)});
+  add(RecordListNarrow{event.filter.query, std::move(filters), std::nullopt});
 }
 
 void MerchantCatalogBloc::add(const MerchantCatalogSortChange& event) {

@@ -27,6 +27,10 @@ Rectangle {
     property alias filters: filterRow.data
     property alias leading: leadingRow.data
     property alias trailing: trailingRow.data
+    property bool reuseRows: false
+    property bool rowsInteractive: true
+    property bool selects: true
+    property bool readsOnOpen: true
 
     signal scrolled(real position, real largest)
 
@@ -36,7 +40,10 @@ Rectangle {
     readonly property real pullDistance: 72
 
     color: KitTheme.colors.surface
-    Component.onCompleted: page.controller.reload()
+    Component.onCompleted: {
+        if (page.readsOnOpen)
+            page.controller.reload();
+    }
 
     // Taps on the page never reach what lies under it.
     MouseArea {
@@ -158,6 +165,8 @@ Rectangle {
         // An empty list can still be pulled to read it again.
         visible: page.status === RecordListController.Ready || page.status === RecordListController.Empty
         clip: true
+        interactive: page.rowsInteractive
+        reuseItems: page.reuseRows
         model: page.controller.rows
         delegate: page.delegate
         currentIndex: page.controller.selected
@@ -214,7 +223,8 @@ Rectangle {
                 const row = list.indexAt(mouse.x, mouse.y + y);
                 if (row < 0)
                     return;
-                page.controller.select(row);
+                if (page.selects)
+                    page.controller.select(row);
                 page.controller.open(row);
             }
         }

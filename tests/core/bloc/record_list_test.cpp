@@ -539,7 +539,7 @@ TEST_F(RecordListTest, ASearchAndFiltersAtOnceReadAtOnceAndFailuresAreToldAsTheL
   list->describeFailuresWith([](std::exception_ptr) { return QStringLiteral("told: /get"); });
   list->add(RecordListLoad{});
   settle();
-  list->add(RecordListNarrow{QStringLiteral("Bu"), {{QStringLiteral("kind"), QStringLiteral("hot")}}});
+  list->add(RecordListNarrow{QStringLiteral("Bu"), {{QStringLiteral("kind"), QStringLiteral("hot")}}, std::nullopt});
   settle();
   EXPECT_EQ(namesOf(list->state()), (QStringList{"Burger", "Bun"}));
   ASSERT_EQ(source.asked.size(), 2u);
@@ -627,7 +627,7 @@ TEST_F(RecordListTest, AFreshLoadLiftsTheQueryAndASorterSortsWhatItRead) {
   EXPECT_EQ(namesOf(list->state()), (QStringList{"Burger", "Bun"})) << "the search alone, in the order read";
   EXPECT_TRUE(list->state().query.sort.isEmpty());
 
-  list->add(RecordListNarrow{QString(), {{QStringLiteral("letter"), QStringLiteral("T")}}});
+  list->add(RecordListNarrow{QString(), {{QStringLiteral("letter"), QStringLiteral("T")}}, std::nullopt});
   settle();
   EXPECT_EQ(namesOf(list->state()), QStringList{"Tea"});
   seen.clear();
@@ -647,6 +647,108 @@ TEST_F(RecordListTest, AFreshLoadLiftsTheQueryAndASorterSortsWhatItRead) {
   EXPECT_EQ(list->state().status, RecordListStatus::failed);
   EXPECT_EQ(namesOf(list->state()).size(), 5) << "a failed load shows what it had";
   EXPECT_EQ(list->whole().size(), 5u);
+}
+
+// A list that hides some of what it reads narrows every read, an empty query
+// too; the search and filters set at once may bring a sort with them, shown
+// without reading again.
+TEST_F(RecordListTest, ANarrowingListThatAlwaysNarrowsHidesWhatNoQueryShowsAndTakesASortWithItsFilters) {
+  auto list = make();
+  // "Tea" is hidden unless the "drinks" filter shows it.
+  list->narrowWith([](const Dish& dish, const ListQuery& query) {
+    if (dish.name == QLatin1String("Tea") && query.filterOf(QStringLiteral("drinks")).isEmpty()) return false;
+    return dish.name.contains(query.search, Qt::CaseInsensitive);
+  });
+  list->sortWith([](std::vector<Dish>& shown, const ListQuery& query) {
+    if (query.sort != QLatin1String("name")) return;
+    std::stable_sort(shown.begin(), shown.end(), [&](const Dish& a, const Dish& b) {
+      return query.descending ? b.name < a.name : a.name < b.name;
+    });
+  });
+  list->narrowAlways();
+  list->add(RecordListLoad{});
+  settle();
+  EXPECT_EQ(namesOf(list->state()), (QStringList{"Borscht", "Burger", "Caesar", "Bun"}));
+  EXPECT_EQ(list->whole().size(), 5u) << "the hidden record is still held";
+
+  struct Case {
+    const char* name;
+    RecordListNarrow narrow;
+    QStringList shown;
+    QString sort;
+  };
+  const Case cases[] = {
+      {"filters with a sort", {QString(), {{QStringLiteral("drinks"), QStringLiteral("1")}}, RecordListSort{QStringLiteral("name"), true}},
+       {"Tea", "Caesar", "Burger", "Bun", "Borscht"}, QStringLiteral("name")},
+      {"no sort keeps the one set", {QStringLiteral("b"), {}, std::nullopt}, {"Burger", "Bun", "Borscht"}, QStringLiteral("name")},
+      {"an empty sort lifts it", {QString(), {}, RecordListSort{}}, {"Borscht", "Burger", "Caesar", "Bun"}, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    list->add(c.narrow);
+    settle();
+    EXPECT_EQ(namesOf(list->state()), c.shown);
+    EXPECT_EQ(list->state().query.sort, c.sort);
+  }
+  EXPECT_EQ(source.asked.size(), 1u) << "narrowed and sorted without reading";
+}
+
+// A change of one record's column goes through the list's changer, shown or
+// not; done or refused, the list is read again, a refusal counted with the
+// record it was for. Clearing forgets the records and the query, and a read
+// still running shows nothing.
+TEST_F(RecordListTest, AChangeReadsAgainOrSaysWhichRecordItFailedForAndClearingStartsTheListAgain) {
+  ListQuery first;
+  first.columns = QStringList{QStringLiteral("name")};
+  auto list = make(first);
+  list->add(RecordListChange{QStringLiteral("1"), QStringLiteral("name"), QStringLiteral("Soup")});
+  settle();
+  EXPECT_TRUE(source.asked.empty()) << "without a changer a change does nothing";
+
+  std::vector<std::pair<QString, QString>> changed;
+  bool refusing = false;
+  list->changeWith([&](QString id, QString column, QString value) -> QCoro::Task<> {
+    co_await Clock::instance().sleep(10);
+    if (refusing) throw RemoteException(QStringLiteral("Row refused"), QStringLiteral("/update"));
+    changed.emplace_back(id, column + QLatin1Char('=') + value);
+    for (Dish& dish : source.dishes) {
+      if (dish.id == id) dish.name = value;
+    }
+  });
+  // Before any read: the record need not be shown.
+  list->add(RecordListChange{QStringLiteral("1"), QStringLiteral("name"), QStringLiteral("Soup")});
+  passMs(10);
+  settle();
+  EXPECT_EQ(changed, (std::vector<std::pair<QString, QString>>{{QStringLiteral("1"), QStringLiteral("name=Soup")}}));
+  EXPECT_EQ(namesOf(list->state()), (QStringList{"Soup", "Burger", "Caesar", "Bun", "Tea"}));
+  EXPECT_EQ(list->state().changeFailures, 0);
+
+  refusing = true;
+  list->add(RecordListChange{QStringLiteral("3"), QStringLiteral("name"), QStringLiteral("Salad")});
+  passMs(10);
+  settle();
+  EXPECT_EQ(list->state().changeFailure, QStringLiteral("Row refused"));
+  EXPECT_EQ(list->state().changeFailedId, QStringLiteral("3"));
+  EXPECT_EQ(list->state().changeFailures, 1);
+  EXPECT_EQ(source.asked.size(), 2u) << "read again after the refusal too";
+  EXPECT_EQ(namesOf(list->state())[2], QStringLiteral("Caesar"));
+
+  list->add(RecordListSearch{QStringLiteral("b")});
+  list->add(RecordListColumns{{QStringLiteral("name"), QStringLiteral("price")}});
+  passMs(RecordList<Dish>::kSearchDelayMs);
+  ASSERT_FALSE(list->state().records.empty());
+  source.delays = {0, 0, 0, 50};
+  list->add(RecordListLoad{});
+  settle();
+  list->add(RecordListClear{});
+  settle();
+  passMs(50);
+  EXPECT_EQ(list->state().status, RecordListStatus::loading);
+  EXPECT_TRUE(list->state().records.empty()) << "the read that ran while it cleared shows nothing";
+  EXPECT_TRUE(list->state().query.search.isEmpty());
+  EXPECT_EQ(list->state().query.columns, first.columns);
+  EXPECT_EQ(list->state().changeFailures, 0);
+  EXPECT_TRUE(list->whole().empty());
 }
 
 }  // namespace

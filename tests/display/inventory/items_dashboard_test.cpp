@@ -33,11 +33,11 @@ TEST(ItemsDashboardRowsTest, CellsComeInOneOrderAndShowTheStoredValuesAsTheListS
   EXPECT_EQ(CatalogueItemCells::shownPrice(-1), "Open price");
   EXPECT_NE(CatalogueItemCells::shownPrice(2.5), "Open price");
 
-  ItemsListState state;
+  ItemsListNames state;
   SItem drinks;
   drinks.id = "9";
   drinks.name = "Drinks";
-  state.categoryList = {drinks};
+  state.categories = {drinks};
   state.units = {SUnitMeasurement{"4", "", "", "kg"}};
   SItem tea;
   tea.id = "1";
@@ -49,7 +49,6 @@ TEST(ItemsDashboardRowsTest, CellsComeInOneOrderAndShowTheStoredValuesAsTheListS
   tea.mainShtrih = "null";
   tea.weight = true;
   tea.color_button = "";
-  state.itemsList = {tea};
 
   // The columns asked in any order come out in the rows' own order.
   const std::vector<ItemsListFields> shuffled{ItemsListFields::price, ItemsListFields::name, ItemsListFields::useInMenu,
@@ -141,9 +140,9 @@ class ItemsDashboardTest : public ItemEditorFixture {
 
   // The state the list shows after `event`, waited for.
   void settle(ItemsListEvent event) {
-    const ItemsListState before = list->state();
+    const std::shared_ptr<const ItemsListState> before = list->stateHandle();
     list->add(std::move(event));
-    QTest::qWaitFor([&] { return !(list->state() == before); }, 2'000);
+    QTest::qWaitFor([&] { return list->stateHandle() != before && list->isIdle(); }, 2'000);
     QTest::qWait(20);
   }
   QStringList shownFields(int row) const {
@@ -266,10 +265,10 @@ TEST_F(ItemsDashboardTest, TheFilterSheetOpensFromTheListsStateAndSendsOnlyASoun
   // From above To: nothing is sent and the sheet stays.
   sheet->setMinText("10");
   sheet->setMaxText("5");
-  const ItemsListState before = list->state();
+  const std::shared_ptr<const ItemsListState> before = list->stateHandle();
   EXPECT_FALSE(sheet->showItems());
   QTest::qWait(30);
-  EXPECT_EQ(list->state(), before);
+  EXPECT_EQ(list->stateHandle(), before);
 
   // Up to 20, by name, in one category, then every category again.
   sheet->setMinText("");
@@ -278,14 +277,14 @@ TEST_F(ItemsDashboardTest, TheFilterSheetOpensFromTheListsStateAndSendsOnlyASoun
   sheet->setCategory(1);
   const QString category = list->categories()[0].id;
   EXPECT_TRUE(sheet->showItems());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return list->state().selectedCategoryFilterId == category; }, 10'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->filterCategoryId() == category; }, 10'000));
   dashboard->openFilter();
   sheet = dashboard->filterSheet();
   EXPECT_EQ(sheet->category(), 1);
   EXPECT_EQ(sheet->direction(), static_cast<int>(ItemsListSortState::asc));
   sheet->setCategory(0);
   EXPECT_TRUE(sheet->showItems());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !list->state().selectedCategoryFilterId.has_value(); }, 10'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !list->filterCategoryId().has_value(); }, 10'000));
   QTest::qWait(30);
   const std::vector<SItem>& shownItems = list->items();
   ASSERT_FALSE(shownItems.empty());
@@ -325,8 +324,8 @@ TEST_F(ItemsDashboardTest, TheColumnsSheetKeepsTheNameAndOnlyApplyChangesTheRows
   // A tap on the price title while names ascend sorts prices descending.
   settle(ItemSortByTapEvent{SortField::name, ItemsListSortState::asc});
   dashboard->sortBy("price");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return list->state().sortField == SortField::price; }, 10'000));
-  EXPECT_EQ(list->state().sortState, ItemsListSortState::dsc);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->sortField() == SortField::price; }, 10'000));
+  EXPECT_EQ(list->sortState(), ItemsListSortState::dsc);
 }
 
 TEST_F(ItemsDashboardTest, AUseInMenuWriteThatDidNotTakeShowsTheStoredValueAndSaysSo) {
@@ -435,7 +434,7 @@ TEST_F(ItemsDashboardTest, RowsScrolledIntoViewShowTheirOwnItemsBoxAtRest) {
   window = std::make_unique<ScreenWindow>("qrc:/qt/qml/Velmar/Display/Inventory/items/ItemsDashboardScreen.qml",
                                           dashboard.get());
   ASSERT_TRUE(window->loaded());
-  QQuickItem* list = window->item(QStringLiteral("itemsDashboardList"));
+  QQuickItem* list = window->item(QStringLiteral("listRows"));
   ASSERT_NE(list, nullptr);
   const int inMenuRole = dashboard->rows()->roleNames().key("inMenu");
   int checked = 0;

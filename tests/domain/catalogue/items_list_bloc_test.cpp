@@ -86,7 +86,7 @@ class ItemsListBlocTest : public CatalogueListFixture {
   void send(ItemsListEvent event) {
     const int before = emitted;
     bloc->add(std::move(event));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return emitted > before; }, 10'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return emitted > before && bloc->isIdle(); }, 10'000));
   }
 
   QStringList shown() const { return namesOf(bloc->items()); }
@@ -117,7 +117,7 @@ TEST_F(ItemsListBlocTest, TheFilterKeepsItsBoundsAndOrdersACopyOnly) {
   send(ItemsListLoadEvent{});
   send(ItemsListFilterEvent{QString("10"), ItemsListSortState::dsc, 5.0, 5.0, false});
   EXPECT_EQ(shown(), (QStringList{"Croissant", "Bagel"}));
-  EXPECT_EQ(bloc->state().selectedCategoryFilterId, QString("10"));
+  EXPECT_EQ(bloc->filterCategoryId(), QString("10"));
   send(ItemsListFilterEvent{std::nullopt, ItemsListSortState::asc, std::nullopt, 4.9, false});
   EXPECT_EQ(shown(), QStringList{"bun"});
   // The search starts from the whole list in its stored order, not the sorted one.
@@ -127,7 +127,16 @@ TEST_F(ItemsListBlocTest, TheFilterKeepsItsBoundsAndOrdersACopyOnly) {
 
   send(ItemsListVisibleSettingsEvent{{ItemsListFields::barcode}});
   send(ItemsListLoadDispose{});
-  EXPECT_EQ(bloc->state(), ItemsListState{}) << "the five default columns, no range, no filter";
+  // The five default columns, no range, no filter, nothing listed.
+  EXPECT_EQ(bloc->visibleFields(), (std::vector<ItemsListFields>{ItemsListFields::name, ItemsListFields::category,
+                                                                 ItemsListFields::useInMenu, ItemsListFields::price,
+                                                                 ItemsListFields::image}));
+  EXPECT_EQ(bloc->priceRange(), (std::pair<std::optional<double>, std::optional<double>>{}));
+  EXPECT_FALSE(bloc->filterCategoryId().has_value());
+  EXPECT_EQ(bloc->sortState(), ItemsListSortState::clear);
+  EXPECT_TRUE(bloc->state().query.filters.empty());
+  EXPECT_TRUE(bloc->items().empty());
+  EXPECT_TRUE(bloc->categories().empty());
 }
 
 TEST_F(ItemsListBlocTest, AReorderWritesTheChangedRowsInOneUpdateThenPulls) {
@@ -160,6 +169,48 @@ TEST_F(ItemsListBlocTest, ADropInPlaceWritesNothingAndStillPulls) {
   bloc->add(ItemsListReorderEvent{1, 2});
   waitForPull();
   EXPECT_TRUE(updates().empty());
+}
+
+// Under a search the rows show in the order read; a drag shows the row where
+// it landed, written in the whole manual order.
+TEST_F(ItemsListBlocTest, ADragUnderASearchShowsTheRowWhereItLanded) {
+  send(ItemsListLoadEvent{});
+  send(ItemListSearchEvent{"b"});
+  ASSERT_EQ(shown(), (QStringList{"Bagel", "bun", "Baguette"}));
+  server.clearRequests();
+  bloc->add(ItemsListReorderEvent{2, 0});
+  waitForPull();
+  EXPECT_EQ(shown(), (QStringList{"Baguette", "Bagel", "bun"}));
+  ASSERT_EQ(updates().size(), 1u);
+  EXPECT_EQ(updates()[0].json()["data"], (Json::array({Json{{"id", "504"}, {"sortindex", "0"}},
+                                                       Json{{"id", "501"}, {"sortindex", "1"}},
+                                                       Json{{"id", "502"}, {"sortindex", "2"}},
+                                                       Json{{"id", "503"}, {"sortindex", "3"}}})));
+}
+
+// A write the back office refuses leaves the stored rows shown and is
+// counted: a drag reads the stored order again, a use-in-menu box names its item.
+TEST_F(ItemsListBlocTest, ARefusedWriteShowsWhatIsStoredAndIsCounted) {
+  send(ItemsListLoadEvent{});
+  const QStringList stored = shown();
+  server.reply("/api/v1.9/update", Json{{"error", "refused"}}, 500);
+  bloc->add(ItemsListReorderEvent{0, 2});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().moveFailures == 1 && bloc->isIdle(); }, 10'000));
+  EXPECT_EQ(shown(), stored);
+  EXPECT_FALSE(bloc->state().moveFailure.isEmpty());
+
+  const auto flagOfBun = [&] {
+    for (const SItem& i : bloc->items()) {
+      if (i.id == "502") return i.i_useInMenu;
+    }
+    return QString("(none)");
+  };
+  const QString storedFlag = flagOfBun();
+  bloc->add(ItemListUseInMenuSelectionEvent{"502", storedFlag != "1"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().changeFailures == 1 && bloc->isIdle(); }, 10'000));
+  EXPECT_EQ(bloc->state().changeFailedId, QString("502"));
+  EXPECT_EQ(flagOfBun(), storedFlag);
+  EXPECT_TRUE(getsOf("s_items").isEmpty()) << "nothing to pull after a refusal";
 }
 
 TEST(ItemsListReorderTest, ARowDraggedInANarrowedListMovesNextToItsTargetInTheWholeOrder) {

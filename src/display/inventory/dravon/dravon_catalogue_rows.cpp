@@ -27,8 +27,10 @@ ItemsListBloc& DravonCatalogueRows::items() {
   if (!items_) {
     items_ = machines_.items();
     const auto show = [this](const ItemsListState& s) {
-      itemRows_.updateRecords(catalogueRowsOf(s.itemsList, [&s](const SItem& i) {
-        CatalogueCells cells = CatalogueItemCells::cellsOf(i, s, s.visibleFields, false);
+      const ItemsListNames& names = items_->names();
+      const std::vector<ItemsListFields> visible = items_->visibleFields();
+      itemRows_.updateRecords(catalogueRowsOf(s.records, [&](const SItem& i) {
+        CatalogueCells cells = CatalogueItemCells::cellsOf(i, names, visible, false);
         return DravonCatalogueRow{i.id, i.name, std::move(cells.fields), std::move(cells.texts),
                                   std::move(cells.ownColour)};
       }));

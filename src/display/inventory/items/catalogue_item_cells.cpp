@@ -12,30 +12,29 @@ namespace {
 
 struct ColumnName {
   ItemsListFields field;
-  const char* key;
   const char16_t* label;
 };
 
 // The rows' order, which is also the columns sheet's.
 constexpr ColumnName kColumnNames[] = {
-    {ItemsListFields::name, "name", u"visibleFieldsSettingsName"},
-    {ItemsListFields::price, "price", u"visibleFieldsSettingsPrice"},
-    {ItemsListFields::units, "units", u"visibleFieldsSettingsUnits"},
-    {ItemsListFields::itemId, "itemId", u"visibleFieldsSettingsItemID"},
-    {ItemsListFields::itemCode, "itemCode", u"visibleFieldsSettingsItemCode"},
-    {ItemsListFields::category, "category", u"visibleFieldsSettingsCategory"},
-    {ItemsListFields::image, "image", u"visibleFieldsSettingsImage"},
-    {ItemsListFields::barcode, "barcode", u"visibleFieldsSettingsBarcode"},
-    {ItemsListFields::vendorCode, "vendorCode", u"visibleFieldsSettingsVendorCode"},
-    {ItemsListFields::vendor, "vendor", u"visibleFieldsSettingsVendor"},
-    {ItemsListFields::itemType, "itemType", u"visibleFieldsSettingsItemType"},
-    {ItemsListFields::receiptPrice, "receiptPrice", u"visibleFieldsSettingsReceiptPrice"},
-    {ItemsListFields::useInMenu, "useInMenu", u"visibleFieldsSettingsUseInMenu"},
-    {ItemsListFields::weightItem, "weightItem", u"visibleFieldsSettingsWeightItem"},
-    {ItemsListFields::description, "description", u"visibleFieldsSettingsDescription"},
-    {ItemsListFields::services, "services", u"visibleFieldsSettingsServices"},
-    {ItemsListFields::externalId, "externalId", u"visibleFieldsSettingsExternalID"},
-    {ItemsListFields::printersSection, "printersSection", u"visibleFieldsSettingsPrintersSection"},
+    {ItemsListFields::name, u"visibleFieldsSettingsName"},
+    {ItemsListFields::price, u"visibleFieldsSettingsPrice"},
+    {ItemsListFields::units, u"visibleFieldsSettingsUnits"},
+    {ItemsListFields::itemId, u"visibleFieldsSettingsItemID"},
+    {ItemsListFields::itemCode, u"visibleFieldsSettingsItemCode"},
+    {ItemsListFields::category, u"visibleFieldsSettingsCategory"},
+    {ItemsListFields::image, u"visibleFieldsSettingsImage"},
+    {ItemsListFields::barcode, u"visibleFieldsSettingsBarcode"},
+    {ItemsListFields::vendorCode, u"visibleFieldsSettingsVendorCode"},
+    {ItemsListFields::vendor, u"visibleFieldsSettingsVendor"},
+    {ItemsListFields::itemType, u"visibleFieldsSettingsItemType"},
+    {ItemsListFields::receiptPrice, u"visibleFieldsSettingsReceiptPrice"},
+    {ItemsListFields::useInMenu, u"visibleFieldsSettingsUseInMenu"},
+    {ItemsListFields::weightItem, u"visibleFieldsSettingsWeightItem"},
+    {ItemsListFields::description, u"visibleFieldsSettingsDescription"},
+    {ItemsListFields::services, u"visibleFieldsSettingsServices"},
+    {ItemsListFields::externalId, u"visibleFieldsSettingsExternalID"},
+    {ItemsListFields::printersSection, u"visibleFieldsSettingsPrintersSection"},
 };
 
 // The cells' order on screen.
@@ -72,19 +71,9 @@ const std::vector<ItemsListFields>& CatalogueItemCells::allFields() {
   return all;
 }
 
-QString CatalogueItemCells::key(ItemsListFields field) {
-  for (const ColumnName& c : kColumnNames) {
-    if (c.field == field) return QLatin1String(c.key);
-  }
-  return QString();
-}
+QString CatalogueItemCells::key(ItemsListFields field) { return itemsListFieldKey(field); }
 
-std::optional<ItemsListFields> CatalogueItemCells::fieldOf(const QString& key) {
-  for (const ColumnName& c : kColumnNames) {
-    if (key == QLatin1String(c.key)) return c.field;
-  }
-  return std::nullopt;
-}
+std::optional<ItemsListFields> CatalogueItemCells::fieldOf(const QString& key) { return itemsListFieldOf(key); }
 
 QString CatalogueItemCells::label(ItemsListFields field) {
   for (const ColumnName& c : kColumnNames) {
@@ -127,14 +116,14 @@ QString CatalogueItemCells::shownPrice(double price) {
   return DecimalExtension::correctWithMark(price);
 }
 
-QString CatalogueItemCells::categoryName(const SItem& item, const ItemsListState& state) {
-  for (const SItem& c : state.categoryList) {
+QString CatalogueItemCells::categoryName(const SItem& item, const ItemsListNames& names) {
+  for (const SItem& c : names.categories) {
     if (c.id == item.parentid) return c.name;
   }
   return QString();
 }
 
-CatalogueCells CatalogueItemCells::cellsOf(const SItem& item, const ItemsListState& state,
+CatalogueCells CatalogueItemCells::cellsOf(const SItem& item, const ItemsListNames& names,
                                            const std::vector<ItemsListFields>& visible, bool dragHandle) {
   CatalogueCells cells;
   cells.ownColour = ownColour(item.color_button);
@@ -153,7 +142,7 @@ CatalogueCells CatalogueItemCells::cellsOf(const SItem& item, const ItemsListSta
         addCell(cells, k, shownName(item.name));
         break;
       case ItemsListFields::category:
-        addCell(cells, k, categoryName(item, state));
+        addCell(cells, k, categoryName(item, names));
         break;
       case ItemsListFields::useInMenu:
         addCell(cells, k, item.i_useInMenu == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"));
@@ -163,7 +152,7 @@ CatalogueCells CatalogueItemCells::cellsOf(const SItem& item, const ItemsListSta
         break;
       case ItemsListFields::units: {
         QString unit;
-        for (const SUnitMeasurement& u : state.units) {
+        for (const SUnitMeasurement& u : names.units) {
           if (u.id == item.measurement) unit = u.name;
         }
         addCell(cells, k, unit);
@@ -199,6 +188,12 @@ CatalogueCells CatalogueItemCells::cellsOf(const SItem& item, const ItemsListSta
   }
   if (dragHandle) addCell(cells, QStringLiteral("handle"), QString());
   return cells;
+}
+
+CatalogueItemRow CatalogueItemCells::rowOf(const SItem& item, const ItemsListNames& names,
+                                           const std::vector<ItemsListFields>& visible, bool dragHandle) {
+  return CatalogueItemRow{item.id, shownName(item.name), categoryName(item, names), shownPrice(item.price),
+                          cellsOf(item, names, visible, dragHandle)};
 }
 
 CatalogueTitles CatalogueItemCells::titlesOf(const std::vector<ItemsListFields>& visible, bool sortable,

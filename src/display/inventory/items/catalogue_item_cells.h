@@ -30,6 +30,16 @@ struct CatalogueTitles {
   QStringList icons;
 };
 
+// What an item's row shows whatever its list: the item's id, its name,
+// category and price as shown, and its cells.
+struct CatalogueItemRow {
+  QString id;
+  QString name;
+  QString category;
+  QString price;
+  CatalogueCells cells;
+};
+
 // The cells of the catalogue's item rows and of their title row, shared by
 // the items dashboard, the item picker and the Dravon items tab. The cells
 // come in one fixed order whatever the order of the visible columns.
@@ -51,10 +61,13 @@ class CatalogueItemCells {
   // The price cell: an open price says so.
   static QString shownPrice(double price);
   // The name of the item's category in the list; empty without one.
-  static QString categoryName(const SItem& item, const ItemsListState& state);
+  static QString categoryName(const SItem& item, const ItemsListNames& names);
 
-  // The row of `item`; `state` names its category and unit.
-  static CatalogueCells cellsOf(const SItem& item, const ItemsListState& state,
+  // The row of `item`; `names` names its category and unit.
+  static CatalogueCells cellsOf(const SItem& item, const ItemsListNames& names,
+                                const std::vector<ItemsListFields>& visible, bool dragHandle);
+  // The row of `item` with the `visible` columns; `names` names its category and unit.
+  static CatalogueItemRow rowOf(const SItem& item, const ItemsListNames& names,
                                 const std::vector<ItemsListFields>& visible, bool dragHandle);
   static CatalogueTitles titlesOf(const std::vector<ItemsListFields>& visible, bool sortable, SortField field,
                                   ItemsListSortState direction, bool dragHandle);

@@ -50,15 +50,15 @@ bool ItemSelectionController::allTicked() const {
 
 void ItemSelectionController::showRows() {
   if (!services_.items) return;
-  const ItemsListState& state = services_.items->state();
+  const std::vector<SItem>& shown = services_.items->items();
+  const ItemsListNames& names = services_.items->names();
   std::vector<ItemSelectionRow> rows;
-  rows.reserve(state.itemsList.size());
-  for (const SItem& item : state.itemsList) {
-    CatalogueCells cells = CatalogueItemCells::cellsOf(item, state, kPickerColumns, false);
-    rows.push_back(ItemSelectionRow{item.id, CatalogueItemCells::shownName(item.name),
-                                    CatalogueItemCells::categoryName(item, state),
-                                    CatalogueItemCells::shownPrice(item.price), chosen(item.id),
-                                    std::move(cells.fields), std::move(cells.texts), std::move(cells.ownColour)});
+  rows.reserve(shown.size());
+  for (const SItem& item : shown) {
+    CatalogueItemRow row = CatalogueItemCells::rowOf(item, names, kPickerColumns, false);
+    rows.push_back(ItemSelectionRow{std::move(row.id), std::move(row.name), std::move(row.category),
+                                    std::move(row.price), chosen(item.id), std::move(row.cells.fields),
+                                    std::move(row.cells.texts), std::move(row.cells.ownColour)});
   }
   rows_.updateRecords(std::move(rows));
   emit selectionChanged();

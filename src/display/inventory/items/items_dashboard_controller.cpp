@@ -23,14 +23,41 @@ constexpr int kFailureMs = 3000;
 
 }  // namespace
 
+ItemsDashboardList::ItemsDashboardList(ItemsDashboardController* dashboard)
+    : RecordListController(dashboard), dashboard_(dashboard) {
+  QObject::connect(this, &RecordListController::opened, dashboard, &ItemsDashboardController::open);
+  QObject::connect(this, &RecordListController::adding, dashboard, &ItemsDashboardController::add);
+}
+
+QAbstractItemModel* ItemsDashboardList::rows() { return dashboard_->rows(); }
+
+void ItemsDashboardList::reload() { dashboard_->readAgain(); }
+
+void ItemsDashboardList::search(const QString& text) { dashboard_->search(text); }
+
+void ItemsDashboardList::sortBy(const QString& sort, bool) { dashboard_->sortBy(sort); }
+
+void ItemsDashboardList::showState(const ItemsListState& state) {
+  ListQueryView query;
+  query.search = state.query.search;
+  query.sort = state.query.sort;
+  query.descending = state.query.descending;
+  query.filters = static_cast<int>(state.query.filters.size());
+  // A list that kept its last read through a failure goes on showing it.
+  Status status = static_cast<Status>(state.status);
+  if (state.status == RecordListStatus::failed && !state.records.empty()) status = Status::Ready;
+  show(status, state.message, state.refreshing, false, query, -1);
+}
+
 ItemsDashboardController::ItemsDashboardController(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
   if (services_.items) {
     listed_ = services_.items->onState([this](const ItemsListState& state) { listed(state); });
-    refused_ = services_.items->onEffect([this](const ItemsListUseInMenuFailed& failed) { menuRefused(failed.itemId); });
-    rows_.setRecords(rowsOf(services_.items->state()));
-    const ItemsListState& state = services_.items->state();
-    titles_ = CatalogueItemCells::titlesOf(state.visibleFields, true, state.sortField, state.sortState, true);
+    menuFailures_ = services_.items->state().changeFailures;
+    rows_.setRecords(rowsOf(*services_.items));
+    const ItemsListBloc& list = *services_.items;
+    titles_ = CatalogueItemCells::titlesOf(list.visibleFields(), true, list.sortField(), list.sortState(), true);
+    list_.showState(list.state());
   }
   export_ = std::make_unique<InventoryExportFlow>(
       InventoryExportFlow::Services{services_.exporter, services_.exportFolder, services_.saveFile, services_.status});
@@ -46,7 +73,6 @@ ItemsDashboardController::ItemsDashboardController(Services services, QObject* p
 ItemsDashboardController::~ItemsDashboardController() {
   *alive_ = false;
   listed_.cancel();
-  refused_.cancel();
   edited_.cancel();
   if (services_.items) services_.items->add(ItemsListLoadDispose{});
 }
@@ -55,31 +81,41 @@ QString ItemsDashboardController::searchText() const {
   return services_.items ? services_.items->searchText() : QString();
 }
 
-std::vector<ItemsDashboardRow> ItemsDashboardController::rowsOf(const ItemsListState& state,
+std::vector<ItemsDashboardRow> ItemsDashboardController::rowsOf(const ItemsListBloc& list,
                                                                const QStringList& waiting) {
+  const std::vector<SItem>& shown = list.items();
+  const ItemsListNames& names = list.names();
+  const std::vector<ItemsListFields> visible = list.visibleFields();
   std::vector<ItemsDashboardRow> rows;
-  rows.reserve(state.itemsList.size());
-  for (const SItem& item : state.itemsList) {
-    CatalogueCells cells = CatalogueItemCells::cellsOf(item, state, state.visibleFields, true);
-    rows.push_back(ItemsDashboardRow{item.id, CatalogueItemCells::shownName(item.name),
-                                     CatalogueItemCells::categoryName(item, state),
-                                     CatalogueItemCells::shownPrice(item.price),
-                                     item.i_useInMenu == QLatin1String("1"), std::move(cells.fields),
-                                     std::move(cells.texts), std::move(cells.ownColour), waiting.contains(item.id)});
+  rows.reserve(shown.size());
+  for (const SItem& item : shown) {
+    CatalogueItemRow row = CatalogueItemCells::rowOf(item, names, visible, true);
+    rows.push_back(ItemsDashboardRow{std::move(row.id), std::move(row.name), std::move(row.category),
+                                     std::move(row.price), item.i_useInMenu == QLatin1String("1"),
+                                     std::move(row.cells.fields), std::move(row.cells.texts),
+                                     std::move(row.cells.ownColour), waiting.contains(item.id)});
   }
   return rows;
 }
 
 void ItemsDashboardController::listed(const ItemsListState& state) {
-  // A box's wait ends when the list shows the value asked, or when the write failed (below).
+  if (state.changeFailures != menuFailures_) {
+    menuFailures_ = state.changeFailures;
+    if (!state.changeFailedId.isEmpty()) menuRefused(state.changeFailedId);
+  }
+  list_.showState(state);
+  // A read under way shows what was shown before it.
+  if (state.refreshing) return;
+  // A box's wait ends when the list shows the value asked, or when the write failed (above).
   std::erase_if(pendingMenu_, [&state](const std::pair<QString, bool>& pending) {
-    const auto found = std::find_if(state.itemsList.begin(), state.itemsList.end(),
+    const auto found = std::find_if(state.records.begin(), state.records.end(),
                                     [&pending](const SItem& item) { return item.id == pending.first; });
-    return found != state.itemsList.end() && (found->i_useInMenu == QLatin1String("1")) == pending.second;
+    return found != state.records.end() && (found->i_useInMenu == QLatin1String("1")) == pending.second;
   });
-  rows_.updateRecords(rowsOf(state, waitingIds()));
+  const ItemsListBloc& list = *services_.items;
+  rows_.updateRecords(rowsOf(list, waitingIds()));
   CatalogueTitles titles =
-      CatalogueItemCells::titlesOf(state.visibleFields, true, state.sortField, state.sortState, true);
+      CatalogueItemCells::titlesOf(list.visibleFields(), true, list.sortField(), list.sortState(), true);
   if (titles.fields != titles_.fields || titles.texts != titles_.texts || titles.icons != titles_.icons) {
     titles_ = std::move(titles);
     emit titlesChanged();
@@ -88,7 +124,7 @@ void ItemsDashboardController::listed(const ItemsListState& state) {
 
 void ItemsDashboardController::menuRefused(const QString& itemId) {
   std::erase_if(pendingMenu_, [&itemId](const std::pair<QString, bool>& pending) { return pending.first == itemId; });
-  if (services_.items) rows_.updateRecords(rowsOf(services_.items->state(), waitingIds()));
+  if (services_.items) rows_.updateRecords(rowsOf(*services_.items, waitingIds()));
   if (services_.status) {
     services_.status(AppLocalizations::instance().text(u"inventoryUseInMenuNotSaved"), kFailureMs, true);
   }
@@ -105,6 +141,10 @@ void ItemsDashboardController::reload() {
   services_.items->setSearchText(QString());
   services_.items->add(ItemsListLoadEvent{});
   emit searchChanged();
+}
+
+void ItemsDashboardController::readAgain() {
+  if (services_.items) services_.items->add(ItemsListLoadEvent{});
 }
 
 void ItemsDashboardController::search(const QString& text) {
@@ -168,7 +208,7 @@ QCoro::Task<> ItemsDashboardController::inMenuFlow(int row, bool inMenu) {
   // Refused, the box keeps showing the stored value.
   if (!allowed || !*alive) co_return;
   pendingMenu_.emplace_back(itemId, inMenu);
-  rows_.updateRecords(rowsOf(items->state(), waitingIds()));
+  rows_.updateRecords(rowsOf(*items, waitingIds()));
   ItemListUseInMenuSelectionEvent event;
   event.itemId = itemId;
   event.useInMenu = inMenu;
@@ -178,7 +218,7 @@ QCoro::Task<> ItemsDashboardController::inMenuFlow(int row, bool inMenu) {
 void ItemsDashboardController::sortBy(const QString& field) {
   const std::optional<SortField> sortField = CatalogueItemCells::sortFieldOf(field);
   if (!services_.items || !sortField) return;
-  services_.items->add(CatalogueItemCells::tapOn(*sortField, services_.items->state().sortState));
+  services_.items->add(CatalogueItemCells::tapOn(*sortField, services_.items->sortState()));
 }
 
 void ItemsDashboardController::reorder(int oldIndex, int newIndex) {
@@ -194,7 +234,7 @@ QCoro::Task<> ItemsDashboardController::reorderFlow(int oldIndex, int newIndex) 
   if (!*alive) co_return;
   if (!allowed) {
     // The dragged row goes back to its place.
-    rows_.setRecords(rowsOf(items->state()));
+    rows_.setRecords(rowsOf(*items));
     co_return;
   }
   items->add(ItemsListReorderEvent{oldIndex, newIndex});

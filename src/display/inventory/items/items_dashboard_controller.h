@@ -17,6 +17,7 @@
 #include "data/models/s_item.h"
 #include "display/inventory/items/catalogue_item_cells.h"
 #include "display/inventory/items/items_list_sheets.h"
+#include "ui_kit/lists/record_list_controller.h"
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
@@ -27,7 +28,9 @@ class InventoryExportFlow;
 class ItemsListBloc;
 class Navigator;
 struct InventoryExportState;
-struct ItemsListState;
+template <typename Record>
+struct RecordListState;
+using ItemsListState = RecordListState<SItem>;
 struct ExchangeFile;
 struct ShareResult;
 
@@ -60,6 +63,30 @@ struct ItemsDashboardRow {
   bool operator==(const ItemsDashboardRow&) const = default;
 };
 
+class ItemsDashboardController;
+
+// The dashboard's rows as the kit's list page shows them: its status and
+// query from the items list, its rows and the operator's search, reload and
+// sort through the dashboard.
+class ItemsDashboardList : public RecordListController {
+ public:
+  explicit ItemsDashboardList(ItemsDashboardController* dashboard);
+
+  QAbstractItemModel* rows() override;
+  void reload() override;
+  void search(const QString& text) override;
+  // The filter sheet filters; the whole list shows on one page, no row is selected.
+  void filter(const QString&, const QString&) override {}
+  void sortBy(const QString& sort, bool descending) override;
+  void loadMore() override {}
+  void select(int) override {}
+
+  void showState(const ItemsListState& state);
+
+ private:
+  ItemsDashboardController* dashboard_;
+};
+
 // The items dashboard ("/items-dashboard") over the device's items list:
 // the search, the add tile, the sortable titles and the rows, the filter
 // and columns sheets, the drag reorder and the export; a row opens the
@@ -75,6 +102,8 @@ class ItemsDashboardController : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Made by the inventory for the items dashboard")
   Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
+  // The same rows for the kit's list page.
+  Q_PROPERTY(RecordListController* list READ list CONSTANT)
   Q_PROPERTY(QString searchText READ searchText NOTIFY searchChanged)
   Q_PROPERTY(bool canPop READ canPop CONSTANT)
   // The title row's cells (see CatalogueTitles).
@@ -106,6 +135,7 @@ class ItemsDashboardController : public QObject {
   ~ItemsDashboardController() override;
 
   QAbstractItemModel* rows() { return &rows_; }
+  RecordListController* list() { return &list_; }
   QString searchText() const;
   bool canPop() const { return services_.canPop; }
 
@@ -115,14 +145,16 @@ class ItemsDashboardController : public QObject {
   ItemsFilterSheet* filterSheet() const { return filterSheet_; }
   ItemsColumnsSheet* columnsSheet() const { return columnsSheet_; }
 
-  // The rows of the list's state; `waiting` names the items whose box waits.
-  static std::vector<ItemsDashboardRow> rowsOf(const ItemsListState& state, const QStringList& waiting = {});
+  // The rows the list shows; `waiting` names the items whose box waits.
+  static std::vector<ItemsDashboardRow> rowsOf(const ItemsListBloc& list, const QStringList& waiting = {});
 
   Q_INVOKABLE void search(const QString& text);
   Q_INVOKABLE void add();
   Q_INVOKABLE void open(int row);
   // The row's use-in-menu box, after the edit flag of "s_items" or the access PIN.
   Q_INVOKABLE void setInMenu(int row, bool inMenu);
+  // The list read again, its search kept (a pull past the top, a retry).
+  void readAgain();
   Q_INVOKABLE void back();
   Q_INVOKABLE void openDrawer();
   // A tap on a sortable title, by its column's key.
@@ -155,12 +187,14 @@ class ItemsDashboardController : public QObject {
 
   Services services_;
   RecordListModel<ItemsDashboardRow> rows_;
+  ItemsDashboardList list_{this};
   Subscription listed_;
-  Subscription refused_;
   Subscription edited_;
   std::unique_ptr<InventoryExportFlow> export_;
   // The use-in-menu values asked and not yet shown by the list, by item id.
   std::vector<std::pair<QString, bool>> pendingMenu_;
+  // The list's count of use-in-menu writes that did not take, as last heard.
+  int menuFailures_ = 0;
   CatalogueTitles titles_;
   ItemsFilterSheet* filterSheet_ = nullptr;
   ItemsColumnsSheet* columnsSheet_ = nullptr;

@@ -23,14 +23,12 @@ QString boundText(const std::optional<double>& bound) { return bound ? json::dou
 ItemsFilterSheet::ItemsFilterSheet(std::shared_ptr<ItemsListBloc> items, QObject* parent)
     : QObject(parent), items_(std::move(items)) {
   if (!items_) return;
-  const ItemsListState& state = items_->state();
-  categoryChoices_ = state.categoryList;
-  direction_ = state.sortState;
-  categoryId_ = state.selectedCategoryFilterId;
-  if (state.minMaxValue) {
-    minText_ = boundText(state.minMaxValue->first);
-    maxText_ = boundText(state.minMaxValue->second);
-  }
+  categoryChoices_ = items_->categories();
+  direction_ = items_->sortState();
+  categoryId_ = items_->filterCategoryId();
+  const auto [min, max] = items_->priceRange();
+  minText_ = boundText(min);
+  maxText_ = boundText(max);
 }
 
 QStringList ItemsFilterSheet::directions() const {
@@ -101,7 +99,7 @@ bool ItemsFilterSheet::showItems() {
 
 ItemsColumnsSheet::ItemsColumnsSheet(std::shared_ptr<ItemsListBloc> items, QObject* parent)
     : QObject(parent), items_(std::move(items)) {
-  if (items_) working_ = items_->state().visibleFields;
+  if (items_) working_ = items_->visibleFields();
   showChoices();
 }
 

@@ -154,6 +154,26 @@ std::unique_ptr<FormModel> modifierFormModel(bool capitalize, const QString& nam
   return form;
 }
 
+namespace {
+
+// Opens the form on `opening` and follows what is typed: `typed` runs after
+// each change that leaves text in its field, and the minimum is checked
+// again with the maximum.
+void openModifierForm(QObject* owner, FormModel* form, const Json& opening, const std::function<void()>& typed) {
+  form->load(opening);
+  form->field(QStringLiteral("mincount"))->recheck();
+  for (FormField* field : form->fields()) {
+    const QString key = field->key();
+    QObject::connect(field, &FormField::changed, owner, [form, key, typed] {
+      FormField* f = form->field(key);
+      if (f && !f->text().isEmpty()) typed();
+      if (key == QLatin1String("maxcount")) form->field(QStringLiteral("mincount"))->recheck();
+    });
+  }
+}
+
+}  // namespace
+
 // --- the stored modifier's editor ---
 
 ModifierEditorController::ModifierEditorController(Services services, AddUpdateModifierRouteArgs args,
@@ -174,19 +194,10 @@ ModifierEditorController::ModifierEditorController(Services services, AddUpdateM
     opening["price"] = json::utf8(priceText(factor != 1 ? modifier_->price / factor : modifier_->price));
     opening["id"] = json::utf8(modifier_->id);
   }
-  form_->load(opening);
-  form_->field(QStringLiteral("mincount"))->recheck();
-  for (FormField* field : form_->fields()) {
-    const QString key = field->key();
-    connect(field, &FormField::changed, this, [this, key] {
-      FormField* f = form_->field(key);
-      if (f && !f->text().isEmpty()) {
-        changed_ = true;
-        noteChanged();
-      }
-      if (key == QLatin1String("maxcount")) form_->field(QStringLiteral("mincount"))->recheck();
-    });
-  }
+  openModifierForm(this, form_.get(), opening, [this] {
+    changed_ = true;
+    noteChanged();
+  });
   form_->setSaver([this](Json) {
     return send(saveEvent(), modifier_ ? RightFlag::edit : RightFlag::add);
   });
@@ -373,19 +384,11 @@ PendingModifierController::PendingModifierController(Services services, AddNewMo
     for (const char* key : {"name", "mincount", "maxcount", "price"})
       opening[key] = json::utf8(json::text(*args_.newSItem, key));
   }
-  form_->load(opening);
-  form_->field(QStringLiteral("mincount"))->recheck();
-  for (FormField* field : form_->fields()) {
-    const QString key = field->key();
-    connect(field, &FormField::changed, this, [this, key] {
-      FormField* f = form_->field(key);
-      if (f && !f->text().isEmpty() && !changed_) {
-        changed_ = true;
-        emit changedChanged();
-      }
-      if (key == QLatin1String("maxcount")) form_->field(QStringLiteral("mincount"))->recheck();
-    });
-  }
+  openModifierForm(this, form_.get(), opening, [this] {
+    if (changed_) return;
+    changed_ = true;
+    emit changedChanged();
+  });
 }
 
 void PendingModifierController::save() {
