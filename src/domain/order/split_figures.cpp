@@ -63,6 +63,8 @@ void SplitShares::shareLines(const std::vector<std::vector<TOrder>*>& lists, int
     for (TOrder& line : *lines) {
       sums.push_back(&line.sum);
       for (TOrder& modifier : line.modifiers) sums.push_back(&modifier.sum);
+      line.discountamount = shareOf(rSplitFigures(line.discountamount), equal, number);
+      line.discountAmountWithModifiers = shareOf(rSplitFigures(line.discountAmountWithModifiers), equal, number);
       if (!line.t_order_discount) continue;
       for (TOrderDiscounts& discount : *line.t_order_discount)
         discount.discount_amount = shareOf(rSplitFigures(discount.discount_amount), equal, number);
@@ -80,6 +82,13 @@ void SplitShares::shareLines(const std::vector<std::vector<TOrder>*>& lists, int
   // Each part rounded apart may miss the check's share of the whole by a
   // cent: the last line that has a sum evens it out.
   if (last) *last = rSplitFigures(*last + shareOf(whole, equal, number) - shared);
+  // A line's sum with its modifiers is what its shared parts make.
+  for (std::vector<TOrder>* lines : lists) {
+    for (TOrder& line : *lines) {
+      line.sumWithModifiers = line.sum;
+      for (const TOrder& modifier : line.modifiers) line.sumWithModifiers = rSplitFigures(line.sumWithModifiers + modifier.sum);
+    }
+  }
 }
 
 CheckFigures SplitShares::equalCheck(const DOrder& header, const std::map<QString, double>& taxes,

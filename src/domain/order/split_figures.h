@@ -27,8 +27,9 @@ std::vector<double> equalWeights(int count);
 // Check `number` (from 1) of `count`'s equal part of the lines of `lists`,
 // in place: the sums of the lines and of their modifiers, evened out
 // together so that they add up to the check's share of their whole (the
-// last line with a sum takes the cent the parts rounded apart miss), and
-// the lines' own discount rows.
+// last line with a sum takes the cent the parts rounded apart miss), each
+// line's sum with its modifiers made of its parts, and the lines' own
+// discounts and discount rows.
 void shareLines(const std::vector<std::vector<TOrder>*>& lists, int number, int count);
 
 // Check `number` (from 1) of `count` equal checks: an equal share of each
