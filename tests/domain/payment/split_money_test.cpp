@@ -144,8 +144,9 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
 
 // A whole order paid part in cash and the rest by card or another type:
 // the cash part takes its own cash discount and no more, the order's own
-// discount stays as it was, the rest pays what the screen says is still
-// owed at the card's price, and the papers of the payments add up as
+// discount stays as it was, the cash part's paper leaves what cash still
+// owes as the checkout works it out, the rest pays what the screen says is
+// still owed at the card's price, and the papers of the payments add up as
 // printed to what was paid, with a cash discount only where cash took one.
 TEST_F(SplitMoneyTest, APartPaidInCashLeavesTheRestToTheCardAtItsPrice) {
   struct Case {
@@ -190,7 +191,10 @@ TEST_F(SplitMoneyTest, APartPaidInCashLeavesTheRestToTheCardAtItsPrice) {
       partCashDiscount = -money(partPaper, "cashDiscountSum");
       EXPECT_GT(partCashDiscount, 0) << partPaper.dump();
       EXPECT_TRUE(partPaper.value("isRemainingBalance", false)) << partPaper.dump();
-      EXPECT_DOUBLE_EQ(money(partPaper, "remainingBalance"), shown().card) << partPaper.dump();
+      // The cash part's paper leaves what cash still owes, as the checkout
+      // shows the balance due; the card then pays its own price of it.
+      EXPECT_DOUBLE_EQ(money(partPaper, "remainingBalance"), shown().cash) << partPaper.dump();
+      EXPECT_LT(shown().cash, shown().card);
     }
     const Shown after = shown();
     // The part paid in cash covers its card worth: part / cash x card.

@@ -7,6 +7,7 @@
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "domain/checkout/checkout_functions.h"
 #include "domain/checkout/split_checks.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
@@ -353,6 +354,17 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     cashDiscountShown = discountRowsSum != 0 ? discountRowsSum : hasPayment ? 0 : cashDiscount;
     paid = allPaid;
     remaining = total - allPaid - feeCashShare;
+    // What a cash payment leaves is what cash still owes, as the checkout
+    // works it out and shows it: the cash discount the rest will take is
+    // not owed.
+    const bool paidInCash = hasPayment && payment->pricetypeid.value_or(QString()) == context.cashPaymentTypeId;
+    if (paidInCash && (cashDiscount > 0 || discountRowsSum > 0) && r(remaining) > 0) {
+      AOrder counted = order;
+      if (!paymentListed) counted.tOrderPriceTypes.push_back(*payment);
+      const CheckoutFunctions::Owed owed =
+          co_await CheckoutFunctions::owed(*orderMath, std::move(counted), context.cashPaymentTypeId, autogratuity);
+      remaining = owed.cash;
+    }
     tipBase = hasPayment ? paymentSum : orderTotal;
     checkBase = total;
   } else {
