@@ -229,6 +229,78 @@ TEST_F(SplitMoneyTest, APartPaidInCashLeavesTheRestToTheCardAtItsPrice) {
   }
 }
 
+// Half of the order paid in cash takes one cash discount however it is
+// paid, as a part of the whole order or as the first of two equal checks:
+// the card price of what it settles less the cash, which is the check's
+// card figure less its cash figure. Its stored row and its paper say the
+// same, and the card is left the rest of the card price. By hand, with
+// both the cash discount and the card increase: 34.73 by card, 33.52 in
+// cash; 16.76 in cash settles 17.36 of card and takes 0.60, leaving 17.37.
+TEST_F(SplitMoneyTest, HalfPaidInCashTakesTheCashDiscountOfACheckOfTwo) {
+  struct Case {
+    const char* name;
+    const char* cashDiscount;
+    double increase;
+  };
+  const std::vector<Case> cases = {
+      {"both", "3.5", 3.5},
+      {"cash discount", "3.5", 0},
+      {"card increase", nullptr, 3.5},
+      {"card increase of 4 %", nullptr, 4},
+  };
+  struct Taken {
+    double paid = 0;
+    double row = 0;
+    double paper = 0;
+    double cardLeft = 0;
+    double checkCard = 0;
+    double checkCash = 0;
+  };
+  int n = 0;
+  const auto halfInCash = [&](const Case& c, bool asCheck) {
+    const QString id = QStringLiteral("99") + QString::number(++n);
+    openDiscountedWalkOrder(id, c.cashDiscount, c.increase);
+    const Shown whole = shown();
+    Taken taken;
+    if (asCheck) {
+      splitInTwo(false);
+      taken.checkCard = shown().checks[0].cardTotal;
+      taken.checkCash = shown().checks[0].cashTotal;
+    }
+    const PaymentOutcome one = pay(true, asCheck ? taken.checkCash : cents(whole.cash / 2));
+    EXPECT_TRUE(one.stored()) << one.failure->message.toStdString();
+    load(id);
+    const AOrder stored = *bloc->state().aOrderReference;
+    taken.paid = json::toDouble(json::text(storedPayments().at(one.paymentId), "sum"));
+    for (const TOrderDiscounts& row : stored.tOrderDiscounts) {
+      if (row.discount_id == QLatin1String("-1")) taken.row = cents(taken.row + row.discount_amount);
+    }
+    const std::optional<SplitCheck> check =
+        asCheck ? std::optional<SplitCheck>(bloc->state().splitChecks.at(0)) : std::nullopt;
+    taken.paper = -money(receipt(stored, one.paymentId, check), "cashDiscountSum");
+    taken.cardLeft = asCheck ? bloc->state().splitChecks.at(1).cardTotal : shown().card;
+    return taken;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Taken part = halfInCash(c, false);
+    const Taken check = halfInCash(c, true);
+    EXPECT_DOUBLE_EQ(part.paid, check.paid);
+    EXPECT_DOUBLE_EQ(check.row, cents(check.checkCard - check.checkCash));
+    for (const Taken& t : {part, check}) {
+      EXPECT_DOUBLE_EQ(t.row, check.row) << "a part and a check take one cash discount";
+      EXPECT_DOUBLE_EQ(t.paper, t.row) << "the paper prints what the payment took";
+    }
+    EXPECT_DOUBLE_EQ(part.cardLeft, check.cardLeft);
+    if (std::string(c.name) == "both") {
+      EXPECT_DOUBLE_EQ(check.checkCard, 17.36);
+      EXPECT_DOUBLE_EQ(part.paid, 16.76);
+      EXPECT_DOUBLE_EQ(part.row, 0.60);
+      EXPECT_DOUBLE_EQ(part.cardLeft, 17.37);
+    }
+  }
+}
+
 // A whole order paid at once: its paper prints the order's own discount and
 // the cash discount a cash payment took (the card increase given back
 // counts as one), each once, and adds up as printed to what was paid; a
