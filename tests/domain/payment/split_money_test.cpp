@@ -132,6 +132,9 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
       const double discount = paper.value("showDiscountSum", false) ? -money(paper, "discountSum") : 0;
       EXPECT_DOUBLE_EQ(cents(money(paper, "subtotal") - discount - cashDiscount + added), paperTotal)
           << paper.dump();
+      // Its item rows, its part of the shared lines too, add up to the
+      // subtotal it prints.
+      EXPECT_DOUBLE_EQ(itemRowsSum(paper), money(paper, "subtotal")) << paper.dump();
       if (inCash) EXPECT_DOUBLE_EQ(money(paper, "changeSum"), cents(40 - payment)) << paper.dump();
       EXPECT_FALSE(paper.value("isRemainingBalance", true)) << "a check paid in full owes nothing: " << paper.dump();
       // The VAT the paper says the prices held is that of what was paid:
@@ -298,6 +301,60 @@ TEST_F(SplitMoneyTest, HalfPaidInCashTakesTheCashDiscountOfACheckOfTwo) {
       EXPECT_DOUBLE_EQ(part.row, 0.60);
       EXPECT_DOUBLE_EQ(part.cardLeft, 17.37);
     }
+  }
+}
+
+// The demo's walked order at its card prices, Parmesan 0.35 kg at 18.63,
+// a Caesar salad at 9.21 with 50 % off, two Bruschetta at 5.69, then 10 %
+// off the order: 27.11 - 6.86 = 20.25. Split in two equal checks, each
+// paper's item rows add up to the subtotal it prints, though the order's
+// lines halve to 13.555 and its total to 10.125: the first check 13.56
+// (9.77 in cash + 3.43 + 0.36), the second 13.55 (10.12 by card + 3.43).
+TEST_F(SplitMoneyTest, AnEqualChecksRowsAddUpToItsSubtotalWhereHalvesRoundApart) {
+  const QString id = QStringLiteral("9931");
+  run(LocalDB::instance().rawUpdate(
+      QStringLiteral("DELETE FROM c_base_config WHERE key_name = 'cash_discount_percent'")));
+  setting("cash_discount_percent", QStringLiteral("3.5"));
+  OrderUtils::setPriceIncreaseFactor(1.035);
+  TOrder parmesan = lineOf(id + QStringLiteral("-1"), id, 18.63, 0.35, QStringLiteral("1"));
+  parmesan.name = QStringLiteral("Parmesan");
+  TOrder caesar = lineOf(id + QStringLiteral("-2"), id, 9.21, 1, QStringLiteral("1"));
+  caesar.name = QStringLiteral("Caesar");
+  caesar.discountpercent = 50;
+  TOrder bruschetta = lineOf(id + QStringLiteral("-3"), id, 5.69, 2, QStringLiteral("2"));
+  bruschetta.name = QStringLiteral("Bruschetta");
+  for (TOrder* line : {&parmesan, &caesar, &bruschetta}) line->t_order_tax = {taxOf(*line, "sm-vat", 10, "1")};
+  storeOrderOf(id, {parmesan, caesar, bruschetta});
+  load(id);
+  const size_t discounted = loadedCount();
+  add(UpdateDiscountForDOrderEvent{10, std::nullopt, QStringLiteral("Regular"), std::nullopt});
+  spinUntil([&] { return loadedCount() > discounted; });
+  ASSERT_DOUBLE_EQ(shown().card, 20.25);
+  ASSERT_DOUBLE_EQ(shown().cash, 19.54);
+  splitInTwo(false);
+  const Shown before = shown();
+  ASSERT_EQ(before.checks.size(), 2u);
+  select(0);
+  const PaymentOutcome one = pay(true, before.checks[0].cashTotal);
+  ASSERT_TRUE(one.stored()) << one.failure->message.toStdString();
+  load(id);
+  select(1);
+  const PaymentOutcome two = pay(false, 0);
+  ASSERT_TRUE(two.stored()) << two.failure->message.toStdString();
+  load(id);
+  const AOrder stored = *bloc->state().aOrderReference;
+  const struct {
+    const PaymentOutcome* paid;
+    int check;
+    double total;
+    double subtotal;
+  } papers[] = {{&one, 0, 9.77, 13.56}, {&two, 1, 10.12, 13.55}};
+  for (const auto& p : papers) {
+    SCOPED_TRACE(p.check);
+    const Json paper = receipt(stored, p.paid->paymentId, before.checks[p.check]);
+    EXPECT_DOUBLE_EQ(money(paper, "totalSum"), p.total) << paper.dump();
+    EXPECT_DOUBLE_EQ(money(paper, "subtotal"), p.subtotal) << paper.dump();
+    EXPECT_DOUBLE_EQ(itemRowsSum(paper), p.subtotal) << paper.dump();
   }
 }
 

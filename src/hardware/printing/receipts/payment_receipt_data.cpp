@@ -524,8 +524,17 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   if (sharesLines) {
     removeRefusedItems(shared);
     if (kind == Kind::split) removeRefusedItems(own);
-    if (kind == Kind::seat) SplitShares::shareLines({&shared}, checkNumber, checks);
-    if (kind == Kind::split) SplitShares::shareLines({&shared, &own}, checkNumber, checks);
+    // The rows add up to the subtotal the paper prints, the check's own.
+    if (kind == Kind::seat) {
+      double ownLines = 0;
+      for (const TOrder& line : own) {
+        if (line.quantity == 0) continue;
+        ownLines = r(ownLines + line.sum);
+        for (const TOrder& modifier : line.modifiers) ownLines = r(ownLines + modifier.sum);
+      }
+      SplitShares::shareLines({&shared}, checkNumber, checks, r(subtotal - ownLines));
+    }
+    if (kind == Kind::split) SplitShares::shareLines({&shared, &own}, checkNumber, checks, subtotal);
   }
   const Json centerItems = split || splitCheck ? itemsToJson(shared) : Json::array();
   const Json items = itemsToJson(own);
