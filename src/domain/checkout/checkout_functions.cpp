@@ -11,6 +11,9 @@
 #include "core/json/json.h"
 #include "core/money/decimal_extension.h"
 #include "data/models/c_base_config.h"
+#include "domain/order/line_list_operations.h"
+#include "domain/order/order_math.h"
+#include "domain/order/seat_tabs.h"
 #include "domain/usecases/settings/get_local_settings.h"
 
 namespace {
@@ -135,4 +138,54 @@ CheckoutFunctions::CashShare CheckoutFunctions::cashShare(double total, double f
       .cashDiscountPaid = r(discountGiven + discountCovered),
       .totalCash = r(total - otherPaid - discountLeft),
   };
+}
+
+QCoro::Task<double> CheckoutFunctions::cashPricedTotal(OrderMath& math, const DOrder& card,
+                                                       const CalculateOrderModel& cardPrice,
+                                                       const std::vector<TOrder>& lines, double discountGiven,
+                                                       double otherPaid, std::optional<RTableDetail> autogratuity) {
+  const CashShare share = cashShare(card.totalsum, cardPrice.paymentFeeCashShare, cardPrice.paymentFeeSum,
+                                    card.cashDiscountSum, discountGiven, otherPaid);
+  DOrder cashHeader = DOrder::fromJson(DOrder(card).toJson());
+  cashHeader.cashDiscountGiven = card.cashDiscountGiven;
+  std::vector<TOrder> cashLines =
+      SeatTabs::inTabOrder(NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(lines));
+  OrderMath::CalcArgs args;
+  args.tOrders = &cashLines;
+  args.calcCashDiscount = true;
+  args.applyCashDiscount = true;
+  args.cashDiscountPaid = share.cashDiscountPaid;
+  if (share.cashDue > 0) args.cashFromClient = share.cashDue;
+  args.totalCashSum = share.totalCash;
+  args.autogratuityDetails = std::move(autogratuity);
+  co_await math.calc(cashHeader, args);
+  co_return cashHeader.totalsum;
+}
+
+QCoro::Task<CheckoutFunctions::Owed> CheckoutFunctions::owed(OrderMath& math, AOrder order, QString cashTypeId,
+                                                             std::optional<RTableDetail> autogratuity) {
+  auto r = [](double amount) { return DecimalExtension::correct(amount); };
+  double paid = 0;
+  double cashPaid = 0;
+  double otherPaid = 0;
+  for (const TOrderPriceType& payment : order.tOrderPriceTypes) {
+    const double sum = payment.sum.value_or(0);
+    paid += sum;
+    (payment.pricetypeid.value_or(QString()) == cashTypeId ? cashPaid : otherPaid) += sum;
+  }
+  double discountGiven = 0;
+  for (const TOrderDiscounts& row : order.tOrderDiscounts) {
+    if (row.discount_id == QStringLiteral("-1")) discountGiven += r(row.discount_amount);
+  }
+  std::vector<TOrder> lines = SeatTabs::inTabOrder(NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders));
+  order.dOrder.cashDiscountGiven = order.cashDiscountGiven();
+  OrderMath::CalcArgs args;
+  args.tOrders = &lines;
+  args.calcCashDiscount = true;
+  if (cashPaid > 0) args.cashFromClient = cashPaid;
+  args.autogratuityDetails = autogratuity;
+  const CalculateOrderModel cardPrice = co_await math.calc(order.dOrder, args);
+  const double cash =
+      co_await cashPricedTotal(math, order.dOrder, cardPrice, order.tOrders, discountGiven, otherPaid, autogratuity);
+  co_return Owed{.card = r(order.dOrder.totalsum - paid), .cash = r(cash - paid)};
 }

@@ -8,7 +8,11 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "data/models/order_aggregate.h"
+
 class GetLocalSettings;
+class OrderMath;
+struct CalculateOrderModel;
 
 namespace CheckoutUtils {
 
@@ -30,6 +34,24 @@ struct CashShare {
 // the cash discounts already granted.
 CashShare cashShare(double total, double feeLeftOut, double fee, double cashDiscount, double discountGiven,
                     double otherPaid);
+
+// The order's total at the cash price once its payments are counted: the
+// cash discounts already given stay given, what was paid otherwise takes
+// its share of the fee and of the cash discount. `card` is the header as the
+// card-price calculation (with its cash discount worked out) left it, with
+// that calculation's result; `lines` the order's stored lines;
+// `discountGiven` the cash discounts its rows hold.
+QCoro::Task<double> cashPricedTotal(OrderMath& math, const DOrder& card, const CalculateOrderModel& cardPrice,
+                                    const std::vector<TOrder>& lines, double discountGiven, double otherPaid,
+                                    std::optional<RTableDetail> autogratuity);
+
+// What an order still owes by card and in cash, as the checkout shows it:
+// its totals at each price less what its payments paid.
+struct Owed {
+  double card = 0;
+  double cash = 0;
+};
+QCoro::Task<Owed> owed(OrderMath& math, AOrder order, QString cashTypeId, std::optional<RTableDetail> autogratuity);
 
 // The quick-cash amounts for a cash amount still due, ascending, without
 // duplicates: the next whole amount and what the banknotes of

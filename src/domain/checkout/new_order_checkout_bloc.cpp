@@ -267,25 +267,9 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
   if (r1.autoGratuity) calculated.push_back(*r1.autoGratuity);
   CheckoutRows::mergeTaxRows(order.tOrderTaxes, calculated);
 
-  const CheckoutFunctions::CashShare share =
-      CheckoutFunctions::cashShare(t1, r1.paymentFeeCashShare, r1.paymentFeeSum, order.dOrder.cashDiscountSum,
-                                   cashDiscountGiven, otherPaid);
-
-  DOrder cashHeader = DOrder::fromJson(DOrder(order.dOrder).toJson());
-  cashHeader.cashDiscountGiven = order.dOrder.cashDiscountGiven;
-  std::vector<TOrder> cashLines =
-      SeatTabs::inTabOrder(NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders));
-  OrderMath::CalcArgs second;
-  second.tOrders = &cashLines;
-  second.calcCashDiscount = true;
-  second.applyCashDiscount = true;
-  second.cashDiscountPaid = share.cashDiscountPaid;
-  if (share.cashDue > 0) second.cashFromClient = share.cashDue;
-  second.totalCashSum = share.totalCash;
-  second.autogratuityDetails = agRow;
-  co_await d_.orderMath->calc(cashHeader, second);
+  const double t2 = co_await CheckoutFunctions::cashPricedTotal(*d_.orderMath, order.dOrder, r1, order.tOrders,
+                                                                cashDiscountGiven, otherPaid, agRow);
   if (!out.isActive()) co_return;
-  const double t2 = cashHeader.totalsum;
 
   d_.customerScreen->send({QStringLiteral("customer_screen"), QStringLiteral("update_order_info")},
                           QStringLiteral("for_customer_screen"),

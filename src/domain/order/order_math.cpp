@@ -221,7 +221,11 @@ void OrderMath::Run::cashDiscount(const std::optional<CBaseConfig>& row, double 
     h_.cashDiscountSum = 0;
     a = 0;
   } else if (args_.cashFromClient && args_.totalCashSum) {
-    double s = *args_.totalCashSum == 0 ? 0 : r(*args_.cashFromClient / *args_.totalCashSum * c);
+    // A part paid in cash settles its share of what the card would ask: its
+    // cash discount is that card price, rounded as a price is, less the
+    // cash, as a check's is its card price less its cash price.
+    const double cash = *args_.cashFromClient;
+    double s = *args_.totalCashSum == 0 ? 0 : r(r(cash / *args_.totalCashSum * r(*args_.totalCashSum + c)) - cash);
     if (args_.seatCashDiscount && s > *args_.seatCashDiscount) s = *args_.seatCashDiscount;
     h_.cashDiscountSum = s;
     a = s;

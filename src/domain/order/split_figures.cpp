@@ -1,6 +1,7 @@
 #include "domain/order/split_figures.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/money/decimal_extension.h"
 #include "domain/order/line_list_operations.h"
@@ -56,13 +57,16 @@ std::vector<double> SplitShares::equalWeights(int count) {
   return std::vector<double>(static_cast<size_t>(std::max(count, 0)), 1.0);
 }
 
-void SplitShares::shareLines(const std::vector<std::vector<TOrder>*>& lists, int number, int count) {
+void SplitShares::shareLines(const std::vector<std::vector<TOrder>*>& lists, int number, int count,
+                             std::optional<double> parts) {
   const std::vector<double> equal = equalWeights(count);
   std::vector<double*> sums;
   for (std::vector<TOrder>* lines : lists) {
     for (TOrder& line : *lines) {
       sums.push_back(&line.sum);
       for (TOrder& modifier : line.modifiers) sums.push_back(&modifier.sum);
+      line.discountamount = shareOf(rSplitFigures(line.discountamount), equal, number);
+      line.discountAmountWithModifiers = shareOf(rSplitFigures(line.discountAmountWithModifiers), equal, number);
       if (!line.t_order_discount) continue;
       for (TOrderDiscounts& discount : *line.t_order_discount)
         discount.discount_amount = shareOf(rSplitFigures(discount.discount_amount), equal, number);
@@ -79,7 +83,16 @@ void SplitShares::shareLines(const std::vector<std::vector<TOrder>*>& lists, int
   }
   // Each part rounded apart may miss the check's share of the whole by a
   // cent: the last line that has a sum evens it out.
-  if (last) *last = rSplitFigures(*last + shareOf(whole, equal, number) - shared);
+  double wanted = shareOf(whole, equal, number);
+  if (parts && std::abs(rSplitFigures(*parts - wanted)) <= 0.01 * std::max(count, 1) + 1e-9) wanted = *parts;
+  if (last) *last = rSplitFigures(*last + wanted - shared);
+  // A line's sum with its modifiers is what its shared parts make.
+  for (std::vector<TOrder>* lines : lists) {
+    for (TOrder& line : *lines) {
+      line.sumWithModifiers = line.sum;
+      for (const TOrder& modifier : line.modifiers) line.sumWithModifiers = rSplitFigures(line.sumWithModifiers + modifier.sum);
+    }
+  }
 }
 
 CheckFigures SplitShares::equalCheck(const DOrder& header, const std::map<QString, double>& taxes,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include <map>
@@ -27,9 +29,14 @@ std::vector<double> equalWeights(int count);
 // Check `number` (from 1) of `count`'s equal part of the lines of `lists`,
 // in place: the sums of the lines and of their modifiers, evened out
 // together so that they add up to the check's share of their whole (the
-// last line with a sum takes the cent the parts rounded apart miss), and
-// the lines' own discount rows.
-void shareLines(const std::vector<std::vector<TOrder>*>& lists, int number, int count);
+// last line with a sum takes the cent the parts rounded apart miss), each
+// line's sum with its modifiers made of its parts, and the lines' own
+// discounts and discount rows.
+// `parts`, when given, is what the parts are to add up to instead (the
+// subtotal the check's figures print); a rounding cent or two away from the
+// share of the whole, the last line with a sum takes the difference.
+void shareLines(const std::vector<std::vector<TOrder>*>& lists, int number, int count,
+                std::optional<double> parts = std::nullopt);
 
 // Check `number` (from 1) of `count` equal checks: an equal share of each
 // of the order's figures in `header` (as the engine left it) and of its

@@ -64,7 +64,6 @@ class SplitMoneyTest : public CheckoutTest {
   // no discount row of its own (an order made on another terminal or in the
   // back office).
   void storeWalkOrder(const QString& id, double discountPercent = 0) {
-    std::vector<TOrder> lines;
     TOrder steak = lineOf(id + QStringLiteral("-1"), id, 24.84, 1, QStringLiteral("1"));
     steak.name = QStringLiteral("Steak");
     steak.discountpercent = 5;
@@ -74,7 +73,12 @@ class SplitMoneyTest : public CheckoutTest {
     wine.t_order_tax = {taxOf(wine, "sm-vat", 10, "1")};
     TOrder soup = lineOf(id + QStringLiteral("-3"), id, 3.10, 1, QStringLiteral("2"));
     soup.t_order_tax = {taxOf(soup, "sm-vat", 10, "1"), taxOf(soup, "sm-city", 8, "0")};
-    lines = {steak, wine, soup};
+    storeOrderOf(id, {steak, wine, soup}, discountPercent);
+  }
+
+  // An order of `lines` at table 101 for two guests, its totals worked out
+  // by the terminal's calculation.
+  void storeOrderOf(const QString& id, std::vector<TOrder> lines, double discountPercent = 0) {
     AddOrderArgs args;
     args.dOrder = newHeader(id, DOrderType::tableService);
     args.dOrder.objectid = QStringLiteral("101");
@@ -198,6 +202,21 @@ class SplitMoneyTest : public CheckoutTest {
     }
     data.splitCheck = check;
     return run(data.toJson())["content"];
+  }
+
+  // The amounts of a paper's item rows, its shared lines' too, added up;
+  // discount rows (what they take off) are left out.
+  static double itemRowsSum(const Json& paper) {
+    double sum = 0;
+    for (const char* list : {"items", "centerItems"}) {
+      if (!paper.contains(list)) continue;
+      for (const Json& item : paper[list]) {
+        QString value = json::text(item, "value");
+        if (value.isEmpty() || value.startsWith(QLatin1Char('-'))) continue;
+        sum = DecimalExtension::correct(sum + value.remove(QLatin1Char('$')).remove(QLatin1Char(' ')).toDouble());
+      }
+    }
+    return sum;
   }
 
   // The amounts of a paper's list of taxes, added up.

@@ -132,6 +132,9 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
       const double discount = paper.value("showDiscountSum", false) ? -money(paper, "discountSum") : 0;
       EXPECT_DOUBLE_EQ(cents(money(paper, "subtotal") - discount - cashDiscount + added), paperTotal)
           << paper.dump();
+      // Its item rows, its part of the shared lines too, add up to the
+      // subtotal it prints.
+      EXPECT_DOUBLE_EQ(itemRowsSum(paper), money(paper, "subtotal")) << paper.dump();
       if (inCash) EXPECT_DOUBLE_EQ(money(paper, "changeSum"), cents(40 - payment)) << paper.dump();
       EXPECT_FALSE(paper.value("isRemainingBalance", true)) << "a check paid in full owes nothing: " << paper.dump();
       // The VAT the paper says the prices held is that of what was paid:
@@ -144,8 +147,9 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
 
 // A whole order paid part in cash and the rest by card or another type:
 // the cash part takes its own cash discount and no more, the order's own
-// discount stays as it was, the rest pays what the screen says is still
-// owed at the card's price, and the papers of the payments add up as
+// discount stays as it was, the cash part's paper leaves what cash still
+// owes as the checkout works it out, the rest pays what the screen says is
+// still owed at the card's price, and the papers of the payments add up as
 // printed to what was paid, with a cash discount only where cash took one.
 TEST_F(SplitMoneyTest, APartPaidInCashLeavesTheRestToTheCardAtItsPrice) {
   struct Case {
@@ -190,7 +194,10 @@ TEST_F(SplitMoneyTest, APartPaidInCashLeavesTheRestToTheCardAtItsPrice) {
       partCashDiscount = -money(partPaper, "cashDiscountSum");
       EXPECT_GT(partCashDiscount, 0) << partPaper.dump();
       EXPECT_TRUE(partPaper.value("isRemainingBalance", false)) << partPaper.dump();
-      EXPECT_DOUBLE_EQ(money(partPaper, "remainingBalance"), shown().card) << partPaper.dump();
+      // The cash part's paper leaves what cash still owes, as the checkout
+      // shows the balance due; the card then pays its own price of it.
+      EXPECT_DOUBLE_EQ(money(partPaper, "remainingBalance"), shown().cash) << partPaper.dump();
+      EXPECT_LT(shown().cash, shown().card);
     }
     const Shown after = shown();
     // The part paid in cash covers its card worth: part / cash x card.
@@ -222,6 +229,132 @@ TEST_F(SplitMoneyTest, APartPaidInCashLeavesTheRestToTheCardAtItsPrice) {
                      money(paper, "totalSum"))
         << paper.dump();
     EXPECT_FALSE(paper.value("isRemainingBalance", true)) << paper.dump();
+  }
+}
+
+// Half of the order paid in cash takes one cash discount however it is
+// paid, as a part of the whole order or as the first of two equal checks:
+// the card price of what it settles less the cash, which is the check's
+// card figure less its cash figure. Its stored row and its paper say the
+// same, and the card is left the rest of the card price. By hand, with
+// both the cash discount and the card increase: 34.73 by card, 33.52 in
+// cash; 16.76 in cash settles 17.36 of card and takes 0.60, leaving 17.37.
+TEST_F(SplitMoneyTest, HalfPaidInCashTakesTheCashDiscountOfACheckOfTwo) {
+  struct Case {
+    const char* name;
+    const char* cashDiscount;
+    double increase;
+  };
+  const std::vector<Case> cases = {
+      {"both", "3.5", 3.5},
+      {"cash discount", "3.5", 0},
+      {"card increase", nullptr, 3.5},
+      {"card increase of 4 %", nullptr, 4},
+  };
+  struct Taken {
+    double paid = 0;
+    double row = 0;
+    double paper = 0;
+    double cardLeft = 0;
+    double checkCard = 0;
+    double checkCash = 0;
+  };
+  int n = 0;
+  const auto halfInCash = [&](const Case& c, bool asCheck) {
+    const QString id = QStringLiteral("99") + QString::number(++n);
+    openDiscountedWalkOrder(id, c.cashDiscount, c.increase);
+    const Shown whole = shown();
+    Taken taken;
+    if (asCheck) {
+      splitInTwo(false);
+      taken.checkCard = shown().checks[0].cardTotal;
+      taken.checkCash = shown().checks[0].cashTotal;
+    }
+    const PaymentOutcome one = pay(true, asCheck ? taken.checkCash : cents(whole.cash / 2));
+    EXPECT_TRUE(one.stored()) << one.failure->message.toStdString();
+    load(id);
+    const AOrder stored = *bloc->state().aOrderReference;
+    taken.paid = json::toDouble(json::text(storedPayments().at(one.paymentId), "sum"));
+    for (const TOrderDiscounts& row : stored.tOrderDiscounts) {
+      if (row.discount_id == QLatin1String("-1")) taken.row = cents(taken.row + row.discount_amount);
+    }
+    const std::optional<SplitCheck> check =
+        asCheck ? std::optional<SplitCheck>(bloc->state().splitChecks.at(0)) : std::nullopt;
+    taken.paper = -money(receipt(stored, one.paymentId, check), "cashDiscountSum");
+    taken.cardLeft = asCheck ? bloc->state().splitChecks.at(1).cardTotal : shown().card;
+    return taken;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Taken part = halfInCash(c, false);
+    const Taken check = halfInCash(c, true);
+    EXPECT_DOUBLE_EQ(part.paid, check.paid);
+    EXPECT_DOUBLE_EQ(check.row, cents(check.checkCard - check.checkCash));
+    for (const Taken& t : {part, check}) {
+      EXPECT_DOUBLE_EQ(t.row, check.row) << "a part and a check take one cash discount";
+      EXPECT_DOUBLE_EQ(t.paper, t.row) << "the paper prints what the payment took";
+    }
+    EXPECT_DOUBLE_EQ(part.cardLeft, check.cardLeft);
+    if (std::string(c.name) == "both") {
+      EXPECT_DOUBLE_EQ(check.checkCard, 17.36);
+      EXPECT_DOUBLE_EQ(part.paid, 16.76);
+      EXPECT_DOUBLE_EQ(part.row, 0.60);
+      EXPECT_DOUBLE_EQ(part.cardLeft, 17.37);
+    }
+  }
+}
+
+// The demo's walked order at its card prices, Parmesan 0.35 kg at 18.63,
+// a Caesar salad at 9.21 with 50 % off, two Bruschetta at 5.69, then 10 %
+// off the order: 27.11 - 6.86 = 20.25. Split in two equal checks, each
+// paper's item rows add up to the subtotal it prints, though the order's
+// lines halve to 13.555 and its total to 10.125: the first check 13.56
+// (9.77 in cash + 3.43 + 0.36), the second 13.55 (10.12 by card + 3.43).
+TEST_F(SplitMoneyTest, AnEqualChecksRowsAddUpToItsSubtotalWhereHalvesRoundApart) {
+  const QString id = QStringLiteral("9931");
+  run(LocalDB::instance().rawUpdate(
+      QStringLiteral("DELETE FROM c_base_config WHERE key_name = 'cash_discount_percent'")));
+  setting("cash_discount_percent", QStringLiteral("3.5"));
+  OrderUtils::setPriceIncreaseFactor(1.035);
+  TOrder parmesan = lineOf(id + QStringLiteral("-1"), id, 18.63, 0.35, QStringLiteral("1"));
+  parmesan.name = QStringLiteral("Parmesan");
+  TOrder caesar = lineOf(id + QStringLiteral("-2"), id, 9.21, 1, QStringLiteral("1"));
+  caesar.name = QStringLiteral("Caesar");
+  caesar.discountpercent = 50;
+  TOrder bruschetta = lineOf(id + QStringLiteral("-3"), id, 5.69, 2, QStringLiteral("2"));
+  bruschetta.name = QStringLiteral("Bruschetta");
+  for (TOrder* line : {&parmesan, &caesar, &bruschetta}) line->t_order_tax = {taxOf(*line, "sm-vat", 10, "1")};
+  storeOrderOf(id, {parmesan, caesar, bruschetta});
+  load(id);
+  const size_t discounted = loadedCount();
+  add(UpdateDiscountForDOrderEvent{10, std::nullopt, QStringLiteral("Regular"), std::nullopt});
+  spinUntil([&] { return loadedCount() > discounted; });
+  ASSERT_DOUBLE_EQ(shown().card, 20.25);
+  ASSERT_DOUBLE_EQ(shown().cash, 19.54);
+  splitInTwo(false);
+  const Shown before = shown();
+  ASSERT_EQ(before.checks.size(), 2u);
+  select(0);
+  const PaymentOutcome one = pay(true, before.checks[0].cashTotal);
+  ASSERT_TRUE(one.stored()) << one.failure->message.toStdString();
+  load(id);
+  select(1);
+  const PaymentOutcome two = pay(false, 0);
+  ASSERT_TRUE(two.stored()) << two.failure->message.toStdString();
+  load(id);
+  const AOrder stored = *bloc->state().aOrderReference;
+  const struct {
+    const PaymentOutcome* paid;
+    int check;
+    double total;
+    double subtotal;
+  } papers[] = {{&one, 0, 9.77, 13.56}, {&two, 1, 10.12, 13.55}};
+  for (const auto& p : papers) {
+    SCOPED_TRACE(p.check);
+    const Json paper = receipt(stored, p.paid->paymentId, before.checks[p.check]);
+    EXPECT_DOUBLE_EQ(money(paper, "totalSum"), p.total) << paper.dump();
+    EXPECT_DOUBLE_EQ(money(paper, "subtotal"), p.subtotal) << paper.dump();
+    EXPECT_DOUBLE_EQ(itemRowsSum(paper), p.subtotal) << paper.dump();
   }
 }
 

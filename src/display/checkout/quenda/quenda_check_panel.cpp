@@ -169,6 +169,9 @@ std::vector<QuendaCheckRow> rows(const NewOrderCheckoutState& state, const QStri
   const DOrder& header = *state.dOrder;
   const bool isSplit = !state.splitChecks.empty();
   const CheckoutShown::Subtotal subtotal = CheckoutShown::getSubtotal(state);
+  // A check of a split by guests lists its part of each shared line, as
+  // its receipt prints it.
+  const std::vector<TOrder> lines = CheckoutShown::checkLines(state);
   if (!state.taxExemptId.isEmpty()) {
     QuendaCheckRow band;
     band.kind = QuendaCheckRow::Kind::Band;
@@ -176,14 +179,14 @@ std::vector<QuendaCheckRow> rows(const NewOrderCheckoutState& state, const QStri
     out.push_back(band);
   }
   const auto isCenter = [](const TOrder& line) { return line.label == QLatin1String("center"); };
-  if (std::any_of(subtotal.lines.begin(), subtotal.lines.end(), isCenter)) {
+  if (std::any_of(lines.begin(), lines.end(), isCenter)) {
     out.push_back(quendaHeading(quendaPanelText(u"quendaCheckoutCenterItems")));
-    for (const TOrder& line : subtotal.lines) {
+    for (const TOrder& line : lines) {
       if (isCenter(line)) quendaLineRows(state, line, out);
     }
   }
   out.push_back(quendaHeading(quendaPanelText(u"quendaCheckoutSeatItems")));
-  for (const TOrder& line : subtotal.lines) {
+  for (const TOrder& line : lines) {
     if (!isCenter(line)) quendaLineRows(state, line, out);
   }
   out.push_back(quendaHeading(quendaPanelText(isSplit ? u"quendaCheckoutGuestTotal" : u"quendaCheckoutOrderTotal")));

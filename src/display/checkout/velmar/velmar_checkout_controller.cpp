@@ -301,9 +301,10 @@ void VelmarCheckoutController::cash(double amount) {
   OrderCheckoutInterface tap = checkoutActions();
   AOrder order = *shown_.aOrderReference;
   const NavigateTo to = navigateTo_;
+  // A check of a split is settled by the cash it still owes, as by card.
   velmarCheckoutSpawn(
-      [tap, order, check = due.active, amount, whole = due.wholeCashDue, total = due.cashTotal,
-       to]() mutable -> QCoro::Task<> { co_await tap.onCashTap(std::move(order), check, amount, whole, total, to); },
+      [tap, order, check = due.active, amount, owed = due.cashDue, total = due.cashTotal,
+       to]() mutable -> QCoro::Task<> { co_await tap.onCashTap(std::move(order), check, amount, owed, total, to); },
       "cashPayment");
 }
 

@@ -7,6 +7,7 @@
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "domain/checkout/checkout_functions.h"
 #include "domain/checkout/split_checks.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
@@ -353,6 +354,17 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     cashDiscountShown = discountRowsSum != 0 ? discountRowsSum : hasPayment ? 0 : cashDiscount;
     paid = allPaid;
     remaining = total - allPaid - feeCashShare;
+    // What a cash payment leaves is what cash still owes, as the checkout
+    // works it out and shows it: the cash discount the rest will take is
+    // not owed.
+    const bool paidInCash = hasPayment && payment->pricetypeid.value_or(QString()) == context.cashPaymentTypeId;
+    if (paidInCash && (cashDiscount > 0 || discountRowsSum > 0) && r(remaining) > 0) {
+      AOrder counted = order;
+      if (!paymentListed) counted.tOrderPriceTypes.push_back(*payment);
+      const CheckoutFunctions::Owed owed =
+          co_await CheckoutFunctions::owed(*orderMath, std::move(counted), context.cashPaymentTypeId, autogratuity);
+      remaining = owed.cash;
+    }
     tipBase = hasPayment ? paymentSum : orderTotal;
     checkBase = total;
   } else {
@@ -512,8 +524,17 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
   if (sharesLines) {
     removeRefusedItems(shared);
     if (kind == Kind::split) removeRefusedItems(own);
-    if (kind == Kind::seat) SplitShares::shareLines({&shared}, checkNumber, checks);
-    if (kind == Kind::split) SplitShares::shareLines({&shared, &own}, checkNumber, checks);
+    // The rows add up to the subtotal the paper prints, the check's own.
+    if (kind == Kind::seat) {
+      double ownLines = 0;
+      for (const TOrder& line : own) {
+        if (line.quantity == 0) continue;
+        ownLines = r(ownLines + line.sum);
+        for (const TOrder& modifier : line.modifiers) ownLines = r(ownLines + modifier.sum);
+      }
+      SplitShares::shareLines({&shared}, checkNumber, checks, r(subtotal - ownLines));
+    }
+    if (kind == Kind::split) SplitShares::shareLines({&shared, &own}, checkNumber, checks, subtotal);
   }
   const Json centerItems = split || splitCheck ? itemsToJson(shared) : Json::array();
   const Json items = itemsToJson(own);

@@ -497,6 +497,61 @@ TEST_F(QuendaCheckoutRulesTest, TheCheckCountsAModifiersPriceOnceUnderItsLine) {
   EXPECT_DOUBLE_EQ(shown, burger.sumWithModifiers);
 }
 
+// A check of a split by guests lists its part of a shared line under
+// "Center items", its modifier and fixed discount too, as its receipt
+// prints them: 5.00 + 0.50 of olives over three checks is 1.67 + 0.16 on
+// the first (its third of 5.50 is 1.83) and 1.66 + 0.18 on the last, which
+// takes what the others leave; the 1.50 off is 0.50 on each.
+TEST_F(QuendaCheckoutRulesTest, ACheckByGuestsListsItsPartOfASharedLine) {
+  NewOrderCheckoutState state;
+  state.dOrder = DOrder{};
+  TOrder olives;
+  olives.id = QStringLiteral("M1");
+  olives.name = QStringLiteral("Olives");
+  olives.price = 0.5;
+  olives.quantity = 1;
+  olives.sum = 0.5;
+  TOrder bruschetta = line("L1", 5.5, 5.0);
+  bruschetta.name = QStringLiteral("Bruschetta");
+  bruschetta.label = QStringLiteral("center");
+  bruschetta.sum = 5.0;
+  bruschetta.discountamount = bruschetta.discountAmountWithModifiers = 1.5;
+  bruschetta.modifiers = {olives};
+  TOrder pasta = line("L2", 13.4, 13.4);
+  pasta.name = QStringLiteral("Pasta");
+  pasta.label = QStringLiteral("3");
+  pasta.sum = 13.4;
+  state.tOrdersToShow = {bruschetta, pasta};
+  for (const char* name : {"Check 1 of 3", "Check 2 of 3", "Check 3 of 3"}) {
+    SplitCheck check = part(7, 7, 7);
+    check.name = QString::fromLatin1(name);
+    check.splitType = QStringLiteral("Seat");
+    state.splitChecks.put(check);
+  }
+  const auto money = [](double v) { return DecimalExtension::correctWithMark(v); };
+  const struct {
+    int active;
+    QStringList rows;
+  } cases[] = {
+      {0, {"Center items", "BRUSCHETTA=" + money(1.67), "OLIVES=" + money(0.16), "=- " + money(0.5), "Seat items"}},
+      {2,
+       {"Center items", "BRUSCHETTA=" + money(1.66), "OLIVES=" + money(0.18), "=- " + money(0.5), "Seat items",
+        "PASTA=" + money(13.4)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.active);
+    state.activeSplitCheck = c.active;
+    QStringList rows;
+    for (const QuendaCheckRow& row : QuendaCheckPanel::rows(state, QStringLiteral("$"))) {
+      using Kind = QuendaCheckRow::Kind;
+      if (row.kind == Kind::Heading && row.text.endsWith(QLatin1String("items"))) rows << row.text;
+      if (row.kind == Kind::Line || row.kind == Kind::Modifier || row.kind == Kind::Discount)
+        rows << row.text + QLatin1Char('=') + row.amount;
+    }
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
 // The check's date reads in the venue's forms, whatever form it was stored in.
 TEST_F(QuendaCheckoutRulesTest, TheCheckDateFollowsTheVenuesFormats) {
   NewOrderCheckoutState state;

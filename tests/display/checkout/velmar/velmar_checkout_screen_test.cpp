@@ -457,6 +457,23 @@ TEST_F(VelmarCheckoutCashDiscountScreenTest, TheTotalsShowEveryRowAtEachWindowSi
   }
 }
 
+// With the cash discount in force a check's cash is its cash price: a 20.00
+// order split in two owes 9.65 a check in cash (10.00 less 3.5 %), and that
+// settles it.
+TEST_F(VelmarCheckoutCashDiscountScreenTest, CashForACheckAtItsCashPriceSettlesTheCheck) {
+  storeOrder("8240", {lineOf("82401", "8240", 20)});
+  storeDetail("8248", "8240", "split_order_by_count", "{\"reason\":\"2\"}");
+  load("8240");
+  auto controller = screen();
+  ASSERT_EQ(controller->splitCardRows().size(), 2u);
+  ASSERT_TRUE(controller->splitCardRows()[0].active);
+  controller->pay(static_cast<int>(CalculatorButtonPaymentAction::cashPayment));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return terminal.requests.size() == 1; }, 2000));
+  EXPECT_DOUBLE_EQ(terminal.requests[0].amount, 9.65);
+  EXPECT_DOUBLE_EQ(terminal.requests[0].changeAmount.value_or(0), 0);
+  EXPECT_TRUE(terminal.requests[0].isFullyPaid);
+}
+
 // After one check of a split is paid the next one is shown: its figures
 // take the whole card while it has no payments of its own, and the paid
 // check's mark keeps clear of its name and amount.
@@ -513,6 +530,47 @@ TEST_F(VelmarCheckoutScreenTest, ACardForWhatACheckOwesSettlesTheCheck) {
   ASSERT_EQ(terminal.requests.size(), 2u);
   EXPECT_DOUBLE_EQ(terminal.requests[1].amount, 10);
   EXPECT_FALSE(terminal.requests[1].isFullyPaid);
+}
+
+// Cash for a check of a split is judged against the cash that check still
+// owes, not the whole order's: what covers the first of two checks of a
+// 30.00 order settles it (its receipt and the receipt question follow),
+// with the change over it handed back; less leaves the check open.
+TEST_F(VelmarCheckoutScreenTest, CashForWhatACheckOwesSettlesTheCheck) {
+  struct Case {
+    const char* name;
+    std::vector<int> typed;
+    double amount;
+    double change;
+    bool settles;
+  };
+  const std::vector<Case> cases = {
+      {"the button alone", {}, 15, 0, true},
+      {"the exact sum typed", {1, 5, 0, 0}, 15, 0, true},
+      {"more than the check owes", {2, 0, 0, 0}, 15, 5, true},
+      {"less than the check owes", {1, 0, 0, 0}, 10, 0, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = QString::number(8230 + n++);
+    terminal.requests.clear();
+    storeOrder(id, {lineOf(id + "1", id, 30)});
+    storeDetail(id + "8", id, "split_order_by_count", "{\"reason\":\"2\"}");
+    load(id);
+    auto controller = screen();
+    ASSERT_EQ(controller->splitCardRows().size(), 2u);
+    ASSERT_TRUE(controller->splitCardRows()[0].active);
+    for (int digit : c.typed) controller->key(static_cast<int>(CalculatorButtonAction::number), digit);
+    controller->pay(static_cast<int>(CalculatorButtonPaymentAction::cashPayment));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return terminal.requests.size() == 1; }, 2000));
+    const TerminalPaymentInfo& request = terminal.requests[0];
+    EXPECT_TRUE(request.isCash);
+    ASSERT_TRUE(request.splitCheck);
+    EXPECT_DOUBLE_EQ(request.amount, c.amount);
+    EXPECT_DOUBLE_EQ(request.changeAmount.value_or(0), c.change);
+    EXPECT_EQ(request.isFullyPaid, c.settles);
+  }
 }
 
 // "Other payment" draws its list over the checkout inside the shell; its
