@@ -293,6 +293,18 @@ void putDemoEdition(BackOfficeAccount& account, const QString& code) {
                   {"dtedit", BackOfficeAccount::now().toStdString()},
                   {"mark_deleted", "0"}});
   account.putRows(QStringLiteral("c_base_config"), rows);
+  // The percent preset's figure is a number in every edition, a day kept
+  // from before included.
+  account.putRows(QStringLiteral("s_discount"), Json::array({Json{{"id", "3"},
+                                                                   {"idlink", ""},
+                                                                   {"parentid", "0"},
+                                                                   {"isgroup", "0"},
+                                                                   {"name", "Happy hour"},
+                                                                   {"dtedit", BackOfficeAccount::now().toStdString()},
+                                                                   {"mark_deleted", "0"},
+                                                                   {"percentvalue", "10"},
+                                                                   {"usesumdiscount", "0"},
+                                                                   {"sumvalue", "0"}}}));
   if (!yorv) {
     account.putRows(QStringLiteral("t_discount_ap"), Json::array({Json{{"id", "3"},
                                                                         {"idlink", ""},
@@ -304,16 +316,6 @@ void putDemoEdition(BackOfficeAccount& account, const QString& code) {
                                                                         {"apid", "1"}}}));
     return;
   }
-  account.putRows(QStringLiteral("s_discount"), Json::array({Json{{"id", "3"},
-                                                                   {"idlink", ""},
-                                                                   {"parentid", "0"},
-                                                                   {"isgroup", "0"},
-                                                                   {"name", "Happy hour"},
-                                                                   {"dtedit", BackOfficeAccount::now().toStdString()},
-                                                                   {"mark_deleted", "0"},
-                                                                   {"percentvalue", "10"},
-                                                                   {"usesumdiscount", "0"},
-                                                                   {"sumvalue", "0"}}}));
   account.putRows(QStringLiteral("t_discount_ap"), Json::array({Json{{"id", "3"},
                                                                       {"idlink", ""},
                                                                       {"parentid", "0"},

@@ -37,6 +37,14 @@ std::vector<PageRouteInfo> tablesThenDelivery() {
   return routes;
 }
 
+// Where the order's road starts in the stack: its checkout, or the order
+// page right under the checkout; -1 without a checkout.
+int orderRoadStart(const QStringList& names) {
+  const int checkout = static_cast<int>(names.indexOf(QLatin1String(OrderCheckoutRoute::kName)));
+  if (checkout > 0 && names.at(checkout - 1) == QLatin1String(OrderRoute::kName)) return checkout - 1;
+  return checkout;
+}
+
 void printStack(const char* label, const AppRouter& router) {
   qDebug().noquote() << QString::fromLatin1(label) + router.stackNames().join(QStringLiteral(", "));
 }
@@ -70,10 +78,15 @@ QCoro::Task<> NavigationUtils::popToTableService(AppRouter& router) {
   const QString tables = QString::fromLatin1(TablesRoute::kName);
   const bool fromOrder = router.currentName() == QLatin1String(OrderRoute::kName);
   if (fromOrder) call(hooks().orderLastActionChanged);
-  if (router.stackNames().contains(tables)) {
+  const QStringList names = router.stackNames();
+  const int road = orderRoadStart(names);
+  if (names.contains(tables)) {
     router.popUntilRouteWithName(tables);
-  } else if (fromOrder) {
+  } else if (fromOrder || road == 0) {
     co_await router.replaceAll(only(TablesRoute()));
+  } else if (road > 0) {
+    router.popToDepth(road);
+    co_await router.push(TablesRoute());
   } else {
     router.pop();
     co_await router.push(TablesRoute());

@@ -34,7 +34,10 @@ class NavigationUtils {
   // Back to the terminal sign-in: the employee is signed out, with the
   // rights and the application-wide state of the employee's work.
   static QCoro::Task<> popToAuth(AppRouter& router);
-  // Back to the tables screen.
+  // Back to the tables screen. Without the tables in the stack, the order's
+  // road under the current page (its checkout, with the order page right
+  // under it, and every page over them) goes too: back from the tables never
+  // reaches a paid or left checkout.
   static QCoro::Task<> popToTableService(AppRouter& router);
   // To the bottom page, with a tables reload.
   static void pushToTableService(AppRouter& router);

@@ -383,6 +383,13 @@ void AppRouter::popUntilRoot() {
   emit changed();
 }
 
+void AppRouter::popToDepth(int depth) {
+  const size_t keep = static_cast<size_t>(std::max(depth, 1));
+  if (stack_.size() <= keep) return;
+  stack_.resize(keep);
+  emit changed();
+}
+
 QStringList AppRouter::stackNames() const {
   return namesOf(stack_);
 }

@@ -72,6 +72,9 @@ class AppRouter : public QObject, public ScreenRoutes {
   bool canGoBack() const;
   void popUntilRouteWithName(const QString& name);
   void popUntilRoot();
+  // Pops the root stack down to its first `depth` pages (never below one),
+  // in one change.
+  void popToDepth(int depth);
 
   const std::vector<RouteMatch>& stack() const { return stack_; }
   QStringList stackNames() const;

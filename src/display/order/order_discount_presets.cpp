@@ -10,10 +10,15 @@ QString valueText(const SDiscount& discount) {
   return takesSum(discount) ? discount.sumvalue : discount.percentvalue;
 }
 
-double valueOf(const SDiscount& discount) {
+std::optional<double> readValue(const SDiscount& discount) {
   bool ok = false;
   const double value = valueText(discount).trimmed().toDouble(&ok);
-  return ok ? value : 0;
+  if (!ok) return std::nullopt;
+  return value;
+}
+
+double valueOf(const SDiscount& discount) {
+  return readValue(discount).value_or(0);
 }
 
 DiscountType typeOf(const SDiscount& discount) {

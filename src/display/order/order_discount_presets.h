@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/models/s_types_payment.h"
 #include "domain/order/order_events.h"
 
@@ -12,6 +14,9 @@ bool takesSum(const SDiscount& discount);
 // The preset's percentage, or its amount where it takes a sum off; 0 when its
 // value is no number.
 double valueOf(const SDiscount& discount);
+// The same figure, or nothing when the field does not read as a number: such
+// a preset takes nothing off and is refused where it is chosen.
+std::optional<double> readValue(const SDiscount& discount);
 DiscountType typeOf(const SDiscount& discount);
 // The text of the preset's own figure field, as the venue typed it.
 QString valueText(const SDiscount& discount);

@@ -37,6 +37,13 @@ void money(Json& map, const char* key, double amount) {
   if (amount > 0) map[json::utf8(label(key))] = json::utf8(correctWithMark(amount));
 }
 
+// A figure that reads as given back (below 0 once rounded) as well as one
+// above 0: no entry only when there is nothing to say.
+void moneyEitherWay(Json& map, const char* key, double amount) {
+  const double rounded = DecimalExtension::correct(amount);
+  if (rounded != 0) map[json::utf8(label(key))] = json::utf8(correctWithMark(rounded));
+}
+
 void countEntry(Json& map, const char* key, int value) {
   if (value > 0) map[json::utf8(label(key))] = value;
 }
@@ -169,7 +176,8 @@ Json SalesTaxesSummaryModel::toPrinterJson() const {
   money(map, "reportsContentTotalNetSales", netSales);
   money(map, "reportsContentGrossSales", grossSales);
   money(map, "reportsContentTips", tips);
-  money(map, "reportsContentTipsRefund", tipsRefund);
+  // Tips given back are stored below 0 on the refunds' rows.
+  moneyEitherWay(map, "reportsContentTipsRefund", tipsRefund);
   money(map, "reportsContentTaxes", taxes);
   return map;
 }

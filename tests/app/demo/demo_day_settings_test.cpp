@@ -73,6 +73,44 @@ TEST(DemoDaySettingsTest, EveryEditionOneAfterAnotherKeepsOneLiveRowPerKeyAndThe
   }
 }
 
+// Every discount preset the demo offers reads as a number: its percent, or
+// its amount where it takes a sum off. A kept day that holds a preset with a
+// word for its percent gets the number back at the next start.
+TEST(DemoDaySettingsTest, EveryEditionsDiscountPresetsHoldNumbers) {
+  const auto unreadable = [](const BackOfficeAccount& account) {
+    std::vector<std::string> found;
+    for (const Json& row : account.rows(QStringLiteral("s_discount"), QStringLiteral("mark_deleted = '0'"))) {
+      const std::string figure = cell(row, cell(row, "usesumdiscount") == "1" ? "sumvalue" : "percentvalue");
+      bool ok = false;
+      QString::fromStdString(figure).trimmed().toDouble(&ok);
+      if (!ok) found.push_back(cell(row, "name") + " " + figure);
+    }
+    return found;
+  };
+  for (const std::optional<QString>& edition : std::vector<std::optional<QString>>{
+           std::nullopt, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
+    SCOPED_TRACE(edition.value_or(QStringLiteral("none")).toStdString());
+    QTemporaryDir data;
+    BackOfficeAccount account(QStringLiteral(":/support/fixtures/demo"), data.path());
+    ASSERT_TRUE(startDemoDay(account, 36513, edition));
+    EXPECT_FALSE(account.rows(QStringLiteral("s_discount"), QStringLiteral("mark_deleted = '0'")).empty());
+    EXPECT_EQ(unreadable(account), std::vector<std::string>{});
+  }
+  QTemporaryDir data;
+  {
+    BackOfficeAccount account(QStringLiteral(":/support/fixtures/demo"), data.path());
+    ASSERT_TRUE(startDemoDay(account, 36513, QStringLiteral("2")));
+    Json kept = account.rows(QStringLiteral("s_discount"), QStringLiteral("id = '3'"));
+    ASSERT_EQ(kept.size(), 1u);
+    kept[0]["percentvalue"] = "ten";
+    account.putRows(QStringLiteral("s_discount"), kept);
+    ASSERT_EQ(unreadable(account).size(), 1u);
+  }
+  BackOfficeAccount account(QStringLiteral(":/support/fixtures/demo"), data.path());
+  ASSERT_TRUE(startDemoDay(account, 36513, QStringLiteral("2")));
+  EXPECT_EQ(unreadable(account), std::vector<std::string>{});
+}
+
 TEST(DemoDaySettingsTest, AKeptDayThatAnOlderSwitchDoubledGetsOneRowPerKeyBack) {
   QTemporaryDir data;
   {

@@ -130,6 +130,40 @@ TEST_F(NavigationUtilsTest, BackToTheTables) {
   EXPECT_EQ(calls, QStringList({"tablesLoad"}));
 }
 
+// A payment from a list or another page than the tables leads to the tables
+// over what was under the order: its checkout, the order page right under
+// it and the pages over them go, so back never reaches the paid checkout.
+TEST_F(NavigationUtilsTest, BackToTheTablesLeavesNoPageOfTheOrderBehind) {
+  const PageRouteInfo list = OrderListRoute(argsWith<OrderListRouteArgs>([](auto& a) { a.isTableService = false; }));
+  const PageRouteInfo checkout = OrderCheckoutRoute(argsWith<OrderCheckoutRouteArgs>([](auto& a) {
+    a.orderId = QStringLiteral("321");
+    a.navigateTo = NavigateTo::orderList;
+  }));
+  const PageRouteInfo receipt = ReceiptOptionsRoute(ReceiptOptionsRouteArgs{});
+  struct Case {
+    const char* name;
+    std::vector<PageRouteInfo> pages;
+    QStringList after;
+  };
+  const Case cases[] = {
+      {"receipt question over the list's checkout", {AuthPinRoute(), list, checkout, receipt},
+       {"AuthPinRoute", "OrderListRoute", "TablesRoute"}},
+      {"the checkout itself", {AuthPinRoute(), list, checkout}, {"AuthPinRoute", "OrderListRoute", "TablesRoute"}},
+      {"an order page under the checkout", {list, order(DOrderType::tableService), checkout, receipt},
+       {"OrderListRoute", "TablesRoute"}},
+      {"the checkout at the bottom", {checkout, receipt}, {"TablesRoute"}},
+      {"tables under the checkout", {TablesRoute(), list, checkout, receipt}, {"TablesRoute"}},
+      {"no checkout", {AuthPinRoute(), list, SettingsRoute()}, {"AuthPinRoute", "OrderListRoute", "TablesRoute"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(c.pages);
+    run(NavigationUtils::popToTableService(*router));
+    EXPECT_EQ(router->stackNames().join(u','), c.after.join(u','));
+    EXPECT_EQ(calls.back(), QStringLiteral("tablesLoad"));
+  }
+}
+
 TEST_F(NavigationUtilsTest, BackToTheDeliveryBoard) {
   open({TablesRoute(), DeliveryRoute(), order(DOrderType::delivery)});
   run(NavigationUtils::popToDelivery(*router));

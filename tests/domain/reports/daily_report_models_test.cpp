@@ -147,6 +147,27 @@ TEST_F(DailyReportModelsTest, PrinterMapsKeepOnlyFiguresWorthPrinting) {
                          .toPrinterJson();
   EXPECT_EQ(sales.size(), 2u);
   EXPECT_EQ(sales[key("reportsContentGrossSales")], "$ 10.00");
+
+  // A tip given back is stored as a negative tip on the refund's row: the
+  // overview shows it beside the tips taken, so the two add up to the tips
+  // kept; none given back, no line.
+  struct TipsCase {
+    const char* given;
+    const char* refundLine;
+  };
+  for (const TipsCase& c : {TipsCase{"-4", "$ -4.00"}, TipsCase{"-0.004", nullptr}, TipsCase{"0", nullptr},
+                            TipsCase{"1.5", "$ 1.50"}}) {
+    SCOPED_TRACE(c.given);
+    const Json tips = SalesTaxesSummaryModel::fromJson(Json{{"total_net", "20"}, {"gross_sum", "20"},
+                                                            {"tips_sum", "4"}, {"tips_refund_sum", c.given},
+                                                            {"tax_sum", "0"}})
+                          .toPrinterJson();
+    EXPECT_EQ(tips[key("reportsContentTips")], "$ 4.00");
+    if (c.refundLine)
+      EXPECT_EQ(tips.value(key("reportsContentTipsRefund"), std::string("(none)")), c.refundLine);
+    else
+      EXPECT_FALSE(tips.contains(key("reportsContentTipsRefund")));
+  }
 }
 
 }  // namespace

@@ -764,7 +764,7 @@ QCoro::Task<> QuendaCheckoutController::runConfirm() {
     case ConfirmStep::choosePreset: {
       QList<QString> labels;
       std::vector<std::function<void()>> actions;
-      for (const SDiscount& preset : state.discounts) {
+      for (const SDiscount& preset : offeredPresets(state.discounts)) {
         labels << presetLabel(preset);
         actions.push_back([self, preset] {
           if (self) self->send(presetEvent(preset));

@@ -6,6 +6,7 @@
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "display/checkout/checkout_logging.h"
 #include "domain/payment/payment_requests.h"
 #include "domain/rights/application_rights.h"
 
@@ -314,6 +315,23 @@ UpdateDiscountForTOrdersEvent presetEvent(const SDiscount& discount) {
   event.reason = discount.name;
   event.discountId = discount.id;
   return event;
+}
+
+std::vector<SDiscount> offeredPresets(const std::vector<SDiscount>& discounts) {
+  std::vector<SDiscount> offered;
+  for (const SDiscount& discount : discounts) {
+    const QString& figure =
+        discount.usesumdiscount == QLatin1String("1") ? discount.sumvalue : discount.percentvalue;
+    bool ok = false;
+    figure.trimmed().toDouble(&ok);
+    if (!ok) {
+      qCWarning(lcDisplayCheckout()).noquote() << "discount preset" << discount.id << discount.name
+                                               << "left out: its value" << figure << "is no number";
+      continue;
+    }
+    offered.push_back(discount);
+  }
+  return offered;
 }
 
 std::vector<TOrder> countableLines(const NewOrderCheckoutState& state) {

@@ -165,6 +165,10 @@ ReasonStep reasonStep(std::optional<NewOrderCheckoutBuilder> builder, bool disco
 // of percent and amount, neither for an unknown kind).
 QString presetLabel(const SDiscount& discount);
 UpdateDiscountForTOrdersEvent presetEvent(const SDiscount& discount);
+// The presets the discount card offers, in their order: a preset whose
+// figure does not read as a number would take 0 off as if it worked, so it
+// is left out, with the reason logged.
+std::vector<SDiscount> offeredPresets(const std::vector<SDiscount>& discounts);
 
 // The lines whose stop-list rows decide the countable-item question: the
 // single entry of the order, or the selected lines; and their items.

@@ -342,6 +342,18 @@ TEST_F(QuendaCheckoutRulesTest, APresetSendsExactlyOneOfPercentAndAmount) {
   EXPECT_EQ(presetLabel({"d2", "Voucher", "0", "1", "x"}), "Voucher (" + DecimalExtension::correctWithMark(0) + ")");
 }
 
+// A preset whose own figure is no number is not offered: it would take 0 off
+// the lines as if it had worked. The other field's text does not matter.
+TEST_F(QuendaCheckoutRulesTest, APresetWhoseFigureIsNoNumberIsNotOffered) {
+  const std::vector<SDiscount> presets{{"d1", "Staff", "10", "0", "0"},  {"d2", "Happy hour", "ten", "0", "0"},
+                                       {"d3", "Voucher", "x", "1", "5"}, {"d4", "Bad voucher", "10", "1", "five"},
+                                       {"d5", "Blank", " ", "0", "0"},   {"d6", "Spaced", " 12.5 ", "0", "0"}};
+  QStringList offered;
+  for (const SDiscount& preset : offeredPresets(presets)) offered << preset.id;
+  EXPECT_EQ(offered, (QStringList{"d1", "d3", "d6"}));
+  EXPECT_TRUE(offeredPresets({}).empty());
+}
+
 TEST_F(QuendaCheckoutRulesTest, TheReasonStepFollowsTheModeAndTheCallersFlags) {
   using B = NewOrderCheckoutBuilder;
   EXPECT_EQ(reasonStep(B::showSelectingTOrdersForComp, false, false), ReasonStep::compliment);

@@ -123,10 +123,14 @@ TEST(VantorDiscountRulesTest, DoneSendsTheCheckOrTheLinesDiscountInItsOrder) {
        std::nullopt},
       {"an amount preset on a line", {true, {vdcLine("a")}, voucher, "", false}, {"select a", "lines -1 sum v5"},
        std::nullopt},
-      {"a preset that is no number gives 0",
-       {false, {}, vdcPreset("x", "Odd", "ten"), "", false},
-       {"check 0 % Odd"},
-       std::nullopt},
+      {"a preset that is no number is refused, not sent as 0",
+       {false, {}, vdcPreset("x", "Odd", "ten"), "12", false},
+       {},
+       QStringLiteral("vantorDiscountNotANumber")},
+      {"a preset that is no number on lines is refused too",
+       {true, {vdcLine("a")}, vdcPreset("x", "Odd", "ten"), "", false},
+       {},
+       QStringLiteral("vantorDiscountNotANumber")},
   };
   for (const Case& c : cases) {
     const VantorDiscountRules::Plan plan = VantorDiscountRules::done(c.input);

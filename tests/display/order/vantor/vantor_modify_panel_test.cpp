@@ -643,21 +643,31 @@ TEST_F(VantorModifyPanelTest, DiscountViewAsksItsRightAndGivesThePercentAtDone) 
   pin->grant = true;
   struct Case {
     int tile;
-    QString sent;
+    QStringList sent;
     double quantity;
+    QStringList snacks;
   };
-  // A weighed line's discount leaves its weight alone.
-  for (const Case& c : std::vector<Case>{{0, "discount a 10", 1}, {1, "discount a 0", 1}, {0, "discount a 10", 0.25}}) {
+  // A weighed line's discount leaves its weight alone. A preset whose
+  // percent is no word of a number is refused where it is tapped: no tile
+  // lights and Done gives the line no 0 % discount as if it had worked.
+  const QString refused = AppLocalizations::instance().text(u"vantorDiscountNotANumber");
+  for (const Case& c : std::vector<Case>{{0, {"discount a 10"}, 1, {}},
+                                         {1, {}, 1, {refused}},
+                                         {0, {"discount a 10"}, 0.25, {}}}) {
     sent.clear();
+    snacks.clear();
     openLine(vmpLine("a", c.quantity));
     panel->tapFixed(fixedIndex("vantorLinesDiscountItem"));
     QStringList tiles;
     for (const auto& row : panel->discountRows()) tiles << row.label;
     EXPECT_EQ(tiles, (QStringList{"Staff 10%", "Odd ten%"}));
     panel->tapDiscount(c.tile);
+    for (const auto& row : panel->discountRows()) EXPECT_EQ(row.selected, !c.sent.isEmpty() && row.label == "Staff 10%");
     panel->done();
-    EXPECT_EQ(sent, QStringList{c.sent});
+    EXPECT_EQ(sent, c.sent);
+    EXPECT_EQ(snacks, c.snacks);
   }
+  EXPECT_NE(refused, QStringLiteral("vantorDiscountNotANumber"));
 
   // The next line's view lights no tile: Done without a tap gives it no discount.
   sent.clear();

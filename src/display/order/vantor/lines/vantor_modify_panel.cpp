@@ -401,6 +401,16 @@ void VantorModifyPanel::tapDiscount(int index) {
   const OrderLoaded* state = loaded();
   if (!state || !line_ || action_ != Action::Discount) return;
   if (index < 0 || index >= static_cast<int>(state->discounts.size())) return;
+  // A preset whose figure is no number would give the line 0 % at Done, as
+  // if it worked: it is refused and nothing is chosen.
+  const SDiscount& tapped = state->discounts[static_cast<std::size_t>(index)];
+  if (!OrderDiscountPresets::readValue(tapped)) {
+    qCWarning(lcDisplayOrder()).noquote() << "discount preset" << tapped.id << tapped.name
+                                          << "refused: its value" << OrderDiscountPresets::valueText(tapped)
+                                          << "is no number";
+    if (p_.snack) p_.snack(vantorPanelText(u"vantorDiscountNotANumber"));
+    return;
+  }
   p_.view->updateSelectedDiscount(index);
   std::weak_ptr<VantorOrderCubit> view = p_.view;
   p_.view->setPendingAction(VantorOrderCubit::PendingKind::discount, [view, ports = p_, lineId = line_->id] {

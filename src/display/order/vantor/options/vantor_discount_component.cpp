@@ -14,6 +14,14 @@ namespace VantorDiscountRules {
 
 Plan done(const Input& input) {
   Plan plan;
+  // A preset whose figure is no number would take 0 off as if it worked.
+  if (input.preset && !OrderDiscountPresets::readValue(*input.preset)) {
+    qCWarning(lcDisplayOrder()).noquote() << "discount preset" << input.preset->id << input.preset->name
+                                          << "refused: its value" << OrderDiscountPresets::valueText(*input.preset)
+                                          << "is no number";
+    plan.refusal = QStringLiteral("vantorDiscountNotANumber");
+    return plan;
+  }
   if (input.toItems && !input.selected.empty()) {
     if (!input.preset) {
       plan.refusal = QStringLiteral("vantorDiscountChoosePreset");
