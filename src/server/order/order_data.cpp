@@ -326,9 +326,7 @@ class OrderTextRun {
   }
   void endAt(const char* end) { size_ = static_cast<size_t>(end - data_.get()); }
   // Room for `bytes` in all, made before the first row.
-  void reserve(size_t bytes) {
-    if (bytes > capacity_) grow(bytes - size_);
-  }
+  void reserve(size_t bytes) { if (bytes > capacity_) grow(bytes - size_); }
   size_t size() const { return size_; }
   const char* data() const { return data_.get(); }
 
@@ -678,17 +676,14 @@ void orderTextsRun(const LocalDB::RowStepper& step, const QStringList& ids, cons
                    std::vector<qsizetype>& ends) {
   OrderTextRows rows;
   rows.budget = &budget;
-  // The searches of a venue are much alike: room for as many bytes as the
-  // last one wrote is made at once, not by doubling from a small start.
-  static std::atomic<size_t> lastBytes{0};
-  static std::atomic<size_t> lastPieces{0};
-  constexpr size_t kMostRoomAtOnce = 16 * 1024 * 1024;
-  rows.text.reserve(std::min({lastBytes.load(std::memory_order_relaxed), kMostRoomAtOnce,
-                              static_cast<size_t>(std::max<qint64>(budget.left, 0))}));
-  rows.pieces.reserve(lastPieces.load(std::memory_order_relaxed));
+  // The searches of a venue are much alike: room for what the last one
+  // wrote is made at once, not by doubling from a small start.
+  static std::atomic<size_t> lastBytes{0}, lastPieces{0};
+  rows.text.reserve(std::min({lastBytes.load(), size_t{16} << 20, size_t(std::max<qint64>(budget.left, 0))}));
+  rows.pieces.reserve(std::min(lastPieces.load(), size_t{1} << 20));
   const auto remember = qScopeGuard([&] {
-    lastBytes.store(rows.text.size() + rows.text.size() / 8, std::memory_order_relaxed);
-    lastPieces.store(rows.pieces.size() + rows.pieces.size() / 8, std::memory_order_relaxed);
+    lastBytes = rows.text.size() + rows.text.size() / 8;
+    lastPieces = rows.pieces.size() + rows.pieces.size() / 8;
   });
   std::vector<OrderTextParts> parts(static_cast<size_t>(ids.size()));
   OrderTextMap<int> byOrder;
