@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -198,6 +200,64 @@ TEST_F(OrderSearchIndexTest, EveryReadOfTheFoundOrdersRowsUsesAnIndex) {
               "d_order(id) d_order_delivery(d_order_id) r_table_details(table_row_id) s_stop_list(menu_item_id) "
               "t_order(orderid) t_order_cookingtime(t_order_id) t_order_discount(d_order_id) "
               "t_order_price_type(orderid) t_order_tax(d_order_id) t_order_tax(t_order_id)");
+  }
+}
+
+// The order lists choose the orders by when they were made or closed: on a
+// database of many days, the statement that chooses them finds the headers of
+// that time by an index (and keeps its order for a sort by it) rather than
+// reading every header, and still answers the orders it chose.
+TEST_F(OrderSearchIndexTest, AChoiceByTimeFindsTheHeadersByAnIndex) {
+  SyncLocalSource schema(LocalDB::instance());
+  run(schema.ensureLocalAdditions());
+  const AOrder paid = sell(QStringLiteral("9301"), {line("93011", "9301", 4.25, 2)});
+  payCash(paid, paid.dOrder.totalsum);
+  sell(QStringLiteral("9302"), {line("93021", "9302", 3.00, 1)});
+  ASSERT_FALSE(json::text(row("d_order", "9301"), "dtclose").isEmpty());
+
+  struct Case {
+    const char* name;
+    const char* body;
+    const char* found;  // an order the answer holds
+  };
+  const Case cases[] = {
+      {"made since a time", R"js({"condition":{"d_order":"`creationdt` >= '2000-01-01 00:00:00'"}})js", "9302"},
+      {"made within a day's hours, newest first",
+       R"js({"condition":{"d_order":"`creationdt` >= '2000-01-01 00:00:00' AND `creationdt` <= '2999-12-31 23:59:59'",
+         "t_order_price_type":"","t_order":""},"sort":["creationdt DESC"],"page":0})js",
+       "9302"},
+      {"closed within a time, closed ones only",
+       R"js({"condition":{"d_order":"`dtclose` >= '2000-01-01 00:00:00' AND `dtclose` <= '2999-12-31 23:59:59')js"
+       R"js( AND `closed` = '1'"}})js",
+       "9301"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    statements.start();
+    const std::string answer = searched(Json::parse(c.body));
+    const std::vector<std::string> stepped = statements.stop();
+    EXPECT_NE(answer.find(std::string("\"d_order\":{\"id\":\"") + c.found + "\""), std::string::npos) << answer;
+    // The first statement that reads the headers is the choice.
+    QString choice;
+    QString plan;
+    for (const std::string& sql : stepped) {
+      if (sql.rfind("SELECT", 0) != 0) continue;
+      QStringList steps;
+      for (const Row& step : query(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromStdString(sql)))
+        steps << json::text(step, "detail");
+      if (!steps.join(QLatin1Char('\n')).contains(QLatin1String(" d_order"))) continue;
+      choice = QString::fromStdString(sql);
+      plan = steps.join(QLatin1Char('\n'));
+      break;
+    }
+    ASSERT_FALSE(choice.isEmpty());
+    const QRegularExpression byTime(
+        QStringLiteral("^SEARCH d_order USING INDEX velmar_idx_d_order_(creationdt|dtclose) "),
+        QRegularExpression::MultilineOption);
+    EXPECT_TRUE(plan.contains(byTime))
+        << choice.toStdString() << "\n" << plan.toStdString();
+    EXPECT_FALSE(plan.contains(QLatin1String("SCAN d_order"))) << plan.toStdString();
+    EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << plan.toStdString();
   }
 }
 

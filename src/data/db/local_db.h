@@ -58,6 +58,8 @@ class LocalRowView : public ColumnRow {
   // A text or blob column as its bytes; an integer or a real as its text
   // form (json::textForm), written into `scratch`.
   std::string_view text(int column, std::string& scratch) const;
+  // The statement stepped, for a reader that takes its values itself.
+  sqlite3_stmt* statement() const { return stmt_; }
 
  private:
   sqlite3_stmt* stmt_;

@@ -1,9 +1,13 @@
 #include "server/order/order_data.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstring>
 #include <functional>
@@ -255,7 +259,7 @@ QCoro::Task<std::vector<Json>> ordersDataRun(const LocalServerServices& services
 // stepped on the local database or from a row the client reader gave.
 class OrderTextCells {
  public:
-  explicit OrderTextCells(const LocalRowView& view) : view_(&view) {}
+  explicit OrderTextCells(const LocalRowView& view) : view_(&view), stmt_(view.statement()) {}
   explicit OrderTextCells(const Row& row) : row_(&row.get_ref<const Json::object_t&>()) {}
 
   int columns() const { return view_ ? view_->columns() : static_cast<int>(row_->size()); }
@@ -265,17 +269,22 @@ class OrderTextCells {
   // The column's text, false for a null. Valid until the next call.
   bool text(int column, std::string_view& text) {
     if (view_) {
-      const ColumnRow::Cell value = view_->cell(column);
-      switch (value.kind) {
-        case ColumnRow::Kind::null:
+      // The stored values are nearly all texts: theirs are read straight
+      // from the statement's value, as LocalRowView reads them.
+      sqlite3_value* value = sqlite3_column_value(stmt_, column);
+      switch (sqlite3_value_type(value)) {
+        case SQLITE_NULL:
           return false;
-        case ColumnRow::Kind::text:
-          text = value.bytes;
-          return true;
-        default:
-          scratch_ = json::utf8(ColumnRow::textOf(value));
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+          scratch_ = json::utf8(ColumnRow::textOf(view_->cell(column)));
           text = scratch_;
           return true;
+        default: {
+          const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+          text = {data ? data : "", static_cast<size_t>(sqlite3_value_bytes(value))};
+          return true;
+        }
       }
     }
     const Json& value = cell(column).second;
@@ -301,6 +310,7 @@ class OrderTextCells {
   const Json::object_t::value_type& cell(int column) const { return *(row_->begin() + column); }
 
   const LocalRowView* view_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
   const Json::object_t* row_ = nullptr;
   std::string scratch_;
 };
@@ -315,6 +325,8 @@ class OrderTextRun {
     return data_.get() + size_;
   }
   void endAt(const char* end) { size_ = static_cast<size_t>(end - data_.get()); }
+  // Room for `bytes` in all, made before the first row.
+  void reserve(size_t bytes) { if (bytes > capacity_) grow(bytes - size_); }
   size_t size() const { return size_; }
   const char* data() const { return data_.get(); }
 
@@ -664,6 +676,15 @@ void orderTextsRun(const LocalDB::RowStepper& step, const QStringList& ids, cons
                    std::vector<qsizetype>& ends) {
   OrderTextRows rows;
   rows.budget = &budget;
+  // The searches of a venue are much alike: room for what the last one
+  // wrote is made at once, not by doubling from a small start.
+  static std::atomic<size_t> lastBytes{0}, lastPieces{0};
+  rows.text.reserve(std::min({lastBytes.load(), size_t{16} << 20, size_t(std::max<qint64>(budget.left, 0))}));
+  rows.pieces.reserve(std::min(lastPieces.load(), size_t{1} << 20));
+  const auto remember = qScopeGuard([&] {
+    lastBytes = rows.text.size() + rows.text.size() / 8;
+    lastPieces = rows.pieces.size() + rows.pieces.size() / 8;
+  });
   std::vector<OrderTextParts> parts(static_cast<size_t>(ids.size()));
   OrderTextMap<int> byOrder;
   byOrder.reserve(static_cast<size_t>(ids.size()));

@@ -38,6 +38,11 @@ const Index kIndexes[] = {
     {"velmar_idx_t_order_discount_d_order_id", "t_order_discount", "d_order_id"},
     {"velmar_idx_d_order_delivery_d_order_id", "d_order_delivery", "d_order_id"},
     {"velmar_idx_r_table_details_table_row_id", "r_table_details", "table_row_id"},
+    // The order lists' searches choose the orders by when they were made or
+    // closed: among many days of headers, those of the asked time are found
+    // (and sorted) by the index, not by reading every header.
+    {"velmar_idx_d_order_creationdt", "d_order", "creationdt"},
+    {"velmar_idx_d_order_dtclose", "d_order", "dtclose"},
 };
 
 QString createStatement(const Index& index) {
