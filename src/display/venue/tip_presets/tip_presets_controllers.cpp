@@ -173,6 +173,7 @@ TipEditorController::TipEditorController(TipPresetsServices services, std::optio
     }
   };
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  linkFormWaits(machine_, *editor_);
   connect(editor_->form(), &FormModel::changed, this, &TipEditorController::busyChanged);
   following_ = s_.edit->onState([this](const AddEditTipState& state) { follow(state); });
 }

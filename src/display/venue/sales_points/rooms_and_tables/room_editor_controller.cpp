@@ -70,6 +70,7 @@ RoomEditorController::RoomEditorController(RoomEditorServices services, std::opt
     if (s_.navigator) s_.navigator->pop();
   };
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  linkFormWaits(machine_, *editor_);
   listening_ = s_.bloc->onState([this](const AddEditRoomState& state) { show(state); });
   if (s_.tables) {
     tableWrites_ = s_.tables->onState([this](const AddEditTableState& state) {
