@@ -18,6 +18,8 @@ FocusScope {
     // Buttons of the page's own in the bar, before Save.
     property alias barActions: barActionsRow.data
     readonly property real sectionWidth: fieldsBox.width
+    // The bar with Cancel and Save: a page's own veil leaves it free.
+    readonly property real barHeight: bar.height
 
     readonly property FormModel form: page.editor.form
     readonly property bool wide: page.width >= 900

@@ -69,6 +69,8 @@ class FormMachine {
   // Ends the wait of the write in flight now, as its time-out would, with
   // the message that it still waits for its answer; nothing when none waits.
   void stopWaiting() const { *shared_->stop = true; }
+  // A write of this page stopped waiting and its answer has not come yet.
+  bool answerOwed() const { return shared_->unanswered; }
   // `told` hears what a late answer to a write that stopped waiting says
   // (that it was stored after all, or the machine's refusal) and whether it
   // was stored. Heard as long as this piece lives.
@@ -106,6 +108,8 @@ class FormMachine {
       // write, whatever the machine goes on to show after it.
       counting = QObject::connect(static_cast<BlocBase*>(machine.get()), &BlocBase::stateChanged, [this] {
         ++*emitted;
+        // A machine may pass the stored end on its way (a pull after it).
+        if (unanswered && lateStored && lateStored(this->machine->state())) sawStored = true;
         if (unanswered && ends.pending && !ends.pending(this->machine->state())) settleLate(true);
       });
     }
@@ -113,7 +117,8 @@ class FormMachine {
     // The late answer has come: a stored one keeps the writes refused.
     void settleLate(bool tell) {
       unanswered = false;
-      if (lateStored && lateStored(machine->state())) answeredLate = true;
+      if (sawStored || (lateStored && lateStored(machine->state()))) answeredLate = true;
+      sawStored = false;
       if (!tell || !lateTold) return;
       const QString said = answeredLate  ? rowWriteAnsweredLateText()
                            : ends.refusal ? ends.refusal(machine->state()).refusal.trimmed()
@@ -136,6 +141,7 @@ class FormMachine {
     std::function<bool(const State&)> lateStored;
     // A late answer stored the write that stopped waiting.
     bool answeredLate = false;
+    bool sawStored = false;
     // The operator stopped waiting for the write in flight.
     std::shared_ptr<bool> stop = std::make_shared<bool>(false);
     LateAnswer lateTold;
@@ -211,12 +217,16 @@ class FormMachine {
   std::shared_ptr<Shared> shared_;
 };
 
-// A late answer to a save of `form` that stopped waiting is told on it.
+// A late answer to a save of `form` that stopped waiting is told on it; a
+// stored one leaves the form holding what it stored, so leaving it asks
+// nothing.
 template <typename Machine>
 void tellLateAnswers(FormMachine<Machine>& machine, FormModel* form) {
   QPointer<FormModel> told(form);
-  machine.onLateAnswer([told](const QString& said, bool) {
-    if (told) told->tell(said);
+  machine.onLateAnswer([told](const QString& said, bool stored) {
+    if (!told || told->saving()) return;
+    if (stored) told->load(told->row());
+    told->tell(said);
   });
 }
 

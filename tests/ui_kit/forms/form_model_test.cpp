@@ -447,6 +447,7 @@ TEST(FormEditorWaitTest, ALateAnswerIsToldOnTheFormAsItComes) {
     page.answerLate();
     EXPECT_EQ(page.form().error(), c.told);
     EXPECT_EQ(page.form().field("name")->text(), "Dinner") << "what was typed stays";
+    EXPECT_EQ(page.form().dirty(), c.refuse) << "a stored save leaves nothing to lose";
     EXPECT_EQ(page.closes, 0);
   }
 }

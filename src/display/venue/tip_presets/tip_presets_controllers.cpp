@@ -189,7 +189,9 @@ QString TipEditorController::title() const {
 }
 
 bool TipEditorController::busy() const {
-  return s_.edit->state().status == AddEditTipStatus::loading || form()->saving();
+  // A save that stopped waiting leaves the form to the operator while the
+  // machine still works on it.
+  return (s_.edit->state().status == AddEditTipStatus::loading && !machine_.answerOwed()) || form()->saving();
 }
 
 QString TipEditorController::name() const { return form()->field(QStringLiteral("name"))->text(); }

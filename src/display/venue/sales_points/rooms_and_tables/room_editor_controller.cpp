@@ -27,6 +27,10 @@ FormMachine<AddEditRoomBloc>::Ends roomEnds() {
                    state.status == AddEditRoomStatus::updated;
           },
       .refusal = [](const AddEditRoomState& state) { return RowWriteOutcome::refused(state.message); },
+      // A create or rename that answers late ends on the room read again.
+      .stored = [](const AddEditRoomState& state) {
+        return state.status == AddEditRoomStatus::added || state.status == AddEditRoomStatus::updated;
+      },
   };
 }
 
