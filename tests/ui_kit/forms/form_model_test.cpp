@@ -15,6 +15,7 @@
 #include "core/bloc/bloc.h"
 #include "core/l10n/app_localizations.h"
 #include "core/validators/field_input_validator.h"
+#include "support/held_back_office.h"
 #include "support/temp_profile.h"
 #include "ui_kit/forms/form_editor.h"
 #include "ui_kit/forms/form_machine.h"
@@ -422,11 +423,7 @@ const QString kStillWaiting = QStringLiteral("The last save has had no answer ye
 // comes the form says what became of the save, without waiting for the
 // next one: stored after all, or the machine's refusal.
 TEST(FormEditorWaitTest, ALateAnswerIsToldOnTheFormAsItComes) {
-  struct Wait {
-    std::chrono::milliseconds was = FormWrites::answerWait;
-    Wait() { FormWrites::answerWait = std::chrono::milliseconds(30); }
-    ~Wait() { FormWrites::answerWait = was; }
-  } shortWait;
+  ShortFormWait shortWait(std::chrono::milliseconds(30));
   AppLocalizations::instance().load(QStringLiteral("en"));
   struct Case {
     const char* what;

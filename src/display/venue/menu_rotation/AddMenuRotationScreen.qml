@@ -344,9 +344,33 @@ Rectangle {
         visible: screen.controller.status === MenuEditorController.Processing
         color: KitTheme.screenColors.scrimLight
         MouseArea { anchors.fill: parent }
-        CustomLoadingIndicator {
+        // While the back office is waited for, the page says so and Cancel
+        // stops waiting; the menu stays as it was edited.
+        Column {
             anchors.centerIn: parent
-            color: KitTheme.colors.primary
+            width: Math.min(parent.width - 2 * screen.margin, 480)
+            spacing: 16
+            CustomLoadingIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: KitTheme.colors.primary
+            }
+            VelmarText {
+                objectName: "menuWaitingText"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: L10n.tr.format("formsWaitingCancel")
+                textStyle: KitTheme.text.bodyLarge
+                color: KitTheme.colors.onSurface
+            }
+            VelmarOutlinedButton {
+                objectName: "menuStopWaiting"
+                anchors.horizontalCenter: parent.horizontalCenter
+                buttonHeight: 48
+                width: 200
+                text: L10n.tr.format("formsCancel")
+                tapAction: () => screen.controller.stopWaiting()
+            }
         }
     }
 }

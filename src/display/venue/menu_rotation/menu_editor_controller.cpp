@@ -309,6 +309,10 @@ QCoro::Task<> MenuEditorController::editScheduleThenReload(STimePrice schedule) 
   machine->add(ScheduleEditedEvent{schedule.id});
 }
 
+void MenuEditorController::stopWaiting() {
+  if (writes_ && status_ == Status::Processing) writes_->stopWaiting();
+}
+
 void MenuEditorController::setStatus(Status status, QString failure) {
   status_ = status;
   failure_ = std::move(failure);

@@ -176,11 +176,7 @@ TEST_F(RoomScreensTest, ASaveTheBackOfficeHoldsEndsWithTheTimeOutsMessageAndKeep
 // was stored after all, with nothing left to lose on the way back. Cancel
 // during the wait ends it at once and keeps the page.
 TEST_F(RoomScreensTest, ARenameStoredLateIsToldOnTheFormOnceItsAnswerComes) {
-  struct Wait {
-    std::chrono::milliseconds was = FormWrites::answerWait;
-    Wait() { FormWrites::answerWait = std::chrono::milliseconds(200); }
-    ~Wait() { FormWrites::answerWait = was; }
-  } shortWait;
+  ShortFormWait shortWait(std::chrono::milliseconds(200));
   const QString storedLate =
       QStringLiteral("The back office has now stored the last save. Open the record again from the list to change it.");
   for (const bool cancelled : {false, true}) {
