@@ -346,9 +346,17 @@ Rectangle {
         MouseArea { anchors.fill: parent }
         // While the back office is waited for, the page says so and Cancel
         // stops waiting; the menu stays as it was edited.
-        Column {
+        Rectangle {
             anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * screen.margin, 480)
+            width: waiting.width + 48
+            height: waiting.height + 48
+            radius: 12
+            color: KitTheme.colors.surface
+        }
+        Column {
+            id: waiting
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * screen.margin - 48, 480)
             spacing: 16
             CustomLoadingIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -211,6 +211,8 @@ Rectangle {
                     objectName: "taxesAndFeesName"
                     width: form.width - 32
                     label: L10n.tr.format("taxesAndFeesTitle")
+                    // The edition's own label ink may be meant for a dark page.
+                    labelColor: KitTheme.colors.onSurface
                     text: screen.controller.name
                     errorText: screen.controller.nameError
                     changeAction: text => screen.controller.setName(text)
@@ -219,6 +221,7 @@ Rectangle {
                     objectName: "taxesAndFeesPercent"
                     width: form.width - 32
                     label: L10n.tr.format("taxesAndFeesPercent")
+                    labelColor: KitTheme.colors.onSurface
                     text: screen.controller.percent
                     errorText: screen.controller.percentError
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
