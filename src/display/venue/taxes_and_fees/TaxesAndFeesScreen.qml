@@ -168,10 +168,25 @@ Rectangle {
             id: editorLine
             anchors { left: parent.left; right: parent.right; top: editorBar.bottom }
         }
-        CustomLoadingIndicator {
+        // While a write waits for the back office the pane says so.
+        Column {
             anchors.centerIn: parent
+            width: Math.min(parent.width - 32, 480)
             visible: screen.controller.busy
-            color: KitTheme.colors.primary
+            spacing: 16
+            CustomLoadingIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: KitTheme.colors.primary
+            }
+            VelmarText {
+                objectName: "taxesAndFeesWaiting"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: L10n.tr.format("formsWaiting")
+                textStyle: KitTheme.text.bodyMedium
+                color: KitTheme.colors.onSurface
+            }
         }
         // A refused or unanswered write is told over the foot of the fields,
         // which keep their places under the finger when it comes and goes;
