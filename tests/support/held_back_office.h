@@ -53,6 +53,16 @@ class HeldBackOffice {
   std::chrono::milliseconds was_ = FormWrites::answerWait;
 };
 
+// The forms' wait shortened for as long as it lives, so that a test need
+// not wait half a minute for a time-out.
+struct ShortFormWait {
+  explicit ShortFormWait(std::chrono::milliseconds wait) { FormWrites::answerWait = wait; }
+  ~ShortFormWait() { FormWrites::answerWait = was; }
+  ShortFormWait(const ShortFormWait&) = delete;
+  ShortFormWait& operator=(const ShortFormWait&) = delete;
+  std::chrono::milliseconds was = FormWrites::answerWait;
+};
+
 // What a form says when the back office held its write past the wait.
 inline QString heldBackOfficeText() {
   return QStringLiteral("Cannot reach the back office: the server did not answer in time.");

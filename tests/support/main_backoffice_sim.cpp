@@ -22,6 +22,10 @@
 // would have stored them.
 // A business that signs up ("Sign up" on the sign-in) is an account of its
 // own, kept in <folder>/signups; --reset forgets it.
+// GET /demo/hold-writes?seconds=N (a developer's tool) makes the back office
+// hang on every write from then on: each is stored as it comes and answered N
+// seconds later; seconds=0 answers at once again. E.g.
+//   curl '127.0.0.1:36510/demo/hold-writes?seconds=60'
 // VELMAR_DEMO_SEED_HOUR=HH:MM (a developer's tool) lays a fresh day out as if
 // it began at that hour of today, so that the terminal can be looked at
 // before the day's clock events and payments, as a terminal whose clock lags
@@ -112,6 +116,22 @@ void serveDemoKioskPicture(SimulatedBackOffice& server) {
     changed.push_back(row);
   }
   if (!changed.empty()) account->putRows(QStringLiteral("c_base_config"), changed);
+}
+
+// The developer's switch that makes the back office hang on writes.
+void serveWriteHold(SimulatedBackOffice& server) {
+  server.on(QStringLiteral("/demo/hold-writes"), [&server](const RecordedRequest& request) {
+    bool number = false;
+    const int seconds = request.query.queryItemValue(QStringLiteral("seconds")).toInt(&number);
+    if (!number || seconds < 0 || seconds > 3600) {
+      return ScriptedReply::ofJson(Json{{"error", "seconds takes 0 to 3600"}}, 400);
+    }
+    server.holdWrites(seconds * 1000);
+    QTextStream(stdout) << (seconds ? QStringLiteral("Writes are answered %1 s late").arg(seconds)
+                                    : QStringLiteral("Writes are answered at once"))
+                        << Qt::endl;
+    return ScriptedReply::ofJson(Json{{"held_seconds", seconds}});
+  });
 }
 
 }  // namespace
@@ -211,6 +231,7 @@ int main(int argc, char** argv) {
   }
   server.serveStoreApps();
   serveDemoKioskPicture(server);
+  serveWriteHold(server);
   QTextStream(stdout) << "Simulated back office at " << server.apiBase() << ", its WebSocket channel at "
                       << server.socketEndpoint().url() << ", its card terminal at 127.0.0.1:" << pinPadPort
                       << " (demo login: demo.bistro / demo)" << Qt::endl;

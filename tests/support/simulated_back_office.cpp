@@ -227,6 +227,22 @@ void SimulatedBackOffice::storeReplies(bool on) {
   if (!on) stored_.clear();
 }
 
+bool SimulatedBackOffice::isWrite(const QString& path) {
+  static const QString api = QStringLiteral("/api/v1.9/");
+  if (!path.startsWith(api)) return false;
+  const QString endpoint = path.mid(api.size());
+  static const QStringList rowWrites = {QStringLiteral("create"), QStringLiteral("update"),
+                                        QStringLiteral("delete")};
+  if (rowWrites.contains(endpoint)) return true;
+  if (!endpoint.startsWith(QLatin1String("partner/"))) return false;
+  // The portal's reads are lists and infos; every other call changes something.
+  static const QStringList portalReads = {
+      QStringLiteral("info"),     QStringLiteral("subpartners"), QStringLiteral("accounts"),
+      QStringLiteral("all-subs"), QStringLiteral("list"),        QStringLiteral("roles"),
+      QStringLiteral("permissions")};
+  return !portalReads.contains(endpoint.section(QLatin1Char('/'), -1));
+}
+
 void SimulatedBackOffice::on(const QString& path, Handler handler) {
   handlers_[path] = std::move(handler);
 }
@@ -318,6 +334,7 @@ bool SimulatedBackOffice::handleRequest(const QHttpServerRequest& request, QTcpS
       if (storeReplies_ && reply.delayMs == 0) stored_.emplace(key, reply);
     }
   }
+  if (holdWritesMs_ > 0 && isWrite(recorded.path)) reply.delayMs = std::max(reply.delayMs, holdWritesMs_);
   auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
   QPointer<QTcpSocket> alive(socket);
   // A client that gave up has closed its socket: a late reply goes nowhere.

@@ -109,6 +109,15 @@ class SimulatedBackOffice : public QAbstractHttpServer {
   // The stored body of the reply to `request`, if one is stored.
   std::optional<QByteArray> storedBody(const RecordedRequest& request) const;
 
+  // From now on every write (a row's create, update or delete, a partner
+  // portal's change) is stored as it comes but answered only `ms` later, as
+  // a back office that hangs; 0 answers at once again. A developer's tool
+  // for looking at the editors while their saves wait.
+  void holdWrites(int ms) { holdWritesMs_ = ms; }
+  int writesHeldMs() const { return holdWritesMs_; }
+  // Whether `path` is one of the writes holdWrites() holds.
+  static bool isWrite(const QString& path);
+
   const QList<RecordedRequest>& requests() const { return requests_; }
   QList<RecordedRequest> requestsTo(const QString& path) const;
   void clearRequests() { requests_.clear(); }
@@ -130,5 +139,6 @@ class SimulatedBackOffice : public QAbstractHttpServer {
   QList<QPointer<QTcpSocket>> connections_;
   std::unique_ptr<SimulatedSocketEndpoint> socket_;
   bool storeReplies_ = false;
+  int holdWritesMs_ = 0;
   std::map<QByteArray, ScriptedReply> stored_;
 };

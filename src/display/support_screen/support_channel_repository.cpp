@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/errors/worded_failure.h"
 #include "core/json/json.h"
 #include "data/db/shared_db.h"
 #include "data/db/dio_client.h"
@@ -28,7 +29,7 @@ QCoro::Task<std::vector<SupportChannel>> SupportChannelRepositoryImpl::getSuppor
   const auto reply = co_await client->get(QStringLiteral("/supportContact"), target.options());
   throwOnErrorAnswer(reply);
   if (!reply || !reply->data.is_object() || reply->data.empty())
-    failSupportContacts(QStringLiteral("Failed to load support channels"));
+    throw WordedFailure(QStringLiteral("Failed to load support channels"), u"supportChannelsLoadFailed");
   const SupportAccount account = services_.account ? services_.account() : SupportAccount{};
   co_return SupportChannels::build(reply->data, country, account,
                                    services_.phoneFormat ? services_.phoneFormat() : QString());

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/errors/exception_utils.h"
+#include "core/errors/worded_failure.h"
 #include "core/money/decimal_extension.h"
 #include "data/db/sql_value.h"
 
@@ -127,7 +128,7 @@ std::vector<DualPricingReportModel> DualPricingReportRepository::read(const std:
   }
   if (answer && answer->is_object() && answer->contains("message") && !(*answer)["message"].is_null())
     throw std::runtime_error(json::textForm((*answer)["message"]).toStdString());
-  throw std::runtime_error(kDualPricingFailed);
+  throw WordedFailure(QString::fromLatin1(kDualPricingFailed), u"reportsDualPricingLoadFailed");
 }
 
 QCoro::Task<std::vector<DualPricingReportModel>> DualPricingReportRepository::getDualPricingReportData(

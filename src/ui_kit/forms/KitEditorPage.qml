@@ -18,6 +18,8 @@ FocusScope {
     // Buttons of the page's own in the bar, before Save.
     property alias barActions: barActionsRow.data
     readonly property real sectionWidth: fieldsBox.width
+    // The bar with Cancel and Save: a page's own veil leaves it free.
+    readonly property real barHeight: bar.height
 
     readonly property FormModel form: page.editor.form
     readonly property bool wide: page.width >= 900
@@ -56,7 +58,8 @@ FocusScope {
             anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
             buttonHeight: 48
             text: L10n.tr.format("formsCancel")
-            disabled: page.form.saving
+            // During a save it stops waiting for the back office's answer.
+            disabled: page.form.saving && !page.editor.canStopWaiting
             tapAction: () => page.editor.cancel()
         }
         VelmarText {
@@ -122,6 +125,27 @@ FocusScope {
             text: page.form.error
             textStyle: KitTheme.text.bodyMedium
             color: KitTheme.colors.onErrorContainer
+        }
+    }
+
+    // While a save waits for its answer the page says so, over the foot of
+    // the fields as the banner does.
+    Rectangle {
+        objectName: "editorWaiting"
+        z: 1
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        visible: page.form.saving
+        height: visible ? waitingText.implicitHeight + 24 : 0
+        color: KitTheme.colors.surfaceContainer
+
+        VelmarText {
+            id: waitingText
+            objectName: "editorWaitingText"
+            anchors { left: parent.left; right: parent.right; margins: page.margin; verticalCenter: parent.verticalCenter }
+            wrapMode: Text.Wrap
+            text: page.editor.canStopWaiting ? L10n.tr.format("formsWaitingCancel") : L10n.tr.format("formsWaiting")
+            textStyle: KitTheme.text.bodyMedium
+            color: KitTheme.colors.onSurface
         }
     }
 

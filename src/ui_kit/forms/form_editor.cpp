@@ -40,8 +40,17 @@ void FormEditor::save() {
   form_->save();
 }
 
+void FormEditor::setStopWaiting(std::function<void()> stop) {
+  stopWaiting_ = std::move(stop);
+  emit changed();
+}
+
 void FormEditor::cancel() {
-  if (asking_ || finished_ || form_->saving()) return;
+  if (asking_ || finished_) return;
+  if (form_->saving()) {
+    if (stopWaiting_) stopWaiting_();
+    return;
+  }
   if (!form_->dirty() && !(options_.otherChanges && options_.otherChanges())) {
     finish();
     return;

@@ -27,6 +27,8 @@ class FormEditor : public QObject {
   Q_PROPERTY(bool canDelete READ canDelete NOTIFY changed)
   // A question of this editor is open: the page holds its taps.
   Q_PROPERTY(bool asking READ asking NOTIFY changed)
+  // Cancel during a save stops waiting for its answer (the form stays).
+  Q_PROPERTY(bool canStopWaiting READ canStopWaiting NOTIFY changed)
 
  public:
   struct Options {
@@ -58,6 +60,10 @@ class FormEditor : public QObject {
   QString titleKey() const;
   bool canDelete() const;
   bool asking() const { return asking_; }
+  bool canStopWaiting() const { return static_cast<bool>(stopWaiting_); }
+  // What Cancel does while a save waits for the back office: it ends that
+  // wait and gives the form back as typed; the page stays.
+  void setStopWaiting(std::function<void()> stop);
 
   Q_INVOKABLE void save();
   Q_INVOKABLE void cancel();
@@ -79,4 +85,5 @@ class FormEditor : public QObject {
   Options options_;
   bool asking_ = false;
   bool finished_ = false;
+  std::function<void()> stopWaiting_;
 };

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 
 #include <chrono>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "core/errors/exceptions.h"
 #include "core/forms/row_write.h"
 #include "core/json/json.h"
+#include "ui_kit/forms/form_editor.h"
 
 // An editor's writes through the named machine that owns them: an event
 // in, the machine's end state out, read as the form reads a write. A save
@@ -33,7 +35,11 @@
 // same change. A late answer that stored the write keeps the page's
 // writes refused, saying so: the page cannot tell what it stored (a new
 // record a next save would add a second time), and the list opens the
-// record as it is now. A late refusal frees the next write.
+// record as it is now. A late refusal frees the next write. The page hears
+// of a late answer as it comes (onLateAnswer), so what it shows is not the
+// time-out's message once the answer is known. The operator may stop
+// waiting before the time-out (stopWaiting): the write then ends as one
+// that still waits for its answer.
 //
 // Lives as long as its editor; shares the machine, which a waiting write
 // keeps alive (and counted) past its page.
@@ -54,10 +60,22 @@ class FormMachine {
 
   FormMachine(std::shared_ptr<Machine> machine, Ends ends)
       : shared_(std::make_shared<Shared>(std::move(machine), std::move(ends))) {}
+  ~FormMachine() { shared_->lateTold = nullptr; }
   FormMachine(const FormMachine&) = delete;
   FormMachine& operator=(const FormMachine&) = delete;
 
   const std::shared_ptr<Machine>& machine() const { return shared_->machine; }
+
+  // Ends the wait of the write in flight now, as its time-out would, with
+  // the message that it still waits for its answer; nothing when none waits.
+  void stopWaiting() const { *shared_->stop = true; }
+  // A write of this page stopped waiting and its answer has not come yet.
+  bool answerOwed() const { return shared_->unanswered; }
+  // `told` hears what a late answer to a write that stopped waiting says
+  // (that it was stored after all, or the machine's refusal) and whether it
+  // was stored. Heard as long as this piece lives.
+  using LateAnswer = std::function<void(const QString& said, bool stored)>;
+  void onLateAnswer(LateAnswer told) { shared_->lateTold = std::move(told); }
 
   // Sends `event` and awaits its end state; throws the time-out's message
   // when the machine has not answered in time.
@@ -90,14 +108,25 @@ class FormMachine {
       // write, whatever the machine goes on to show after it.
       counting = QObject::connect(static_cast<BlocBase*>(machine.get()), &BlocBase::stateChanged, [this] {
         ++*emitted;
-        if (unanswered && ends.pending && !ends.pending(this->machine->state())) settleLate();
+        // A machine may pass the stored end on its way (a pull after it).
+        if (unanswered && lateStored && lateStored(this->machine->state())) sawStored = true;
+        if (unanswered && ends.pending && !ends.pending(this->machine->state())) settleLate(true);
       });
     }
     ~Shared() { QObject::disconnect(counting); }
     // The late answer has come: a stored one keeps the writes refused.
-    void settleLate() {
+    void settleLate(bool tell) {
       unanswered = false;
-      if (lateStored && lateStored(machine->state())) answeredLate = true;
+      if (sawStored || (lateStored && lateStored(machine->state()))) answeredLate = true;
+      sawStored = false;
+      if (!tell || !lateTold) return;
+      const QString said = answeredLate  ? rowWriteAnsweredLateText()
+                           : ends.refusal ? ends.refusal(machine->state()).refusal.trimmed()
+                                          : QString();
+      // A copy: the page may go while it hears it.
+      if (said.isEmpty()) return;
+      const LateAnswer told = lateTold;
+      told(said, answeredLate);
     }
     Shared(const Shared&) = delete;
     Shared& operator=(const Shared&) = delete;
@@ -112,6 +141,10 @@ class FormMachine {
     std::function<bool(const State&)> lateStored;
     // A late answer stored the write that stopped waiting.
     bool answeredLate = false;
+    bool sawStored = false;
+    // The operator stopped waiting for the write in flight.
+    std::shared_ptr<bool> stop = std::make_shared<bool>(false);
+    LateAnswer lateTold;
   };
 
   // Free of the editor: a page that closes while its write waits leaves the
@@ -122,18 +155,22 @@ class FormMachine {
     if (shared->unanswered) {
       if (shared->ends.pending && shared->ends.pending(shared->machine->state()) && !shared->machine->isClosed())
         throw RuntimeException(rowWriteStillWaitingText(), QStringLiteral("FormMachine"), QStringLiteral("send"));
-      shared->settleLate();
+      shared->settleLate(false);
     }
     if (shared->answeredLate)
       throw RuntimeException(rowWriteAnsweredLateText(), QStringLiteral("FormMachine"), QStringLiteral("send"));
     const int before = *shared->emitted;
+    *shared->stop = false;
     shared->machine->add(std::move(event));
     std::optional<State> after = co_await blocAnswerWithin(shared->machine, shared->emitted, before,
-                                                           shared->ends.pending, FormWrites::answerWait);
+                                                           shared->ends.pending, FormWrites::answerWait, shared->stop);
     if (!after) {
+      const bool stopped = *shared->stop;
+      *shared->stop = false;
       shared->unanswered = true;
       shared->lateStored = std::move(stored);
-      throw RuntimeException(rowWriteTimedOutText(), QStringLiteral("FormMachine"), QStringLiteral("send"));
+      throw RuntimeException(stopped ? rowWriteStillWaitingText() : rowWriteTimedOutText(),
+                             QStringLiteral("FormMachine"), QStringLiteral("send"));
     }
     co_return std::move(*after);
   }
@@ -179,3 +216,25 @@ class FormMachine {
 
   std::shared_ptr<Shared> shared_;
 };
+
+// A late answer to a save of `form` that stopped waiting is told on it; a
+// stored one leaves the form holding what it stored, so leaving it asks
+// nothing.
+template <typename Machine>
+void tellLateAnswers(FormMachine<Machine>& machine, FormModel* form) {
+  QPointer<FormModel> told(form);
+  machine.onLateAnswer([told](const QString& said, bool stored) {
+    if (!told || told->saving()) return;
+    if (stored) told->load(told->row());
+    told->tell(said);
+  });
+}
+
+// An editor page over a machine's writes: Cancel during a save stops
+// waiting for it, and a late answer to a save that stopped waiting is told
+// on the form.
+template <typename Machine>
+void linkFormWaits(FormMachine<Machine>& machine, FormEditor& editor) {
+  editor.setStopWaiting([&machine] { machine.stopWaiting(); });
+  tellLateAnswers(machine, editor.form());
+}

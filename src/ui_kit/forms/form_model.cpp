@@ -143,6 +143,13 @@ QCoro::Task<std::optional<RowWriteOutcome>> FormModel::write(
   co_return outcome;
 }
 
+void FormModel::tell(const QString& text) {
+  if (saving_) return;
+  error_ = text;
+  fieldsMarked_ = false;
+  emit changed();
+}
+
 void FormModel::revert() {
   load(loaded_);
 }

@@ -67,6 +67,9 @@ class FormModel : public QObject {
   // the saver. saved() follows a stored row, which the form then holds.
   Q_INVOKABLE void save();
   Q_INVOKABLE void revert();
+  // Shows `text` on the form, in place of what it showed (a late answer to
+  // a save that stopped waiting). Nothing while a save runs.
+  void tell(const QString& text);
   // Removes the loaded record through the remover; removed() follows.
   Q_INVOKABLE void remove();
   // The same, for whoever waits for the end (tests, an editor's flow):

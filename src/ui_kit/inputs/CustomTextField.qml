@@ -14,6 +14,8 @@ Column {
     property string label
     property string labelSuffix
     property velmarTextStyle labelStyle: KitTheme.appTheme.textTheme.labelSmall
+    // The label's ink: the style's own unless the page's surface asks another.
+    property color labelColor: field.labelStyle.color
     property velmarTextStyle labelSuffixStyle: labelStyle
     property real labelGap: 4
     property string initialValue
@@ -109,7 +111,7 @@ Column {
         objectName: "fieldLabel"
         visible: field.label !== ""
         bottomPadding: field.labelGap * 2
-        VelmarText { text: field.label; textStyle: field.labelStyle }
+        VelmarText { text: field.label; textStyle: field.labelStyle; color: field.labelColor }
         VelmarText { text: field.labelSuffix; textStyle: field.labelSuffixStyle; visible: text !== "" }
     }
     Rectangle {

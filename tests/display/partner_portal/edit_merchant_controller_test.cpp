@@ -128,20 +128,37 @@ TEST_F(EditMerchantControllerTest, TheFieldLimitsRefuseASaveAndSendNothing) {
   EXPECT_EQ(reloads, 1);
 }
 
+// A refusal is told in the back office's words, or the editor's own when the
+// back office gave none, and the form stays as typed.
 TEST_F(EditMerchantControllerTest, AFailedSaveIsToldAndKeepsTheForm) {
-  server.on(kMerchantUpdate, [](const RecordedRequest&) {
-    Json busy = Json::object();
-    busy["message"] = "busy";
-    return ScriptedReply::ofJson(busy, 500);
-  });
-  editor->setFio(QStringLiteral("Lee Park-Moreau"));
-  editor->save();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty() && settled(); }, 5'000));
-  EXPECT_EQ(told.first(), QStringLiteral("busy")) << "the back office's refusal, without the request's path";
-  EXPECT_EQ(editor->status(), EditMerchantController::Status::Form);
-  EXPECT_EQ(editor->fio(), QStringLiteral("Lee Park-Moreau"));
-  EXPECT_EQ(closes, 0);
-  EXPECT_EQ(reloads, 0);
+  struct Case {
+    const char* name;
+    Json body;
+    int status;
+    QString told;
+  };
+  Json busy = Json::object();
+  busy["message"] = "busy";
+  const Case cases[] = {
+      {"a refusal with a reason", busy, 500, QStringLiteral("busy")},
+      {"an answer that is no account", Json::array(), 200, QStringLiteral("Failed to update merchant info")},
+      {"an answer of null", Json(), 200, QStringLiteral("Failed to update merchant info")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    told.clear();
+    closes = 0;
+    server.on(kMerchantUpdate, [&c](const RecordedRequest&) { return ScriptedReply::ofJson(c.body, c.status); });
+    editor->setFio(QStringLiteral("Lee Park-Moreau"));
+    editor->save();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty() && settled(); }, 5'000));
+    EXPECT_EQ(told, QStringList{c.told}) << "the back office's refusal, without the request's path or a null";
+    EXPECT_EQ(editor->status(), EditMerchantController::Status::Form);
+    EXPECT_EQ(editor->fio(), QStringLiteral("Lee Park-Moreau"));
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(reloads, 0);
+  }
 }
 
 // The close button leaves an untouched form at once; after a change it asks,

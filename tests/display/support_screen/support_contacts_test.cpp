@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include "core/errors/exception_utils.h"
+#include "core/l10n/app_localizations.h"
 #include "data/db/shared_db.h"
 #include "data/sources/remote/remote_db.h"
 #include "display/support_screen/link_opener.h"
@@ -86,6 +88,31 @@ TEST_F(SupportContactsTest, FailedAnswersCarryTheServersMessageOrTheFixedText) {
   EXPECT_EQ(failureOf(Json("text")), "Failed to load support channels");
   EXPECT_NE(failureOf(Json::parse(R"({"phone": "+15550001111"})")), "no failure");
   EXPECT_NE(failureOf(Json::parse(R"({"phone": {"all": 15550001111}})")), "no failure");
+}
+
+// The fixed refusal is read in the language in force, the log keeps the
+// English; the back office's own words stay as it said them.
+TEST_F(SupportContactsTest, TheFixedFailureIsShownInEachLanguage) {
+  const auto failure = [this](const Json& answer) {
+    server.reply(QStringLiteral("/api/v1.9/supportContact"), answer);
+    try {
+      channels();
+    } catch (...) {
+      return std::current_exception();
+    }
+    return std::exception_ptr();
+  };
+  const std::exception_ptr fixed = failure(Json::object());
+  const std::exception_ptr said = failure(Json::parse(R"({"error": "7", "message": "Account blocked"})"));
+  ASSERT_TRUE(fixed && said);
+  for (const char* language : {"es", "kk", "ru", "uz", "zh"}) {
+    AppLocalizations::instance().load(QString::fromLatin1(language));
+    EXPECT_NE(ExceptionUtils::operatorText(fixed), QStringLiteral("Failed to load support channels")) << language;
+    EXPECT_FALSE(ExceptionUtils::operatorText(fixed).isEmpty()) << language;
+    EXPECT_EQ(ExceptionUtils::describe(fixed), QStringLiteral("Failed to load support channels")) << language;
+    EXPECT_EQ(ExceptionUtils::operatorText(said), QStringLiteral("Account blocked")) << language;
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
 }
 
 TEST_F(SupportContactsTest, ThePhoneFormatKeepsItsOwnDigitsAndFillsOnlyItsPlaces) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "../checkout/checkout_recorders.h"
 #include "../recording_access_pin.h"
 #include "../recording_dialog_host.h"
@@ -157,6 +159,31 @@ TEST_F(MenuRotationTest, ASaveTheBackOfficeHoldsGivesTheFormBackWithTheTimeOutsM
     page->back();
     EXPECT_EQ(dialogs.raised.size(), 1u) << "Back asks before the typed name goes";
   }
+}
+
+// Cancel on the page's wait ends it before the forms' wait would: the menu
+// comes back as edited with the word that the save still waits, the page
+// stays; once the stored answer comes, the page says it was stored.
+TEST_F(MenuRotationTest, StoppingTheWaitGivesTheMenuBackAndTheLateAnswerIsTold) {
+  ASSERT_GE(FormWrites::answerWait, std::chrono::seconds(5)) << "the forms' own wait";
+  auto page = editor(allDay());
+  page->setName(QStringLiteral("All day long"));
+  server.holdWrites(1500);
+  page->save();
+  spinUntil([&] { return page->status() == MenuEditorController::Status::Processing &&
+                         !server.requestsTo(QStringLiteral("/api/v1.9/update")).isEmpty(); });
+  QElapsedTimer waited;
+  waited.start();
+  page->stopWaiting();
+  spinUntil([&] { return page->status() == MenuEditorController::Status::Form; });
+  EXPECT_LT(waited.elapsed(), 1000);
+  EXPECT_EQ(page->failure(), AppLocalizations::instance().text(u"formsStillWaiting"));
+  EXPECT_EQ(page->name(), "All day long");
+  EXPECT_FALSE(navigator.calls.contains(QStringLiteral("pop")));
+  spinUntil([&] { return page->failure() == AppLocalizations::instance().text(u"formsAnsweredLate"); });
+  EXPECT_EQ(page->failure(), AppLocalizations::instance().text(u"formsAnsweredLate"));
+  server.holdWrites(0);
+  spinUntil([&] { return menus->isIdle() && RemoteDB::instance().requestsInFlight() == 0; });
 }
 
 TEST_F(MenuRotationTest, AddEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagGrants) {

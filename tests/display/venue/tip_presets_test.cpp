@@ -273,6 +273,7 @@ TEST_F(TipPresetsTest, ASaveTheBackOfficeHoldsKeepsTheFormWithTheTimeOutsMessage
   EXPECT_EQ(held.held, 1);
   EXPECT_EQ(page->form()->error(), heldBackOfficeText());
   EXPECT_FALSE(page->form()->saving()) << "Cancel is back";
+  EXPECT_FALSE(page->busy()) << "no veil over the form given back while the machine still waits";
   EXPECT_EQ(page->name(), "Generous");
   EXPECT_EQ(page->percent(), "22");
   EXPECT_EQ(navigator.pops, 0);

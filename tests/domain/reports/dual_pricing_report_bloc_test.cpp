@@ -7,6 +7,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/errors/exception_utils.h"
+#include "core/l10n/app_localizations.h"
 #include "domain/reports/dual_pricing_report.h"
 
 namespace {
@@ -42,10 +44,32 @@ TEST(DualPricingReportModelTest, AnAnswerThatIsNoListFailsWithTheServersTextOrTh
     try {
       DualPricingReportRepository::read(answer);
       ADD_FAILURE() << "read " << (answer ? answer->dump() : "nothing");
-    } catch (const std::runtime_error& e) {
+    } catch (const std::exception& e) {
       EXPECT_STREQ(e.what(), text);
     }
   }
+}
+
+// The report's own refusal is read in the language in force; the log keeps
+// the English.
+TEST(DualPricingReportModelTest, TheReportsOwnFailureIsShownInEachLanguage) {
+  std::exception_ptr failure;
+  try {
+    DualPricingReportRepository::read(Json("text"));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  ASSERT_TRUE(failure);
+  const QString english = QStringLiteral("Failed to fetch dual pricing report data");
+  for (const char* language : {"es", "kk", "ru", "uz", "zh"}) {
+    AppLocalizations::instance().load(QString::fromLatin1(language));
+    const QString shown = ExceptionUtils::operatorText(failure);
+    EXPECT_FALSE(shown.isEmpty()) << language;
+    EXPECT_NE(shown, english) << language;
+    EXPECT_EQ(ExceptionUtils::describe(failure), english) << language;
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  EXPECT_EQ(ExceptionUtils::operatorText(failure), english);
 }
 
 TEST(DualPricingReportModelTest, TheFractionsComeFromPositiveSettingsOnly) {

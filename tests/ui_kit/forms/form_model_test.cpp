@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QElapsedTimer>
+#include <QCoreApplication>
 
 #include <chrono>
 #include <memory>
@@ -13,7 +15,9 @@
 #include "core/bloc/bloc.h"
 #include "core/l10n/app_localizations.h"
 #include "core/validators/field_input_validator.h"
+#include "support/held_back_office.h"
 #include "support/temp_profile.h"
+#include "ui_kit/forms/form_editor.h"
 #include "ui_kit/forms/form_machine.h"
 #include "ui_kit/forms/form_model.h"
 #include "ui_kit/forms/form_text_rule.h"
@@ -384,6 +388,102 @@ TEST(FormMachineTest, ALateStoredAnswerKeepsThePagesWritesRefusedAndALateRefusal
       EXPECT_EQ(machine->state().writes, 1) << "the record is stored once";
     }
   }
+}
+
+// An editor page over a gated machine, linked as the editors link theirs.
+struct GatedEditor {
+  QTimer gate;
+  std::shared_ptr<GatedMachine> machine;
+  FormMachine<GatedMachine> writes;
+  std::unique_ptr<FormEditor> editor;
+  int closes = 0;
+  bool refuse = false;
+
+  GatedEditor() : machine(std::make_shared<GatedMachine>(&gate)), writes(machine, gatedEnds()) {
+    gate.setSingleShot(true);
+    auto form = std::make_unique<FormModel>(tipFields());
+    form->load(storedTip());
+    form->setSaver([this](Json row) { return writes.write(GatedSave{refuse, QString()}, GatedStatus::saved, std::move(row)); });
+    FormEditor::Options options;
+    options.close = [this] { ++closes; };
+    editor = std::make_unique<FormEditor>(std::move(form), std::move(options));
+    linkFormWaits(writes, *editor);
+  }
+  FormModel& form() { return *editor->form(); }
+  void answerLate() {
+    gate.start(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return machine->state().status != GatedStatus::loading; }, 5000));
+    QCoreApplication::processEvents();
+  }
+};
+
+const QString kStoredLate =
+    QStringLiteral("The back office has now stored the last save. Open the record again from the list to change it.");
+const QString kStillWaiting = QStringLiteral("The last save has had no answer yet. Try again once it has.");
+
+// A save past the wait shows the time-out's message; once the late answer
+// comes the form says what became of the save, without waiting for the
+// next one: stored after all, or the machine's refusal.
+TEST(FormEditorWaitTest, ALateAnswerIsToldOnTheFormAsItComes) {
+  ShortFormWait shortWait(std::chrono::milliseconds(30));
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  struct Case {
+    const char* what;
+    bool refuse;
+    QString told;
+  };
+  const Case cases[] = {
+      {"stored late", false, kStoredLate},
+      {"refused late", true, QStringLiteral("taken")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GatedEditor page;
+    page.refuse = c.refuse;
+    page.form().field("name")->setText("Dinner");
+    EXPECT_FALSE(run(page.form().saveNow()));
+    EXPECT_EQ(page.form().error(), rowWriteTimedOutText());
+    page.answerLate();
+    EXPECT_EQ(page.form().error(), c.told);
+    EXPECT_EQ(page.form().field("name")->text(), "Dinner") << "what was typed stays";
+    EXPECT_EQ(page.form().dirty(), c.refuse) << "a stored save leaves nothing to lose";
+    EXPECT_EQ(page.closes, 0);
+  }
+}
+
+// Cancel during a save ends the wait at once: the form comes back as typed
+// with the word that the save still waits, the page stays; the late answer
+// is told when it comes. With nothing to stop, Cancel does nothing while it
+// saves, as before.
+TEST(FormEditorWaitTest, CancelDuringASaveStopsWaitingAndKeepsThePage) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  ASSERT_GE(FormWrites::answerWait, std::chrono::seconds(5)) << "the forms' own wait";
+  GatedEditor page;
+  EXPECT_TRUE(page.editor->canStopWaiting());
+  page.form().field("name")->setText("Dinner");
+  bool ended = false;
+  bool stored = true;
+  auto saving = [&]() -> QCoro::Task<> {
+    stored = co_await page.form().saveNow();
+    ended = true;
+  };
+  QCoro::Task<> running = saving();
+  ASSERT_TRUE(page.form().saving());
+  QElapsedTimer waited;
+  waited.start();
+  page.editor->cancel();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 2000)) << "the wait ends before the forms' wait would";
+  EXPECT_LT(waited.elapsed(), 2000);
+  EXPECT_FALSE(stored);
+  EXPECT_FALSE(page.form().saving());
+  EXPECT_EQ(page.form().error(), kStillWaiting);
+  EXPECT_EQ(page.form().field("name")->text(), "Dinner");
+  EXPECT_EQ(page.closes, 0) << "the page stays";
+  EXPECT_EQ(page.machine->state().status, GatedStatus::loading) << "the machine still works on the save";
+
+  page.answerLate();
+  EXPECT_EQ(page.form().error(), kStoredLate);
+  EXPECT_EQ(page.machine->state().writes, 1);
 }
 
 TEST(FormMachineTest, AWriteEndsWhenItsPageWentAwayWhileItWaited) {

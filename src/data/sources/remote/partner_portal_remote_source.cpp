@@ -80,16 +80,19 @@ constexpr FailureLead kFailureLeads[] = {
 }  // namespace
 
 QString PartnerPortalException::operatorText() const {
-  // The lead is what comes before the first ": "; what follows is the server's.
+  // The lead is what comes before the first ": "; what follows is the server's,
+  // which is left out when the server gave no reason ("null" in the log).
   const qsizetype colon = message_.indexOf(QLatin1String(": "));
   const QStringView lead = colon < 0 ? QStringView(message_) : QStringView(message_).left(colon);
+  const QStringView reason = colon < 0 ? QStringView() : QStringView(message_).mid(colon + 2).trimmed();
+  const bool noReason = reason.isEmpty() || reason == QLatin1String("null");
   const AppLocalizations& l10n = AppLocalizations::instance();
   for (const FailureLead& each : kFailureLeads) {
     if (lead != each.english || !l10n.contains(each.key)) continue;
     const QString said = l10n.text(each.key);
-    return colon < 0 ? said : said + message_.mid(colon);
+    return noReason ? said : said + message_.mid(colon);
   }
-  return message_;
+  return noReason ? lead.toString() : message_;
 }
 
 QCoro::Task<std::optional<DioResponse>> PartnerDataSourceImpl::send(QString path, Json body) {

@@ -142,6 +142,13 @@ CategoryEditorController::CategoryEditorController(Services services, AddCategor
   ends.pending = [](const AddUpdateCategoryState& state) { return !endsACategoryWrite(state.status); };
   ends.stored = [](const AddUpdateCategoryState& state) { return state.status == AddUpdateCategoryStatus::saved; };
   writes_ = std::make_unique<FormMachine<AddUpdateCategoryBloc>>(services_.machine, std::move(ends));
+  // A save that timed out and was stored after all: the page says so, and
+  // the list shows it.
+  writes_->onLateAnswer([this](const QString& said, bool stored) {
+    if (!stored) return;
+    setStatus(Status::Failed, said);
+    if (services_.categoriesList) services_.categoriesList->add(CategoriesLoadEvent{});
+  });
   subscription_ = services_.machine->onState([this](const AddUpdateCategoryState& state) { follow(state); });
   services_.machine->add(LoadDefaultData{editedId});
 }

@@ -267,6 +267,7 @@ void ItemEditorController::build(const AddUpdateItemState& state) {
     }
   };
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  if (held_->writes) linkFormWaits(*held_->writes, *editor_);
   connect(editor_->form(), &FormModel::changed, this, &ItemEditorController::formChanged);
   if (FormField* colour = editor_->form()->field(QStringLiteral("color_button")))
     connect(colour, &FormField::actionAsked, this, &ItemEditorController::chooseColour);

@@ -218,6 +218,7 @@ ModifierEditorController::ModifierEditorController(Services services, AddUpdateM
   }
   if (services_.machine) {
     writes_ = modifierWrites(services_.machine);
+    tellLateAnswers(*writes_, form_.get());
     subscription_ =
         services_.machine->onState([this](const AddUpdateModifierState& state) { follow(state); });
     loadMirror();

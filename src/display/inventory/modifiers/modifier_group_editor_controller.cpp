@@ -206,6 +206,7 @@ ModifierGroupEditorController::ModifierGroupEditorController(Services services,
     ends.pending = [](const AddEditModifierGroupState& state) { return !endsASave(state.status); };
     ends.stored = [](const AddEditModifierGroupState& state) { return state.status == AddEditModifierGroupStatus::saved; };
     writes_ = std::make_unique<FormMachine<AddEditModifierGroupBloc>>(machine, std::move(ends));
+    tellLateAnswers(*writes_, form_.get());
     subscription_ = machine->onState([this](const AddEditModifierGroupState& state) { follow(state); });
   }
   if (services_.itemEditor) {

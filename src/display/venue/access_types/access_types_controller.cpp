@@ -207,6 +207,7 @@ void AccessTypesController::open(SRole role, bool isNew, const QString& rowId) {
   });
   auto editor = std::make_unique<FormEditor>(std::move(form), std::move(options));
   *opened = editor.get();
+  if (rights_) linkFormWaits(*rights_, *editor);
   detail_.open(std::move(editor), rowId);
   rightsBloc_->add(AccessTypesRightsFetch{std::move(role), isNew});
 }

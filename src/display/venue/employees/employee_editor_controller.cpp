@@ -148,6 +148,7 @@ EmployeeEditorController::EmployeeEditorController(EmployeeEditorServices servic
     if (!leftForPin_ && s_.navigator) s_.navigator->pop();
   };
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  linkFormWaits(*machine_, *editor_);
 
   following_ = bloc_->onState([this](const AddEditEmployeeState& state) { follow(state); });
   bloc_->add(AddEditEmployeeFetch{employeeId_});

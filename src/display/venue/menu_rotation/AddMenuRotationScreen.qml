@@ -344,9 +344,41 @@ Rectangle {
         visible: screen.controller.status === MenuEditorController.Processing
         color: KitTheme.screenColors.scrimLight
         MouseArea { anchors.fill: parent }
-        CustomLoadingIndicator {
+        // While the back office is waited for, the page says so and Cancel
+        // stops waiting; the menu stays as it was edited.
+        Rectangle {
             anchors.centerIn: parent
-            color: KitTheme.colors.primary
+            width: waiting.width + 48
+            height: waiting.height + 48
+            radius: 12
+            color: KitTheme.colors.surface
+        }
+        Column {
+            id: waiting
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * screen.margin - 48, 480)
+            spacing: 16
+            CustomLoadingIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: KitTheme.colors.primary
+            }
+            VelmarText {
+                objectName: "menuWaitingText"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: L10n.tr.format("formsWaitingCancel")
+                textStyle: KitTheme.text.bodyLarge
+                color: KitTheme.colors.onSurface
+            }
+            VelmarOutlinedButton {
+                objectName: "menuStopWaiting"
+                anchors.horizontalCenter: parent.horizontalCenter
+                buttonHeight: 48
+                width: 200
+                text: L10n.tr.format("formsCancel")
+                tapAction: () => screen.controller.stopWaiting()
+            }
         }
     }
 }

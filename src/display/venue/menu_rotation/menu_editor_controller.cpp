@@ -67,6 +67,10 @@ MenuEditorController::MenuEditorController(MenuEditorServices services, std::opt
   ends.pending = [](const AddMenuRotationState& state) { return !menuWriteAnswered(state.status); };
   ends.stored = [](const AddMenuRotationState& state) { return menuWriteAnswered(state.status) && state.status != AddMenuRotationStatus::failed; };
   writes_ = std::make_unique<FormMachine<AddMenuRotationBloc>>(s_.machine, std::move(ends));
+  // A save that timed out and was stored after all: the page says so.
+  writes_->onLateAnswer([this](const QString& said, bool stored) {
+    if (stored && status_ == Status::Form && !saving_) setStatus(Status::Form, said);
+  });
   if (s_.itemEditor) {
     followingItemEditor_ = s_.itemEditor->onState([this](const AddUpdateItemState& state) {
       // A new menu has no stored entries to read: its chosen items stay.
@@ -297,6 +301,10 @@ QCoro::Task<> MenuEditorController::editScheduleThenReload(STimePrice schedule) 
   self->childOpen_ = false;
   self->editedScheduleId_.reset();
   machine->add(ScheduleEditedEvent{schedule.id});
+}
+
+void MenuEditorController::stopWaiting() {
+  if (writes_ && status_ == Status::Processing) writes_->stopWaiting();
 }
 
 void MenuEditorController::setStatus(Status status, QString failure) {

@@ -117,6 +117,9 @@ class MenuEditorController : public QObject {
   const std::vector<STimePrice>& schedules() const { return schedules_; }
 
   Q_INVOKABLE void setName(const QString& name);
+  // Ends the wait of a save or delete for the back office's answer: the
+  // page is given back as it was, with the word that it still waits.
+  Q_INVOKABLE void stopWaiting();
   // 0 categories, 1 items, 2 schedules.
   Q_INVOKABLE void toggleSection(int section);
   Q_INVOKABLE void removeItem(const QString& id);

@@ -120,6 +120,7 @@ ScheduleEditorController::ScheduleEditorController(ScheduleEditorServices servic
     if (s_.navigator) s_.navigator->pop();
   };
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  if (writes_) linkFormWaits(*writes_, *editor_);
   connect(editor_->form(), &FormModel::changed, this, &ScheduleEditorController::formChanged);
   editor_->form()->load(rowOf(opened_));
 

@@ -162,6 +162,7 @@ void TypesOfPaymentsController::open(STypesPayment type, bool isNew, const QStri
   });
   auto editor = std::make_unique<FormEditor>(std::move(form), std::move(options));
   *opened = editor.get();
+  linkFormWaits(machine_, *editor);
   type_ = std::move(type);
   isNew_ = isNew;
   detail_.open(std::move(editor), rowId);

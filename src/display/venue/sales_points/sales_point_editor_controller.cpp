@@ -148,6 +148,7 @@ SalesPointEditorController::SalesPointEditorController(SalesPointEditorServices 
     if (s_.navigator) s_.navigator->pop();
   };
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  linkFormWaits(*machine_, *editor_);
   following_ = bloc_->onState([this](const AddEditSalesPointState& state) { follow(state); });
   bloc_->add(AddEditSalesPointFetch{salesPointId_});
   if (s_.workplacesTab) workplaces_ = s_.workplacesTab(salesPointId_.value_or(QString()));

@@ -168,10 +168,25 @@ Rectangle {
             id: editorLine
             anchors { left: parent.left; right: parent.right; top: editorBar.bottom }
         }
-        CustomLoadingIndicator {
+        // While a write waits for the back office the pane says so.
+        Column {
             anchors.centerIn: parent
+            width: Math.min(parent.width - 32, 480)
             visible: screen.controller.busy
-            color: KitTheme.colors.primary
+            spacing: 16
+            CustomLoadingIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: KitTheme.colors.primary
+            }
+            VelmarText {
+                objectName: "taxesAndFeesWaiting"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: L10n.tr.format("formsWaiting")
+                textStyle: KitTheme.text.bodyMedium
+                color: KitTheme.colors.onSurface
+            }
         }
         // A refused or unanswered write is told over the foot of the fields,
         // which keep their places under the finger when it comes and goes;
@@ -211,6 +226,8 @@ Rectangle {
                     objectName: "taxesAndFeesName"
                     width: form.width - 32
                     label: L10n.tr.format("taxesAndFeesTitle")
+                    // The edition's own label ink may be meant for a dark page.
+                    labelColor: KitTheme.colors.onSurface
                     text: screen.controller.name
                     errorText: screen.controller.nameError
                     changeAction: text => screen.controller.setName(text)
@@ -219,6 +236,7 @@ Rectangle {
                     objectName: "taxesAndFeesPercent"
                     width: form.width - 32
                     label: L10n.tr.format("taxesAndFeesPercent")
+                    labelColor: KitTheme.colors.onSurface
                     text: screen.controller.percent
                     errorText: screen.controller.percentError
                     inputMethodHints: Qt.ImhFormattedNumbersOnly

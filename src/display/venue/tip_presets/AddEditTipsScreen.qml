@@ -5,7 +5,8 @@ import Velmar.Display.Venue
 
 // The editor of one tip preset: the kit's editor page over its name and
 // percent, titled with the preset's name or "Add Tips"; the way back asks
-// first when something changed. While a write runs, a veil covers the page.
+// first when something changed. While a write runs, a veil covers the page
+// under its bar, so Cancel can stop waiting for the back office.
 Rectangle {
     id: screen
 
@@ -14,6 +15,7 @@ Rectangle {
     color: KitTheme.colors.surface
 
     KitEditorPage {
+        id: page
         objectName: "tipsEditor"
         anchors.fill: parent
         editor: screen.controller.editor
@@ -22,7 +24,7 @@ Rectangle {
 
     Rectangle {
         objectName: "tipsEditorVeil"
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; top: parent.top; topMargin: page.barHeight }
         visible: screen.controller.busy
         color: Qt.rgba(0, 0, 0, 0.45)
         MouseArea { anchors.fill: parent }

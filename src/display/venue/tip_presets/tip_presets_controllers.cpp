@@ -171,6 +171,7 @@ TipEditorController::TipEditorController(TipPresetsServices services, std::optio
     }
   };
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  linkFormWaits(machine_, *editor_);
   connect(editor_->form(), &FormModel::changed, this, &TipEditorController::busyChanged);
   following_ = s_.edit->onState([this](const AddEditTipState& state) { follow(state); });
 }
@@ -186,7 +187,9 @@ QString TipEditorController::title() const {
 }
 
 bool TipEditorController::busy() const {
-  return s_.edit->state().status == AddEditTipStatus::loading || form()->saving();
+  // A save that stopped waiting leaves the form to the operator while the
+  // machine still works on it.
+  return (s_.edit->state().status == AddEditTipStatus::loading && !machine_.answerOwed()) || form()->saving();
 }
 
 QString TipEditorController::name() const { return form()->field(QStringLiteral("name"))->text(); }

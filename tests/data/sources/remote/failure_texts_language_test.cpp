@@ -41,8 +41,12 @@ TEST_F(FailureTextsLanguageTest, PartnerCallFailuresKeepTheServersWordsAfterThei
   const Case cases[] = {
       {QStringLiteral("Failed to update merchant info: Login already taken"),
        QStringLiteral("No se pudo actualizar la información del comercio: Login already taken")},
+      // A server that gave no reason leaves the lead alone, with no "null" after it.
       {QStringLiteral("Failed to update access type permissions: null"),
-       QStringLiteral("No se pudieron actualizar los permisos del tipo de acceso: null")},
+       QStringLiteral("No se pudieron actualizar los permisos del tipo de acceso")},
+      {QStringLiteral("Failed to remove merchant: "), QStringLiteral("No se pudo eliminar el comercio")},
+      {QStringLiteral("Failed to load partner info: null "),
+       QStringLiteral("No se pudo cargar la información del socio")},
       {QStringLiteral("Failed to update access type: Name in use"),
        QStringLiteral("No se pudo actualizar el tipo de acceso: Name in use")},
       {QStringLiteral("Failed to invite partner employee: E-mail in use: twice"),
@@ -51,6 +55,10 @@ TEST_F(FailureTextsLanguageTest, PartnerCallFailuresKeepTheServersWordsAfterThei
       {QStringLiteral("Partner token is not available"), QStringLiteral("La credencial del socio no está disponible")},
       // A text with no lead of its own stands as it came.
       {QStringLiteral("Something else: odd"), QStringLiteral("Something else: odd")},
+      {QStringLiteral("Something else: null"), QStringLiteral("Something else")},
+      // The server's own words that merely hold "null" are its words.
+      {QStringLiteral("Failed to update access type: null name"),
+       QStringLiteral("No se pudo actualizar el tipo de acceso: null name")},
   };
   AppLocalizations::instance().load(QStringLiteral("es"));
   for (const Case& each : cases) {

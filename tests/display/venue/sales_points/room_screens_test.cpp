@@ -171,6 +171,45 @@ TEST_F(RoomScreensTest, ASaveTheBackOfficeHoldsEndsWithTheTimeOutsMessageAndKeep
   EXPECT_EQ(page->form()->field(QStringLiteral("name"))->text(), QStringLiteral("Garden"));
 }
 
+// A rename the back office stores but answers past the wait: the form first
+// shows the time-out's message, then, once the answer comes, that the save
+// was stored after all, with nothing left to lose on the way back. Cancel
+// during the wait ends it at once and keeps the page.
+TEST_F(RoomScreensTest, ARenameStoredLateIsToldOnTheFormOnceItsAnswerComes) {
+  ShortFormWait shortWait(std::chrono::milliseconds(200));
+  const QString storedLate =
+      QStringLiteral("The back office has now stored the last save. Open the record again from the list to change it.");
+  for (const bool cancelled : {false, true}) {
+    SCOPED_TRACE(cancelled ? "Cancel during the wait" : "the wait runs out");
+    if (cancelled) FormWrites::answerWait = std::chrono::milliseconds(30'000);
+    server.holdWrites(1500);
+    std::unique_ptr<RoomEditorController> page = openRoom(terrace(), QStringLiteral("1"));
+    const QString typed = cancelled ? QStringLiteral("Garden") : QStringLiteral("Patio");
+    page->form()->field(QStringLiteral("name"))->setText(typed);
+    bool ended = false;
+    auto saving = [&]() -> QCoro::Task<> {
+      co_await page->form()->saveNow();
+      ended = true;
+    };
+    QCoro::Task<> running = saving();
+    if (cancelled) {
+      spinUntil([&] { return !server.requestsTo(QStringLiteral("/api/v1.9/update")).isEmpty(); });
+      page->editor()->cancel();
+    }
+    spinUntil([&] { return ended; });
+    EXPECT_EQ(page->form()->error(), cancelled ? QStringLiteral("The last save has had no answer yet. Try again once it has.")
+                                               : heldBackOfficeText());
+    EXPECT_TRUE(navigator.calls.isEmpty()) << "the page stays";
+    spinUntil([&] { return page->form()->error() == storedLate; });
+    EXPECT_EQ(page->form()->field(QStringLiteral("name"))->text(), typed);
+    EXPECT_FALSE(page->form()->dirty());
+    server.holdWrites(0);
+    spinUntil([&] { return RemoteDB::instance().requestsInFlight() == 0; });
+    settle();
+    server.clearRequests();
+  }
+}
+
 // Two rooms alike would share one tab on the floor plan, two tables alike
 // one name on it: a name another live room of the sales point, or another
 // live table of the room, holds is refused on the name field before any PIN

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "core/validators/field_input_validator.h"
 #include "data/repositories/catalogue_repository_impl.h"
 #include "domain/usecases/sync/sync_fixture.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
@@ -81,6 +84,41 @@ TEST_F(DemoCatalogueTest, SearchFindsNamesInAnyCaseAndMainBarcodesExactly) {
     QStringList names;
     for (const SItem& item : run(items.getItemsWithSeacrh(QString::fromLatin1(c.text)))) names << item.name;
     EXPECT_EQ(sorted(names), c.names);
+  }
+}
+
+// The editors refuse a name another live row of the same table (and the same
+// sales point or room) holds, as the venue reads it: the demo holds none,
+// so each of its rows can be saved as it stands.
+TEST_F(DemoCatalogueTest, TheDemoHoldsNoTwoLiveRowsOfOneNameWhereTheEditorsRefuseThem) {
+  struct Case {
+    const char* table;
+    const char* where;
+    const char* scope;  // the column two alike must share; none for the whole table
+  };
+  const Case cases[] = {
+      {"s_modifier", "isgroup IN (1, '1')", nullptr},
+      {"s_items", "isgroup IN (0, '0')", nullptr},
+      {"s_items", "isgroup IN (1, '1')", "parentid"},
+      {"s_location", "1 = 1", "pointid"},
+      {"s_objects", "1 = 1", "locationid"},
+      {"s_role", "1 = 1", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.table) + " " + c.where);
+    const Json rows = account->rows(QLatin1String(c.table),
+                                    QStringLiteral("mark_deleted IN (0, '0') AND ") + QLatin1String(c.where));
+    ASSERT_FALSE(rows.empty());
+    std::map<QString, QStringList> seen;
+    for (const Json& row : rows) {
+      const QString scope = c.scope ? json::textForm(row.value(c.scope, Json())) : QString();
+      const QString name = json::textForm(row.value("name", Json()));
+      for (const QString& other : seen[scope]) {
+        EXPECT_FALSE(FieldInputValidator::String::Unique::same(name, other))
+            << name.toStdString() << " twice (" << json::textForm(row.value("id", Json())).toStdString() << ")";
+      }
+      seen[scope] << name;
+    }
   }
 }
 

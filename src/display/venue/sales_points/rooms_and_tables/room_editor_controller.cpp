@@ -27,6 +27,10 @@ FormMachine<AddEditRoomBloc>::Ends roomEnds() {
                    state.status == AddEditRoomStatus::updated;
           },
       .refusal = [](const AddEditRoomState& state) { return RowWriteOutcome::refused(state.message); },
+      // A create or rename that answers late ends on the room read again.
+      .stored = [](const AddEditRoomState& state) {
+        return state.status == AddEditRoomStatus::added || state.status == AddEditRoomStatus::updated;
+      },
   };
 }
 
@@ -66,6 +70,7 @@ RoomEditorController::RoomEditorController(RoomEditorServices services, std::opt
     if (s_.navigator) s_.navigator->pop();
   };
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  linkFormWaits(machine_, *editor_);
   listening_ = s_.bloc->onState([this](const AddEditRoomState& state) { show(state); });
   if (s_.tables) {
     tableWrites_ = s_.tables->onState([this](const AddEditTableState& state) {

@@ -70,6 +70,7 @@ TableEditorController::TableEditorController(TableEditorServices services, std::
     if (s_.navigator) s_.navigator->pop();
   };
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  linkFormWaits(machine_, *editor_);
   // The machine outlives its pages: what the last one left (a failure, a
   // write still loading) is not this page's.
   s_.bloc->add(AddEditTableResetEvent{});

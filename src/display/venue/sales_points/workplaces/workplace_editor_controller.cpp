@@ -77,6 +77,7 @@ WorkplaceEditorController::WorkplaceEditorController(WorkplaceEditorServices ser
     if (s_.navigator) s_.navigator->pop();
   };
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  linkFormWaits(machine_, *editor_);
 
   Json row = Json::object();
   if (workplace_) {
