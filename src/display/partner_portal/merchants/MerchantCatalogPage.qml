@@ -28,7 +28,7 @@ Item {
         required property var merchantId
         required property RowMenu menu
         required property var openAction
-        objectName: "merchantMenu" + merchantId
+        objectName: "merchantMenu"
         iconCodePoint: 0xE91D
         selected: menuButton.menu.opened && menuButton.menu.merchantId === menuButton.merchantId
         selectedOrHoveredBackground: KitTheme.colors.primary
@@ -246,7 +246,7 @@ Item {
             anchors { left: parent.left; right: parent.right; top: headerLine.bottom; bottom: parent.bottom }
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: page.catalogue.rows
+            model: page.wide ? page.catalogue.rows : null
             // The rows scrolled away are kept and filled anew, so that a long
             // scroll makes few rows and little for the script heap to collect.
             reuseItems: true
@@ -290,7 +290,9 @@ Item {
         visible: !page.wide && page.catalogue.hasContent
         anchors { left: parent.left; right: parent.right; top: line.bottom; bottom: parent.bottom }
         clip: true
-        model: page.catalogue.rows
+        // Cards only while they show: a hidden list would keep a screenful
+        // of cards alive beside the table.
+        model: page.wide ? null : page.catalogue.rows
         delegate: Column {
             id: card
             required property var id
