@@ -252,28 +252,28 @@ Item {
             reuseItems: true
             delegate: Item {
                 id: record
-                required property var id
-                required property string username
-                required property string name
-                required property string partner
-                required property string accountInfo
+                // The row's values are read from the model's own row object
+                // as the cells need them: values of properties declared here
+                // would each be stored anew on the script heap as a reused
+                // row is filled.
+                required property var model
                 width: ListView.view.width
                 height: 53
                 Row {
-                    TableCell { width: table.widths[0] ?? 0; value: record.username }
+                    TableCell { width: table.widths[0] ?? 0; value: record.model.username }
                     CellSeparator {}
-                    TableCell { width: table.widths[1] ?? 0; value: record.name }
+                    TableCell { width: table.widths[1] ?? 0; value: record.model.name }
                     CellSeparator {}
-                    TableCell { width: table.widths[2] ?? 0; value: record.partner }
+                    TableCell { width: table.widths[2] ?? 0; value: record.model.partner }
                     CellSeparator {}
-                    TableCell { width: table.widths[3] ?? 0; value: record.accountInfo }
+                    TableCell { width: table.widths[3] ?? 0; value: record.model.accountInfo }
                     CellSeparator {}
                     Item {
                         width: table.widths[4] ?? 0
                         height: 52
                         MerchantMenuButton {
                             anchors.centerIn: parent
-                            merchantId: record.id
+                            merchantId: record.model.id
                             menu: rowMenu
                             openAction: page.openRowMenu
                         }
