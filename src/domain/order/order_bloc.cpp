@@ -909,6 +909,15 @@ void OrderBloc::keepAutoGratuityRows(const CalculateOrderModel& model, std::opti
   changeRow = detail;
 }
 
+namespace {
+
+// From this many lines and modifiers on, the customer display's records are
+// written on a worker thread: a few are written sooner than a thread is
+// handed them.
+constexpr std::size_t kCustomerScreenRecordsOffLoop = 64;
+
+}  // namespace
+
 QCoro::Task<> OrderBloc::sendToCustomerScreen(const std::optional<RTableDetail>& changeRow) {
   const DOrder header = dOrder;
   co_await sendToCustomerScreen(changeRow, header);
@@ -931,17 +940,22 @@ QCoro::Task<> OrderBloc::sendToCustomerScreen(const std::optional<RTableDetail>&
   // The engine can go (a sign-out, a test's end) while the records are
   // written or the totals read.
   const QPointer<OrderBloc> alive(this);
-  co_await runOffLoop([shown] {
+  std::size_t count = shown->lines.size();
+  for (const TOrder& line : shown->lines) count += line.modifiers.size();
+  const auto write = [shown, count] {
     Json& orders = shown->orders;
-    std::size_t count = shown->lines.size();
-    for (const TOrder& line : shown->lines) count += line.modifiers.size();
     orders.get_ref<Json::array_t&>().reserve(count);
     for (const TOrder& line : shown->lines) {
       orders.push_back(line.toJson());
       for (const TOrder& modifier : line.modifiers) orders.push_back(modifier.toJson());
     }
-  });
-  if (!alive) co_return;
+  };
+  if (count < kCustomerScreenRecordsOffLoop) {
+    write();
+  } else {
+    co_await runOffLoop(write);
+    if (!alive) co_return;
+  }
   Json orders = std::move(shown->orders);
   OrderMath::CalcArgs args;
   args.tOrders = &lines;

@@ -309,6 +309,25 @@ TEST_F(OrderRecalculationTest, TheCustomerDisplayListsEveryLineWithItsModifiersS
   spinUntil([&] { return screen->messages.size() >= 2; });
   ASSERT_EQ(screen->messages.size(), 2u);
   EXPECT_EQ(names(screen->messages[1].details["orders"]), (QStringList{"Soup x1.0", "Bread x1.0", "Cola x3.0"}));
+
+  // An order of many lines, whose records are written away from the event
+  // loop, in the same order.
+  QStringList expected{"Soup x1.0", "Bread x1.0"};
+  for (int i = 0; i < 60; ++i) {
+    TOrder line = lineOf(QStringLiteral("L%1").arg(i), "", "2003", 1, QStringLiteral("2"));
+    line.name = QStringLiteral("Line %1").arg(i);
+    TOrder modifier = lineOf(QStringLiteral("M%1").arg(i), "", "2002", 1, QStringLiteral("2"));
+    modifier.parentid = line.id;
+    modifier.name = QStringLiteral("Extra %1").arg(i);
+    line.modifiers.push_back(modifier);
+    bloc->tabs.seatOrders[2].push_back(line);
+  }
+  expected << "Cola x3.0";
+  for (int i = 0; i < 60; ++i) expected << QStringLiteral("Line %1 x1.0").arg(i) << QStringLiteral("Extra %1 x1.0").arg(i);
+  reload(event);
+  spinUntil([&] { return screen->messages.size() >= 3; });
+  ASSERT_EQ(screen->messages.size(), 3u);
+  EXPECT_EQ(names(screen->messages[2].details["orders"]), expected);
 }
 
 // The engine's own change row is no approval: it names the signed-in
