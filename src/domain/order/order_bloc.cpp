@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "core/async/after_frame_port.h"
+#include "core/async/off_loop.h"
 #include "core/errors/exception_utils.h"
 #include "core/errors/logged.h"
 #include "core/errors/server_unreachable.h"
@@ -908,30 +909,59 @@ void OrderBloc::keepAutoGratuityRows(const CalculateOrderModel& model, std::opti
   changeRow = detail;
 }
 
+namespace {
+
+// From this many lines and modifiers on, the customer display's records are
+// written on a worker thread: a few are written sooner than a thread is
+// handed them.
+constexpr std::size_t kCustomerScreenRecordsOffLoop = 64;
+
+}  // namespace
+
 QCoro::Task<> OrderBloc::sendToCustomerScreen(const std::optional<RTableDetail>& changeRow) {
   const DOrder header = dOrder;
   co_await sendToCustomerScreen(changeRow, header);
 }
 
 QCoro::Task<> OrderBloc::sendToCustomerScreen(const std::optional<RTableDetail>& changeRow, const DOrder& header) {
-  Json orders = Json::array();
-  for (const auto& [index, lines] : tabs.seatOrders) {
-    for (const TOrder& line : lines) {
-      orders.push_back(line.toJson());
-      for (const TOrder& modifier : line.modifiers) orders.push_back(modifier.toJson());
-    }
-  }
+  // Every line of the order goes into the message: its records are written
+  // on a worker thread from a copy of the lines as they are now, so that a
+  // tap that comes meanwhile is drawn without waiting for them.
+  struct Shown {
+    std::vector<TOrder> lines;
+    Json orders = Json::array();
+  };
+  auto shown = std::make_shared<Shown>();
+  shown->lines = getAllOrders();
   DOrder working = header;
   DOrder card = DOrder::fromJson(working.toJson());
   DOrder cash = DOrder::fromJson(card.toJson());
-  std::vector<TOrder> lines = getAllOrders();
+  std::vector<TOrder> lines = shown->lines;
+  // The engine can go (a sign-out, a test's end) while the records are
+  // written or the totals read.
+  const QPointer<OrderBloc> alive(this);
+  std::size_t count = shown->lines.size();
+  for (const TOrder& line : shown->lines) count += line.modifiers.size();
+  const auto write = [shown, count] {
+    Json& orders = shown->orders;
+    orders.get_ref<Json::array_t&>().reserve(count);
+    for (const TOrder& line : shown->lines) {
+      orders.push_back(line.toJson());
+      for (const TOrder& modifier : line.modifiers) orders.push_back(modifier.toJson());
+    }
+  };
+  if (count < kCustomerScreenRecordsOffLoop) {
+    write();
+  } else {
+    co_await runOffLoop(write);
+    if (!alive) co_return;
+  }
+  Json orders = std::move(shown->orders);
   OrderMath::CalcArgs args;
   args.tOrders = &lines;
   args.calcCashDiscount = true;
   args.applyCashDiscount = true;
   args.autogratuityDetails = changeRow;
-  // The engine can go (a sign-out, a test's end) while the totals are read.
-  const QPointer<OrderBloc> alive(this);
   const CalculateOrderModel model = co_await d_.orderMath->calc(cash, args);
   if (!alive) co_return;
   auto labelled = [](const std::map<QString, double>& amounts) {

@@ -123,6 +123,56 @@ TEST_F(MerchantCatalogScreenTest, TheSortIconCyclesDescendingAscendingThenTheTre
   }
 }
 
+// What each row of the table shows: its four texts, then the account its
+// menu opens for.
+QStringList tableRowsShown(QQuickItem* list) {
+  QStringList shown;
+  const int count = list->property("count").toInt();
+  for (int i = 0; i < count; ++i) {
+    QQuickItem* row = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
+    if (!row) continue;
+    QStringList cells;
+    for (QObject* text : row->findChildren<QObject*>(QStringLiteral("selectableTextShown")))
+      cells << text->property("text").toString();
+    QObject* menu = row->findChild<QObject*>(QStringLiteral("merchantMenu"));
+    cells << (menu ? menu->property("merchantId").toString() : QStringLiteral("no menu"));
+    shown << cells.join(QLatin1Char('|'));
+  }
+  return shown;
+}
+
+QStringList catalogueRows(const MerchantCatalogController& catalogue) {
+  QStringList rows;
+  for (const MerchantRow& row : catalogue.rows())
+    rows << QStringList{row.username, row.name, row.partner, row.accountInfo, QString::number(row.id)}.join(
+        QLatin1Char('|'));
+  return rows;
+}
+
+// The table's rows are filled anew as the order changes: each shows the
+// account now at its place, its menu for that account.
+TEST_F(MerchantCatalogScreenTest, EachTableRowShowsTheAccountAtItsPlaceAfterEverySort) {
+  open(1280);
+  QQuickItem* list = window->item(QStringLiteral("merchantTableRows"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(catalogue()->rowCount(), 2);
+  EXPECT_EQ(tableRowsShown(list), catalogueRows(*catalogue()));
+  for (int column : {0, 0, 2}) {
+    SCOPED_TRACE(column);
+    const QStringList before = catalogueRows(*catalogue());
+    ASSERT_TRUE(window->tap(QStringLiteral("merchantSort%1").arg(column)));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return catalogue()->status() == MerchantCatalogController::Status::Idle &&
+                 catalogueRows(*catalogue()) != before;
+        },
+        5'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tableRowsShown(list) == catalogueRows(*catalogue()); }, 2'000))
+        << tableRowsShown(list).join(QLatin1Char('\n')).toStdString();
+  }
+}
+
 TEST_F(MerchantCatalogScreenTest, ClosingTheSearchClearsTheTextAndDirectOnlyAndKeepsTheSort) {
   open(1024);
   catalogue()->tapSort(0);

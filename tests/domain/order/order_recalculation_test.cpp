@@ -271,6 +271,65 @@ TEST_F(OrderRecalculationTest, TheCustomerDisplayGetsTheOrderWithItsCardAndCashT
   EXPECT_EQ(screen->messages.size(), 2u);
 }
 
+// Every line goes to the customer display once, seat after seat, each line
+// followed by its modifiers, with what the lines held when the message was
+// asked for; the lines changed after that arrive with the next message.
+TEST_F(OrderRecalculationTest, TheCustomerDisplayListsEveryLineWithItsModifiersSeatAfterSeat) {
+  newOrder(2);
+  TOrder soup = lineOf("1", "", "2001", 1);
+  soup.name = QStringLiteral("Soup");
+  for (const char* extra : {"Bread", "Cream"}) {
+    TOrder modifier = lineOf(QStringLiteral("1-") + QLatin1String(extra), "", "2002", 1);
+    modifier.parentid = QStringLiteral("1");
+    modifier.name = QLatin1String(extra);
+    soup.modifiers.push_back(modifier);
+  }
+  bloc->tabs.seatOrders[1] = {soup};
+  TOrder cola = lineOf("2", "", "2003", 2, QStringLiteral("2"));
+  cola.name = QStringLiteral("Cola");
+  bloc->tabs.seatOrders[2] = {cola};
+  OrderEventReloaded event = recalculating();
+  event.sendMessageToCustomerScreen = true;
+  reload(event);
+  spinUntil([&] { return !screen->messages.empty(); });
+  ASSERT_EQ(screen->messages.size(), 1u);
+  const auto names = [](const Json& orders) {
+    QStringList shown;
+    for (const Json& line : orders) {
+      shown << QString::fromStdString(line["name"].get<std::string>() + " x" + line["quantity"].get<std::string>());
+    }
+    return shown;
+  };
+  EXPECT_EQ(names(screen->messages[0].details["orders"]),
+            (QStringList{"Soup x1.0", "Bread x1.0", "Cream x1.0", "Cola x2.0"}));
+
+  bloc->tabs.seatOrders[2].front().quantity = 3;
+  bloc->tabs.seatOrders[1].front().modifiers.pop_back();
+  reload(event);
+  spinUntil([&] { return screen->messages.size() >= 2; });
+  ASSERT_EQ(screen->messages.size(), 2u);
+  EXPECT_EQ(names(screen->messages[1].details["orders"]), (QStringList{"Soup x1.0", "Bread x1.0", "Cola x3.0"}));
+
+  // An order of many lines, whose records are written away from the event
+  // loop, in the same order.
+  QStringList expected{"Soup x1.0", "Bread x1.0"};
+  for (int i = 0; i < 60; ++i) {
+    TOrder line = lineOf(QStringLiteral("L%1").arg(i), "", "2003", 1, QStringLiteral("2"));
+    line.name = QStringLiteral("Line %1").arg(i);
+    TOrder modifier = lineOf(QStringLiteral("M%1").arg(i), "", "2002", 1, QStringLiteral("2"));
+    modifier.parentid = line.id;
+    modifier.name = QStringLiteral("Extra %1").arg(i);
+    line.modifiers.push_back(modifier);
+    bloc->tabs.seatOrders[2].push_back(line);
+  }
+  expected << "Cola x3.0";
+  for (int i = 0; i < 60; ++i) expected << QStringLiteral("Line %1 x1.0").arg(i) << QStringLiteral("Extra %1 x1.0").arg(i);
+  reload(event);
+  spinUntil([&] { return screen->messages.size() >= 3; });
+  ASSERT_EQ(screen->messages.size(), 3u);
+  EXPECT_EQ(names(screen->messages[2].details["orders"]), expected);
+}
+
 // The engine's own change row is no approval: it names the signed-in
 // employee, whoever confirmed an access PIN last.
 TEST_F(OrderRecalculationTest, AStoredOrderThatNoLongerQualifiesKeepsAZeroGratuityAndNamesTheSignedInEmployee) {

@@ -28,7 +28,7 @@ Item {
         required property var merchantId
         required property RowMenu menu
         required property var openAction
-        objectName: "merchantMenu" + merchantId
+        objectName: "merchantMenu"
         iconCodePoint: 0xE91D
         selected: menuButton.menu.opened && menuButton.menu.merchantId === menuButton.merchantId
         selectedOrHoveredBackground: KitTheme.colors.primary
@@ -246,34 +246,34 @@ Item {
             anchors { left: parent.left; right: parent.right; top: headerLine.bottom; bottom: parent.bottom }
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: page.catalogue.rows
+            model: page.wide ? page.catalogue.rows : null
             // The rows scrolled away are kept and filled anew, so that a long
             // scroll makes few rows and little for the script heap to collect.
             reuseItems: true
             delegate: Item {
                 id: record
-                required property var id
-                required property string username
-                required property string name
-                required property string partner
-                required property string accountInfo
+                // The row's values are read from the model's own row object
+                // as the cells need them: values of properties declared here
+                // would each be stored anew on the script heap as a reused
+                // row is filled.
+                required property var model
                 width: ListView.view.width
                 height: 53
                 Row {
-                    TableCell { width: table.widths[0] ?? 0; value: record.username }
+                    TableCell { width: table.widths[0] ?? 0; value: record.model.username }
                     CellSeparator {}
-                    TableCell { width: table.widths[1] ?? 0; value: record.name }
+                    TableCell { width: table.widths[1] ?? 0; value: record.model.name }
                     CellSeparator {}
-                    TableCell { width: table.widths[2] ?? 0; value: record.partner }
+                    TableCell { width: table.widths[2] ?? 0; value: record.model.partner }
                     CellSeparator {}
-                    TableCell { width: table.widths[3] ?? 0; value: record.accountInfo }
+                    TableCell { width: table.widths[3] ?? 0; value: record.model.accountInfo }
                     CellSeparator {}
                     Item {
                         width: table.widths[4] ?? 0
                         height: 52
                         MerchantMenuButton {
                             anchors.centerIn: parent
-                            merchantId: record.id
+                            merchantId: record.model.id
                             menu: rowMenu
                             openAction: page.openRowMenu
                         }
@@ -290,7 +290,9 @@ Item {
         visible: !page.wide && page.catalogue.hasContent
         anchors { left: parent.left; right: parent.right; top: line.bottom; bottom: parent.bottom }
         clip: true
-        model: page.catalogue.rows
+        // Cards only while they show: a hidden list would keep a screenful
+        // of cards alive beside the table.
+        model: page.wide ? null : page.catalogue.rows
         delegate: Column {
             id: card
             required property var id
