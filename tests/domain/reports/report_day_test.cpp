@@ -8,6 +8,7 @@
 #include "domain/reports/shift_device_sums.h"
 #include "domain/reports/shift_report.h"
 #include "hardware/printing/receipts/close_batch_report_data.h"
+#include "hardware/printing/receipts/payment_receipt_data.h"
 
 namespace {
 
@@ -509,6 +510,59 @@ TEST_F(ReportDayRefundTest, TheReportsCountARefundedDiscountOnce) {
   for (const DualPricingReportModel& m : dualPricing())
     if (m.name == QStringLiteral("Card")) card = m.grossTotal;
   near(card, day.card - 13.77, "dual pricing card");
+}
+
+}  // namespace
+
+namespace {
+
+// An order with a line's discount and the order's own, paid, as its paper
+// names them: the caption over the discount sum is the order's reason and
+// rate, the line's reason stays at its line.
+class DiscountedPaperTest : public ReportDayFixture {
+ protected:
+  Json paperOf(const AOrder& paid) {
+    PaymentReceiptData data;
+    data.order = reload(paid.dOrder.id);
+    data.typesOfPayment = {STypesPayment{.id = kCash, .name = "Cash"}, STypesPayment{.id = kCard, .name = "Card"}};
+    data.salesPoint = point();
+    data.context.cashPaymentTypeId = QString::fromLatin1(kCash);
+    data.orderMath = sl<OrderMath>();
+    if (!data.order.tOrderPriceTypes.empty()) data.payment = data.order.tOrderPriceTypes.back();
+    return run(data.toJson());
+  }
+};
+
+TEST_F(DiscountedPaperTest, TheDiscountCaptionNamesTheOrdersDiscountNotALines) {
+  struct Case {
+    const char* name;
+    const char* lineReason;   // none: no line discount
+    const char* orderReason;  // none: no order discount
+    const char* caption;
+    double discountSum;
+  };
+  // Soup 2 x 6.00 and bread 4.00: 50 % off the soup is 6.00, 10 % off the
+  // order 1.00 after it (10 % of 16.00 without it: 1.60).
+  const Case cases[] = {
+      {"both", "Staff meal", "Regular", "Discount Regular 10%", 7.00},
+      {"only the order's", nullptr, "Regular", "Discount Regular 10%", 1.60},
+      {"only a line's", "Staff meal", nullptr, "Discount Staff meal", 6.00},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = QStringLiteral("92") + QString::number(++n);
+    order(id, kAnna, {{"Soup", "12", 6.00, 2}, {"Bread", "18", 4.00, 1}});
+    AOrder stored = reload(id);
+    if (c.lineReason) stored = discountLine(id, id + QStringLiteral("1"), 50, QString::fromLatin1(c.lineReason));
+    if (c.orderReason) stored = discountOrder(id, 10, QString::fromLatin1(c.orderReason));
+    ASSERT_NEAR(stored.dOrder.discountsum, c.discountSum, 0.005);
+    const AOrder paid = payCard(stored, stored.dOrder.totalsum, counter);
+    const Json paper = paperOf(paid);
+    EXPECT_EQ(paper["labels"]["discountSumTitle"], c.caption);
+    EXPECT_EQ(paper["content"]["discountSum"],
+              "-" + DecimalExtension::correctWithMark(c.discountSum).toStdString());
+  }
 }
 
 }  // namespace

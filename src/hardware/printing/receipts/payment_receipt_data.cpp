@@ -656,11 +656,20 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
 
   const bool check = kind != Kind::wholeOrder;
   QString discountTitle = l10n.text(u"printingPaymentReceiptDiscountTitle");
+  // The caption names the order's own discount, whose rate follows it; a
+  // line's reason is printed at its line. Without an order discount the
+  // first line's reason names it.
+  const TOrderDiscounts* named = nullptr;
   for (const TOrderDiscounts& d : order.tOrderDiscounts) {
     if (d.mark_deleted == QLatin1String("1") || d.discount_id == QLatin1String("-1")) continue;
-    if (!d.comment.isEmpty()) discountTitle += QLatin1Char(' ') + d.comment + QLatin1Char(' ');
-    break;
+    const bool ofOrder = d.t_order_id.isEmpty() || d.t_order_id == QLatin1String("0");
+    if (ofOrder) {
+      named = &d;
+      break;
+    }
+    if (!named) named = &d;
   }
+  if (named && !named->comment.trimmed().isEmpty()) discountTitle += QLatin1Char(' ') + named->comment.trimmed();
   if (header.discountpercent != 0)
     discountTitle += QLatin1Char(' ') + receiptRateText(header.discountpercent);
 
