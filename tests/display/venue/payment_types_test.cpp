@@ -302,3 +302,29 @@ TEST_F(PaymentTypesTest, TheSectionShowsItsPanesAtBothWidths) {
     EXPECT_TRUE(window.loaded());
   }
 }
+
+TEST_F(PaymentTypesTest, CloneStaysInTheBarAfterARefusedRenameOrDelete) {
+  auto page = section();
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Venue/payment_types/TypesOfPaymentsScreen.qml", page.get(),
+                      QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", 5}, {"message", "bad row"}});
+  page->openType(2);
+  QTest::qWait(50);
+  ASSERT_TRUE(window.shows(QStringLiteral("typesOfPaymentsClone")));
+  const struct {
+    const char* write;
+    bool remove;
+  } cases[] = {{"a refused delete", true}, {"a refused rename", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.write);
+    snacks.clear();
+    if (!c.remove) type(*page, QStringLiteral("Gift voucher"));
+    run(c.remove ? page->removeConfirmed() : page->saveNow());
+    refused(*page);
+    QTest::qWait(50);
+    EXPECT_FALSE(page->busy());
+    EXPECT_TRUE(window.shows(QStringLiteral("typesOfPaymentsClone")));
+    EXPECT_TRUE(window.shows(QStringLiteral("editorDelete")));
+  }
+}
