@@ -232,6 +232,8 @@ TEST_F(PaymentTypesTest, LeavingARenamedTypeAsksToSaveAndEachAnswerDoesItsOwn) {
   page->close();
   ASSERT_NE(questions.last<KitConfirmDialog>(), nullptr);
   EXPECT_EQ(questions.last<KitConfirmDialog>()->message(), l10n.text(u"accessTypesSave"));
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->confirmText(), l10n.text(u"accessTypesDialogConfirm"));
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->cancelText(), l10n.text(u"accessTypesDialogCancel"));
   questions.last<KitConfirmDialog>()->cancel();
   EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::PlaceholderPane) << "no leaves without a save";
   EXPECT_TRUE(sent("update", "s_types_of_payment").empty());
