@@ -137,12 +137,14 @@ SRole SRole::fromJson(const Json& row) {
   SRole r;
   r.id = text(row, "id");
   r.name = text(row, "name");
-  r.idout = text(row, "idout");
-  r.idlink = text(row, "idlink");
-  r.parentid = text(row, "parentid");
-  r.isgroup = text(row, "isgroup");
-  r.mark_deleted = text(row, "mark_deleted");
-  r.dtedit = text(row, "dtedit");
+  // A column the row leaves empty (NULL) or out stays none, so a save does
+  // not write it back as the text "null".
+  r.idout = optText(row, "idout");
+  r.idlink = optText(row, "idlink");
+  r.parentid = optText(row, "parentid");
+  r.isgroup = optText(row, "isgroup");
+  r.mark_deleted = optText(row, "mark_deleted");
+  r.dtedit = optText(row, "dtedit");
   return r;
 }
 

@@ -18,26 +18,31 @@ TMenuShedule TMenuShedule::fromJson(const Json& row) {
 }
 
 STimePrice STimePrice::fromJson(const Json& row) {
+  // A column the row leaves empty (NULL) or out reads as the empty text, so
+  // a save does not write it back as the text "null".
+  const auto column = [](const Json& from, std::string_view key) {
+    return json::optText(from, key).value_or(QString());
+  };
   STimePrice t;
-  t.id = text(row, "id");
-  t.idout = text(row, "idout");
-  t.idlink = text(row, "idlink");
-  t.parentid = text(row, "parentid");
-  t.isgroup = text(row, "isgroup");
-  t.name = text(row, "name");
-  t.timestart = text(row, "timestart");
-  t.timeend = text(row, "timeend");
-  t.datebegin = text(row, "datebegin");
-  t.mark_deleted = text(row, "mark_deleted");
-  t.dateend = text(row, "dateend");
-  t.one = text(row, "one");
-  t.two = text(row, "two");
-  t.three = text(row, "three");
-  t.four = text(row, "four");
-  t.five = text(row, "five");
-  t.six = text(row, "six");
-  t.seven = text(row, "seven");
-  t.dtedit = text(row, "dtedit");
+  t.id = column(row, "id");
+  t.idout = column(row, "idout");
+  t.idlink = column(row, "idlink");
+  t.parentid = column(row, "parentid");
+  t.isgroup = column(row, "isgroup");
+  t.name = column(row, "name");
+  t.timestart = column(row, "timestart");
+  t.timeend = column(row, "timeend");
+  t.datebegin = column(row, "datebegin");
+  t.mark_deleted = column(row, "mark_deleted");
+  t.dateend = column(row, "dateend");
+  t.one = column(row, "one");
+  t.two = column(row, "two");
+  t.three = column(row, "three");
+  t.four = column(row, "four");
+  t.five = column(row, "five");
+  t.six = column(row, "six");
+  t.seven = column(row, "seven");
+  t.dtedit = column(row, "dtedit");
   return t;
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/models/s_item.h"
+#include "data/models/s_menu.h"
 #include "data/models/s_modifier.h"
 #include "data/models/s_stop_list.h"
 
@@ -101,6 +102,30 @@ TEST(SStopListRecord, QuantityIsOptional) {
   const SStopList s = SStopList::fromJson(Json::parse(R"({"id":"1","stock_quantity":"3"})"));
   EXPECT_EQ(s.toJson()["stock_quantity"], 3.0);
   EXPECT_EQ(s.toJson().size(), 18u);
+}
+
+TEST(STimePriceRecord, AColumnTheStoredRowLeavesEmptyIsWrittenBackEmpty) {
+  const Json stored = Json::parse(R"j({"id": "1", "guid": null, "idout": null, "idlink": "", "parentid": "0",
+      "isgroup": "0", "name": "Always", "dtedit": "2026-01-10 09:00:00", "mark_deleted": "0", "timestart": "00:00:00",
+      "timeend": "23:59:59", "datebegin": "1970-01-01 00:00:00", "one": "1", "two": "1", "three": "1",
+      "four": "1", "five": "1", "six": "1", "seven": "1"})j");
+  const Json written = STimePrice::fromJson(stored).toJson();
+  const struct {
+    const char* column;
+    const char* value;
+  } cases[] = {
+      {"idout", ""},          // NULL in the stored row
+      {"dateend", ""},        // not in the stored row
+      {"idlink", ""},         // an empty text stays one
+      {"parentid", "0"},
+      {"name", "Always"},
+      {"datebegin", "1970-01-01 00:00:00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    ASSERT_TRUE(written.contains(c.column));
+    EXPECT_EQ(written[c.column], std::string(c.value));
+  }
 }
 
 }  // namespace

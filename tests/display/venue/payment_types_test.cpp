@@ -232,6 +232,8 @@ TEST_F(PaymentTypesTest, LeavingARenamedTypeAsksToSaveAndEachAnswerDoesItsOwn) {
   page->close();
   ASSERT_NE(questions.last<KitConfirmDialog>(), nullptr);
   EXPECT_EQ(questions.last<KitConfirmDialog>()->message(), l10n.text(u"accessTypesSave"));
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->confirmText(), l10n.text(u"accessTypesDialogConfirm"));
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->cancelText(), l10n.text(u"accessTypesDialogCancel"));
   questions.last<KitConfirmDialog>()->cancel();
   EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::PlaceholderPane) << "no leaves without a save";
   EXPECT_TRUE(sent("update", "s_types_of_payment").empty());
@@ -300,5 +302,31 @@ TEST_F(PaymentTypesTest, TheSectionShowsItsPanesAtBothWidths) {
     QTest::qWait(50);
     EXPECT_FALSE(window.item(QStringLiteral("editorDelete"))->isVisible());
     EXPECT_TRUE(window.loaded());
+  }
+}
+
+TEST_F(PaymentTypesTest, CloneStaysInTheBarAfterARefusedRenameOrDelete) {
+  auto page = section();
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Venue/payment_types/TypesOfPaymentsScreen.qml", page.get(),
+                      QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", 5}, {"message", "bad row"}});
+  page->openType(2);
+  QTest::qWait(50);
+  ASSERT_TRUE(window.shows(QStringLiteral("typesOfPaymentsClone")));
+  const struct {
+    const char* write;
+    bool remove;
+  } cases[] = {{"a refused delete", true}, {"a refused rename", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.write);
+    snacks.clear();
+    if (!c.remove) type(*page, QStringLiteral("Gift voucher"));
+    run(c.remove ? page->removeConfirmed() : page->saveNow());
+    refused(*page);
+    QTest::qWait(50);
+    EXPECT_FALSE(page->busy());
+    EXPECT_TRUE(window.shows(QStringLiteral("typesOfPaymentsClone")));
+    EXPECT_TRUE(window.shows(QStringLiteral("editorDelete")));
   }
 }

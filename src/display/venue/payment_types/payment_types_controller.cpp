@@ -147,6 +147,9 @@ void TypesOfPaymentsController::open(STypesPayment type, bool isNew, const QStri
   auto form = std::make_unique<FormModel>(fields());
   form->setSaver([this](Json row) { return saveRow(std::move(row)); });
   form->setRemover([this](QString) { return removeType(); });
+  // The busy state reads the form's write too, which ends after the machine's
+  // last state: the bar follows it, or a refused write leaves Clone hidden.
+  connect(form.get(), &FormModel::changed, this, &TypesOfPaymentsController::busyChanged);
   Json row = Json::object();
   // A new type's id travels in its create, not in the form: the form is new.
   if (!isNew) row["id"] = json::utf8(type.id);

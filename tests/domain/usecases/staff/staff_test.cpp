@@ -185,4 +185,24 @@ TEST(SEmployeeRecord, DefaultsAndTheStoredForm) {
   EXPECT_EQ(role.toJson()["dtedit"], "now()");
 }
 
+TEST(SRoleRecord, AColumnTheStoredRowLeavesEmptyIsNotWrittenBack) {
+  const struct {
+    const char* row;
+    const char* written;
+  } cases[] = {
+      {R"j({"id": "2", "name": "Waiter", "idout": null, "idlink": "", "parentid": "0", "isgroup": "0",
+          "mark_deleted": "0", "dtedit": "2026-01-10 09:00:00"})j",
+       R"j({"id":"2","name":"Waiter","idlink":"","parentid":"0","isgroup":"0","mark_deleted":"0","dtedit":"now()"})j"},
+      {R"j({"id": "2", "name": "Waiter", "idout": null, "idlink": null, "parentid": null, "isgroup": null,
+          "mark_deleted": null})j",
+       R"j({"id":"2","name":"Waiter","dtedit":"now()"})j"},
+      {R"j({"id": "2", "name": "Waiter", "idout": "A-7"})j",
+       R"j({"id":"2","name":"Waiter","idout":"A-7","dtedit":"now()"})j"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(SRole::fromJson(Json::parse(c.row)).copyWith(std::nullopt, std::nullopt).toJson().dump(), c.written);
+  }
+}
+
 }  // namespace
