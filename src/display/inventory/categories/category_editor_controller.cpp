@@ -629,6 +629,10 @@ QCoro::Task<> CategoryEditorController::adoptStored(AddUpdateCategoryState end, 
   markChanged();
 }
 
+void CategoryEditorController::stopWaiting() {
+  if (writes_ && waiting()) writes_->stopWaiting();
+}
+
 void CategoryEditorController::back() {
   if (status_ == Status::Processing && saving_) return;
   Navigator* navigator = services_.navigator;
