@@ -286,7 +286,7 @@ TEST_F(CategoryEditorScreenTest, ASaveTheBackOfficeHoldsGivesThePageBackWithTheT
 // While a save waits for the back office the page says so in the editors'
 // words and its Cancel stops waiting before the forms' wait would: the
 // category comes back as edited, the page stays, and once the held save is
-// stored the page says so.
+// stored the page says so and leaves without asking.
 TEST_F(CategoryEditorScreenTest, CancelOnTheWaitGivesThePageBackAsEditedAndTheLateAnswerIsTold) {
   ASSERT_GE(FormWrites::answerWait, std::chrono::seconds(5)) << "the forms' own wait";
   open(modelOf("1006"));
@@ -321,6 +321,9 @@ TEST_F(CategoryEditorScreenTest, CancelOnTheWaitGivesThePageBackAsEditedAndTheLa
   EXPECT_EQ(navigator.pops, 0);
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return controller->message() == AppLocalizations::instance().text(u"formsAnsweredLate"); }, 10'000));
+  EXPECT_FALSE(controller->hasChanges()) << "what was stored is nothing to lose";
+  controller->back();
+  EXPECT_EQ(navigator.pops, 1) << "leaving asks nothing";
   server.holdWrites(0);
   EXPECT_TRUE(QTest::qWaitFor([&] { return editor->isIdle() && RemoteDB::instance().requestsInFlight() == 0; }, 10'000));
 }
