@@ -13,6 +13,7 @@
 #include "domain/catalogue/items_list_bloc.h"
 #include "ui_kit/images/webp_picture_encoder.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -280,6 +281,51 @@ TEST_F(CategoryEditorScreenTest, ASaveTheBackOfficeHoldsGivesThePageBackWithTheT
     EXPECT_EQ(controller->message(), AppLocalizations::instance().text(u"formsStillWaiting"));
     controller.reset();
   }
+}
+
+// While a save waits for the back office the page says so in the editors'
+// words and its Cancel stops waiting before the forms' wait would: the
+// category comes back as edited, the page stays, and once the held save is
+// stored the page says so and leaves without asking.
+TEST_F(CategoryEditorScreenTest, CancelOnTheWaitGivesThePageBackAsEditedAndTheLateAnswerIsTold) {
+  ASSERT_GE(FormWrites::answerWait, std::chrono::seconds(5)) << "the forms' own wait";
+  open(modelOf("1006"));
+  window = std::make_unique<ScreenWindow>(
+      "qrc:/qt/qml/Velmar/Display/Inventory/categories/CategoryEditorScreen.qml", controller.get(), QSize(1280, 800));
+  ASSERT_TRUE(window->loaded());
+  const QAbstractItemModel* printers = controller->printers();
+  const int on = printers->roleNames().key("on");
+  ASSERT_GT(printers->rowCount(), 0);
+  const bool printerOn = !printers->index(0, 0).data(on).toBool();
+  field("name").setText("Fizzy");
+  controller->setPrinter(0, printerOn);
+  controller->removeGroup(0);
+  const int groups = controller->groupCount();
+  server.holdWrites(2000);
+  controller->save();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->waiting() && window->shows("categoryEditorStopWaiting"); },
+                              5'000));
+  EXPECT_EQ(window->text("categoryEditorWaitingText"), AppLocalizations::instance().text(u"formsWaitingCancel"));
+  QElapsedTimer waited;
+  waited.start();
+  ASSERT_TRUE(window->tapRaised("categoryEditorStopWaiting"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->status() == CategoryEditorController::Status::Failed; },
+                              5'000));
+  EXPECT_LT(waited.elapsed(), 1'000);
+  EXPECT_EQ(controller->message(), AppLocalizations::instance().text(u"formsStillWaiting"));
+  EXPECT_FALSE(window->shows("categoryEditorProcessing")) << "the page takes taps again";
+  EXPECT_EQ(field("name").text(), "Fizzy");
+  EXPECT_EQ(printers->index(0, 0).data(on).toBool(), printerOn);
+  EXPECT_EQ(controller->groupCount(), groups);
+  EXPECT_TRUE(controller->hasChanges());
+  EXPECT_EQ(navigator.pops, 0);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return controller->message() == AppLocalizations::instance().text(u"formsAnsweredLate"); }, 10'000));
+  EXPECT_FALSE(controller->hasChanges()) << "what was stored is nothing to lose";
+  controller->back();
+  EXPECT_EQ(navigator.pops, 1) << "leaving asks nothing";
+  server.holdWrites(0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return editor->isIdle() && RemoteDB::instance().requestsInFlight() == 0; }, 10'000));
 }
 
 TEST_F(CategoryEditorScreenTest, AStoredParentThatIsNotOfferedIsKept) {

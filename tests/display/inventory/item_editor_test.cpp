@@ -237,6 +237,36 @@ TEST_F(ItemEditorScreenTest, ASaveTheBackOfficeHoldsGivesTheFormBackWithTheTimeO
   }
 }
 
+// Cancel during a save stops waiting for the back office before the forms'
+// wait would: the form comes back as typed and the page stays; once the
+// held save is stored the form says so, and leaving asks nothing.
+TEST_F(ItemEditorScreenTest, CancelOnAWaitingSaveKeepsTheFormAndTheLateAnswerIsTold) {
+  ASSERT_GE(FormWrites::answerWait, std::chrono::seconds(5)) << "the forms' own wait";
+  open("2013");
+  dialogs.raised.clear();
+  field("name").setText("Chicken korma");
+  server.holdWrites(1500);
+  controller->editor()->save();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form().saving() && !server.requestsTo(QStringLiteral("/api/v1.9/update")).isEmpty(); },
+                              5'000));
+  QElapsedTimer waited;
+  waited.start();
+  controller->editor()->cancel();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form().saving(); }, 5'000));
+  EXPECT_LT(waited.elapsed(), 1'000);
+  EXPECT_EQ(form().error(), AppLocalizations::instance().text(u"formsStillWaiting"));
+  EXPECT_EQ(field("name").text(), "Chicken korma");
+  EXPECT_EQ(navigator.pops, 0);
+  EXPECT_TRUE(dialogs.raised.empty()) << "Cancel during the save asks nothing";
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return form().error() == AppLocalizations::instance().text(u"formsAnsweredLate"); }, 15'000))
+      << form().error().toStdString();
+  server.holdWrites(0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bloc->isIdle() && RemoteDB::instance().requestsInFlight() == 0; }, 10'000));
+  controller->editor()->cancel();
+  EXPECT_TRUE(dialogs.raised.empty()) << "what was stored is nothing to lose";
+}
+
 TEST_F(ItemEditorScreenTest, EveryEditCountsAsAChangeForTheLeaveQuestionButThePriceAsShownDoesNot) {
   open("2013");
   struct Case {

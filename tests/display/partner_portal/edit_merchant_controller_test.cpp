@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -242,6 +243,65 @@ TEST_F(EditMerchantControllerTest, TheBackOfficeHoldingItsAnswerEndsTheLoadAndTh
   EXPECT_TRUE(told[0].contains(RequestTimeoutException::text())) << told[0].toStdString();
   EXPECT_EQ(editor->fio(), QStringLiteral("Lee Park-Moreau"));
   EXPECT_EQ(closes, 0);
+}
+
+// Cancel on a save's wait gives the form back at once as typed, saying the
+// save still waits; a second save sends nothing. The late answer is told:
+// a refusal in the back office's words, a stored save as stored, the page
+// staying with nothing left to ask about on leaving.
+TEST_F(EditMerchantControllerTest, CancelOnASavesWaitKeepsTheFormAndTheLateAnswerIsTold) {
+  ASSERT_GE(FormWrites::answerWait, std::chrono::seconds(5)) << "the forms' own wait";
+  struct Case {
+    const char* name;
+    bool refused;
+    QString late;
+    QString sent;
+  };
+  const Case cases[] = {
+      {"stored late", false, AppLocalizations::instance().text(u"formsAnsweredLate"), QStringLiteral("Lee Park-Moreau")},
+      {"refused late", true, QStringLiteral("busy"), QStringLiteral("Lee Moreau")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    told.clear();
+    closes = 0;
+    reloads = 0;
+    if (c.refused) {
+      server.on(kMerchantUpdate, [](const RecordedRequest&) {
+        ScriptedReply late = ScriptedReply::ofJson(Json{{"message", "busy"}}, 500);
+        late.delayMs = 1200;
+        return late;
+      });
+    } else {
+      server.holdWrites(1200);
+    }
+    editor->setFio(c.sent);
+    server.clearRequests();
+    editor->save();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return editor->waiting() && server.requestsTo(kMerchantUpdate).size() == 1; }, 5'000));
+    QElapsedTimer waited;
+    waited.start();
+    editor->stopWaiting();
+    EXPECT_FALSE(editor->waiting());
+    EXPECT_LT(waited.elapsed(), 1'000);
+    EXPECT_EQ(told, QStringList{AppLocalizations::instance().text(u"formsStillWaiting")});
+    EXPECT_EQ(editor->status(), EditMerchantController::Status::Form);
+    editor->setFio(QStringLiteral("Lee Park"));
+    editor->save();
+    EXPECT_EQ(server.requestsTo(kMerchantUpdate).size(), 1) << "nothing is sent twice";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled(); }, 10'000));
+    EXPECT_EQ(told.last(), c.late);
+    EXPECT_EQ(editor->fio(), QStringLiteral("Lee Park")) << "typed after Cancel";
+    EXPECT_EQ(closes, 0) << "the page stays";
+    EXPECT_EQ(reloads, c.refused ? 0 : 1);
+    editor->setFio(c.sent);
+    EXPECT_EQ(editor->changed(), c.refused) << "what was stored is no change";
+    server.holdWrites(0);
+    server.removeHandler(kMerchantUpdate);
+    server.clearRequests();
+  }
 }
 
 TEST_F(EditMerchantControllerTest, DeleteAsksTheCataloguesQuestionAndOnlyAConsentDeletes) {

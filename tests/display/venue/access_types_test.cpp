@@ -2,7 +2,10 @@
 
 #include <map>
 
+#include <QElapsedTimer>
+
 #include "../screen_window.h"
+#include "core/l10n/app_localizations.h"
 #include "display/venue/access_types/access_types_controller.h"
 #include "domain/venue/access_types/access_types_fixture.h"
 #include "support/held_back_office.h"
@@ -139,6 +142,41 @@ TEST_F(AccessTypesTest, ARefusedOrHeldSaveKeepsTheEditorAsTyped) {
     held.reset();
     server.removeHandler(QStringLiteral("/api/v1.9/update"));
   }
+}
+
+// Cancel while a save waits for the back office gives the editor back at
+// once: the rights ticks show again as they were left, not behind the
+// machine's spinner, with the typed name; a tick changed then is kept.
+TEST_F(AccessTypesTest, CancelOnAWaitingSaveShowsTheTicksAsTheyWereLeft) {
+  ASSERT_GE(FormWrites::answerWait, std::chrono::seconds(5)) << "the forms' own wait";
+  auto page = section();
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Venue/access_types/AccessTypesScreen.qml", page.get(),
+                      QSize(1280, 800));
+  ASSERT_TRUE(window.loaded());
+  openManager(*page);
+  type(*page, QStringLiteral("Floor manager"));
+  page->toggleRight(1, 0, AccessTypesController::EditColumn);
+  page->toggleRight(0, 1, AccessTypesController::ViewColumn);
+  const std::vector<AccessTypeLine> ticked = page->lineRows();
+  server.holdWrites(1500);
+  page->save();
+  spinUntil([&] { return page->form()->saving() && window.shows(QStringLiteral("editorWaitingText")); });
+  QElapsedTimer waited;
+  waited.start();
+  window.tapItem(window.item(QStringLiteral("editorCancel")));
+  spinUntil([&] { return !page->form()->saving(); });
+  EXPECT_LT(waited.elapsed(), 1'000);
+  EXPECT_EQ(page->form()->error(), AppLocalizations::instance().text(u"formsStillWaiting"));
+  EXPECT_EQ(page->editorStatus(), AccessTypesController::Editor::EditorLoaded);
+  QTest::qWait(50);
+  EXPECT_TRUE(window.shows(QStringLiteral("accessTypesLines"))) << "the ticks are not hidden";
+  EXPECT_TRUE(page->lineRows() == ticked) << "the ticks as they were left";
+  EXPECT_EQ(page->name(), QStringLiteral("Floor manager"));
+  page->toggleRight(1, 0, AccessTypesController::EditColumn);
+  EXPECT_FALSE(page->lineRows() == ticked) << "a tick taken after Cancel";
+  server.holdWrites(0);
+  spinUntil([&] { return RemoteDB::instance().requestsInFlight() == 0; });
+  QTest::qWait(50);
 }
 
 // Two access types alike could not be told apart in the employee editor: a

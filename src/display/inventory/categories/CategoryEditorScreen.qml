@@ -504,7 +504,9 @@ FocusScope {
         }
     }
 
-    // While the machine loads or saves, nothing under it takes a tap.
+    // While the machine loads or saves, nothing under it takes a tap. While
+    // a save waits for the back office the page says so, and Cancel stops
+    // waiting; the category stays as it was edited.
     Rectangle {
         objectName: "categoryEditorProcessing"
         anchors.fill: parent
@@ -515,6 +517,7 @@ FocusScope {
         }
         Column {
             anchors.centerIn: parent
+            visible: !screen.controller.waiting
             spacing: 16
             VelmarText {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -525,6 +528,42 @@ FocusScope {
             CustomLoadingIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
                 color: KitTheme.colors.primary
+            }
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            visible: screen.controller.waiting
+            width: waiting.width + 48
+            height: waiting.height + 48
+            radius: 12
+            color: KitTheme.colors.surface
+        }
+        Column {
+            id: waiting
+            anchors.centerIn: parent
+            visible: screen.controller.waiting
+            width: Math.min(parent.width - 2 * screen.margin - 48, 480)
+            spacing: 16
+            CustomLoadingIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: KitTheme.colors.primary
+            }
+            VelmarText {
+                objectName: "categoryEditorWaitingText"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: L10n.tr.format("formsWaitingCancel")
+                textStyle: KitTheme.text.bodyLarge
+                color: KitTheme.colors.onSurface
+            }
+            VelmarOutlinedButton {
+                objectName: "categoryEditorStopWaiting"
+                anchors.horizontalCenter: parent.horizontalCenter
+                buttonHeight: 48
+                width: 200
+                text: L10n.tr.format("formsCancel")
+                tapAction: () => screen.controller.stopWaiting()
             }
         }
     }

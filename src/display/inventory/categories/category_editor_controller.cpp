@@ -143,11 +143,16 @@ CategoryEditorController::CategoryEditorController(Services services, AddCategor
   ends.stored = [](const AddUpdateCategoryState& state) { return state.status == AddUpdateCategoryStatus::saved; };
   writes_ = std::make_unique<FormMachine<AddUpdateCategoryBloc>>(services_.machine, std::move(ends));
   // A save that timed out and was stored after all: the page says so, and
-  // the list shows it.
+  // the list shows it. The page can save nothing more, so leaving it asks
+  // nothing, as the other editors' forms.
   writes_->onLateAnswer([this](const QString& said, bool stored) {
     if (!stored) return;
     setStatus(Status::Failed, said);
     if (services_.categoriesList) services_.categoriesList->add(CategoriesLoadEvent{});
+    if (saving_) return;
+    form_->load(form_->row());
+    changed_ = false;
+    emit changesChanged();
   });
   subscription_ = services_.machine->onState([this](const AddUpdateCategoryState& state) { follow(state); });
   services_.machine->add(LoadDefaultData{editedId});
@@ -627,6 +632,10 @@ QCoro::Task<> CategoryEditorController::adoptStored(AddUpdateCategoryState end, 
     mainImageIndex_ = std::max(0, static_cast<int>(images_.size()) - 1);
   emit picturesChanged();
   markChanged();
+}
+
+void CategoryEditorController::stopWaiting() {
+  if (writes_ && waiting()) writes_->stopWaiting();
 }
 
 void CategoryEditorController::back() {

@@ -88,6 +88,8 @@ class CategoryEditorController : public QObject {
   QML_UNCREATABLE("Made by the inventory for the category editor")
   Q_PROPERTY(Status status READ status NOTIFY statusChanged)
   Q_PROPERTY(QString message READ message NOTIFY statusChanged)
+  // A save waits for the back office's answer: Cancel stops waiting.
+  Q_PROPERTY(bool waiting READ waiting NOTIFY statusChanged)
   Q_PROPERTY(QString titleKey READ titleKey NOTIFY statusChanged)
   Q_PROPERTY(FormModel* form READ form CONSTANT)
   Q_PROPERTY(bool useInMenu READ useInMenu NOTIFY menuChanged)
@@ -136,6 +138,7 @@ class CategoryEditorController : public QObject {
 
   Status status() const { return status_; }
   QString message() const { return message_; }
+  bool waiting() const { return status_ == Status::Processing && saving_; }
   QString titleKey() const;
   FormModel* form() const { return form_.get(); }
   bool useInMenu() const { return useInMenu_ == QLatin1String("1"); }
@@ -196,6 +199,9 @@ class CategoryEditorController : public QObject {
   void setChildItems(std::vector<SItem> rows);
   void setModifierGroups(ModifierGroupEntries groups);
   Q_INVOKABLE void save();
+  // Ends the wait of a save for the back office's answer: the page is given
+  // back as it was edited, with the word that the save still waits.
+  Q_INVOKABLE void stopWaiting();
   Q_INVOKABLE void back();
   // The save after the rights check; completes when the machine ended it.
   QCoro::Task<RowWriteOutcome> saveNow();

@@ -32,7 +32,7 @@ Item {
         VelmarFilledButton {
             objectName: "editMerchantSave"
             preset: 1
-            disabled: page.editor.busy || page.editor.status !== EditMerchantController.Form
+            disabled: page.editor.waiting || page.editor.status !== EditMerchantController.Form
             text: L10n.tr.format("saveLabel")
             tapAction: () => page.editor.save()
         }
@@ -146,13 +146,56 @@ Item {
         textStyle: KitTheme.text.bodyLarge
         color: KitTheme.colors.onSurface
     }
-    // While the back office works the page takes no touch.
+    // While the back office works the page takes no touch. While a save or
+    // delete waits for its answer the page says so, and Cancel stops
+    // waiting; the form stays as typed.
     Rectangle {
-        visible: page.editor.busy || page.editor.status === EditMerchantController.Loading
+        objectName: "editMerchantBusy"
+        visible: page.editor.waiting || page.editor.status === EditMerchantController.Loading
         anchors.fill: parent
         color: "transparent"
         Rectangle { anchors.fill: parent; color: KitTheme.screenColors.scrim; opacity: 0.2 }
         MouseArea { anchors.fill: parent }
-        VelmarCircularLoadingIndicator { anchors.centerIn: parent; size: 107 }
+        VelmarCircularLoadingIndicator {
+            visible: !page.editor.waiting
+            anchors.centerIn: parent
+            size: 107
+        }
+        Rectangle {
+            visible: page.editor.waiting
+            anchors.centerIn: parent
+            width: waiting.width + 48
+            height: waiting.height + 48
+            radius: 12
+            color: KitTheme.colors.surface
+        }
+        Column {
+            id: waiting
+            visible: page.editor.waiting
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 80, 480)
+            spacing: 16
+            VelmarCircularLoadingIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 64
+            }
+            VelmarText {
+                objectName: "editMerchantWaitingText"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: L10n.tr.format("formsWaitingCancel")
+                textStyle: KitTheme.text.bodyLarge
+                color: KitTheme.colors.onSurface
+            }
+            VelmarOutlinedButton {
+                objectName: "editMerchantStopWaiting"
+                anchors.horizontalCenter: parent.horizontalCenter
+                buttonHeight: 48
+                width: 200
+                text: L10n.tr.format("formsCancel")
+                tapAction: () => page.editor.stopWaiting()
+            }
+        }
     }
 }

@@ -45,6 +45,19 @@ EditMerchantController::Status EditMerchantController::status() const {
 }
 
 void EditMerchantController::onState(const MerchantState& next) {
+  if (stopped_ && next.kind != MerchantState::Kind::loading) {
+    stopped_ = false;
+    if (next.kind == MerchantState::Kind::saved) {
+      // Stored late: the page stays with what was typed since; what was
+      // stored is no change to ask about on leaving.
+      answeredLate_ = true;
+      opened_ = sent_;
+      if (services_.reloadCatalogue) services_.reloadCatalogue();
+      if (services_.snack) services_.snack(AppLocalizations::instance().text(u"formsAnsweredLate"));
+      Q_EMIT stateChanged();
+      return;
+    }
+  }
   if (!form_ && next.info) {
     const MerchantInfo& info = *next.info;
     form_ = UpdateMerchantFormData::of(info);
@@ -114,11 +127,28 @@ std::optional<UpdateMerchantFormData> EditMerchantController::formData() const {
 }
 
 void EditMerchantController::save() {
+  if (stopped_ || answeredLate_) {
+    if (services_.snack)
+      services_.snack(AppLocalizations::instance().text(stopped_ ? u"formsStillWaiting" : u"formsAnsweredLate"));
+    return;
+  }
   if (busy() || !validate()) return;
-  services_.bloc->add(MerchantEdit{*formData()});
+  sent_ = formData();
+  services_.bloc->add(MerchantEdit{*sent_});
+}
+
+void EditMerchantController::stopWaiting() {
+  if (!waiting()) return;
+  stopped_ = true;
+  if (services_.snack) services_.snack(AppLocalizations::instance().text(u"formsStillWaiting"));
+  Q_EMIT stateChanged();
 }
 
 void EditMerchantController::remove(qreal windowWidth) {
+  if (stopped_) {
+    if (services_.snack) services_.snack(AppLocalizations::instance().text(u"formsStillWaiting"));
+    return;
+  }
   if (busy() || !state().info || !services_.confirm) return;
   QPointer<EditMerchantController> self(this);
   auto confirm = services_.confirm;

@@ -27,6 +27,8 @@ class EditMerchantController : public QObject {
   QML_UNCREATABLE("Made by the partner portal's page")
   Q_PROPERTY(Status status READ status NOTIFY stateChanged)
   Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
+  // A save or delete waits for the back office's answer: Cancel stops waiting.
+  Q_PROPERTY(bool waiting READ waiting NOTIFY stateChanged)
   Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
   Q_PROPERTY(QString username READ username NOTIFY stateChanged)
   Q_PROPERTY(QString phone READ phone NOTIFY stateChanged)
@@ -77,6 +79,7 @@ class EditMerchantController : public QObject {
 
   Status status() const;
   bool busy() const { return state().kind == MerchantState::Kind::loading; }
+  bool waiting() const { return busy() && state().info && !stopped_; }
   QString errorText() const { return state().errorText; }
   QString username() const { return state().info ? state().info->username : QString(); }
   QString phone() const { return state().info ? state().info->phone : QString(); }
@@ -94,6 +97,11 @@ class EditMerchantController : public QObject {
   // Sends nothing while a field fails its rules.
   Q_INVOKABLE void save();
   Q_INVOKABLE void remove(qreal windowWidth);
+  // Ends the wait of a save or delete for the back office's answer: the
+  // form is given back as typed and the page says that the call still
+  // waits. Its late answer is told: a refusal in the back office's words, a
+  // stored save as stored (the page stays, with nothing more to save).
+  Q_INVOKABLE void stopWaiting();
   // Leaves the page, asking first when something typed or picked would be
   // lost.
   Q_INVOKABLE void close();
@@ -121,4 +129,10 @@ class EditMerchantController : public QObject {
   QString fioError_;
   QString detailsError_;
   bool closing_ = false;
+  // The operator stopped waiting for the call in flight.
+  bool stopped_ = false;
+  // A save that stopped waiting was stored after all.
+  bool answeredLate_ = false;
+  // What the last save sent.
+  std::optional<UpdateMerchantFormData> sent_;
 };

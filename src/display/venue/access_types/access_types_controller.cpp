@@ -144,7 +144,9 @@ AccessTypesController::Editor AccessTypesController::editorStatus() const {
       // A refused write leaves the loaded role in the editor.
       return role_ ? Editor::EditorLoaded : Editor::EditorFailed;
     case AccessTypesRightsStatus::loading:
-      return Editor::EditorLoading;
+      // A save or delete that stopped waiting for its answer: the machine
+      // still works on it, and the editor shows the role as it was left.
+      return role_ && rights_ && rights_->answerOwed() ? Editor::EditorLoaded : Editor::EditorLoading;
     case AccessTypesRightsStatus::initial:
       break;
   }
@@ -357,7 +359,10 @@ QCoro::Task<RowWriteOutcome> AccessTypesController::saveRow(Json row) {
   if (!co_await accessTypeRight(s_.accessPin, event.isNew ? RightFlag::add : RightFlag::edit))
     co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"venueAccessRefused"));
   if (!self || !rights_) co_return RowWriteOutcome::refused(QString());
-  co_return co_await rights_->write(std::move(event), &accessTypeWritten, std::move(row));
+  RowWriteOutcome written = co_await rights_->write(std::move(event), &accessTypeWritten, std::move(row));
+  // A write that stopped waiting gives the ticks back.
+  if (self) emit self->editorChanged();
+  co_return written;
 }
 
 void AccessTypesController::clone() {
@@ -386,7 +391,10 @@ QCoro::Task<RowWriteOutcome> AccessTypesController::removeRole() {
   if (!co_await accessTypeRight(s_.accessPin, RightFlag::remove))
     co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"venueAccessRefused"));
   if (!self || !rights_) co_return RowWriteOutcome::refused(QString());
-  co_return co_await rights_->write(AccessTypesRightsDelete{role}, &accessTypeWritten, Json(json::utf8(role.id)));
+  RowWriteOutcome written =
+      co_await rights_->write(AccessTypesRightsDelete{role}, &accessTypeWritten, Json(json::utf8(role.id)));
+  if (self) emit self->editorChanged();
+  co_return written;
 }
 
 void AccessTypesController::close() {
