@@ -36,11 +36,14 @@ void putDemoOrders(BackOfficeAccount& account) {
     if (!table.open(QIODevice::ReadOnly)) continue;
     Json rows = Json::parse(table.readAll().toStdString(), nullptr, false);
     if (!rows.is_array()) continue;
-    // Opened a moment ago, whenever the day begins.
+    // Opened a moment ago, whenever the day begins; a closed one was closed
+    // then too, not on the day its rows were written.
     for (Json& row : rows) {
       for (const char* key : {"creationdt", "last_action_dt", "dt", "create_dt"}) {
         if (row.contains(key)) row[key] = BackOfficeAccount::now().toStdString();
       }
+      if (row.contains("dtclose") && row["dtclose"].is_string() && !row["dtclose"].get<std::string>().empty())
+        row["dtclose"] = BackOfficeAccount::now().toStdString();
     }
     account.putRows(file.chopped(5), rows);
   }
