@@ -90,6 +90,26 @@ void VantorOrderScreenController::returnFromCheckout(OrderEventLoaded reload) {
   toOrder(std::move(reload));
 }
 
+void VantorOrderScreenController::comeBack(bool paid, bool fromSplit) {
+  VantorCheckoutReturn& back = *s_.checkoutReturn;
+  if (paid) {
+    // The page owes no reload of the paid order, whether or not it is still
+    // pending: the way back to the checkout after a part payment spends it
+    // before the rest is paid, and a first load would open the paid order.
+    back.pending.reset();
+    if (s_.pageReturn) s_.pageReturn->oweKeptOrder();
+    start();
+  } else if (back.pending) {
+    OrderEventLoaded reload = std::move(*back.pending);
+    back.pending.reset();
+    returnFromCheckout(std::move(reload));
+  } else if (fromSplit) {
+    resume();
+  } else {
+    start();
+  }
+}
+
 const OrderLoaded* VantorOrderScreenController::loaded() const {
   return s_.order->state().as<OrderLoaded>();
 }

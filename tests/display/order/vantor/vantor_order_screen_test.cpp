@@ -380,6 +380,47 @@ TEST_F(VantorOrderScreenTest, PayOpensTheCheckoutOnceAndItsCloseReloadsTheOrder)
   EXPECT_EQ(loadedState()->dOrder.id, args.orderId);
 }
 
+// The page made again on the way back to the order page: after a paid order
+// on the way to a fresh one it loads nothing, also once the reload the
+// checkout owed was spent (the way back to the checkout after a part
+// payment closes it first), and keeps the engine's order; otherwise, with
+// nothing owed, it makes its first load.
+TEST_F(VantorOrderScreenTest, APageBackFromAPaidOrderLoadsNothingEvenWithNoReloadOwed) {
+  openShift();
+  open();
+  addLine(QStringLiteral("2013"));
+  controller->pay();
+  spinUntil([&] { return pushes("OrderCheckoutRoute") == 1; });
+  ASSERT_TRUE(checkoutReturn->pending);
+  // The page goes while the checkout shows; the checkout closes with no
+  // page to take the reload.
+  window.reset();
+  controller.reset();
+  navigator.closeTop();
+  spinUntil([&] { return !checkoutReturn->pending; });
+  ASSERT_FALSE(checkoutReturn->pending);
+
+  struct Case {
+    const char* name;
+    bool paid;
+    bool loads;
+  };
+  const Case cases[] = {{"paid", true, false}, {"not paid", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = states.size();
+    VantorOrderServices s = services();
+    s.pageReturn = std::make_shared<OrderPageReturn>();
+    controller = std::make_unique<VantorOrderScreenController>(std::move(s), tableOrder());
+    controller->comeBack(c.paid, false);
+    QTest::qWait(50);
+    // A load takes the engine through its states; a page that loads
+    // nothing leaves it as it was.
+    EXPECT_EQ(states.size() > before, c.loads);
+    controller.reset();
+  }
+}
+
 // Send hands the new lines to the kitchen at once, as its name says.
 TEST_F(VantorOrderScreenTest, SendSendsTheLinesToTheKitchenAndFollowsTheEngineToTheTables) {
   openShift();
