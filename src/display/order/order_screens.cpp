@@ -222,6 +222,7 @@ void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services) {
           VantorOrderServices vantor = services.vantor();
           vantor.checkoutReturn = vantorReturn;
           vantor.pageReturn = vantorPageReturn;
+          vantor.freshOrderAsked = [notice = services.paidOrder] { return notice && notice()->take(); };
           auto page = std::make_unique<VantorOrderScreenController>(std::move(vantor), route);
           page->comeBack(paid, std::exchange(*backFromSplit, false));
           return page;

@@ -190,7 +190,7 @@ void VantorOrderScreenController::openCheckout(const OrderLoaded& state) {
   std::weak_ptr<bool> alive = alive_;
   std::weak_ptr<OrderBloc> engine = s_.order;
   spawnGuarded(
-      [this, alive, engine, navigator = s_.navigator, back = s_.checkoutReturn, args,
+      [this, alive, engine, navigator = s_.navigator, back = s_.checkoutReturn, fresh = s_.freshOrderAsked, args,
        reload = std::move(reload)]() mutable -> QCoro::Task<> {
         // The reload is owed from just before the checkout opens.
         bool reloadOwed = false;
@@ -210,6 +210,9 @@ void VantorOrderScreenController::openCheckout(const OrderLoaded& state) {
         OrderEventLoaded owed = std::move(*back->pending);
         back->pending.reset();
         if (alive.expired()) co_return;
+        // The order was paid and the engine asked for a fresh one on the way
+        // back: the reload would open the paid order over it.
+        if (fresh && fresh()) co_return;
         if (auto order = engine.lock()) order->add(std::move(owed));
       },
       lcDisplayOrder(), QStringLiteral("VantorOrderScreen"), QStringLiteral("checkout"));

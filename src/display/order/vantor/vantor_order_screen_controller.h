@@ -94,6 +94,9 @@ struct VantorOrderServices {
   // Back from the failure of a store, the page made again shows the order
   // the engine kept.
   std::shared_ptr<OrderPageReturn> pageReturn;
+  // Whether a fresh order was asked for after a paid order since the last
+  // order page was made; taking it answers it for the next page too.
+  std::function<bool()> freshOrderAsked;
 };
 
 class VantorOrderScreenController : public BlocController {

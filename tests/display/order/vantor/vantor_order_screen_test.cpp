@@ -128,6 +128,7 @@ class VantorOrderScreenTest : public OrderBlocTest {
     s.formatPrice = [](double amount) { return QStringLiteral("$ ") + QString::number(amount, 'f', 2); };
     s.panels = panels;
     s.checkoutReturn = checkoutReturn;
+    s.freshOrderAsked = [this] { return std::exchange(freshOrderAsked, false); };
     return s;
   }
 
@@ -184,6 +185,7 @@ class VantorOrderScreenTest : public OrderBlocTest {
   QTimer shiftAnswer;
   QTimer billPrinted;
   bool holdBills = false;
+  bool freshOrderAsked = false;
   bool shiftCreated = true;
   int shiftRequests = 0;
   QStringList exits;
@@ -378,6 +380,46 @@ TEST_F(VantorOrderScreenTest, PayOpensTheCheckoutOnceAndItsCloseReloadsTheOrder)
   EXPECT_FALSE(checkoutReturn->pending);
   spinUntil([&] { return controller->status() == VantorOrderScreenController::Status::Order; });
   EXPECT_EQ(loadedState()->dOrder.id, args.orderId);
+}
+
+// The page stays under the checkout it opened (a part paid in cash first
+// and its thank-you page closed on the way back to the checkout): once the
+// order is paid and a fresh one asked for, the checkout's close sends no
+// reload of the paid order, which would open it over the fresh one as
+// closed; an order not paid is reloaded.
+TEST_F(VantorOrderScreenTest, TheCheckoutsCloseAfterAPaidOrderReloadsNotThePaidOrder) {
+  openShift();
+  open();
+  addLine(QStringLiteral("2013"));
+  struct Case {
+    const char* name;
+    bool freshAsked;
+    bool reloads;
+  };
+  // Not paid first: its reload readies the page for the next checkout.
+  const Case cases[] = {{"not paid", false, true}, {"paid, a fresh order asked", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int opened = pushes("OrderCheckoutRoute");
+    controller->pay();
+    spinUntil([&] { return pushes("OrderCheckoutRoute") == opened + 1; });
+    ASSERT_TRUE(checkoutReturn->pending);
+    const QString id = checkoutReturn->pending->orderId;
+    QTest::qWait(30);
+    freshOrderAsked = c.freshAsked;
+    const std::size_t before = states.size();
+    navigator.closeTop();
+    spinUntil([&] { return !checkoutReturn->pending; });
+    QTest::qWait(50);
+    EXPECT_FALSE(checkoutReturn->pending);
+    EXPECT_FALSE(freshOrderAsked);
+    EXPECT_EQ(states.size() > before, c.reloads);
+    if (c.reloads) {
+      spinUntil([&] { return loadedState() && loadedState()->dOrder.id == id; });
+      ASSERT_TRUE(loadedState());
+      EXPECT_EQ(loadedState()->dOrder.id, id);
+    }
+  }
 }
 
 // The page made again on the way back to the order page: after a paid order
