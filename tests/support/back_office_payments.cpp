@@ -198,16 +198,18 @@ void BackOfficePayments::seedDemo(BackOfficeAccount& account, const QDateTime& n
     const char* employee;
     const char* table;
     int daysAgo;
-    // Closed a few minutes after its last payment below.
+    // Opened an hour or more before its first payment below, and closed a
+    // few minutes after its last one.
+    int openHour;
     int closeHour;
     // What its lines come to, which its sale payment settles.
     const char* total;
   };
   const Order orders[] = {
-      {"880000000001", "101", "1", "101", 0, 11, "42.50"}, {"880000000002", "102", "2", "102", 0, 13, "18.00"},
-      {"880000000003", "103", "1", "103", 1, 19, "25.00"}, {"880000000004", "104", "3", "101", 1, 21, "60.00"},
-      {"880000000005", "105", "2", "102", 2, 12, "33.00"}, {"880000000006", "106", "1", "104", 3, 18, "12.00"},
-      {"880000000007", "107", "3", "101", 5, 14, "27.00"}};
+      {"880000000001", "101", "1", "101", 0, 10, 11, "42.50"}, {"880000000002", "102", "2", "102", 0, 12, 13, "18.00"},
+      {"880000000003", "103", "1", "103", 1, 18, 19, "25.00"}, {"880000000004", "104", "3", "101", 1, 19, 21, "60.00"},
+      {"880000000005", "105", "2", "102", 2, 11, 12, "33.00"}, {"880000000006", "106", "1", "104", 3, 17, 18, "12.00"},
+      {"880000000007", "107", "3", "101", 5, 13, 14, "27.00"}};
   const SeededLine lines[] = {
       {"880000000301", "880000000001", "2012", "Ribeye steak", "24.00", "1", "24.00"},
       {"880000000302", "880000000001", "2011", "Grilled salmon", "18.50", "1", "18.50"},
@@ -226,7 +228,8 @@ void BackOfficePayments::seedDemo(BackOfficeAccount& account, const QDateTime& n
   Json orderLines = Json::array();
   for (const Order& o : orders) {
     for (const SeededLine& l : lines) {
-      if (std::string(l.order) == o.id) orderLines.push_back(seededLines({l}, o.employee, at(o.daysAgo, 12, 0))[0]);
+      if (std::string(l.order) == o.id)
+        orderLines.push_back(seededLines({l}, o.employee, at(o.daysAgo, o.openHour, 0))[0]);
     }
     headers.push_back({{"id", o.id},
                        {"subtotal", o.total},
@@ -238,11 +241,11 @@ void BackOfficePayments::seedDemo(BackOfficeAccount& account, const QDateTime& n
                        {"order_type", "1"},
                        {"idautomated_point", "1"},
                        {"wpid", "1"},
-                       {"creationdt", at(o.daysAgo, 12, 0)},
+                       {"creationdt", at(o.daysAgo, o.openHour, 0)},
                        {"closed", "1"},
                        {"dtclose", at(o.daysAgo, o.closeHour, 5)},
                        {"mark_deleted", "0"},
-                       {"dtedit", at(o.daysAgo, 12, 0)}});
+                       {"dtedit", at(o.daysAgo, o.openHour, 0)}});
   }
   account.putRows(QStringLiteral("d_order"), headers);
   account.putRows(QStringLiteral("t_order"), orderLines);

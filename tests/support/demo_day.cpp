@@ -30,17 +30,23 @@ void putDemoOrders(BackOfficeAccount& account) {
                                     {"dtclosed", nullptr},
                                     {"closed", "0"},
                                     {"mark_deleted", "0"}}}));
+  // One moment for every row, so that a row read a second later is not
+  // dated after the order it belongs to closed.
+  const std::string openedAt = BackOfficeAccount::now().toStdString();
   const QDir orders(QStringLiteral(":/support/fixtures/demo/orders"));
   for (const QString& file : orders.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
     QFile table(orders.filePath(file));
     if (!table.open(QIODevice::ReadOnly)) continue;
     Json rows = Json::parse(table.readAll().toStdString(), nullptr, false);
     if (!rows.is_array()) continue;
-    // Opened a moment ago, whenever the day begins.
+    // Opened a moment ago, whenever the day begins; a closed one was closed
+    // then too, not on the day its rows were written.
     for (Json& row : rows) {
       for (const char* key : {"creationdt", "last_action_dt", "dt", "create_dt"}) {
-        if (row.contains(key)) row[key] = BackOfficeAccount::now().toStdString();
+        if (row.contains(key)) row[key] = openedAt;
       }
+      if (row.contains("dtclose") && row["dtclose"].is_string() && !row["dtclose"].get<std::string>().empty())
+        row["dtclose"] = openedAt;
     }
     account.putRows(file.chopped(5), rows);
   }

@@ -208,7 +208,8 @@ void CheckoutPageController::payCash(double tendered) {
   const double cashTotal = s.totalCashSum.value_or(s.aOrderReference->dOrder.totalsum);
   AOrder order = *s.aOrderReference;
   std::optional<SplitCheck> check = activeCheck();
-  const double due = s.totalCashDisplaySum.value_or(s.totalDueSum);
+  // A check of a split is settled by the cash it still owes, as by card.
+  const double due = cashDue();
   // The actions live only as long as the tap: the change notice keeps its
   // own copy of what it needs.
   auto cash = [](QPointer<CheckoutPageController> self, OrderCheckoutInterface actions, AOrder order,

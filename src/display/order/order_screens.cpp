@@ -222,23 +222,9 @@ void registerOrderScreens(ScreenRoutes& routes, OrderFeatureServices services) {
           VantorOrderServices vantor = services.vantor();
           vantor.checkoutReturn = vantorReturn;
           vantor.pageReturn = vantorPageReturn;
+          vantor.freshOrderAsked = [notice = services.paidOrder] { return notice && notice()->take(); };
           auto page = std::make_unique<VantorOrderScreenController>(std::move(vantor), route);
-          const bool fromSplit = std::exchange(*backFromSplit, false);
-          // Back from a paid order on the way to a fresh one: the page owes
-          // no reload of the paid order and shows the engine's fresh order.
-          if (vantorReturn->pending && paid) {
-            vantorReturn->pending.reset();
-            vantorPageReturn->oweKeptOrder();
-            page->start();
-          } else if (vantorReturn->pending) {
-            OrderEventLoaded reload = std::move(*vantorReturn->pending);
-            vantorReturn->pending.reset();
-            page->returnFromCheckout(std::move(reload));
-          } else if (fromSplit) {
-            page->resume();
-          } else {
-            page->start();
-          }
+          page->comeBack(paid, std::exchange(*backFromSplit, false));
           return page;
         }
         if (paid) pageReturn->paid();

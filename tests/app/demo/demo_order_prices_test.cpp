@@ -147,4 +147,26 @@ TEST_F(DemoOrderPricesTest, NothingChangesWithoutAPriceIncrease) {
     EXPECT_EQ(account.rows(QString::fromStdString(table), QStringLiteral("1 ORDER BY id")), rows) << table;
 }
 
+// Every closed order of a fresh day was opened, paid and closed in that
+// order and by the time the day begins: the closed delivery orders of the
+// fixtures were opened "now" and kept the close time their files were
+// written with, months before.
+TEST_F(DemoOrderPricesTest, EveryClosedOrderClosesAfterItOpenedAndItsPayments) {
+  const std::string now = BackOfficeAccount::now().toStdString();
+  int seen = 0;
+  for (const Json& order : account.rows(QStringLiteral("d_order"), QStringLiteral("closed = '1'"))) {
+    const std::string id = pricedCell(order, "id");
+    const std::string opened = pricedCell(order, "creationdt");
+    const std::string closedAt = pricedCell(order, "dtclose");
+    ASSERT_FALSE(closedAt.empty()) << id;
+    EXPECT_LE(opened, closedAt) << id;
+    EXPECT_LE(closedAt, now) << id;
+    const QString where = QStringLiteral("orderid = '%1'").arg(QString::fromStdString(id));
+    for (const Json& payment : account.rows(QStringLiteral("t_order_price_type"), where))
+      EXPECT_LE(pricedCell(payment, "dt"), closedAt) << id << " " << pricedCell(payment, "id");
+    ++seen;
+  }
+  EXPECT_GE(seen, 12);
+}
+
 }  // namespace

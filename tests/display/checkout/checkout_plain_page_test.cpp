@@ -103,6 +103,44 @@ TEST_F(CheckoutPlainPageTest, CardPaysTheDueAndAQuickCashAmountPaysWithChange) {
   EXPECT_TRUE(cash.isFullyPaid);
 }
 
+// Cash for a check of a split is judged against the cash that check still
+// owes, not the whole order's: what covers the first of two checks of a
+// 30.00 order settles it, with the change over it handed back; less leaves
+// the check open.
+TEST_F(CheckoutPlainPageTest, CashForWhatACheckOwesSettlesTheCheck) {
+  struct Case {
+    const char* name;
+    double tendered;
+    double amount;
+    double change;
+    bool settles;
+  };
+  const std::vector<Case> cases = {
+      {"the exact sum", 15, 15, 0, true},
+      {"more than the check owes", 20, 15, 5, true},
+      {"less than the check owes", 10, 10, 0, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = QString::number(8130 + n++);
+    terminal.requests.clear();
+    storeOrder(id, {lineOf(id + "1", id, 30)});
+    storeDetail(id + "8", id, "split_order_by_count", "{\"reason\":\"2\"}");
+    load(id);
+    auto controller = shell(id);
+    ASSERT_EQ(bloc->state().splitChecks.size(), 2);
+    controller->page()->payCash(c.tendered);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return terminal.requests.size() == 1; }, 2000));
+    const TerminalPaymentInfo& request = terminal.requests[0];
+    EXPECT_TRUE(request.isCash);
+    ASSERT_TRUE(request.splitCheck);
+    EXPECT_DOUBLE_EQ(request.amount, c.amount);
+    EXPECT_DOUBLE_EQ(request.changeAmount.value_or(0), c.change);
+    EXPECT_EQ(request.isFullyPaid, c.settles);
+  }
+}
+
 TEST_F(CheckoutPlainPageTest, OtherPaymentTypesCloseAndTheUnpaidAlert) {
   storeOrder("8101", {lineOf("81011", "8101", 50)});
   load("8101");

@@ -56,6 +56,38 @@ TEST_F(ShiftReportBackOfficeTest, EveryClosedDemoOrderClosedAfterItsLastPayment)
   EXPECT_GE(closed, 9);
 }
 
+// A seeded order is opened before its lines, its lines before its payments
+// and its payments before it closes, at any start hour: an order closed
+// before it was opened reads as a negative duration in the reports.
+TEST_F(ShiftReportBackOfficeTest, EverySeededOrderOpensBeforeItIsPaidAndClosed) {
+  const QTime starts[] = {QTime(0, 30), QTime(8, 15), QTime(12, 0), QTime(15, 59), QTime(23, 50)};
+  for (const QTime& start : starts) {
+    SCOPED_TRACE(start.toString().toStdString());
+    const QDateTime now(QDate(2026, 12, 31), start);
+    clock->setNow(now);
+    BackOfficePayments::seedDemo(*account, now);
+    BackOfficePayments::seedDemoExtras(*account, now);
+    BackOfficePayments::seedDemoShifts(*account, now);
+    int seen = 0;
+    for (const Json& order : account->rows(QStringLiteral("d_order"), QStringLiteral("closed = '1'"))) {
+      const std::string id = order.value("id", "");
+      const std::string opened = order.value("creationdt", "");
+      const std::string closedAt = order.value("dtclose", "");
+      ASSERT_FALSE(opened.empty()) << id;
+      EXPECT_LE(opened, closedAt) << id;
+      const QString where = QStringLiteral("orderid = '%1'").arg(QString::fromStdString(id));
+      for (const char* table : {"t_order", "t_order_price_type"}) {
+        for (const Json& row : account->rows(QString::fromLatin1(table), where)) {
+          EXPECT_LE(opened, row.value("dt", "")) << id << " " << table;
+          EXPECT_LE(row.value("dt", ""), closedAt) << id << " " << table;
+        }
+      }
+      ++seen;
+    }
+    EXPECT_GE(seen, 9);
+  }
+}
+
 // A demo started at any hour holds no row dated after its start: a clock-out
 // still to come would stand for the employee's newest event, and a payment
 // of the hours ahead would fill today's reports with what has not happened.

@@ -90,6 +90,26 @@ void VantorOrderScreenController::returnFromCheckout(OrderEventLoaded reload) {
   toOrder(std::move(reload));
 }
 
+void VantorOrderScreenController::comeBack(bool paid, bool fromSplit) {
+  VantorCheckoutReturn& back = *s_.checkoutReturn;
+  if (paid) {
+    // The page owes no reload of the paid order, whether or not it is still
+    // pending: the way back to the checkout after a part payment spends it
+    // before the rest is paid, and a first load would open the paid order.
+    back.pending.reset();
+    if (s_.pageReturn) s_.pageReturn->oweKeptOrder();
+    start();
+  } else if (back.pending) {
+    OrderEventLoaded reload = std::move(*back.pending);
+    back.pending.reset();
+    returnFromCheckout(std::move(reload));
+  } else if (fromSplit) {
+    resume();
+  } else {
+    start();
+  }
+}
+
 const OrderLoaded* VantorOrderScreenController::loaded() const {
   return s_.order->state().as<OrderLoaded>();
 }
@@ -170,7 +190,7 @@ void VantorOrderScreenController::openCheckout(const OrderLoaded& state) {
   std::weak_ptr<bool> alive = alive_;
   std::weak_ptr<OrderBloc> engine = s_.order;
   spawnGuarded(
-      [this, alive, engine, navigator = s_.navigator, back = s_.checkoutReturn, args,
+      [this, alive, engine, navigator = s_.navigator, back = s_.checkoutReturn, fresh = s_.freshOrderAsked, args,
        reload = std::move(reload)]() mutable -> QCoro::Task<> {
         // The reload is owed from just before the checkout opens.
         bool reloadOwed = false;
@@ -190,6 +210,9 @@ void VantorOrderScreenController::openCheckout(const OrderLoaded& state) {
         OrderEventLoaded owed = std::move(*back->pending);
         back->pending.reset();
         if (alive.expired()) co_return;
+        // The order was paid and the engine asked for a fresh one on the way
+        // back: the reload would open the paid order over it.
+        if (fresh && fresh()) co_return;
         if (auto order = engine.lock()) order->add(std::move(owed));
       },
       lcDisplayOrder(), QStringLiteral("VantorOrderScreen"), QStringLiteral("checkout"));

@@ -94,6 +94,9 @@ struct VantorOrderServices {
   // Back from the failure of a store, the page made again shows the order
   // the engine kept.
   std::shared_ptr<OrderPageReturn> pageReturn;
+  // Whether a fresh order was asked for after a paid order since the last
+  // order page was made; taking it answers it for the next page too.
+  std::function<bool()> freshOrderAsked;
 };
 
 class VantorOrderScreenController : public BlocController {
@@ -155,6 +158,11 @@ class VantorOrderScreenController : public BlocController {
   void resume();
   // Back from the checkout it opened: the reload it owed instead of a first load.
   void returnFromCheckout(OrderEventLoaded reload);
+  // The first show of a page made again on the way back to the order page:
+  // after a paid order on the way to a fresh one (`paid`) the engine's fresh
+  // order, else the reload owed by the checkout, else the engine's order
+  // back from the split page, else the first load.
+  void comeBack(bool paid, bool fromSplit);
 
   Status status() const { return static_cast<Status>(core_.status()); }
   QString statusMessage() const { return core_.message(); }

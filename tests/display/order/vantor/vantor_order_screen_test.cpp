@@ -128,6 +128,7 @@ class VantorOrderScreenTest : public OrderBlocTest {
     s.formatPrice = [](double amount) { return QStringLiteral("$ ") + QString::number(amount, 'f', 2); };
     s.panels = panels;
     s.checkoutReturn = checkoutReturn;
+    s.freshOrderAsked = [this] { return std::exchange(freshOrderAsked, false); };
     return s;
   }
 
@@ -184,6 +185,7 @@ class VantorOrderScreenTest : public OrderBlocTest {
   QTimer shiftAnswer;
   QTimer billPrinted;
   bool holdBills = false;
+  bool freshOrderAsked = false;
   bool shiftCreated = true;
   int shiftRequests = 0;
   QStringList exits;
@@ -378,6 +380,87 @@ TEST_F(VantorOrderScreenTest, PayOpensTheCheckoutOnceAndItsCloseReloadsTheOrder)
   EXPECT_FALSE(checkoutReturn->pending);
   spinUntil([&] { return controller->status() == VantorOrderScreenController::Status::Order; });
   EXPECT_EQ(loadedState()->dOrder.id, args.orderId);
+}
+
+// The page stays under the checkout it opened (a part paid in cash first
+// and its thank-you page closed on the way back to the checkout): once the
+// order is paid and a fresh one asked for, the checkout's close sends no
+// reload of the paid order, which would open it over the fresh one as
+// closed; an order not paid is reloaded.
+TEST_F(VantorOrderScreenTest, TheCheckoutsCloseAfterAPaidOrderReloadsNotThePaidOrder) {
+  openShift();
+  open();
+  addLine(QStringLiteral("2013"));
+  struct Case {
+    const char* name;
+    bool freshAsked;
+    bool reloads;
+  };
+  // Not paid first: its reload readies the page for the next checkout.
+  const Case cases[] = {{"not paid", false, true}, {"paid, a fresh order asked", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int opened = pushes("OrderCheckoutRoute");
+    controller->pay();
+    spinUntil([&] { return pushes("OrderCheckoutRoute") == opened + 1; });
+    ASSERT_TRUE(checkoutReturn->pending);
+    const QString id = checkoutReturn->pending->orderId;
+    QTest::qWait(30);
+    freshOrderAsked = c.freshAsked;
+    const std::size_t before = states.size();
+    navigator.closeTop();
+    spinUntil([&] { return !checkoutReturn->pending; });
+    QTest::qWait(50);
+    EXPECT_FALSE(checkoutReturn->pending);
+    EXPECT_FALSE(freshOrderAsked);
+    EXPECT_EQ(states.size() > before, c.reloads);
+    if (c.reloads) {
+      spinUntil([&] { return loadedState() && loadedState()->dOrder.id == id; });
+      ASSERT_TRUE(loadedState());
+      EXPECT_EQ(loadedState()->dOrder.id, id);
+    }
+  }
+}
+
+// The page made again on the way back to the order page: after a paid order
+// on the way to a fresh one it loads nothing, also once the reload the
+// checkout owed was spent (the way back to the checkout after a part
+// payment closes it first), and keeps the engine's order; otherwise, with
+// nothing owed, it makes its first load.
+TEST_F(VantorOrderScreenTest, APageBackFromAPaidOrderLoadsNothingEvenWithNoReloadOwed) {
+  openShift();
+  open();
+  addLine(QStringLiteral("2013"));
+  controller->pay();
+  spinUntil([&] { return pushes("OrderCheckoutRoute") == 1; });
+  ASSERT_TRUE(checkoutReturn->pending);
+  // The page goes while the checkout shows; the checkout closes with no
+  // page to take the reload.
+  window.reset();
+  controller.reset();
+  navigator.closeTop();
+  spinUntil([&] { return !checkoutReturn->pending; });
+  ASSERT_FALSE(checkoutReturn->pending);
+
+  struct Case {
+    const char* name;
+    bool paid;
+    bool loads;
+  };
+  const Case cases[] = {{"paid", true, false}, {"not paid", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = states.size();
+    VantorOrderServices s = services();
+    s.pageReturn = std::make_shared<OrderPageReturn>();
+    controller = std::make_unique<VantorOrderScreenController>(std::move(s), tableOrder());
+    controller->comeBack(c.paid, false);
+    QTest::qWait(50);
+    // A load takes the engine through its states; a page that loads
+    // nothing leaves it as it was.
+    EXPECT_EQ(states.size() > before, c.loads);
+    controller.reset();
+  }
 }
 
 // Send hands the new lines to the kitchen at once, as its name says.
