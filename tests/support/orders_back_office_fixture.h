@@ -1,9 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 #include <QTest>
 
 #include <memory>
+#include <source_location>
 #include <vector>
 
 #include "core/checks/system_data_checker.h"
@@ -49,10 +52,16 @@ class OrdersBackOfficeTest : public BackOfficeFixture {
 
   BackOfficeOrders& orders() { return account->orders(); }
 
+  // Waits until `done` holds, and no longer: the bound only catches a wait
+  // that would never end, so it leaves room for a loaded machine, many times
+  // slower than an idle one. A wait that runs out fails the case where it
+  // waited, not at whatever it reads next.
   template <typename T>
-  void spinUntil(const T& done) {
-    (void)QTest::qWaitFor([&] { return done(); }, 10'000);
+  void spinUntil(const T& done, std::source_location where = std::source_location::current()) {
+    if (!QTest::qWaitFor([&] { return done(); }, kSpinBoundMs))
+      ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "the wait ran out";
   }
+  static constexpr int kSpinBoundMs = 60'000;
 
   // A header of a new order at the demo sales point.
   static DOrder newHeader(const QString& id, DOrderType kind = DOrderType::tableService) {

@@ -393,6 +393,9 @@ TEST_F(SchedulePagesTest, ThePickerMadeAgainUnderTheScheduleEditorKeepsItsTicks)
   // The shell keeps only the top page: the picker goes while the editor shows.
   page.reset();
   stacked.pop();
+  // The close reaches those who wait on it on the next turn, before the shell
+  // builds the picker again; the gone picker's wait must end, not hang on.
+  spinUntil([&] { return !stacked.popped.isActive(); });
   auto again = picker({stored("1")});
   EXPECT_EQ(idsOf(again->selection().chosen()), (QStringList{"1", "3"}));
   EXPECT_FALSE(pickerDraft->has_value());
