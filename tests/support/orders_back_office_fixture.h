@@ -16,6 +16,7 @@
 #include "domain/checks/math_order_checker.h"
 #include "support/back_office_fixture.h"
 #include "support/back_office_orders.h"
+#include "support/wait_bound.h"
 
 // Every error report, as "class/method: message".
 class OrdersLogSink : public ExceptionUtils::Sink {
@@ -52,16 +53,13 @@ class OrdersBackOfficeTest : public BackOfficeFixture {
 
   BackOfficeOrders& orders() { return account->orders(); }
 
-  // Waits until `done` holds, and no longer: the bound only catches a wait
-  // that would never end, so it leaves room for a loaded machine, many times
-  // slower than an idle one. A wait that runs out fails the case where it
-  // waited, not at whatever it reads next.
+  // Waits until `done` holds. A wait that runs out fails the case where it
+  // waited, not at whatever the case reads next.
   template <typename T>
   void spinUntil(const T& done, std::source_location where = std::source_location::current()) {
-    if (!QTest::qWaitFor([&] { return done(); }, kSpinBoundMs))
+    if (!QTest::qWaitFor([&] { return done(); }, kWaitBoundMs))
       ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "the wait ran out";
   }
-  static constexpr int kSpinBoundMs = 60'000;
 
   // A header of a new order at the demo sales point.
   static DOrder newHeader(const QString& id, DOrderType kind = DOrderType::tableService) {
