@@ -145,7 +145,7 @@ TEST_F(SchedulePagesTest, AddEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagGran
           auto page = picker();
           page->remove(QStringLiteral("3"));
           dialogs.last<KitConfirmDialog>()->confirm();
-          if (grantingPin) spinUntil([&] { return page->shown().size() == 2; });
+          if (grantingPin) spinUntil([&] { return !idsOf(page->shown()).contains(QStringLiteral("3")); });
         } else {
           auto page = editor(c.flag == RightFlag::edit ? std::optional<STimePrice>(stored("2")) : std::nullopt);
           page->setName(QLatin1String(c.name));
