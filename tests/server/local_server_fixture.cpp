@@ -10,6 +10,7 @@
 #include "app/registry/service_registry.h"
 #include "app/startup/local_servers.h"
 #include "domain/rights/pin_encoding.h"
+#include "support/wait_bound.h"
 #include "server/app_local_server.h"
 #include "server/socket_server.h"
 #include "server/token/local_server_token_maker.h"
@@ -96,7 +97,11 @@ LocalServerFixture::Answer LocalServerFixture::callFrom(const QString& source, c
     }
     return socket.state() == QAbstractSocket::UnconnectedState;
   };
-  if (!QTest::qWaitFor(whole, 10'000)) return answer;
+  if (!QTest::qWaitFor(whole, kWaitBoundMs)) {
+    ADD_FAILURE() << method.toStdString() << ' ' << path.toStdString() << " from " << source.toStdString()
+                  << ": no whole reply";
+    return answer;
+  }
   received += socket.readAll();
   const qsizetype end = received.indexOf("\r\n\r\n");
   if (end < 0) return answer;

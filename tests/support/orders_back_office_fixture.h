@@ -1,9 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 #include <QTest>
 
 #include <memory>
+#include <source_location>
 #include <vector>
 
 #include "core/checks/system_data_checker.h"
@@ -13,6 +16,7 @@
 #include "domain/checks/math_order_checker.h"
 #include "support/back_office_fixture.h"
 #include "support/back_office_orders.h"
+#include "support/wait_bound.h"
 
 // Every error report, as "class/method: message".
 class OrdersLogSink : public ExceptionUtils::Sink {
@@ -49,9 +53,12 @@ class OrdersBackOfficeTest : public BackOfficeFixture {
 
   BackOfficeOrders& orders() { return account->orders(); }
 
+  // Waits until `done` holds. A wait that runs out fails the case where it
+  // waited, not at whatever the case reads next.
   template <typename T>
-  void spinUntil(const T& done) {
-    (void)QTest::qWaitFor([&] { return done(); }, 10'000);
+  void spinUntil(const T& done, std::source_location where = std::source_location::current()) {
+    if (!QTest::qWaitFor([&] { return done(); }, kWaitBoundMs))
+      ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "the wait ran out";
   }
 
   // A header of a new order at the demo sales point.

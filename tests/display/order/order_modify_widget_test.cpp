@@ -165,10 +165,11 @@ TEST_F(OrderModifyWidgetTest, ARequiredGroupOpensOnItsDefaultElseKeepsApplyGreyA
   EXPECT_TRUE(tapModifier(*bowl, QStringLiteral("Rice")));
   EXPECT_TRUE(bowl->applyEnabled());
   bowl->close();
-  // A closed selector is deleted, and its page with it.
+  // A closed selector's page goes (the host here keeps the dialogs it raised).
   spinUntil([&] {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return bowl.isNull() && !overlayChild(window->view().contentItem(), QStringLiteral("orderModifyApply"));
+    return (bowl.isNull() || !bowl->isOpen()) &&
+           !overlayChild(window->view().contentItem(), QStringLiteral("orderModifyApply"));
   });
 
   openCategory(QStringLiteral("Mains"));

@@ -13,6 +13,10 @@
 namespace {
 
 using SyncStatus = AuthPinStatus;
+// A synchronisation pulls every table of the venue: a wait for its end is
+// bounded only to catch one that never ends, with room for a loaded machine
+// many times slower than an idle one.
+constexpr int kSyncBoundMs = 120'000;
 
 // The PIN sign-in's synchronisation against the simulated back office, with
 // the timers, the socket, the setting holders and the settings writes
@@ -78,7 +82,7 @@ class AuthPinSyncTest : public AuthPinFixture {
           return restarts > before && states.size() > from && !bloc->state().ongoingFullDataSync &&
                  (bloc->state().status == SyncStatus::initial || bloc->state().status == SyncStatus::login);
         },
-        30'000))
+        kSyncBoundMs))
         << "the synchronisation did not finish";
     QTest::qWait(20);
   }
@@ -246,11 +250,11 @@ TEST_F(AuthPinSyncTest, DeviceWorkModesLeadTheScreenWhileTheSynchronisationGoesO
     states.clear();
     makeSyncing();
     bloc->add(EventSynced{false});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sawStatus(c.expected); }, 30'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sawStatus(c.expected); }, kSyncBoundMs));
     EXPECT_EQ(states.front().status, c.loadingSeen ? SyncStatus::loading : c.expected);
     if (c.customerDisplay) EXPECT_FALSE(sawStatus(SyncStatus::showReadyScreen));
     setPref(QStringLiteral("token"), token);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == SyncStatus::initial; }, 30'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == SyncStatus::initial; }, kSyncBoundMs));
   }
 }
 
@@ -435,7 +439,7 @@ TEST_F(AuthPinSyncTest, AFullResynchronisationOfflineKeepsEveryTableOnlineReplac
   ASSERT_TRUE(server.restart());
   states.clear();
   bloc->add(EventFullSynced{});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return states.size() > 1 && !bloc->state().ongoingFullDataSync; }, 30'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return states.size() > 1 && !bloc->state().ongoingFullDataSync; }, kSyncBoundMs));
   EXPECT_EQ(localCount("s_employee", "id='9999'"), 0);
   EXPECT_GT(localCount("s_employee"), 0);
   EXPECT_EQ(restarts, 0);
@@ -457,7 +461,7 @@ TEST_F(AuthPinSyncTest, AServerThatAnswersAgainBringsTheSynchronisationAnOffline
 
   ASSERT_TRUE(server.restart());
   bloc->serverAnswersAgain();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return restarts == 1 && !bloc->state().ongoingFullDataSync; }, 30'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return restarts == 1 && !bloc->state().ongoingFullDataSync; }, kSyncBoundMs));
   EXPECT_EQ(bloc->salesPointId(), QStringLiteral("1"));
 
   QTest::qWait(100);
@@ -502,7 +506,7 @@ TEST_F(AuthPinSyncTest, TheFirstOpeningOfThePinScreenAsksForTheSynchronisationOn
     bloc->pinScreenOpened();
     bloc->pinScreenOpened();
     if (c.asks) {
-      ASSERT_TRUE(QTest::qWaitFor([&] { return restarts == before + 1; }, 30'000));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return restarts == before + 1; }, kSyncBoundMs));
     }
     QTest::qWait(100);
     EXPECT_EQ(restarts, before + (c.asks ? 1 : 0));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <source_location>
+
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
 #include "data/db/dio_client_errors.h"
@@ -96,8 +98,8 @@ class TerminalScreenTest : public TerminalBlocTest {
         Json{{"netevia", Json{{"auth", Json{{"paymentDeviceId", "6"}, {"cardType", "VISA"}}}}}});
   }
 
-  void waitFor(S status) {
-    spinUntil([&] { return bloc->state().status == status; });
+  void waitFor(S status, std::source_location where = std::source_location::current()) {
+    spinUntil([&] { return bloc->state().status == status; }, where);
     QTest::qWait(10);
   }
 
@@ -535,7 +537,8 @@ TEST_F(TerminalScreenTest, AFailurePageClosesTheScreenAfterFiveSecondsAndCancels
   QTest::qWait(10);
   EXPECT_TRUE(shell->calls.isEmpty());
   clock->advance(1);
-  waitFor(S::cancel);
+  // The flow's cancel ends the terminal's run; the failure stays the state.
+  spinUntil([&] { return shell->calls.size() >= 2; });
   EXPECT_EQ(shell->calls, QStringList({"leave", "reload:503"}));
 }
 

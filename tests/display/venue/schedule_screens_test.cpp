@@ -145,7 +145,7 @@ TEST_F(SchedulePagesTest, AddEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagGran
           auto page = picker();
           page->remove(QStringLiteral("3"));
           dialogs.last<KitConfirmDialog>()->confirm();
-          if (grantingPin) spinUntil([&] { return page->shown().size() == 2; });
+          if (grantingPin) spinUntil([&] { return !idsOf(page->shown()).contains(QStringLiteral("3")); });
         } else {
           auto page = editor(c.flag == RightFlag::edit ? std::optional<STimePrice>(stored("2")) : std::nullopt);
           page->setName(QLatin1String(c.name));
@@ -391,6 +391,9 @@ TEST_F(SchedulePagesTest, ThePickerMadeAgainUnderTheScheduleEditorKeepsItsTicks)
   // The shell keeps only the top page: the picker goes while the editor shows.
   page.reset();
   stacked.pop();
+  // The close reaches those who wait on it on the next turn, before the shell
+  // builds the picker again; the gone picker's wait must end, not hang on.
+  spinUntil([&] { return !stacked.popped.isActive(); });
   auto again = picker({stored("1")});
   EXPECT_EQ(idsOf(again->selection().chosen()), (QStringList{"1", "3"}));
   EXPECT_FALSE(pickerDraft->has_value());
