@@ -151,6 +151,10 @@ TEST_F(PartnerPortalScreenTest, TheSecondBranchOpensByItsOwnButton) {
   ASSERT_TRUE(window->tap(QStringLiteral("partnerExpand3")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("partnerTile5")); }, 2'000));
   EXPECT_FALSE(window->shows(QStringLiteral("partnerTile4")));  // north's branch stays closed
+  // The rows unfold over a fifth of a second and move the buttons under
+  // them: the next tap comes once they stand still, as a finger's would.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("partnerTile5")->height() == 56 && item("partnerTile2")->height() == 56; }, 2'000));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_TRUE(window->tap(QStringLiteral("partnerExpand2")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("partnerTile4")); }, 2'000));
 }
