@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QQuickItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -463,6 +464,27 @@ TEST_F(DravonPayScreenTest, LandscapeShowsThePanelAndTabsPortraitTheTabsAlone) {
     EXPECT_TRUE(album.shows("dravonPayTabs"));
     EXPECT_TRUE(album.shows("dravonTabItems"));
     EXPECT_TRUE(album.text("dravonPanelTitle").startsWith("Pay for this order #"));
+    // Whichever tab was tapped, every tab stays on the bar beside the panel,
+    // none drawn over the panel or past the screen's edge.
+    const QQuickItem* panel = album.item("dravonPricePanel");
+    const QQuickItem* bar = album.item("dravonPayTabs");
+    ASSERT_TRUE(panel && bar);
+    const QRectF barRect = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+    const qreal panelRight = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).right();
+    for (const char* tapped : {"dravonTabItems", "dravonTabSplit", "dravonTabFull"}) {
+      ASSERT_TRUE(album.tap(tapped)) << tapped;
+      QTest::qWait(400);
+      for (const char* name : {"dravonTabFull", "dravonTabSplit", "dravonTabItems"}) {
+        const QQuickItem* tab = album.item(name);
+        ASSERT_TRUE(tab) << name;
+        const QRectF at = tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height()));
+        SCOPED_TRACE(std::string(tapped) + " tapped, " + name);
+        EXPECT_GE(at.left(), panelRight);
+        EXPECT_GE(at.left(), barRect.left());
+        EXPECT_LE(at.right(), barRect.right());
+        EXPECT_LE(at.right(), 1280);
+      }
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return album.item("dravonQuickCash3") != nullptr; }, 3000));
     ASSERT_TRUE(album.tap("dravonChargeCard"));
     EXPECT_EQ(terminal.requests.size(), 1u);

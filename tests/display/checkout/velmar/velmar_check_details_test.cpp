@@ -113,6 +113,21 @@ TEST_F(VelmarCheckDetailsTest, TheRowsFollowWhatTheCheckCarries) {
          s.totalCardSum = 4;
        },
        {"Cash discount=" + money(2), "--", "Total cash=" + money(4), "Total CC=" + money(4), remaining}},
+      {"the cash discount the whole order would take before any cash part",
+       [](NewOrderCheckoutState& s) {
+         s.dOrder->cashDiscountSum = 0.32;
+         s.totalCashDisplaySum = 8.82;
+         s.totalCardSum = 9.14;
+       },
+       {"Cash discount=" + money(0.32), "--", "Total cash=" + money(8.82), "Total CC=" + money(9.14), remaining}},
+      {"after a cash part the cash discount it took, not the whole order's",
+       [](NewOrderCheckoutState& s) {
+         s.dOrder->cashDiscountSum = 0.32;
+         s.dOrder->cashDiscountGiven = 0.15;
+         s.totalCashDisplaySum = 4.62;
+         s.totalCardSum = 4.79;
+       },
+       {"Cash discount=" + money(0.15), "--", "Total cash=" + money(4.62), "Total CC=" + money(4.79), remaining}},
       {"tips of an unsplit check",
        [](NewOrderCheckoutState& s) { s.tipsSum = std::vector<double>{2, 5}; },
        {"Tips=" + money(2), "--", total, remaining}},
