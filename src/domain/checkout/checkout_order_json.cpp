@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QSet>
 
 #include "core/json/json.h"
 #include "data/models/order_reader.h"
@@ -11,8 +12,22 @@ Json CheckoutOrderJson::write(const AOrder& order) {
   Json object = Json::object();
   DOrder header = order.dOrder;
   object["d_order"] = header.toJson();
+  // The object's lines are flat: a line's modifiers follow it as rows of
+  // their own naming it as parent. An order whose lines carry their
+  // modifiers (as the order list holds them) would otherwise arrive without
+  // them, and a refund of it would give back the lines alone.
   Json lines = Json::array();
-  for (const TOrder& line : order.tOrders) lines.push_back(line.toJsonWithID());
+  QSet<QString> written;
+  for (const TOrder& line : order.tOrders) written.insert(line.id);
+  for (const TOrder& line : order.tOrders) {
+    lines.push_back(line.toJsonWithID());
+    for (TOrder modifier : line.modifiers) {
+      if (written.contains(modifier.id)) continue;
+      written.insert(modifier.id);
+      if (modifier.parentid.isEmpty() || modifier.parentid == QLatin1String("0")) modifier.parentid = line.id;
+      lines.push_back(modifier.toJsonWithID());
+    }
+  }
   object["t_order"] = lines;
   Json payments = Json::array();
   for (const TOrderPriceType& row : order.tOrderPriceTypes) payments.push_back(row.toJson());

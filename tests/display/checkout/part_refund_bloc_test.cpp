@@ -12,6 +12,8 @@
 #include "display/checkout/part_refund_bloc.h"
 #include "display/checkout/part_refund_controller.h"
 #include "display/screen_window.h"
+#include "domain/checkout/checkout_order_json.h"
+#include "domain/order_list/order_list_entry.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_rights_gate.h"
 #include "domain/usecases/devices/reference_lists.h"
@@ -252,6 +254,46 @@ TEST_F(PartRefundBlocTest, ModifiersAreRefundedOnceAndCountsOfZeroMakeNoLines) {
   ASSERT_EQ(terminal->requests.size(), 1u);
   EXPECT_DOUBLE_EQ(terminal->requests[0].amount, 12.00);
   EXPECT_TRUE(terminal->requests[0].isCash);
+}
+
+// The list hands the screen its own entry's order, whose lines carry their
+// modifiers, through the route's order object.
+TEST_F(PartRefundBlocTest, ALineChosenFromTheOrderListIsRefundedWithItsModifier) {
+  storeOrder("7301", {soldLine("73011", "7301", 12.94, 1), soldLine("73012", "7301", 1.55, 1, "73011")},
+             {payment("73013", "7301", 14.49, "2")});
+  const RemoteOrderRead read = run(sl<GetRemoteOrder>()->handle(QStringLiteral("7301")));
+  ASSERT_FALSE(read.failed());
+  ASSERT_TRUE(read.order.has_value());
+  OrderListEntries::Lookups none;
+  none.clientName = [](QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
+  none.employee = [](QString) -> QCoro::Task<std::optional<SEmployee>> { co_return std::nullopt; };
+  none.table = [](QString) -> QCoro::Task<std::optional<SObject>> { co_return std::nullopt; };
+  none.paymentType = [](QString) -> QCoro::Task<std::optional<STypesPayment>> { co_return std::nullopt; };
+  const SOrderList entry = run(OrderListEntries::fromAOrder({}, *read.order, none, {}));
+  const std::optional<AOrder> routed = CheckoutOrderJson::read(CheckoutOrderJson::write(entry.aOrder));
+  ASSERT_TRUE(routed.has_value());
+
+  drive(PartRefundLoad{*routed});
+  ASSERT_EQ(states.back().status, PartRefundBlocStatus::completed) << states.back().error.toStdString();
+  const TOrder* modifier = lineOf(*states.back().updatedOrder, "73012");
+  ASSERT_NE(modifier, nullptr);
+  EXPECT_EQ(modifier->parentid, "73011");
+  drive(refundOf({{"73011", 1}}, *routed, "2"));
+  ASSERT_EQ(states.back().status, PartRefundBlocStatus::completed) << states.back().error.toStdString();
+  const Json body = addOrderBodies().back();
+  ASSERT_EQ(body["t_order"].size(), 2u);
+  double refunded = 0;
+  QStringList refused;
+  for (const Json& line : body["t_order"]) {
+    refused << json::qs(line["refuse_id"].get<std::string>());
+    refunded += number(line["price"]) * number(line["quantity"]);
+  }
+  refused.sort();
+  EXPECT_EQ(refused, (QStringList{"73011", "73012"}));
+  EXPECT_NEAR(refunded, -14.49, 1e-9);
+  ASSERT_EQ(terminal->requests.size(), 1u);
+  EXPECT_DOUBLE_EQ(terminal->requests[0].amount, 14.49);
+  EXPECT_EQ(terminal->requests[0].paymentId.value_or(""), "73013");
 }
 
 TEST_F(PartRefundBlocTest, RefusalsStoreNoRefundOrder) {

@@ -95,3 +95,42 @@ TEST(CheckoutOrderJsonTest, AnOrderWithoutDeliveryArrivesWithoutOne) {
   EXPECT_FALSE(got->dOrderDelivery.has_value());
   EXPECT_FALSE(CheckoutOrderJson::read(Json::object()).has_value());
 }
+
+// Orders whose lines carry their modifiers (the order list's, the kiosk's)
+// cross as the flat rows the object holds: each modifier once, after its
+// line and naming it as parent.
+TEST(CheckoutOrderJsonTest, ALinesModifiersCrossAsRowsOfTheirOwn) {
+  auto line = [](const char* id, const char* parent) {
+    TOrder l;
+    l.id = QString::fromLatin1(id);
+    l.orderid = QStringLiteral("900");
+    l.parentid = QString::fromLatin1(parent);
+    l.quantity = 1;
+    return l;
+  };
+  struct Case {
+    const char* name;
+    std::vector<TOrder> lines;
+    std::vector<std::pair<QString, QString>> rows;  // id, parent
+  };
+  TOrder nested = line("1", "0");
+  nested.modifiers = {line("11", "1"), line("12", "0")};
+  TOrder alsoFlat = line("1", "0");
+  alsoFlat.modifiers = {line("11", "1")};
+  const std::vector<Case> cases = {
+      {"nested", {nested, line("2", "0")}, {{"1", "0"}, {"11", "1"}, {"12", "1"}, {"2", "0"}}},
+      {"flat and nested", {alsoFlat, line("11", "1")}, {{"1", "0"}, {"11", "1"}}},
+      {"flat", {line("1", "0"), line("11", "1")}, {{"1", "0"}, {"11", "1"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AOrder sent;
+    sent.dOrder.id = QStringLiteral("900");
+    sent.tOrders = c.lines;
+    const std::optional<AOrder> got = CheckoutOrderJson::read(CheckoutOrderJson::write(sent));
+    ASSERT_TRUE(got.has_value());
+    std::vector<std::pair<QString, QString>> rows;
+    for (const TOrder& l : got->tOrders) rows.emplace_back(l.id, l.parentid);
+    EXPECT_EQ(rows, c.rows);
+  }
+}
