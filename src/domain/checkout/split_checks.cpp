@@ -428,7 +428,14 @@ std::optional<int> NewOrderCheckoutBlocInterface::spreadPayments(SplitChecks& ch
     check.cashTotal = rSplitChecks(check.cashTotal - paid);
     // Paid in full in cash: what the card price would still ask is no debt
     // of anyone, so it is not handed to another check.
+    const bool paidAtCardPrice = check.remaining <= 0;
     if (check.cashTotal == 0) check.remaining = check.total = check.cardTotal = 0;
+    // Paid in full at the card price: no cash is to come, so neither a
+    // change nor a cash discount is left on this check.
+    if (paidAtCardPrice) {
+      check.cashTotal = 0;
+      check.priceDifference = 0;
+    }
   }
 
   double paidAll = 0;

@@ -474,6 +474,50 @@ TEST_F(VelmarCheckoutCashDiscountScreenTest, CashForACheckAtItsCashPriceSettlesT
   EXPECT_TRUE(terminal.requests[0].isFullyPaid);
 }
 
+// A check of a split paid whole by card, after the other was paid at its
+// cash price, owes nothing: no change, no cash still due and no cash
+// discount on it, while the check paid in cash keeps the discount it took.
+TEST_F(VelmarCheckoutCashDiscountScreenTest, ACheckPaidWholeByCardKeepsNoChangeNorCashDiscount) {
+  const QString cashDiscount = AppLocalizations::instance().text(u"orderOrderCheckoutScreenAmountCashDiscount");
+  struct Split {
+    const char* name;
+    QString order;
+    QString splitKey;
+    QString type;
+    QString seat2;
+  };
+  for (const Split& split : {Split{"by count", "8241", "split_order_by_count", "Split", "1"},
+                             Split{"by guests", "8242", "split_order_by_seats", "Seat", "2"}}) {
+    SCOPED_TRACE(split.name);
+    const QString& id = split.order;
+    storeOrder(id, {lineOf(id + "1", id, 10, 1, "1"), lineOf(id + "2", id, 10, 1, split.seat2)},
+               {paymentOf(id + "8", 9.65, "1", labelOf(1, 2, split.type)),
+                paymentOf(id + "9", 10, "2", labelOf(2, 2, split.type))},
+               2);
+    storeDetail(id + "7", id, split.splitKey, "{\"reason\":\"2\"}");
+    load(id);
+    auto controller = screen();
+    ASSERT_EQ(controller->splitCardRows().size(), 2u);
+    const auto hasCashDiscount = [&] {
+      for (const VelmarDetailRow& row : controller->detailRows())
+        if (row.label == cashDiscount) return true;
+      return false;
+    };
+    // The check paid by card owes no cash; the one paid in cash keeps the
+    // discount it took.
+    for (const auto& [check, discountShown] : {std::pair{1, false}, std::pair{0, true}}) {
+      SCOPED_TRACE(check);
+      controller->selectCheck(check);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return controller->splitCardRows()[check].active; }, 3000));
+      EXPECT_TRUE(controller->splitCardRows()[check].paid);
+      EXPECT_EQ(controller->changeText(), QString());
+      EXPECT_EQ(controller->cashSubtitle(), DecimalExtension::correctWithMark(0));
+      EXPECT_EQ(controller->cardSubtitle(), DecimalExtension::correctWithMark(0));
+      EXPECT_EQ(hasCashDiscount(), discountShown);
+    }
+  }
+}
+
 // After one check of a split is paid the next one is shown: its figures
 // take the whole card while it has no payments of its own, and the paid
 // check's mark keeps clear of its name and amount.
