@@ -101,6 +101,7 @@ Rectangle {
                     tapAction: function() { screen.controller.plus(row.lineId) }
                 }
                 Text {
+                    objectName: "partRefundSum" + row.lineId
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: row.sumText

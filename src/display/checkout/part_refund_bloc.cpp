@@ -107,12 +107,22 @@ QCoro::Task<AOrder> PartRefundBloc::loadOrder(AOrder order) {
   GetOrdersArgs args;
   args.condition = QStringLiteral("parentid=") + order.dOrder.id + QStringLiteral(" AND closed=1");
   const std::vector<AOrder> refunds = co_await services_.getOrders->handle(args);
+  // The payments as stored now, not as the list read them: one voided or
+  // refunded since must not be given back again.
+  const RemoteOrderRead stored = co_await services_.getOrder->handle(order.dOrder.id);
+  if (stored.failed()) throw std::runtime_error(stored.failure->toStdString());
+  if (!stored.order) throw std::runtime_error("The order is not stored");
+  order.tOrderPriceTypes = stored.order->tOrderPriceTypes;
   std::vector<TOrder> lines = order.tOrders;
   for (const AOrder& refund : refunds) {
     for (TOrder line : refund.tOrders) {
       line.quantity = -line.quantity;
       lines.push_back(std::move(line));
     }
+    // What earlier refunds gave back is stored on their own orders.
+    for (const TOrderPriceType& row : refund.tOrderPriceTypes)
+      if (row.sum.value_or(0) < 0 && row.parentid && *row.parentid != QStringLiteral("0"))
+        order.tOrderPriceTypes.push_back(row);
   }
   order.tOrders = flatten(NewOrderCheckoutBlocInterface::handleByRefuseId(lines));
   for (TOrder& line : order.tOrders) {
@@ -174,7 +184,7 @@ QCoro::Task<> PartRefundBloc::onRefund(PartRefundInitRefund event, Emit& out) {
       OrderMath::CalcArgs calc;
       calc.tOrders = &lines;
       co_await services_.orderMath->calc(refund.dOrder, calc);
-      payment = coveringPayment(event.order.tOrderPriceTypes, event.paymentType.id, -refund.dOrder.totalsum);
+      payment = coveringPayment(sold.tOrderPriceTypes, event.paymentType.id, -refund.dOrder.totalsum);
       if (!payment) {
         refusal = refundText(u"checkoutScreensNoCoveringPayment");
       } else {
@@ -204,7 +214,7 @@ QCoro::Task<> PartRefundBloc::onRefund(PartRefundInitRefund event, Emit& out) {
     co_return;
   }
   AOrder refund = *stored;
-  refund.tOrderPriceTypes = event.order.tOrderPriceTypes;
+  refund.tOrderPriceTypes = sold.tOrderPriceTypes;
   const bool shown = event.onScreen && event.onScreen();
   PartRefundState s = out.state();
   s.status = PartRefundBlocStatus::completed;

@@ -1,9 +1,10 @@
 #include "display/checkout/part_refund_controller.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
-#include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 
@@ -70,8 +71,11 @@ std::vector<RefundLineRow> PartRefundController::rowsNow() const {
     QString title = DecimalExtension::formatQuantityInt(line.quantity) + QStringLiteral("* ") + line.name;
     if (!line.note.isEmpty()) title += QStringLiteral(" (") + line.note + QLatin1Char(')');
     const int count = countOf(line.id);
-    list.push_back({line.id, title, QString::number(std::max(count, 0)),
-                    DecimalExtension::correctWithMark(line.salesum)});
+    // The line goes back with its modifiers, so its price is shown with them.
+    double price = line.salesum;
+    for (const TOrder& modifier : refundable())
+      if (modifier.parentid == line.id) price += modifier.salesum;
+    list.push_back({line.id, title, QString::number(std::max(count, 0)), DecimalExtension::correctWithMark(price)});
   }
   return list;
 }
@@ -114,8 +118,18 @@ void PartRefundController::setSelectAll(bool on) {
 }
 
 std::vector<TOrderPriceType> PartRefundController::sortedPayments() const {
-  std::vector<TOrderPriceType> rows =
+  const std::vector<TOrderPriceType>& stored =
       bloc_->state().updatedOrder ? bloc_->state().updatedOrder->tOrderPriceTypes : order_.tOrderPriceTypes;
+  // Each sale at what is left of it once its voids and refunds are netted.
+  std::vector<TOrderPriceType> rows;
+  for (const TOrderPriceType& sale : stored) {
+    if (sale.sum.value_or(0) <= 0) continue;
+    TOrderPriceType left = sale;
+    for (const TOrderPriceType& row : stored)
+      if (sale.id && row.parentid == sale.id && row.sum.value_or(0) < 0) left.sum = left.sum.value_or(0) + *row.sum;
+    left.sum = DecimalExtension::correct(left.sum.value_or(0));
+    if (left.sum.value_or(0) > 0) rows.push_back(std::move(left));
+  }
   std::stable_sort(rows.begin(), rows.end(), [](const TOrderPriceType& a, const TOrderPriceType& b) {
     return a.sum.value_or(0) > b.sum.value_or(0);
   });
@@ -134,15 +148,16 @@ void PartRefundController::refundTapped() {
 }
 
 QString PartRefundController::dialogTitle() const {
-  QString title = QStringLiteral("Order #") + order_.dOrder.idout.value_or(QString()) + QLatin1Char(' ') +
-                  AppLocalizations::instance().text(u"checkoutScreensWillBePaidBy") + QLatin1Char('\n');
+  QStringList paid;
   for (const TOrderPriceType& row : sortedPayments()) {
     QString name;
     for (const STypesPayment& type : bloc_->state().payments)
       if (row.pricetypeid == type.id) name = type.name;
-    title += name + QStringLiteral(": ") + json::doubleText(row.sum.value_or(0)) + QStringLiteral(", ");
+    paid << name + QStringLiteral(": ") + DecimalExtension::correctWithMark(row.sum.value_or(0));
   }
-  return title;
+  return QStringLiteral("Order #") + order_.dOrder.idout.value_or(QString()) + QLatin1Char(' ') +
+         AppLocalizations::instance().text(u"checkoutScreensWillBePaidBy") + QLatin1Char('\n') +
+         paid.join(QStringLiteral(", "));
 }
 
 std::vector<RefundTypeRow> PartRefundController::paymentTypesNow() const {

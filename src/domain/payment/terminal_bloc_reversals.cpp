@@ -406,6 +406,14 @@ QCoro::Task<bool> TerminalBloc::partRefund(TerminalPartRefund event, Emit& out) 
   tail.fromRefund = true;
   tail.payments = {row};
   tail.pricetypeid = event.pricetypeid;
+  const QString refundId = order.dOrder.id;
+  // The guest takes a paper of what went back, as after a whole refund, also
+  // when the screen closed meanwhile.
+  const std::shared_ptr<TerminalPrinting> printing = services_.printing;
   co_await updatingOrder(order, tail, out);
+  PaymentReceiptRequest receipt;
+  receipt.orderId = refundId;
+  receipt.payment = row;
+  co_await printing->paymentReceipt(receipt);
   co_return true;
 }

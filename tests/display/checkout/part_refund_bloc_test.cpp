@@ -7,6 +7,7 @@
 #include "app/registry/configure_dependencies.h"
 #include "app/registry/service_registry.h"
 #include "core/l10n/app_localizations.h"
+#include "core/money/decimal_extension.h"
 #include "data/db/local_db.h"
 #include "display/checkout/checkout_recorders.h"
 #include "display/checkout/part_refund_bloc.h"
@@ -128,7 +129,7 @@ class PartRefundBlocTest : public OrdersBackOfficeTest {
 
   void drive(PartRefundEvent event) {
     const size_t before = states.size();
-    bloc->add(std::move(event));
+    (sharedBloc ? sharedBloc.get() : bloc.get())->add(std::move(event));
     spinUntil([&] {
       for (size_t i = before; i < states.size(); ++i) {
         if (states[i].status == PartRefundBlocStatus::completed || states[i].status == PartRefundBlocStatus::error)
@@ -296,6 +297,55 @@ TEST_F(PartRefundBlocTest, ALineChosenFromTheOrderListIsRefundedWithItsModifier)
   EXPECT_EQ(terminal->requests[0].paymentId.value_or(""), "73013");
 }
 
+// The list's copy of an order can be older than what is stored: a card
+// payment voided since (and the order paid again in cash) has nothing left
+// to give back, and the dialog names only what is left.
+TEST_F(PartRefundBlocTest, APaymentVoidedSinceTheListWasReadIsNotRefundedAgain) {
+  const AOrder listed = storeOrder("7701", {soldLine("77011", "7701", 12.94, 1), soldLine("77012", "7701", 1.55, 1)},
+                                   {payment("77013", "7701", 14.49, "2")});
+  TOrderPriceType voided = payment("77014", "7701", -14.49, "2");
+  voided.parentid = QStringLiteral("77013");
+  voided.operation_type = PriceTypeOperation::voidOperation;
+  UpdateOrderArgs later;
+  later.dOrder = listed.dOrder;
+  later.tOrderPriceTypes = {voided, payment("77015", "7701", 14.49, "1")};
+  ASSERT_TRUE(run(sl<UpdateRemoteOrder>()->handle(later)));
+
+  auto controller = std::make_unique<PartRefundController>(shared(), listed);
+  controller->load();
+  spinUntil([&] { return controller->status() == PartRefundController::Completed; });
+  controller->plus("77012");
+  controller->refundTapped();
+  EXPECT_EQ(controller->chosenType(), "Cash");
+  EXPECT_TRUE(controller->dialogTitle().endsWith("\nCash: " + DecimalExtension::correctWithMark(14.49)))
+      << controller->dialogTitle().toStdString();
+
+  const size_t posted = addOrderBodies().size();
+  drive(refundOf({{"77012", 1}}, listed, "2"));
+  EXPECT_EQ(states.back().status, PartRefundBlocStatus::error);
+  EXPECT_EQ(addOrderBodies().size(), posted);
+  EXPECT_TRUE(terminal->requests.empty());
+  drive(PartRefundLoad{listed});
+  drive(refundOf({{"77012", 1}}, listed, "1"));
+  ASSERT_EQ(states.back().status, PartRefundBlocStatus::completed) << states.back().error.toStdString();
+  ASSERT_EQ(terminal->requests.size(), 1u);
+  EXPECT_EQ(terminal->requests[0].paymentId.value_or(""), "77015");
+  EXPECT_DOUBLE_EQ(terminal->requests[0].amount, 1.55);
+}
+
+// A line goes back with its modifiers, so the page prices it with them.
+TEST_F(PartRefundBlocTest, TheRefundPagePricesALineWithItsModifiers) {
+  const AOrder sold = storeOrder("7801", {soldLine("78011", "7801", 12.94, 1), soldLine("78012", "7801", 1.55, 1, "78011")},
+                                 {payment("78013", "7801", 14.49, "2")});
+  auto controller = std::make_unique<PartRefundController>(shared(), sold);
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Checkout/PartRefundScreen.qml", controller.get());
+  ASSERT_TRUE(window.loaded());
+  spinUntil([&] { return controller->status() == PartRefundController::Completed; });
+  QTest::qWait(20);
+  EXPECT_EQ(window.text("partRefundSum78011"), DecimalExtension::correctWithMark(14.49));
+  EXPECT_EQ(window.item("partRefundRow78012"), nullptr);
+}
+
 TEST_F(PartRefundBlocTest, RefusalsStoreNoRefundOrder) {
   struct Case {
     const char* name;
@@ -385,7 +435,8 @@ TEST_F(PartRefundBlocTest, TheRefundPageCountsWithinWhatIsLeftAndConfirmsOnTheCh
     beneath->setProperty("taps", 0);
     EXPECT_FALSE(beneath->isEnabled()) << "the page is covered while the dialog is up";
     EXPECT_EQ(controller->chosenType(), "Card");
-    EXPECT_TRUE(window.text("partRefundDialogTitle").contains("Card: 13.5, "));
+    EXPECT_TRUE(window.text("partRefundDialogTitle").endsWith("\nCard: " + DecimalExtension::correctWithMark(13.5)))
+        << window.text("partRefundDialogTitle").toStdString();
     ASSERT_TRUE(window.tap("partRefundConfirm"));
     spinUntil([&] { return !terminal->requests.empty(); });
     EXPECT_DOUBLE_EQ(terminal->requests[0].amount, 9.00);

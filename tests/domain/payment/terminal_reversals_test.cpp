@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/money/decimal_extension.h"
+#include "domain/checkout/part_refund_order.h"
 #include "domain/payment/terminal_fixture.h"
 
 namespace {
@@ -154,6 +155,59 @@ TEST_F(TerminalReversalsTest, APaymentTakenWithoutADeviceGoesBackWithoutOne) {
   });
   EXPECT_EQ(reversals, 2);
   EXPECT_TRUE(script->sent.empty());
+}
+
+// A refund of some lines goes back on the payment that covered them, closes
+// its refund order and prints the guest's paper of it, as a whole refund does.
+TEST_F(TerminalReversalsTest, APartRefundClosesItsRefundOrderAndPrintsItsPaper) {
+  storeOrder(QStringLiteral("731"), 14.49);
+  const RemoteOrderRead open = run(sl<GetRemoteOrder>()->handle(QStringLiteral("731")));
+  ASSERT_TRUE(open.order);
+  TerminalPaymentCash cash;
+  cash.order = *open.order;
+  cash.amount = 14.49;
+  cash.pricetypeid = QStringLiteral("1");
+  drive(cash, {S::completed, S::failed});
+  ASSERT_EQ(bloc->state().status, S::completed) << bloc->state().error.value_or(QString()).toStdString();
+  const RemoteOrderRead paid = run(sl<GetRemoteOrder>()->handle(QStringLiteral("731")));
+  ASSERT_TRUE(paid.order);
+  ASSERT_EQ(paid.order->tOrderPriceTypes.size(), 1u);
+  const TOrderPriceType sale = paid.order->tOrderPriceTypes[0];
+
+  int issued = 0;
+  const auto newId = [&issued] { return QStringLiteral("7320") + QString::number(++issued); };
+  AOrder refund = partRefundOrder({{QStringLiteral("7311"), 1}}, *paid.order, QStringLiteral("732"), newId);
+  ASSERT_EQ(refund.tOrders.size(), 1u);
+  OrderMath::CalcArgs calc;
+  calc.tOrders = &refund.tOrders;
+  run(sl<OrderMath>()->calc(refund.dOrder, calc));
+  AddOrderArgs stored;
+  stored.dOrder = refund.dOrder;
+  stored.tOrders = refund.tOrders;
+  ASSERT_FALSE(run(sl<CreateRemoteOrder>()->handle(stored)).isFailure());
+  printing->receipts.clear();
+  server.clearRequests();
+
+  TerminalPartRefund back;
+  back.order = refund;
+  back.order.tOrderPriceTypes = paid.order->tOrderPriceTypes;
+  back.amount = -refund.dOrder.totalsum;
+  back.pricetypeid = QStringLiteral("1");
+  back.isCash = true;
+  back.paymentId = sale.id.value_or(QString());
+  drive(back, {S::completed, S::failed});
+  ASSERT_EQ(bloc->state().status, S::completed) << bloc->state().error.value_or(QString()).toStdString();
+  EXPECT_DOUBLE_EQ(back.amount, 14.49);
+  EXPECT_EQ(json::text(orders().order(QStringLiteral("732"))["d_order"], "closed"), "1");
+  const std::vector<Json> rows = storedPayments();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_DOUBLE_EQ(json::toDouble(json::textForm(rows[0]["sum"])), -14.49);
+  EXPECT_EQ(json::text(rows[0], "parentid"), sale.id.value_or(QString()));
+  ASSERT_EQ(printing->receipts.size(), 1u);
+  EXPECT_EQ(printing->receipts[0].orderId, "732");
+  ASSERT_TRUE(printing->receipts[0].payment);
+  EXPECT_DOUBLE_EQ(printing->receipts[0].payment->sum.value_or(0), -14.49);
+  EXPECT_EQ(printing->receipts[0].payment->operation_type, PriceTypeOperation::refund);
 }
 
 TEST_F(TerminalReversalsTest, AGatewayTipAfterTheBatchClosedWarnsAndSkipSendsTheRoundedTip) {
