@@ -27,14 +27,23 @@ QString paymentsMember(const Json& object, const char* key) {
 // distance from the others and none is dated in hours still to come: a
 // clock-out dated later than now would stand for the employee's newest event.
 constexpr int kDemoDayLaidOutToHour = 16;
+// Today's first event (a clock-in). Started so early that moving back would
+// take it past midnight, today's events are drawn closer together instead,
+// in their order, between midnight and the start: they stay today's, where
+// the day's reports look for them.
+constexpr int kDemoDayFirstHour = 7;
 
 std::string demoDayMoment(const QDateTime& now, int daysAgo, int hour, int minute) {
   const QDateTime laidOutTo(now.date(), QTime(kDemoDayLaidOutToHour, 0));
   const qint64 back = std::max<qint64>(0, now.secsTo(laidOutTo));
-  return QDateTime(now.date().addDays(-daysAgo), QTime(hour, minute))
-      .addSecs(-back)
-      .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-      .toStdString();
+  QDateTime moment = QDateTime(now.date().addDays(-daysAgo), QTime(hour, minute)).addSecs(-back);
+  const qint64 span = QDateTime(now.date(), QTime(kDemoDayFirstHour, 0)).secsTo(laidOutTo);
+  const qint64 sinceMidnight = QDateTime(now.date(), QTime(0, 0)).secsTo(now);
+  if (daysAgo == 0 && back > 0 && sinceMidnight < span) {
+    const qint64 beforeEnd = QDateTime(now.date(), QTime(hour, minute)).secsTo(laidOutTo);
+    moment = now.addSecs(-beforeEnd * sinceMidnight / span);
+  }
+  return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
 }
 
 // MySQL compares a datetime column with an ISO text as times; SQLite would

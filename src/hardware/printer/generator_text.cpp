@@ -213,7 +213,13 @@ void GeneratorText::expandLine(const QString& rawLine, const Json& data, bool us
   argument.chop(1);
   argument.remove(QLatin1Char('"'));
 
-  const auto filledPieces = [&] { return replaceVariableToData(argument, data).split(QLatin1Char('\n')); };
+  // A piece left with nothing but its style markers (a bold title that came
+  // out empty) prints no line: the marker alone would be a blank row.
+  const auto filledPieces = [&] {
+    QStringList pieces = replaceVariableToData(argument, data).split(QLatin1Char('\n'));
+    pieces.removeIf([](const QString& piece) { return !piece.isEmpty() && allMarkersWidth(piece) == piece.size(); });
+    return pieces;
+  };
   if (command == QLatin1String("&textLeft")) {
     for (const QString& piece : filledPieces())
       if (!piece.isEmpty()) out << piece;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/repositories/db_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
@@ -113,6 +115,40 @@ TEST_F(ShiftReportBackOfficeTest, NoDemoRowIsDatedAfterTheDemoStarts) {
       }
     }
     EXPECT_GT(dated, 40) << start.toString().toStdString();
+  }
+}
+
+// Today's seeded orders, payments and clock events stay today's at any
+// start hour, however early: the day's reports count from midnight, and an
+// order moved onto the day before would be missing from them.
+TEST_F(ShiftReportBackOfficeTest, TodaysSeededRowsStayOnTodayAtAnyStartHour) {
+  const QDate day(2026, 12, 31);
+  const auto datedToday = [&](const QTime& start) {
+    const QDateTime now(day, start);
+    clock->setNow(now);
+    BackOfficePayments::seedDemo(*account, now);
+    BackOfficePayments::seedDemoExtras(*account, now);
+    BackOfficePayments::seedDemoShifts(*account, now);
+    const std::string today = day.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    std::set<std::string> dated;
+    for (const char* table : {"d_order", "t_order", "t_order_price_type", "d_urv_transactions"}) {
+      for (const Json& row : account->rows(QString::fromLatin1(table), QStringLiteral("1 = 1"))) {
+        for (const char* key : {"creationdt", "dtclose", "dt"}) {
+          if (row.value(key, "").rfind(today, 0) == 0)
+            dated.insert(std::string(table) + " " + row.value("id", "") + " " + key);
+        }
+      }
+    }
+    return dated;
+  };
+  // Started late, nothing moves: these are the day's own rows.
+  const std::set<std::string> own = datedToday(QTime(23, 50));
+  ASSERT_GE(own.size(), 20u);
+  for (const QTime& start : {QTime(0, 30), QTime(3, 0), QTime(5, 59), QTime(8, 15), QTime(12, 0)}) {
+    SCOPED_TRACE(start.toString().toStdString());
+    const std::set<std::string> dated = datedToday(start);
+    for (const std::string& row : own) EXPECT_TRUE(dated.contains(row)) << row;
+    for (const std::string& row : dated) EXPECT_TRUE(own.contains(row)) << row;
   }
 }
 

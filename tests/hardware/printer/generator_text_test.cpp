@@ -111,6 +111,9 @@ TEST_F(GeneratorTextTest, CommandsAndPlaceholdersExpandAsTheTemplateSays) {
        document(content),
        {"Cash" + blanks(12) + "5.00", "note"}},
       {"plain text prints as written", "  Thank you  ", document(content), {"Thank you"}},
+      {"a bold title that came out empty prints no line", "%b&textLeft(\"{labels.none}\")", document(content), {}},
+      {"a bold title keeps its marker", "%b&textLeft(\"{content.title}\")", document(content), {"%bBistro"}},
+      {"markers alone print no centre line", "&textCenter(\"#b#h\")", document(content), {}},
       {"logo line", "&logoImg(\"{content.title}\")", document(content), {"&logoImgBistro"}},
       {"missing row list source", "&forRow({items};\"{name}\";\"\")", document(content), {"error"}},
   };
