@@ -117,43 +117,41 @@ void PartRefundController::setSelectAll(bool on) {
   publish();
 }
 
-std::vector<TOrderPriceType> PartRefundController::sortedPayments() const {
+std::vector<PartRefundController::Refundable> PartRefundController::sortedPayments() const {
   const std::vector<TOrderPriceType>& stored =
       bloc_->state().updatedOrder ? bloc_->state().updatedOrder->tOrderPriceTypes : order_.tOrderPriceTypes;
   // Each sale at what is left of it once its voids and refunds are netted.
-  std::vector<TOrderPriceType> rows;
+  std::vector<Refundable> rows;
   for (const TOrderPriceType& sale : stored) {
     if (sale.sum.value_or(0) <= 0) continue;
-    TOrderPriceType left = sale;
+    double left = sale.sum.value_or(0);
     for (const TOrderPriceType& row : stored)
-      if (sale.id && row.parentid == sale.id && row.sum.value_or(0) < 0) left.sum = left.sum.value_or(0) + *row.sum;
-    left.sum = DecimalExtension::correct(left.sum.value_or(0));
-    if (left.sum.value_or(0) > 0) rows.push_back(std::move(left));
+      if (sale.id && row.parentid == sale.id && row.sum.value_or(0) < 0) left += *row.sum;
+    left = DecimalExtension::correct(left);
+    if (left > 0) rows.push_back({sale.pricetypeid.value_or(QString()), left});
   }
-  std::stable_sort(rows.begin(), rows.end(), [](const TOrderPriceType& a, const TOrderPriceType& b) {
-    return a.sum.value_or(0) > b.sum.value_or(0);
-  });
+  std::stable_sort(rows.begin(), rows.end(), [](const Refundable& a, const Refundable& b) { return a.left > b.left; });
   return rows;
 }
 
 void PartRefundController::refundTapped() {
   const bool chosen = std::any_of(selection_.begin(), selection_.end(), [](const auto& e) { return e.second > 0; });
-  const std::vector<TOrderPriceType> payments = sortedPayments();
+  const std::vector<Refundable> payments = sortedPayments();
   if (!chosen || payments.empty()) return;
   chosen_.reset();
   for (const STypesPayment& type : bloc_->state().payments)
-    if (payments.front().pricetypeid == type.id) chosen_ = type;
+    if (payments.front().typeId == type.id) chosen_ = type;
   dialogOpen_ = true;
   publish();
 }
 
 QString PartRefundController::dialogTitle() const {
   QStringList paid;
-  for (const TOrderPriceType& row : sortedPayments()) {
+  for (const Refundable& row : sortedPayments()) {
     QString name;
     for (const STypesPayment& type : bloc_->state().payments)
-      if (row.pricetypeid == type.id) name = type.name;
-    paid << name + QStringLiteral(": ") + DecimalExtension::correctWithMark(row.sum.value_or(0));
+      if (row.typeId == type.id) name = type.name;
+    paid << name + QStringLiteral(": ") + DecimalExtension::correctWithMark(row.left);
   }
   return QStringLiteral("Order #") + order_.dOrder.idout.value_or(QString()) + QLatin1Char(' ') +
          AppLocalizations::instance().text(u"checkoutScreensWillBePaidBy") + QLatin1Char('\n') +

@@ -78,7 +78,12 @@ class PartRefundController : public BlocController {
   // Brings the lists up to date with a choice made here, then tells QML.
   void publish();
   std::vector<TOrder> refundable() const;
-  std::vector<TOrderPriceType> sortedPayments() const;
+  // A sale payment and what is left of it to give back.
+  struct Refundable {
+    QString typeId;
+    double left = 0;
+  };
+  std::vector<Refundable> sortedPayments() const;
   void setCount(const QString& lineId, int count);
 
   std::shared_ptr<PartRefundBloc> bloc_;
