@@ -17,6 +17,7 @@
 #include "server/local_server_fixture.h"
 #include "support/held_back_office.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/forms/form_field.h"
 #include "ui_kit/kit_theme.h"
 
 namespace {
@@ -145,7 +146,7 @@ TEST_F(TaxesAndFeesTest, SaveAndDeleteAskTheRightAndAFailureKeepsTheEditor) {
 TEST_F(TaxesAndFeesTest, AWriteTheBackOfficeHoldsGivesTheEditorBackWithTheTimeOutsMessage) {
   struct Case {
     const char* name;
-    std::function<QCoro::Task<>(TaxesAndFeesController&)> write;
+    std::function<QCoro::Task<bool>(TaxesAndFeesController&)> write;
   };
   const Case cases[] = {
       {"a save", [](TaxesAndFeesController& page) { return page.saveNow(); }},
@@ -331,6 +332,30 @@ TEST_F(TaxesAndFeesTest, TheEditorStartsClonesChecksAndAsksBeforeLeaving) {
   ASSERT_EQ(dialogs.raised.size(), 1u);
   EXPECT_EQ(dialogs.last<KitConfirmDialog>()->property("message").toString(),
             "Do you want to save changes before leaving?");
+  dialogs.last<KitConfirmDialog>()->cancel();
+  dialogs.raised.clear();
+
+  // Another kind, picked beside a changed editor, is shown once the editor
+  // was left through the same question; an unchanged one goes at once.
+  openNamed(*page, "City tax");
+  page->setName("City tax 4");
+  page->selectKind(TaxesAndFeesController::Kind::Fees);
+  ASSERT_EQ(dialogs.raised.size(), 1u) << "the typed name is not dropped unasked";
+  EXPECT_EQ(page->pane(), TaxesAndFeesController::Pane::EditorPane);
+  EXPECT_EQ(page->name(), "City tax 4");
+  dialogs.last<KitConfirmDialog>()->cancel();
+  dialogs.raised.clear();
+  EXPECT_EQ(page->kind(), TaxesAndFeesController::Kind::Fees);
+  EXPECT_EQ(page->pane(), TaxesAndFeesController::Pane::RowsPane);
+  QStringList fees;
+  for (const TaxFeeRow& row : page->shownRows()) fees << row.name;
+  EXPECT_EQ(fees, (QStringList{"Service fee", "Service fee copy"}));
+  EXPECT_TRUE(sent("update", "s_nds_type").empty());
+  openNamed(*page, "Service fee");
+  page->selectKind(TaxesAndFeesController::Kind::Taxes);
+  EXPECT_TRUE(dialogs.raised.empty());
+  EXPECT_EQ(page->kind(), TaxesAndFeesController::Kind::Taxes);
+  EXPECT_EQ(page->pane(), TaxesAndFeesController::Pane::RowsPane);
 }
 
 // A path to one of the section's pages opens that page once the list is read.
@@ -347,7 +372,7 @@ TEST_F(TaxesAndFeesTest, APathOpensItsPageOfTheSection) {
     bool isNew;
   };
   const Case cases[] = {
-      {"start", {}, Pane::KindsPane, Kind::Taxes, nullptr, false},
+      {"start", {}, Pane::ListPane, Kind::Taxes, nullptr, false},
       {"item", {At::rows, {}}, Pane::RowsPane, Kind::Taxes, nullptr, false},
       {"create", {At::create, {}}, Pane::EditorPane, Kind::Taxes, "", true},
       {"a tax", {At::record, "2"}, Pane::EditorPane, Kind::Taxes, "City tax", false},
@@ -399,19 +424,33 @@ TEST_F(TaxesAndFeesTest, TheSectionKeepsTheKindsBesideOrUnderThePages) {
     openNamed(*page, "Service fee");
     QTest::qWait(50);
     EXPECT_TRUE(window.item(QStringLiteral("taxesAndFeesEditorPane"))->isVisible());
-    EXPECT_EQ(window.item(QStringLiteral("taxesAndFeesName"))->property("text").toString(), "Service fee");
-    EXPECT_EQ(window.item(QStringLiteral("taxesAndFeesPercent"))->property("text").toString(), "5.0");
-    EXPECT_TRUE(window.item(QStringLiteral("taxesAndFeesTax1"))->isVisible());
+    // A field's box, by the kit's names.
+    const auto box = [&](const char* key) -> QQuickItem* {
+      QQuickItem* field = window.item(QStringLiteral("formField_") + QLatin1String(key));
+      return field ? field->findChild<QQuickItem*>(QStringLiteral("fieldInput")) : nullptr;
+    };
+    ASSERT_NE(box("name"), nullptr);
+    EXPECT_EQ(box("name")->property("text").toString(), "Service fee");
+    EXPECT_EQ(box("value")->property("text").toString(), "5.0");
+    int ticks = 0;
+    std::function<void(QQuickItem*)> countTicks = [&](QQuickItem* parent) {
+      for (QQuickItem* child : parent->childItems()) {
+        if (child->objectName() == QLatin1String("formFieldCheck") && child->isVisible()) ++ticks;
+        countTicks(child);
+      }
+    };
+    countTicks(window.item(QStringLiteral("formField_taxes")));
+    EXPECT_EQ(ticks, 3) << "a fee offers each tax";
 
     // What the filter cuts off is not shown, and the next record shows its own percent.
-    QQuickItem* percent = window.item(QStringLiteral("taxesAndFeesPercent"));
-    QQuickItem* typed = percent->findChild<QQuickItem*>(QStringLiteral("fieldInput"));
+    QQuickItem* typed = box("value");
     ASSERT_NE(typed, nullptr);
     typed->forceActiveFocus();
+    typed->setProperty("cursorPosition", typed->property("text").toString().size());
     for (const char key : {'1', '2', 'a'}) QTest::keyClick(&window.view(), key);
     QTest::qWait(20);
     EXPECT_EQ(page->percent(), "5.012");
-    EXPECT_EQ(percent->property("text").toString(), "5.012");
+    EXPECT_EQ(typed->property("text").toString(), "5.012");
     page->close();  // the question that follows is answered "Cancel": closed unsaved
     ASSERT_NE(dialogs.last<KitConfirmDialog>(), nullptr);
     dialogs.last<KitConfirmDialog>()->cancel();
@@ -419,7 +458,9 @@ TEST_F(TaxesAndFeesTest, TheSectionKeepsTheKindsBesideOrUnderThePages) {
     EXPECT_NE(page->pane(), TaxesAndFeesController::Pane::EditorPane);
     openNamed(*page, "City tax");
     QTest::qWait(20);
-    EXPECT_EQ(percent->property("text").toString(), "2.0");
+    ASSERT_NE(box("value"), nullptr);
+    EXPECT_EQ(box("value")->property("text").toString(), "2.0");
+    EXPECT_FALSE(window.item(QStringLiteral("formField_taxes"))->isVisible()) << "a tax offers no taxes";
     EXPECT_TRUE(window.loaded());
 
     // A stored record's Clone and Delete are its menu's, Delete in the error colour.
@@ -504,7 +545,7 @@ TEST(TaxesAndFeesRulesTest, PercentTextsFilterAndChecks) {
   };
   for (const Typed& c : {Typed{"12a", "12"}, Typed{"a1", ""}, Typed{"1.2.3", "1.2"}, Typed{"7.", "7."},
                          Typed{".5", ""}, Typed{"", ""}, Typed{"100", "100"}}) {
-    EXPECT_EQ(TaxesAndFeesTexts::filteredPercent(QLatin1String(c.typed)), QLatin1String(c.kept)) << c.typed;
+    EXPECT_EQ(FormField::percentShape(QLatin1String(c.typed)), QLatin1String(c.kept)) << c.typed;
   }
   struct Checked {
     const char* text;
