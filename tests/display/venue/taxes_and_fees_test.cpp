@@ -69,6 +69,8 @@ class TaxesAndFeesTest : public TaxesAndFeesMachinesTest {
     shown.sort();
     return shown;
   }
+  // The section's records as its list machine read them last.
+  std::vector<SNDSType> list(TaxesAndFeesController&) { return run(makeTaxesRepository()->fetchNdsTypes()); }
   static void tick(TaxesAndFeesController& page, const char* name) {
     const std::vector<FeeTaxTickRow>& rows = page.taxRows();
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -185,6 +187,63 @@ TEST_F(TaxesAndFeesTest, AWriteTheBackOfficeHoldsGivesTheEditorBackWithTheTimeOu
     EXPECT_TRUE(page->failure().contains("held")) << page->failure().toStdString();
     EXPECT_EQ(page->pane(), TaxesAndFeesController::Pane::EditorPane) << "a late refusal keeps the editor";
     EXPECT_EQ(page->name(), "City tax 3");
+  }
+}
+
+// A save the back office stores after the wait is told as its answer comes:
+// on its editor while that is open (which then holds what was stored, so
+// leaving asks nothing), in passing once it was left; the next editor's
+// save goes through.
+TEST_F(TaxesAndFeesTest, ASaveStoredLateIsToldWhereItWasLeftAndTheNextSaveGoesThrough) {
+  const QString late = AppLocalizations::instance().text(u"formsAnsweredLate");
+  for (const bool left : {true, false}) {
+    SCOPED_TRACE(left ? "its editor left" : "its editor still open");
+    auto page = section();
+    // The first case renamed City tax: the second takes another record.
+    openNamed(*page, left ? "City tax" : "Bottle deposit");
+    ASSERT_TRUE(page->hasRecord());
+    page->setName(left ? "City tax 5" : "Bottle deposit 6");
+    snacks.clear();
+    dialogs.raised.clear();
+    {
+      ShortFormWait wait(std::chrono::milliseconds(200));
+      server.holdWrites(1200);
+      EXPECT_FALSE(run(page->saveNow()));
+      EXPECT_EQ(page->failure(), heldBackOfficeText());
+      EXPECT_FALSE(page->busy()) << "the page is given back while the write goes on";
+      if (left) {
+        page->close();
+        ASSERT_EQ(dialogs.raised.size(), 1u);
+        dialogs.last<KitConfirmDialog>()->cancel();  // leaves it unsaved
+        EXPECT_NE(page->pane(), TaxesAndFeesController::Pane::EditorPane);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return snacks.contains(late); }, 10'000)) << snacks.join("|").toStdString();
+      } else {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->failure() == late; }, 10'000));
+        EXPECT_TRUE(snacks.isEmpty()) << "told on its editor, not in passing";
+        page->close();
+        EXPECT_TRUE(dialogs.raised.empty()) << "what was stored is nothing to lose";
+      }
+      server.holdWrites(0);
+      spinUntil([&] { return RemoteDB::instance().requestsInFlight() == 0 && !page->busy(); });
+    }
+    loaded(*page);
+    QStringList names;
+    for (const SNDSType& record : list(*page)) names << record.name;
+    EXPECT_TRUE(names.contains(left ? "City tax 5" : "Bottle deposit 6")) << names.join("|").toStdString();
+
+    server.clearRequests();
+    openNamed(*page, "VAT");
+    page->setName("VAT 2");
+    EXPECT_TRUE(run(page->saveNow())) << page->failure().toStdString();
+    loaded(*page);
+    const std::vector<Json> stored = sent("update", "s_nds_type");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]["data"]["name"], "VAT 2");
+    server.clearRequests();
+    openNamed(*page, "VAT 2");
+    page->setName("VAT");
+    run(page->saveNow());
+    loaded(*page);
   }
 }
 

@@ -132,8 +132,6 @@ TaxesAndFeesController::TaxesAndFeesController(TaxesAndFeesSectionServices servi
   listFollowing_ = list_->onState([this](const TaxesAndFeesListState& state) { followList(state); });
   change_ = std::make_shared<TaxesAndFeesChangeBloc>(s_.repository);
   written_ = change_->state().written;
-  writes_ = std::make_unique<FormMachine<TaxesAndFeesChangeBloc>>(change_, taxesAndFeesEnds());
-  writes_->onLateAnswer([this](const QString& said, bool stored) { followLateAnswer(said, stored); });
   changeFollowing_ = change_->onState([this](const TaxesAndFeesChangeState& state) { followChange(state); });
   connect(&detail_, &KitMasterDetail::changed, this, [this] {
     emit paneChanged();
@@ -166,7 +164,7 @@ TaxesAndFeesController::List TaxesAndFeesController::listStatus() const {
 bool TaxesAndFeesController::busy() const {
   if (form() && form()->saving()) return true;
   // A write that stopped waiting holds nothing; a fee's taxes being read do.
-  return change_->state().status == TaxesAndFeesChangeStatus::loading && !writes_->answerOwed();
+  return change_->state().status == TaxesAndFeesChangeStatus::loading && !unanswered_;
 }
 
 FormField* TaxesAndFeesController::field(const char* key) const { return detail_.field(QLatin1String(key)); }
@@ -245,11 +243,19 @@ void TaxesAndFeesController::openAt(const TaxesAndFeesOpening& opening) {
 }
 
 void TaxesAndFeesController::followChange(const TaxesAndFeesChangeState& state) {
-  if (state.status != TaxesAndFeesChangeStatus::loading && !writes_->answerOwed()) unansweredId_.reset();
   if (state.status == TaxesAndFeesChangeStatus::idle && state.written != written_) {
     // A write ended well, on time or late: the list shows it.
     written_ = state.written;
     list_->add(TaxesAndFeesListLoad{});
+  }
+  if (unanswered_ && state.status != TaxesAndFeesChangeStatus::loading) {
+    // The late end of a write that stopped waiting: its own editor, still
+    // open, hears it through its writes; any other page hears it in passing.
+    const QPointer<FormEditor> editor = *std::exchange(unanswered_, std::nullopt);
+    const QString said = state.status == TaxesAndFeesChangeStatus::error ? state.error : rowWriteAnsweredLateText();
+    if ((!editor || editor != detail_.editor()) && s_.snack && !said.trimmed().isEmpty()) s_.snack(said);
+    emit busyChanged();
+    return;
   }
   // A fee's taxes read for the editor still showing that fee.
   if (fetching_ && (state.status == TaxesAndFeesChangeStatus::completed ||
@@ -265,20 +271,6 @@ void TaxesAndFeesController::followChange(const TaxesAndFeesChangeState& state) 
         s_.snack(state.error);
       }
     }
-  }
-  emit busyChanged();
-}
-
-void TaxesAndFeesController::followLateAnswer(const QString& said, bool stored) {
-  const std::optional<QString> late = std::exchange(unansweredId_, std::nullopt);
-  FormModel* shown = form();
-  // Told on the editor of the record it wrote; any other page hears it in passing.
-  if (shown && record_ && late && record_->id == *late) {
-    if (shown->saving()) return;
-    if (stored) shown->load(shown->row());
-    shown->tell(said);
-  } else if (s_.snack) {
-    s_.snack(said);
   }
   emit busyChanged();
 }
@@ -419,7 +411,10 @@ void TaxesAndFeesController::open(std::optional<SNDSType> record, bool isNew, st
   });
   auto editor = std::make_unique<FormEditor>(std::move(form), std::move(options));
   *opened = editor.get();
-  editor->setStopWaiting([this] { writes_->stopWaiting(); });
+  writes_ = std::make_shared<FormMachine<TaxesAndFeesChangeBloc>>(change_, taxesAndFeesEnds());
+  linkFormWaits(*writes_, *editor);
+  // Its Cancel and its late answers reach its own writes as long as it lives.
+  connect(editor.get(), &QObject::destroyed, this, [writes = writes_] {});
   record_ = std::move(record);
   isNew_ = isNew;
   detail_.showRows(true);
@@ -461,6 +456,10 @@ QCoro::Task<RowWriteOutcome> TaxesAndFeesController::saveRow(Json row) {
   QPointer<TaxesAndFeesController> self(this);
   // A fee's taxes still being read: its ticks are not known yet.
   if (!record_ || fetching_) co_return RowWriteOutcome::refused(QString());
+  // An earlier write, of this editor or another, still waits for its answer:
+  // this one is not sent beside it.
+  if (change_->state().status == TaxesAndFeesChangeStatus::loading)
+    co_return RowWriteOutcome::refused(rowWriteStillWaitingText());
   const bool isNew = isNew_;
   SNDSType copy = *record_;
   copy.name = json::optText(row, json::utf8(kName)).value_or(QString()).trimmed();
@@ -479,19 +478,31 @@ QCoro::Task<RowWriteOutcome> TaxesAndFeesController::saveRow(Json row) {
   if (!co_await taxesAndFeesRight(s_.accessPin, isNew ? RightFlag::add : RightFlag::edit))
     co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"venueAccessRefused"));
   if (!self || !record_) co_return RowWriteOutcome::refused(QString());
-  const QString id = copy.id;
+  if (change_->state().status == TaxesAndFeesChangeStatus::loading)
+    co_return RowWriteOutcome::refused(rowWriteStillWaitingText());
+  const QPointer<FormEditor> editor(detail_.editor());
+  FormMachine<TaxesAndFeesChangeBloc>* writes = writes_.get();
   const auto done = taxesAndFeesWritten(change_->state().written);
   RowWriteOutcome outcome;
   if (isNew) {
     std::vector<SNDSType> taxes;
     for (const FeeTaxRelation& entry : ticked) taxes.push_back(entry.ndsType);
-    outcome = co_await writes_->write(TaxesAndFeesChangeCreate{std::move(copy), std::move(taxes)}, done, std::move(row));
+    outcome = co_await writes->write(TaxesAndFeesChangeCreate{std::move(copy), std::move(taxes)}, done, std::move(row));
   } else {
-    outcome = co_await writes_->write(TaxesAndFeesChangeUpdate{std::move(copy), std::move(ticked), std::move(cleared)},
-                                      done, std::move(row));
+    outcome = co_await writes->write(TaxesAndFeesChangeUpdate{std::move(copy), std::move(ticked), std::move(cleared)},
+                                     done, std::move(row));
   }
-  if (self && writes_->answerOwed() && !unansweredId_) unansweredId_ = id;
+  if (self) followUnanswered(editor, writes);
   co_return outcome;
+}
+
+void TaxesAndFeesController::followUnanswered(const QPointer<FormEditor>& editor,
+                                              const FormMachine<TaxesAndFeesChangeBloc>* writes) {
+  // The write still runs: the page is given back and its end told as it comes.
+  if (editor && editor == detail_.editor() && writes == writes_.get() && writes->answerOwed() &&
+      change_->state().status == TaxesAndFeesChangeStatus::loading)
+    unanswered_ = editor;
+  emit busyChanged();
 }
 
 void TaxesAndFeesController::remove() {
@@ -513,10 +524,13 @@ QCoro::Task<RowWriteOutcome> TaxesAndFeesController::removeRecord() {
   if (!co_await taxesAndFeesRight(s_.accessPin, RightFlag::remove))
     co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"venueAccessRefused"));
   if (!self) co_return RowWriteOutcome::refused(QString());
-  RowWriteOutcome outcome = co_await writes_->write(TaxesAndFeesChangeDelete{record},
-                                                    taxesAndFeesWritten(change_->state().written),
-                                                    Json(json::utf8(record.id)));
-  if (self && writes_->answerOwed() && !unansweredId_) unansweredId_ = record.id;
+  if (change_->state().status == TaxesAndFeesChangeStatus::loading)
+    co_return RowWriteOutcome::refused(rowWriteStillWaitingText());
+  const QPointer<FormEditor> editor(detail_.editor());
+  FormMachine<TaxesAndFeesChangeBloc>* writes = writes_.get();
+  RowWriteOutcome outcome = co_await writes->write(
+      TaxesAndFeesChangeDelete{record}, taxesAndFeesWritten(change_->state().written), Json(json::utf8(record.id)));
+  if (self) followUnanswered(editor, writes);
   co_return outcome;
 }
 

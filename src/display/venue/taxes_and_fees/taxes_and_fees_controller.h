@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -165,7 +166,6 @@ class TaxesAndFeesController : public QObject {
   void followList(const TaxesAndFeesListState& state);
   void openAt(const TaxesAndFeesOpening& opening);
   void followChange(const TaxesAndFeesChangeState& state);
-  void followLateAnswer(const QString& said, bool stored);
   void showRows();
   // The fee's taxes as the editor's tick field offers them.
   void showTaxes(std::vector<FeeTaxRelation> entries);
@@ -173,6 +173,9 @@ class TaxesAndFeesController : public QObject {
   FormField* field(const char* key) const;
   QCoro::Task<RowWriteOutcome> saveRow(Json row);
   QCoro::Task<RowWriteOutcome> removeRecord();
+  // After a write of `editor` through `writes`: one that had no answer in
+  // time still runs, and the page is not held for it.
+  void followUnanswered(const QPointer<FormEditor>& editor, const FormMachine<TaxesAndFeesChangeBloc>* writes);
 
   TaxesAndFeesSectionServices s_;
   std::shared_ptr<TaxesAndFeesListBloc> list_;
@@ -181,11 +184,13 @@ class TaxesAndFeesController : public QObject {
   Subscription listFollowing_;
   // One for the page: a write or its log may still run when another editor opens.
   std::shared_ptr<TaxesAndFeesChangeBloc> change_;
-  std::unique_ptr<FormMachine<TaxesAndFeesChangeBloc>> writes_;
-  // The record of the write that had no answer in time: it still runs, the
-  // editor is not held for it, and its late end is told on the editor of
-  // that record only.
-  std::optional<QString> unansweredId_;
+  // The open editor's writes through the change machine: each editor has
+  // its own, so that a late answer told on one leaves the next free.
+  std::shared_ptr<FormMachine<TaxesAndFeesChangeBloc>> writes_;
+  // The editor of the write that had no answer in time: it still runs, the
+  // page is not held for it, and its late end is told on that editor while
+  // it is open, else in passing.
+  std::optional<QPointer<FormEditor>> unanswered_;
   // The fee whose taxes are being read.
   std::optional<QString> fetching_;
   Subscription changeFollowing_;
