@@ -167,8 +167,6 @@ bool TaxesAndFeesController::busy() const {
   return change_->state().status == TaxesAndFeesChangeStatus::loading && !unanswered_;
 }
 
-FormField* TaxesAndFeesController::field(const char* key) const { return detail_.field(QLatin1String(key)); }
-
 QString TaxesAndFeesController::name() const {
   const FormField* shown = detail_.field(kName);
   return shown ? shown->text() : QString();

@@ -170,7 +170,6 @@ class TaxesAndFeesController : public QObject {
   // The fee's taxes as the editor's tick field offers them.
   void showTaxes(std::vector<FeeTaxRelation> entries);
   std::vector<SNDSType> offeredTaxes() const;
-  FormField* field(const char* key) const;
   QCoro::Task<RowWriteOutcome> saveRow(Json row);
   QCoro::Task<RowWriteOutcome> removeRecord();
   // After a write of `editor` through `writes`: one that had no answer in
