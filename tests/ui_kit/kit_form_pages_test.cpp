@@ -346,6 +346,44 @@ TEST_F(EditorPageTest, AnErrorOrTheBannerMovesNoField) {
   }
 }
 
+// A percent box keeps of what is typed its leading digits and one point,
+// and shows that in place of what was typed; its error under the box moves
+// none of the switches below it.
+TEST_F(EditorPageTest, APercentKeepsItsLeadingDigitsAndItsErrorMovesNoSwitch) {
+  std::vector<FormFieldSpec> specs(3);
+  specs[0].key = QStringLiteral("value");
+  specs[0].kind = FormField::Kind::Percent;
+  specs[1].key = QStringLiteral("active");
+  specs[1].kind = FormField::Kind::Flag;
+  specs[2].key = QStringLiteral("included");
+  specs[2].kind = FormField::Kind::Flag;
+  for (FormFieldSpec& spec : specs) spec.labelKey = QStringLiteral("callMeName");
+  const struct {
+    const char* typed;
+    const char* kept;
+    const char* error;
+  } cases[] = {
+      // Typed key by key: a key the box does not keep is dropped at once.
+      {"12a", "12", ""},   {"a1", "1", ""},       {"1.2.3", "1.23", ""},
+      {"7.25", "7.25", ""}, {"150x", "150", "At most 100"}, {"12.5%", "12.5", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    open(kPortrait, {{"id", 2}, {"value", ""}}, specs);
+    const auto places = [this] {
+      std::vector<QPointF> at;
+      for (const char* key : {"active", "included"}) at.push_back(fieldItem(key)->mapToScene(QPointF(0, 0)));
+      return at;
+    };
+    const std::vector<QPointF> before = places();
+    type("value", QString::fromLatin1(c.typed));
+    EXPECT_EQ(namedIn(fieldItem("value"), "fieldInput")->property("text").toString(), c.kept);
+    EXPECT_EQ(editor->form()->field(QStringLiteral("value"))->text(), c.kept);
+    EXPECT_EQ(shownError("value"), c.error);
+    EXPECT_EQ(places(), before);
+  }
+}
+
 // Scrolled to the end of a form taller than its window, the banner that
 // comes and goes with the marks moves no field either: the room it took
 // stays under the fields.

@@ -18,6 +18,11 @@ FocusScope {
     // Buttons of the page's own in the bar, before Save.
     property alias barActions: barActionsRow.data
     readonly property real sectionWidth: fieldsBox.width
+    // No Save for a page with nothing to store (a record not found).
+    property bool savable: true
+    // Delete at the foot of the fields; a page whose bar offers it in its
+    // own menu leaves it out.
+    property bool deleteAtFoot: true
     // The bar with Cancel and Save: a page's own veil leaves it free.
     readonly property real barHeight: bar.height
 
@@ -79,12 +84,13 @@ FocusScope {
         Row {
             id: barActionsRow
             objectName: "editorBarActions"
-            anchors { right: saveButton.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            anchors { right: page.savable ? saveButton.left : parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
             spacing: 4
         }
         VelmarFilledButton {
             id: saveButton
             objectName: "editorSave"
+            visible: page.savable
             anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
             buttonHeight: 48
             width: Math.max(implicitWidth, 112)
@@ -187,7 +193,7 @@ FocusScope {
             }
             VelmarOutlinedButton {
                 objectName: "editorDelete"
-                visible: page.editor.canDelete
+                visible: page.deleteAtFoot && page.editor.canDelete
                 buttonHeight: 48
                 width: Math.min(fieldsBox.width, 320)
                 text: L10n.tr.format("formsDelete")

@@ -9,11 +9,14 @@ import Velmar.UiKit
 // over the open editor, or the file `editorSource` of the screen's, a page
 // with the required property `editor` and those of `editorProperties`. On
 // this Qt a Loader refuses a bound component, so the screen's page is a file.
+// A section with a rows pane (KitMasterDetail::setHasRows) gives it as
+// `rows`: beside the list on a wide window, over it on a narrow one.
 Item {
     id: page
 
     required property KitMasterDetail detail
     default property alias list: listBox.data
+    property alias rows: rowsBox.data
     property url editorSource: Qt.resolvedUrl("KitEditorPage.qml")
     // What the screen's page needs beside its editor (its controller).
     property var editorProperties: ({})
@@ -61,6 +64,14 @@ Item {
         width: 1
         height: page.height
         color: KitTheme.colors.outlineVariant
+    }
+    Item {
+        id: rowsBox
+        objectName: "masterDetailRows"
+        x: page.detail.wide ? page.listWidth + 1 : 0
+        width: page.detail.wide ? page.width - page.listWidth - 1 : page.width
+        height: page.height
+        visible: page.detail.pane === KitMasterDetail.RowsPane
     }
     // On a wide window with no record open, the editor's side says what to do.
     VelmarText {

@@ -89,6 +89,7 @@ std::function<QString(const QString&)> defaultShape(FormField::Kind kind) {
     return [](const QString& text) { return withSeparators(text, QLatin1Char('-'), {4, 6}, 8); };
   if (kind == FormField::Kind::Time)
     return [](const QString& text) { return withSeparators(text, QLatin1Char(':'), {2}, 4); };
+  if (kind == FormField::Kind::Percent) return &FormField::percentShape;
   return {};
 }
 
@@ -102,6 +103,12 @@ FormField::FormField(Spec spec, QObject* parent)
 }
 
 FormField::~FormField() = default;
+
+QString FormField::percentShape(const QString& typed) {
+  static const QRegularExpression leading(QStringLiteral("^\\d+\\.?\\d*"));
+  const QRegularExpressionMatch match = leading.match(typed);
+  return match.hasMatch() ? match.captured(0) : QString();
+}
 
 int FormField::choiceIndex() const {
   if (chosen_.isEmpty()) return -1;

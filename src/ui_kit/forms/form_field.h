@@ -69,7 +69,9 @@ class FormField : public QObject {
 
  public:
   // Money is a price: never below nothing unless its field sets a lower
-  // bound; a percent stays within 0-100 unless its field sets others.
+  // bound; a percent stays within 0-100 unless its field sets others, and
+  // keeps of what is typed only its leading digits with one point and the
+  // digits after it (percentShape).
   enum class Kind { Text, Number, Money, Quantity, Choice, MultiChoice, Flag, Date, Time, Colour, Picture, Percent };
   Q_ENUM(Kind)
 
@@ -111,6 +113,10 @@ class FormField : public QObject {
   };
 
   explicit FormField(Spec spec, QObject* parent = nullptr);
+
+  // What a percent field keeps of a typed text: "12a" keeps "12", "1.2.3"
+  // "1.2", "a1" nothing.
+  static QString percentShape(const QString& typed);
   ~FormField() override;
 
   const Spec& spec() const { return spec_; }

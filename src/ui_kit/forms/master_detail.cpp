@@ -21,6 +21,7 @@ FormField* KitMasterDetail::field(const QString& key) const {
 
 KitMasterDetail::Pane KitMasterDetail::pane() const {
   if (editor_) return Pane::EditorPane;
+  if (hasRows_) return wide_ || rowsShown_ ? Pane::RowsPane : Pane::ListPane;
   return wide_ ? Pane::PlaceholderPane : Pane::ListPane;
 }
 
@@ -28,6 +29,18 @@ void KitMasterDetail::setWide(bool wide) {
   if (wide == wide_) return;
   wide_ = wide;
   selectedId_.clear();
+  emit changed();
+}
+
+void KitMasterDetail::setHasRows(bool hasRows) {
+  if (hasRows == hasRows_) return;
+  hasRows_ = hasRows;
+  emit changed();
+}
+
+void KitMasterDetail::showRows(bool shown) {
+  if (shown == rowsShown_) return;
+  rowsShown_ = shown;
   emit changed();
 }
 

@@ -16,6 +16,12 @@
 // (its save, its delete, its cancel) takes it away. A highlight marks the
 // open record's row on a wide window only.
 //
+// A section whose list picks which rows stand beside it (the kinds of a
+// record, then the records of one kind) has a rows pane besides: on a wide
+// window the rows stand where the empty area would, the editor over them;
+// on a narrow one the list, then the rows over it once shown, then the
+// editor over those. Closing the editor shows the rows again.
+//
 // Lives as long as its page; owns the open editor.
 class KitMasterDetail : public QObject {
   Q_OBJECT
@@ -27,7 +33,7 @@ class KitMasterDetail : public QObject {
   Q_PROPERTY(QString selectedId READ selectedId NOTIFY changed)
 
  public:
-  enum class Pane { ListPane, EditorPane, PlaceholderPane };
+  enum class Pane { ListPane, EditorPane, PlaceholderPane, RowsPane };
   Q_ENUM(Pane)
 
   explicit KitMasterDetail(QObject* parent = nullptr);
@@ -43,6 +49,11 @@ class KitMasterDetail : public QObject {
 
   // A new layout starts without a highlight.
   void setWide(bool wide);
+  // The section has a rows pane between its list and the editor.
+  void setHasRows(bool hasRows);
+  bool rowsShown() const { return rowsShown_; }
+  // On a narrow window, the rows over the list (true) or the list again.
+  void showRows(bool shown);
   // Shows `editor` in place of the one open; `rowId` is the record's row,
   // highlighted on a wide window (a second tap on it clears the highlight,
   // the editor still opens); empty for a record the list does not hold.
@@ -57,6 +68,8 @@ class KitMasterDetail : public QObject {
 
  private:
   bool wide_ = false;
+  bool hasRows_ = false;
+  bool rowsShown_ = false;
   QString selectedId_;
   std::unique_ptr<FormEditor> editor_;
 };

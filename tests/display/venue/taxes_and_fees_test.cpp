@@ -17,6 +17,7 @@
 #include "server/local_server_fixture.h"
 #include "support/held_back_office.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/forms/form_field.h"
 #include "ui_kit/kit_theme.h"
 
 namespace {
@@ -68,6 +69,8 @@ class TaxesAndFeesTest : public TaxesAndFeesMachinesTest {
     shown.sort();
     return shown;
   }
+  // The section's records as its list machine read them last.
+  std::vector<SNDSType> list(TaxesAndFeesController&) { return run(makeTaxesRepository()->fetchNdsTypes()); }
   static void tick(TaxesAndFeesController& page, const char* name) {
     const std::vector<FeeTaxTickRow>& rows = page.taxRows();
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -145,7 +148,7 @@ TEST_F(TaxesAndFeesTest, SaveAndDeleteAskTheRightAndAFailureKeepsTheEditor) {
 TEST_F(TaxesAndFeesTest, AWriteTheBackOfficeHoldsGivesTheEditorBackWithTheTimeOutsMessage) {
   struct Case {
     const char* name;
-    std::function<QCoro::Task<>(TaxesAndFeesController&)> write;
+    std::function<QCoro::Task<bool>(TaxesAndFeesController&)> write;
   };
   const Case cases[] = {
       {"a save", [](TaxesAndFeesController& page) { return page.saveNow(); }},
@@ -184,6 +187,63 @@ TEST_F(TaxesAndFeesTest, AWriteTheBackOfficeHoldsGivesTheEditorBackWithTheTimeOu
     EXPECT_TRUE(page->failure().contains("held")) << page->failure().toStdString();
     EXPECT_EQ(page->pane(), TaxesAndFeesController::Pane::EditorPane) << "a late refusal keeps the editor";
     EXPECT_EQ(page->name(), "City tax 3");
+  }
+}
+
+// A save the back office stores after the wait is told as its answer comes:
+// on its editor while that is open (which then holds what was stored, so
+// leaving asks nothing), in passing once it was left; the next editor's
+// save goes through.
+TEST_F(TaxesAndFeesTest, ASaveStoredLateIsToldWhereItWasLeftAndTheNextSaveGoesThrough) {
+  const QString late = AppLocalizations::instance().text(u"formsAnsweredLate");
+  for (const bool left : {true, false}) {
+    SCOPED_TRACE(left ? "its editor left" : "its editor still open");
+    auto page = section();
+    // The first case renamed City tax: the second takes another record.
+    openNamed(*page, left ? "City tax" : "Bottle deposit");
+    ASSERT_TRUE(page->hasRecord());
+    page->setName(left ? "City tax 5" : "Bottle deposit 6");
+    snacks.clear();
+    dialogs.raised.clear();
+    {
+      ShortFormWait wait(std::chrono::milliseconds(200));
+      server.holdWrites(1200);
+      EXPECT_FALSE(run(page->saveNow()));
+      EXPECT_EQ(page->failure(), heldBackOfficeText());
+      EXPECT_FALSE(page->busy()) << "the page is given back while the write goes on";
+      if (left) {
+        page->close();
+        ASSERT_EQ(dialogs.raised.size(), 1u);
+        dialogs.last<KitConfirmDialog>()->cancel();  // leaves it unsaved
+        EXPECT_NE(page->pane(), TaxesAndFeesController::Pane::EditorPane);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return snacks.contains(late); }, 10'000)) << snacks.join("|").toStdString();
+      } else {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->failure() == late; }, 10'000));
+        EXPECT_TRUE(snacks.isEmpty()) << "told on its editor, not in passing";
+        page->close();
+        EXPECT_TRUE(dialogs.raised.empty()) << "what was stored is nothing to lose";
+      }
+      server.holdWrites(0);
+      spinUntil([&] { return RemoteDB::instance().requestsInFlight() == 0 && !page->busy(); });
+    }
+    loaded(*page);
+    QStringList names;
+    for (const SNDSType& record : list(*page)) names << record.name;
+    EXPECT_TRUE(names.contains(left ? "City tax 5" : "Bottle deposit 6")) << names.join("|").toStdString();
+
+    server.clearRequests();
+    openNamed(*page, "VAT");
+    page->setName("VAT 2");
+    EXPECT_TRUE(run(page->saveNow())) << page->failure().toStdString();
+    loaded(*page);
+    const std::vector<Json> stored = sent("update", "s_nds_type");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]["data"]["name"], "VAT 2");
+    server.clearRequests();
+    openNamed(*page, "VAT 2");
+    page->setName("VAT");
+    run(page->saveNow());
+    loaded(*page);
   }
 }
 
@@ -331,6 +391,30 @@ TEST_F(TaxesAndFeesTest, TheEditorStartsClonesChecksAndAsksBeforeLeaving) {
   ASSERT_EQ(dialogs.raised.size(), 1u);
   EXPECT_EQ(dialogs.last<KitConfirmDialog>()->property("message").toString(),
             "Do you want to save changes before leaving?");
+  dialogs.last<KitConfirmDialog>()->cancel();
+  dialogs.raised.clear();
+
+  // Another kind, picked beside a changed editor, is shown once the editor
+  // was left through the same question; an unchanged one goes at once.
+  openNamed(*page, "City tax");
+  page->setName("City tax 4");
+  page->selectKind(TaxesAndFeesController::Kind::Fees);
+  ASSERT_EQ(dialogs.raised.size(), 1u) << "the typed name is not dropped unasked";
+  EXPECT_EQ(page->pane(), TaxesAndFeesController::Pane::EditorPane);
+  EXPECT_EQ(page->name(), "City tax 4");
+  dialogs.last<KitConfirmDialog>()->cancel();
+  dialogs.raised.clear();
+  EXPECT_EQ(page->kind(), TaxesAndFeesController::Kind::Fees);
+  EXPECT_EQ(page->pane(), TaxesAndFeesController::Pane::RowsPane);
+  QStringList fees;
+  for (const TaxFeeRow& row : page->shownRows()) fees << row.name;
+  EXPECT_EQ(fees, (QStringList{"Service fee", "Service fee copy"}));
+  EXPECT_TRUE(sent("update", "s_nds_type").empty());
+  openNamed(*page, "Service fee");
+  page->selectKind(TaxesAndFeesController::Kind::Taxes);
+  EXPECT_TRUE(dialogs.raised.empty());
+  EXPECT_EQ(page->kind(), TaxesAndFeesController::Kind::Taxes);
+  EXPECT_EQ(page->pane(), TaxesAndFeesController::Pane::RowsPane);
 }
 
 // A path to one of the section's pages opens that page once the list is read.
@@ -347,7 +431,7 @@ TEST_F(TaxesAndFeesTest, APathOpensItsPageOfTheSection) {
     bool isNew;
   };
   const Case cases[] = {
-      {"start", {}, Pane::KindsPane, Kind::Taxes, nullptr, false},
+      {"start", {}, Pane::ListPane, Kind::Taxes, nullptr, false},
       {"item", {At::rows, {}}, Pane::RowsPane, Kind::Taxes, nullptr, false},
       {"create", {At::create, {}}, Pane::EditorPane, Kind::Taxes, "", true},
       {"a tax", {At::record, "2"}, Pane::EditorPane, Kind::Taxes, "City tax", false},
@@ -399,19 +483,33 @@ TEST_F(TaxesAndFeesTest, TheSectionKeepsTheKindsBesideOrUnderThePages) {
     openNamed(*page, "Service fee");
     QTest::qWait(50);
     EXPECT_TRUE(window.item(QStringLiteral("taxesAndFeesEditorPane"))->isVisible());
-    EXPECT_EQ(window.item(QStringLiteral("taxesAndFeesName"))->property("text").toString(), "Service fee");
-    EXPECT_EQ(window.item(QStringLiteral("taxesAndFeesPercent"))->property("text").toString(), "5.0");
-    EXPECT_TRUE(window.item(QStringLiteral("taxesAndFeesTax1"))->isVisible());
+    // A field's box, by the kit's names.
+    const auto box = [&](const char* key) -> QQuickItem* {
+      QQuickItem* field = window.item(QStringLiteral("formField_") + QLatin1String(key));
+      return field ? field->findChild<QQuickItem*>(QStringLiteral("fieldInput")) : nullptr;
+    };
+    ASSERT_NE(box("name"), nullptr);
+    EXPECT_EQ(box("name")->property("text").toString(), "Service fee");
+    EXPECT_EQ(box("value")->property("text").toString(), "5.0");
+    int ticks = 0;
+    std::function<void(QQuickItem*)> countTicks = [&](QQuickItem* parent) {
+      for (QQuickItem* child : parent->childItems()) {
+        if (child->objectName() == QLatin1String("formFieldCheck") && child->isVisible()) ++ticks;
+        countTicks(child);
+      }
+    };
+    countTicks(window.item(QStringLiteral("formField_taxes")));
+    EXPECT_EQ(ticks, 3) << "a fee offers each tax";
 
     // What the filter cuts off is not shown, and the next record shows its own percent.
-    QQuickItem* percent = window.item(QStringLiteral("taxesAndFeesPercent"));
-    QQuickItem* typed = percent->findChild<QQuickItem*>(QStringLiteral("fieldInput"));
+    QQuickItem* typed = box("value");
     ASSERT_NE(typed, nullptr);
     typed->forceActiveFocus();
+    typed->setProperty("cursorPosition", typed->property("text").toString().size());
     for (const char key : {'1', '2', 'a'}) QTest::keyClick(&window.view(), key);
     QTest::qWait(20);
     EXPECT_EQ(page->percent(), "5.012");
-    EXPECT_EQ(percent->property("text").toString(), "5.012");
+    EXPECT_EQ(typed->property("text").toString(), "5.012");
     page->close();  // the question that follows is answered "Cancel": closed unsaved
     ASSERT_NE(dialogs.last<KitConfirmDialog>(), nullptr);
     dialogs.last<KitConfirmDialog>()->cancel();
@@ -419,7 +517,9 @@ TEST_F(TaxesAndFeesTest, TheSectionKeepsTheKindsBesideOrUnderThePages) {
     EXPECT_NE(page->pane(), TaxesAndFeesController::Pane::EditorPane);
     openNamed(*page, "City tax");
     QTest::qWait(20);
-    EXPECT_EQ(percent->property("text").toString(), "2.0");
+    ASSERT_NE(box("value"), nullptr);
+    EXPECT_EQ(box("value")->property("text").toString(), "2.0");
+    EXPECT_FALSE(window.item(QStringLiteral("formField_taxes"))->isVisible()) << "a tax offers no taxes";
     EXPECT_TRUE(window.loaded());
 
     // A stored record's Clone and Delete are its menu's, Delete in the error colour.
@@ -504,7 +604,7 @@ TEST(TaxesAndFeesRulesTest, PercentTextsFilterAndChecks) {
   };
   for (const Typed& c : {Typed{"12a", "12"}, Typed{"a1", ""}, Typed{"1.2.3", "1.2"}, Typed{"7.", "7."},
                          Typed{".5", ""}, Typed{"", ""}, Typed{"100", "100"}}) {
-    EXPECT_EQ(TaxesAndFeesTexts::filteredPercent(QLatin1String(c.typed)), QLatin1String(c.kept)) << c.typed;
+    EXPECT_EQ(FormField::percentShape(QLatin1String(c.typed)), QLatin1String(c.kept)) << c.typed;
   }
   struct Checked {
     const char* text;

@@ -80,4 +80,50 @@ TEST(KitMasterDetailTest, TheHighlightFollowsTheWideWindowOnly) {
   releaseClosedEditors();
 }
 
+// A section with a rows pane: the rows beside the list on a wide window
+// and over it on a narrow one once shown, the editor over them, the rows
+// again once the editor closes; a section without one is as before.
+TEST(KitMasterDetailTest, ARowsPaneStandsBetweenTheListAndTheEditor) {
+  struct Case {
+    const char* name;
+    bool hasRows;
+    bool wide;
+    bool rowsShown;
+    Pane empty;  // no editor open
+  };
+  const Case cases[] = {
+      {"wide with rows", true, true, false, Pane::RowsPane},
+      {"wide with rows shown", true, true, true, Pane::RowsPane},
+      {"narrow, rows not shown", true, false, false, Pane::ListPane},
+      {"narrow, rows shown", true, false, true, Pane::RowsPane},
+      {"wide without rows", false, true, true, Pane::PlaceholderPane},
+      {"narrow without rows", false, false, true, Pane::ListPane},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KitMasterDetail detail;
+    QSignalSpy changed(&detail, &KitMasterDetail::changed);
+    detail.setHasRows(c.hasRows);
+    detail.setWide(c.wide);
+    detail.showRows(c.rowsShown);
+    EXPECT_EQ(detail.pane(), c.empty);
+    const int told = changed.count();
+    detail.open(nameEditor("1"), QStringLiteral("1"));
+    EXPECT_EQ(detail.pane(), Pane::EditorPane);
+    detail.editor()->cancel();
+    EXPECT_EQ(detail.pane(), c.empty) << "closing the editor shows what stood under it";
+    EXPECT_GT(changed.count(), told);
+    releaseClosedEditors();
+  }
+  KitMasterDetail detail;
+  detail.setHasRows(true);
+  detail.showRows(true);
+  QSignalSpy changed(&detail, &KitMasterDetail::changed);
+  detail.showRows(false);
+  EXPECT_EQ(detail.pane(), Pane::ListPane) << "the way back shows the list again";
+  EXPECT_EQ(changed.count(), 1);
+  detail.showRows(false);
+  EXPECT_EQ(changed.count(), 1) << "no change, no notice";
+}
+
 }  // namespace

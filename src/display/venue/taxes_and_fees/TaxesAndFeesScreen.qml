@@ -3,9 +3,10 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Venue
 
-// The taxes and fees: the kinds, the rows of one kind and the editor of
-// one. On a wide window the kinds stay in a 360-wide panel beside the rest;
-// on a narrow one each page covers the one before.
+// The taxes and fees on the kit's master-detail page: the kinds as its
+// list, the rows of one kind as its rows pane and the editor of one
+// (TaxesAndFeesEditor.qml). On a wide window the kinds stay in a 360-wide
+// panel beside the rest; on a narrow one each page covers the one before.
 Rectangle {
     id: screen
 
@@ -132,190 +133,19 @@ Rectangle {
         }
     }
 
-    component RecordEditor: Item {
-        VelmarAppBar {
-            id: editorBar
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-            title: ""
-            automaticLeading: false
-            leading: VelmarIconButton {
-                objectName: "taxesAndFeesClose"
-                iconCodePoint: 0xE912
-                tapAction: () => screen.controller.close()
-            }
-            actions: [
-                VelmarFilledButton {
-                    objectName: "taxesAndFeesSave"
-                    visible: screen.controller.hasRecord && !screen.controller.busy
-                    buttonHeight: 40
-                    text: L10n.tr.format("saveLabel")
-                    tapAction: () => screen.controller.save()
-                },
-                // A stored record's own actions; a new one has none.
-                VelmarPopupMenu {
-                    objectName: "taxesAndFeesMenu"
-                    followerAnchor: 1
-                    visible: screen.controller.hasRecord && !screen.controller.isNew && !screen.controller.busy
-                    entries: [
-                        { text: L10n.tr.format("taxesAndFeesClone"), tapAction: () => screen.controller.clone() },
-                        { text: L10n.tr.format("accessTypesDelete"), textColor: KitTheme.colors.error,
-                          tapAction: () => screen.controller.remove() }
-                    ]
-                }
-            ]
-        }
-        Divider {
-            id: editorLine
-            anchors { left: parent.left; right: parent.right; top: editorBar.bottom }
-        }
-        // While a write waits for the back office the pane says so.
-        Column {
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 32, 480)
-            visible: screen.controller.busy
-            spacing: 16
-            CustomLoadingIndicator {
-                anchors.horizontalCenter: parent.horizontalCenter
-                color: KitTheme.colors.primary
-            }
-            VelmarText {
-                objectName: "taxesAndFeesWaiting"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: L10n.tr.format("formsWaiting")
-                textStyle: KitTheme.text.bodyMedium
-                color: KitTheme.colors.onSurface
-            }
-        }
-        // A refused or unanswered write is told over the foot of the fields,
-        // which keep their places under the finger when it comes and goes;
-        // the room it took under the fields stays so they scroll clear of it.
-        Rectangle {
-            id: banner
-            objectName: "taxesAndFeesFailure"
-            z: 1
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            visible: screen.controller.hasRecord && !screen.controller.busy && screen.controller.failure !== ""
-            height: visible ? bannerText.implicitHeight + 24 : 0
-            property real room: 0
-            onHeightChanged: if (height > room) room = height
-            color: KitTheme.colors.errorContainer
-            VelmarText {
-                id: bannerText
-                anchors { left: parent.left; right: parent.right; margins: 12; verticalCenter: parent.verticalCenter }
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                text: screen.controller.failure
-                textStyle: KitTheme.text.bodyMedium
-                color: KitTheme.colors.onErrorContainer
-            }
-        }
-        Flickable {
-            anchors { left: parent.left; right: parent.right; top: editorLine.bottom; bottom: parent.bottom }
-            visible: screen.controller.hasRecord && !screen.controller.busy
-            clip: true
-            contentHeight: form.height
-            bottomMargin: banner.room
-            Column {
-                id: form
-                width: Math.min(parent.width, 720)
-                padding: 16
-                spacing: 12
-                CustomTextField {
-                    objectName: "taxesAndFeesName"
-                    width: form.width - 32
-                    label: L10n.tr.format("taxesAndFeesTitle")
-                    // The edition's own label ink may be meant for a dark page.
-                    labelColor: KitTheme.colors.onSurface
-                    text: screen.controller.name
-                    errorText: screen.controller.nameError
-                    changeAction: text => screen.controller.setName(text)
-                }
-                CustomTextField {
-                    objectName: "taxesAndFeesPercent"
-                    width: form.width - 32
-                    label: L10n.tr.format("taxesAndFeesPercent")
-                    labelColor: KitTheme.colors.onSurface
-                    text: screen.controller.percent
-                    errorText: screen.controller.percentError
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    changeAction: text => screen.controller.setPercent(text)
-                }
-                VelmarSwitch {
-                    objectName: "taxesAndFeesDefault"
-                    width: form.width - 32
-                    label: L10n.tr.format("taxesAndFeesSetDefault")
-                    value: screen.controller.isDefault
-                    changeAction: on => screen.controller.setDefault(on)
-                }
-                VelmarSwitch {
-                    objectName: "taxesAndFeesIncreasePrice"
-                    width: form.width - 32
-                    label: L10n.tr.format("taxesAndFeesIncreasePrice")
-                    value: screen.controller.increasePrice
-                    changeAction: on => screen.controller.setIncreasePrice(on)
-                }
-                Repeater {
-                    model: screen.controller.taxes
-                    delegate: Item {
-                        id: tick
-                        required property int index
-                        required property string name
-                        required property bool checked
-                        objectName: "taxesAndFeesTax" + tick.index
-                        width: form.width - 32
-                        height: 48
-                        VelmarCheckbox {
-                            id: box
-                            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                            value: tick.checked ? 1 : 0
-                            changeAction: () => screen.controller.toggleTax(tick.index)
-                        }
-                        VelmarText {
-                            anchors { left: box.right; leftMargin: 12; right: parent.right; verticalCenter: parent.verticalCenter }
-                            elide: Text.ElideRight
-                            textFormat: Text.PlainText
-                            text: tick.name
-                            textStyle: KitTheme.text.bodyLarge
-                            color: KitTheme.colors.onSurface
-                        }
-                    }
-                }
-            }
-        }
-    }
-
-    Item {
+    KitMasterDetailPage {
         anchors.fill: parent
+        detail: screen.controller.detail
+        editorSource: Qt.resolvedUrl("TaxesAndFeesEditor.qml")
+        editorProperties: ({controller: screen.controller})
 
         KindList {
             objectName: "taxesAndFeesKindsPane"
-            x: 0
-            width: screen.controller.wide ? 360 : parent.width
-            height: parent.height
-            visible: screen.controller.wide || screen.controller.pane === TaxesAndFeesController.KindsPane
+            anchors.fill: parent
         }
-        Rectangle {
-            visible: screen.controller.wide
-            x: 360
-            width: 1
-            height: parent.height
-            color: KitTheme.colors.outlineVariant
-        }
-        RecordRows {
+        rows: RecordRows {
             objectName: "taxesAndFeesRowsPane"
-            x: screen.controller.wide ? 361 : 0
-            width: screen.controller.wide ? parent.width - 361 : parent.width
-            height: parent.height
-            visible: screen.controller.pane === TaxesAndFeesController.RowsPane
-        }
-        RecordEditor {
-            objectName: "taxesAndFeesEditorPane"
-            x: screen.controller.wide ? 361 : 0
-            width: screen.controller.wide ? parent.width - 361 : parent.width
-            height: parent.height
-            visible: screen.controller.pane === TaxesAndFeesController.EditorPane
+            anchors.fill: parent
         }
     }
 }

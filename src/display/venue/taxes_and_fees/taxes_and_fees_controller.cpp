@@ -2,19 +2,15 @@
 
 #include <QLocale>
 #include <QPointer>
-#include <QRegularExpression>
 
-#include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
-#include "display/venue/venue_logging.h"
 #include "display/venue/venue_questions.h"
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 #include "domain/usecases/wizard/master_wizard_utils.h"
+#include "ui_kit/forms/form_text_rule.h"
 
 namespace {
-
-const QString kTaxesEditorClass = QStringLiteral("_TaxesAndFeesChangeWidgetState");
 
 NdsType ndsTypeOf(TaxesAndFeesController::Kind kind) {
   return kind == TaxesAndFeesController::Kind::Fees ? NdsType::fee : NdsType::tax;
@@ -24,11 +20,56 @@ QString startPercentOf(const SNDSType& record) {
   return record.value == -1 ? QString() : TaxesAndFeesTexts::valueText(record.value);
 }
 
-std::vector<bool> ticksOf(const std::vector<FeeTaxRelation>& entries) {
-  std::vector<bool> ticks;
-  ticks.reserve(entries.size());
-  for (const FeeTaxRelation& entry : entries) ticks.push_back(entry.isChecked);
-  return ticks;
+const QString kName = QStringLiteral("name");
+const QString kPercent = QStringLiteral("value");
+const QString kDefault = QStringLiteral("is_default");
+// The record stores "included" (the tax is within the price); the switch
+// says the opposite, that it is added on top.
+const QString kIncrease = QStringLiteral("increase_price");
+const QString kTaxes = QStringLiteral("taxes");
+
+QString flagText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+bool flagOf(const Json& row, const QString& key) {
+  const auto column = row.find(json::utf8(key));
+  if (column == row.end()) return false;
+  if (column->is_boolean()) return column->get<bool>();
+  const QString text = json::textForm(*column);
+  return text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+QStringList chosenIdsOf(const Json& row) {
+  const auto column = row.find(json::utf8(kTaxes));
+  if (column == row.end() || column->is_null()) return {};
+  QStringList ids;
+  if (column->is_array()) {
+    for (const Json& id : *column) ids << json::textForm(id);
+  } else {
+    ids = json::textForm(*column).split(QLatin1Char(','), Qt::SkipEmptyParts);
+  }
+  for (QString& id : ids) id = id.trimmed();
+  return ids;
+}
+
+FormMachine<TaxesAndFeesChangeBloc>::Ends taxesAndFeesEnds() {
+  return {
+      .pending = [](const TaxesAndFeesChangeState& state) { return state.status == TaxesAndFeesChangeStatus::loading; },
+      .refusal = [](const TaxesAndFeesChangeState& state) { return RowWriteOutcome::refused(state.error); },
+  };
+}
+
+// A write ended well once the machine is back at rest with one write more.
+auto taxesAndFeesWritten(int before) {
+  return [before](const TaxesAndFeesChangeState& state) {
+    return state.status == TaxesAndFeesChangeStatus::idle && state.written != before;
+  };
+}
+
+QCoro::Task<bool> taxesAndFeesRight(std::shared_ptr<AccessPinPort> accessPin, RightFlag flag) {
+  AccessPinOptions options;
+  options.flag = flag;
+  co_return accessPin &&
+      co_await accessPin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sNdsType}, options);
 }
 
 }  // namespace
@@ -39,19 +80,42 @@ QString TaxesAndFeesTexts::valueText(double value) {
   return text;
 }
 
-QString TaxesAndFeesTexts::filteredPercent(const QString& typed) {
-  static const QRegularExpression leading(QStringLiteral("^\\d+\\.?\\d*"));
-  const QRegularExpressionMatch match = leading.match(typed);
-  return match.hasMatch() ? match.captured(0) : QString();
-}
-
 QString TaxesAndFeesTexts::percentError(const QString& text) {
   return MasterWizardUtils::validatePercent(text).value_or(QString());
+}
+
+std::vector<FormFieldSpec> TaxesAndFeesController::fields() {
+  // A name of blanks would be stored as the empty text.
+  FormFieldSpec name = FormTextRule::notBlankField(kName, QStringLiteral("taxesAndFeesTitle"), u"requiredField");
+  FormFieldSpec percent;
+  percent.key = kPercent;
+  percent.kind = FormField::Kind::Percent;
+  percent.labelKey = QStringLiteral("taxesAndFeesPercent");
+  percent.required = true;
+  percent.check = [](const QString& text) -> std::optional<QString> {
+    const QString message = TaxesAndFeesTexts::percentError(text);
+    return message.isEmpty() ? std::nullopt : std::optional<QString>(message);
+  };
+  FormFieldSpec isDefault;
+  isDefault.key = kDefault;
+  isDefault.kind = FormField::Kind::Flag;
+  isDefault.labelKey = QStringLiteral("taxesAndFeesSetDefault");
+  FormFieldSpec increase;
+  increase.key = kIncrease;
+  increase.kind = FormField::Kind::Flag;
+  increase.labelKey = QStringLiteral("taxesAndFeesIncreasePrice");
+  FormFieldSpec taxes;
+  taxes.key = kTaxes;
+  taxes.kind = FormField::Kind::MultiChoice;
+  taxes.labelKey = QStringLiteral("taxesAndFeesTaxes");
+  taxes.visible = false;
+  return {std::move(name), std::move(percent), std::move(isDefault), std::move(increase), std::move(taxes)};
 }
 
 TaxesAndFeesController::TaxesAndFeesController(TaxesAndFeesSectionServices services, QObject* parent)
     : QObject(parent), s_(std::move(services)) {
   if (s_.opening.at != TaxesAndFeesOpening::At::start) opening_ = s_.opening;
+  detail_.setHasRows(true);
   list_ = std::make_shared<TaxesAndFeesListBloc>(s_.repository);
   binding_ = std::make_unique<RecordListBinding<SNDSType, TaxFeeRow>>(list_, [](const SNDSType& record) {
     TaxFeeRow row{record.name, QString()};
@@ -66,13 +130,19 @@ TaxesAndFeesController::TaxesAndFeesController(TaxesAndFeesSectionServices servi
   connect(binding_.get(), &RecordListController::opened, this, [this](int row) { openRow(row); });
   connect(binding_.get(), &RecordListController::adding, this, [this] { add(); });
   listFollowing_ = list_->onState([this](const TaxesAndFeesListState& state) { followList(state); });
-  // One for the page: a write or its log may still run when another editor opens.
   change_ = std::make_shared<TaxesAndFeesChangeBloc>(s_.repository);
-  FormMachine<TaxesAndFeesChangeBloc>::Ends ends;
-  ends.pending = [](const TaxesAndFeesChangeState& state) { return state.status == TaxesAndFeesChangeStatus::loading; };
-  ends.stored = [](const TaxesAndFeesChangeState& state) { return state.status == TaxesAndFeesChangeStatus::completed; };
-  writes_ = std::make_unique<FormMachine<TaxesAndFeesChangeBloc>>(change_, std::move(ends));
+  written_ = change_->state().written;
   changeFollowing_ = change_->onState([this](const TaxesAndFeesChangeState& state) { followChange(state); });
+  connect(&detail_, &KitMasterDetail::changed, this, [this] {
+    emit paneChanged();
+    emit busyChanged();
+  });
+  connect(&detail_, &KitMasterDetail::closed, this, [this] {
+    record_.reset();
+    isNew_ = false;
+    entries_.clear();
+    if (const std::optional<Kind> next = std::exchange(nextKind_, std::nullopt)) showKind(*next);
+  });
 }
 
 TaxesAndFeesController::~TaxesAndFeesController() {
@@ -81,40 +151,64 @@ TaxesAndFeesController::~TaxesAndFeesController() {
 }
 
 void TaxesAndFeesController::start() {
-  wide_ = s_.wide && s_.wide();
-  emit paneChanged();
+  detail_.setWide(s_.wide && s_.wide());
   list_->add(TaxesAndFeesListLoad{});
 }
 
-void TaxesAndFeesController::updateLayout() {
-  const bool wide = s_.wide && s_.wide();
-  if (wide == wide_) return;
-  wide_ = wide;
-  emit paneChanged();
-}
-
-TaxesAndFeesController::Pane TaxesAndFeesController::pane() const {
-  if (editing_) return Pane::EditorPane;
-  return wide_ || rowsShown_ ? Pane::RowsPane : Pane::KindsPane;
-}
+void TaxesAndFeesController::updateLayout() { detail_.setWide(s_.wide && s_.wide()); }
 
 TaxesAndFeesController::List TaxesAndFeesController::listStatus() const {
   return listStandingOf(list_->state(), List::ListLoading, List::ListLoaded, List::ListFailed);
 }
 
 bool TaxesAndFeesController::busy() const {
-  return change_->state().status == TaxesAndFeesChangeStatus::loading && !unansweredId_;
+  if (form() && form()->saving()) return true;
+  // A write that stopped waiting holds nothing; a fee's taxes being read do.
+  return change_->state().status == TaxesAndFeesChangeStatus::loading && !unanswered_;
+}
+
+QString TaxesAndFeesController::name() const {
+  const FormField* shown = detail_.field(kName);
+  return shown ? shown->text() : QString();
 }
 
 QString TaxesAndFeesController::nameError() const {
-  // A name of blanks would be stored as the empty text.
-  if (!nameTouched_ || !name_.trimmed().isEmpty()) return QString();
-  return AppLocalizations::instance().text(u"requiredField");
+  const FormField* shown = detail_.field(kName);
+  return shown ? shown->shownError() : QString();
+}
+
+QString TaxesAndFeesController::percent() const {
+  const FormField* shown = detail_.field(kPercent);
+  return shown ? shown->text() : QString();
 }
 
 QString TaxesAndFeesController::percentError() const {
-  return percentTouched_ ? TaxesAndFeesTexts::percentError(percent_) : QString();
+  const FormField* shown = detail_.field(kPercent);
+  return shown ? shown->shownError() : QString();
 }
+
+bool TaxesAndFeesController::isDefault() const {
+  const FormField* shown = detail_.field(kDefault);
+  return shown && shown->checked();
+}
+
+bool TaxesAndFeesController::increasePrice() const {
+  const FormField* shown = detail_.field(kIncrease);
+  return shown && shown->checked();
+}
+
+QString TaxesAndFeesController::failure() const { return form() ? form()->error() : QString(); }
+
+std::vector<FeeTaxTickRow> TaxesAndFeesController::taxRows() const {
+  std::vector<FeeTaxTickRow> rows;
+  const FormField* taxes = detail_.field(kTaxes);
+  if (!taxes || !taxes->visible()) return rows;
+  const QStringList chosen = taxes->chosenIds();
+  for (const FormChoice& choice : taxes->spec().choices) rows.push_back({choice.text, chosen.contains(choice.id)});
+  return rows;
+}
+
+bool TaxesAndFeesController::changed() const { return record_ && form() && form()->dirty(); }
 
 void TaxesAndFeesController::followList(const TaxesAndFeesListState& state) {
   // Said once per failed read, not again for a kind or a selection shown over it.
@@ -133,7 +227,7 @@ void TaxesAndFeesController::openAt(const TaxesAndFeesOpening& opening) {
   switch (opening.at) {
     case TaxesAndFeesOpening::At::rows:
       // A wide layout shows the rows beside the kinds anyway.
-      if (!wide_) selectKind(kind_);
+      if (!wide()) selectKind(kind_);
       break;
     case TaxesAndFeesOpening::At::create:
       add();
@@ -147,37 +241,34 @@ void TaxesAndFeesController::openAt(const TaxesAndFeesOpening& opening) {
 }
 
 void TaxesAndFeesController::followChange(const TaxesAndFeesChangeState& state) {
-  const std::optional<QString> late = state.status == TaxesAndFeesChangeStatus::loading ? std::nullopt : unansweredId_;
-  if (state.status != TaxesAndFeesChangeStatus::loading) unansweredId_.reset();
-  if (late && state.status == TaxesAndFeesChangeStatus::idle && state.written != written_) {
-    // The late end of a write the editor stopped waiting for: it closes the
-    // editor only while that editor still shows the record it wrote.
+  if (state.status == TaxesAndFeesChangeStatus::idle && state.written != written_) {
+    // A write ended well, on time or late: the list shows it.
     written_ = state.written;
-    if (editing_ && record_ && record_->id == *late) closeEditor();
     list_->add(TaxesAndFeesListLoad{});
+  }
+  if (unanswered_ && state.status != TaxesAndFeesChangeStatus::loading) {
+    // The late end of a write that stopped waiting: its own editor, still
+    // open, hears it through its writes; any other page hears it in passing.
+    const QPointer<FormEditor> editor = *std::exchange(unanswered_, std::nullopt);
+    const QString said = state.status == TaxesAndFeesChangeStatus::error ? state.error : rowWriteAnsweredLateText();
+    if ((!editor || editor != detail_.editor()) && s_.snack && !said.trimmed().isEmpty()) s_.snack(said);
     emit busyChanged();
     return;
   }
-  switch (state.status) {
-    case TaxesAndFeesChangeStatus::error:
-      tell(state.error);
-      break;
-    case TaxesAndFeesChangeStatus::completed:
-      if (!editing_) break;
-      loadedEntries_ = state.entries;
-      entries_ = state.entries;
-      showTaxes();
-      emit editorChanged();
-      break;
-    case TaxesAndFeesChangeStatus::idle:
-      if (editing_ && state.written != written_) {
-        written_ = state.written;
-        closeEditor();
-        list_->add(TaxesAndFeesListLoad{});
+  // A fee's taxes read for the editor still showing that fee.
+  if (fetching_ && (state.status == TaxesAndFeesChangeStatus::completed ||
+                    state.status == TaxesAndFeesChangeStatus::error)) {
+    const QString fee = *std::exchange(fetching_, std::nullopt);
+    const bool shown = record_ && record_->id == fee && !isNew_ && form();
+    if (state.status == TaxesAndFeesChangeStatus::completed && shown) {
+      showTaxes(state.entries);
+    } else if (state.status == TaxesAndFeesChangeStatus::error) {
+      if (shown) {
+        form()->tell(state.error);
+      } else if (s_.snack) {
+        s_.snack(state.error);
       }
-      break;
-    case TaxesAndFeesChangeStatus::loading:
-      break;
+    }
   }
   emit busyChanged();
 }
@@ -186,27 +277,42 @@ void TaxesAndFeesController::showRows() {
   list_->add(RecordListFilter{TaxesAndFeesListBloc::kTypeColumn, TaxesAndFeesListBloc::typeValue(ndsTypeOf(kind_))});
 }
 
-void TaxesAndFeesController::showTaxes() {
-  std::vector<FeeTaxTickRow> rows;
-  for (const FeeTaxRelation& entry : entries_) rows.push_back({entry.ndsType.name, entry.isChecked});
-  taxes_.updateRecords(std::move(rows));
+void TaxesAndFeesController::showTaxes(std::vector<FeeTaxRelation> entries) {
+  entries_ = std::move(entries);
+  FormField* taxes = detail_.field(kTaxes);
+  if (!taxes) return;
+  std::vector<FormChoice> choices;
+  QStringList chosen;
+  for (const FeeTaxRelation& entry : entries_) {
+    choices.push_back({entry.ndsType.id, entry.ndsType.name, false});
+    if (entry.isChecked) chosen << entry.ndsType.id;
+  }
+  taxes->setChoices(std::move(choices));
+  // What the links store is where the ticks start: a tick from here on is a change.
+  taxes->load(json::utf8(chosen.join(QLatin1Char(','))));
+}
+
+void TaxesAndFeesController::showKind(Kind kind) {
+  kind_ = kind;
+  detail_.showRows(true);
+  showRows();
+  emit paneChanged();
 }
 
 void TaxesAndFeesController::selectKind(Kind kind) {
   if (busy()) return;
-  kind_ = kind;
-  rowsShown_ = true;
-  editing_ = false;
-  record_.reset();
-  showRows();
-  emit paneChanged();
-  emit editorChanged();
+  if (FormEditor* editor = detail_.editor()) {
+    // Left first, as its Cancel leaves it: a changed one asks.
+    nextKind_ = kind;
+    editor->cancel();
+    // Kept open (the operator keeps editing, or nothing could ask): the kind stays.
+    if (detail_.editor() == editor && !editor->asking()) nextKind_.reset();
+    return;
+  }
+  showKind(kind);
 }
 
-void TaxesAndFeesController::back() {
-  rowsShown_ = false;
-  emit paneChanged();
-}
+void TaxesAndFeesController::back() { detail_.showRows(false); }
 
 std::vector<SNDSType> TaxesAndFeesController::offeredTaxes() const {
   std::vector<SNDSType> taxes;
@@ -229,8 +335,10 @@ void TaxesAndFeesController::openRecord(const QString& id) {
     kind_ = record.type == NdsType::fee ? Kind::Fees : Kind::Taxes;
     showRows();
     open(record, false, {});
-    if (record.type == NdsType::fee)
+    if (record.type == NdsType::fee) {
+      fetching_ = record.id;
       change_->add(TaxesAndFeesChangeFetchTTaxRelations{record.id, offeredTaxes()});
+    }
     return;
   }
   open(std::nullopt, false, {});
@@ -250,153 +358,6 @@ void TaxesAndFeesController::add() {
   open(std::move(record), true, std::move(entries));
 }
 
-void TaxesAndFeesController::open(std::optional<SNDSType> record, bool isNew,
-                                  std::vector<FeeTaxRelation> entries) {
-  written_ = change_->state().written;
-  record_ = std::move(record);
-  isNew_ = isNew;
-  editing_ = true;
-  rowsShown_ = true;
-  failure_.clear();
-  start_ = Start{};
-  if (record_) {
-    start_.name = record_->name;
-    start_.percent = startPercentOf(*record_);
-    start_.isDefault = record_->isDefault == QLatin1String("1");
-    start_.increasePrice = record_->included == QLatin1String("0");
-  }
-  name_ = start_.name;
-  percent_ = start_.percent;
-  isDefault_ = start_.isDefault;
-  increasePrice_ = start_.increasePrice;
-  nameTouched_ = false;
-  percentTouched_ = false;
-  loadedEntries_ = entries;
-  entries_ = std::move(entries);
-  showTaxes();
-  emit paneChanged();
-  emit editorChanged();
-  emit busyChanged();
-}
-
-void TaxesAndFeesController::closeEditor() {
-  editing_ = false;
-  failure_.clear();
-  record_.reset();
-  isNew_ = false;
-  loadedEntries_.clear();
-  entries_.clear();
-  showTaxes();
-  emit paneChanged();
-  emit editorChanged();
-}
-
-void TaxesAndFeesController::setName(const QString& text) {
-  if (text == name_ && nameTouched_) return;
-  name_ = text;
-  nameTouched_ = true;
-  emit editorChanged();
-}
-
-void TaxesAndFeesController::setPercent(const QString& text) {
-  const QString kept = TaxesAndFeesTexts::filteredPercent(text);
-  // A text the filter cut is shown again as kept, even when that is unchanged.
-  if (kept == percent_ && percentTouched_ && kept == text) return;
-  percent_ = kept;
-  percentTouched_ = true;
-  emit editorChanged();
-}
-
-void TaxesAndFeesController::setDefault(bool on) {
-  isDefault_ = on;
-  emit editorChanged();
-}
-
-void TaxesAndFeesController::setIncreasePrice(bool on) {
-  increasePrice_ = on;
-  emit editorChanged();
-}
-
-void TaxesAndFeesController::toggleTax(int row) {
-  if (row < 0 || row >= static_cast<int>(entries_.size())) return;
-  FeeTaxRelation& entry = entries_[static_cast<std::size_t>(row)];
-  entry = entry.copyWith(!entry.isChecked);
-  showTaxes();
-  emit editorChanged();
-}
-
-bool TaxesAndFeesController::changed() const {
-  if (!record_) return false;
-  return name_.trimmed() != start_.name || percent_.trimmed() != start_.percent ||
-         isDefault_ != start_.isDefault || increasePrice_ != start_.increasePrice ||
-         ticksOf(entries_) != ticksOf(loadedEntries_);
-}
-
-void TaxesAndFeesController::save() {
-  spawnGuarded([this] { return saveNow(); }, lcDisplayVenue(), kTaxesEditorClass, QStringLiteral("save"));
-}
-
-QCoro::Task<> TaxesAndFeesController::saveNow() {
-  nameTouched_ = true;
-  percentTouched_ = true;
-  emit editorChanged();
-  if (!record_ || busy() || !nameError().isEmpty() || !percentError().isEmpty()) co_return;
-  QPointer<TaxesAndFeesController> self(this);
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  AccessPinOptions options;
-  options.flag = isNew_ ? RightFlag::add : RightFlag::edit;
-  const bool granted = accessPin && co_await accessPin->showAccessToFeatureDialog(
-                                        RightRefs{&ApplicationRights::sNdsType}, options);
-  if (!granted || !self || !record_ || busy()) co_return;
-  failure_.clear();
-  emit editorChanged();
-  SNDSType copy = *record_;
-  copy.name = name_.trimmed();
-  bool read = false;
-  copy.value = percent_.trimmed().toDouble(&read);
-  if (!read) copy.value = 0;
-  copy.isDefault = isDefault_ ? QStringLiteral("1") : QStringLiteral("0");
-  copy.included = increasePrice_ ? QStringLiteral("0") : QStringLiteral("1");
-  std::vector<FeeTaxRelation> ticked;
-  std::vector<FeeTaxRelation> cleared;
-  for (const FeeTaxRelation& entry : entries_) (entry.isChecked ? ticked : cleared).push_back(entry);
-  if (isNew_) {
-    std::vector<SNDSType> taxes;
-    for (const FeeTaxRelation& entry : ticked) taxes.push_back(entry.ndsType);
-    const QString id = copy.id;
-    co_await write(TaxesAndFeesChangeCreate{std::move(copy), std::move(taxes)}, id);
-  } else {
-    const QString id = copy.id;
-    co_await write(TaxesAndFeesChangeUpdate{std::move(copy), std::move(ticked), std::move(cleared)}, id);
-  }
-}
-
-QCoro::Task<> TaxesAndFeesController::write(TaxesAndFeesChangeEvent event, QString recordId) {
-  QPointer<TaxesAndFeesController> self(this);
-  const std::shared_ptr<bool> unanswered = std::make_shared<bool>(false);
-  const TaxesAndFeesChangeState end = co_await writes_->sendOr(std::move(event), [unanswered](QString message) {
-    *unanswered = true;
-    TaxesAndFeesChangeState state;
-    state.status = TaxesAndFeesChangeStatus::error;
-    state.error = std::move(message);
-    return state;
-  });
-  if (!self || !*unanswered) co_return;
-  // The form stays as typed, with the way back open, while the write goes on.
-  if (change_->state().status == TaxesAndFeesChangeStatus::loading && !unansweredId_) unansweredId_ = recordId;
-  tell(end.error);
-  emit busyChanged();
-}
-
-void TaxesAndFeesController::tell(const QString& failure) {
-  if (!editing_) {
-    if (s_.snack) s_.snack(failure);
-    return;
-  }
-  failure_ = failure;
-  emit editorChanged();
-}
-
 void TaxesAndFeesController::clone() {
   if (!record_ || isNew_ || busy()) return;
   // The record as stored: what was typed since is not taken.
@@ -414,54 +375,165 @@ void TaxesAndFeesController::clone() {
   open(std::move(copy), true, std::move(entries));
 }
 
-bool TaxesAndFeesController::ask(const QString& message, std::function<void(bool yes)> answered) {
-  return askVenueQuestion(s_.dialogs, message, std::move(answered));
+void TaxesAndFeesController::open(std::optional<SNDSType> record, bool isNew, std::vector<FeeTaxRelation> entries) {
+  nextKind_.reset();
+  fetching_.reset();
+  auto form = std::make_unique<FormModel>(fields());
+  Json row = Json::object();
+  if (record) {
+    form->setSaver([this](Json edited) { return saveRow(std::move(edited)); });
+    form->setRemover([this](QString) { return removeRecord(); });
+    // A new record's id travels in its create, not in the form: the form is new.
+    if (!isNew) row["id"] = json::utf8(record->id);
+    row[json::utf8(kName)] = json::utf8(record->name);
+    row[json::utf8(kPercent)] = json::utf8(startPercentOf(*record));
+    row[json::utf8(kDefault)] = json::utf8(flagText(record->isDefault == QLatin1String("1")));
+    row[json::utf8(kIncrease)] = json::utf8(flagText(record->included == QLatin1String("0")));
+    form->field(kTaxes)->setVisible(record->type == NdsType::fee);
+  } else {
+    // No record to edit: the page holds no field.
+    for (FormField* shown : form->fields()) shown->setVisible(false);
+  }
+  form->load(std::move(row));
+  // The busy state reads the form's write too, which ends after the machine's
+  // last state: the bar follows it.
+  connect(form.get(), &FormModel::changed, this, &TaxesAndFeesController::busyChanged);
+  FormEditor::Options options;
+  options.deletable = record.has_value();
+  options.deleteQuestion = venueQuestionOf(u"taxesAndFeesDeleteDialog");
+  options.dialogs = s_.dialogs;
+  // Leaving a changed editor asks: yes saves it, no leaves it.
+  auto opened = std::make_shared<QPointer<FormEditor>>();
+  options.leaveQuestion = venueSaveBeforeLeaving(u"accessTypesSaveChanges", [opened] {
+    if (*opened) (*opened)->save();
+  });
+  auto editor = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  *opened = editor.get();
+  writes_ = std::make_shared<FormMachine<TaxesAndFeesChangeBloc>>(change_, taxesAndFeesEnds());
+  linkFormWaits(*writes_, *editor);
+  // Its Cancel and its late answers reach its own writes as long as it lives.
+  connect(editor.get(), &QObject::destroyed, this, [writes = writes_] {});
+  record_ = std::move(record);
+  isNew_ = isNew;
+  detail_.showRows(true);
+  detail_.open(std::move(editor), record_ && !isNew ? record_->id : QString());
+  showTaxes(std::move(entries));
+}
+
+void TaxesAndFeesController::setName(const QString& text) {
+  if (FormField* shown = detail_.field(kName)) shown->setText(text);
+}
+
+void TaxesAndFeesController::setPercent(const QString& text) {
+  if (FormField* shown = detail_.field(kPercent)) shown->setText(text);
+}
+
+void TaxesAndFeesController::setDefault(bool on) {
+  if (FormField* shown = detail_.field(kDefault)) shown->setChecked(on);
+}
+
+void TaxesAndFeesController::setIncreasePrice(bool on) {
+  if (FormField* shown = detail_.field(kIncrease)) shown->setChecked(on);
+}
+
+void TaxesAndFeesController::toggleTax(int row) {
+  if (FormField* taxes = detail_.field(kTaxes)) taxes->choose(row);
+}
+
+void TaxesAndFeesController::save() {
+  if (FormEditor* editor = detail_.editor()) editor->save();
+}
+
+QCoro::Task<bool> TaxesAndFeesController::saveNow() {
+  FormModel* shown = form();
+  if (!shown || !record_) co_return false;
+  co_return co_await shown->saveNow();
+}
+
+QCoro::Task<RowWriteOutcome> TaxesAndFeesController::saveRow(Json row) {
+  QPointer<TaxesAndFeesController> self(this);
+  // A fee's taxes still being read: its ticks are not known yet.
+  if (!record_ || fetching_) co_return RowWriteOutcome::refused(QString());
+  // An earlier write, of this editor or another, still waits for its answer:
+  // this one is not sent beside it.
+  if (change_->state().status == TaxesAndFeesChangeStatus::loading)
+    co_return RowWriteOutcome::refused(rowWriteStillWaitingText());
+  const bool isNew = isNew_;
+  SNDSType copy = *record_;
+  copy.name = json::optText(row, json::utf8(kName)).value_or(QString()).trimmed();
+  bool read = false;
+  copy.value = json::textForm(row.value(json::utf8(kPercent), Json())).trimmed().toDouble(&read);
+  if (!read) copy.value = 0;
+  copy.isDefault = flagText(flagOf(row, kDefault));
+  copy.included = flagOf(row, kIncrease) ? QStringLiteral("0") : QStringLiteral("1");
+  const QStringList chosen = chosenIdsOf(row);
+  std::vector<FeeTaxRelation> ticked;
+  std::vector<FeeTaxRelation> cleared;
+  for (const FeeTaxRelation& entry : entries_) {
+    const bool on = chosen.contains(entry.ndsType.id);
+    (on ? ticked : cleared).push_back(entry.copyWith(on));
+  }
+  if (!co_await taxesAndFeesRight(s_.accessPin, isNew ? RightFlag::add : RightFlag::edit))
+    co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"venueAccessRefused"));
+  if (!self || !record_) co_return RowWriteOutcome::refused(QString());
+  if (change_->state().status == TaxesAndFeesChangeStatus::loading)
+    co_return RowWriteOutcome::refused(rowWriteStillWaitingText());
+  const QPointer<FormEditor> editor(detail_.editor());
+  FormMachine<TaxesAndFeesChangeBloc>* writes = writes_.get();
+  const auto done = taxesAndFeesWritten(change_->state().written);
+  RowWriteOutcome outcome;
+  if (isNew) {
+    std::vector<SNDSType> taxes;
+    for (const FeeTaxRelation& entry : ticked) taxes.push_back(entry.ndsType);
+    outcome = co_await writes->write(TaxesAndFeesChangeCreate{std::move(copy), std::move(taxes)}, done, std::move(row));
+  } else {
+    outcome = co_await writes->write(TaxesAndFeesChangeUpdate{std::move(copy), std::move(ticked), std::move(cleared)},
+                                     done, std::move(row));
+  }
+  if (self) followUnanswered(editor, writes);
+  co_return outcome;
+}
+
+void TaxesAndFeesController::followUnanswered(const QPointer<FormEditor>& editor,
+                                              const FormMachine<TaxesAndFeesChangeBloc>* writes) {
+  // The write still runs: the page is given back and its end told as it comes.
+  if (editor && editor == detail_.editor() && writes == writes_.get() && writes->answerOwed() &&
+      change_->state().status == TaxesAndFeesChangeStatus::loading)
+    unanswered_ = editor;
+  emit busyChanged();
 }
 
 void TaxesAndFeesController::remove() {
   if (!record_ || isNew_ || busy()) return;
-  QPointer<TaxesAndFeesController> self(this);
-  ask(AppLocalizations::instance().text(u"taxesAndFeesDeleteDialog"), [self](bool yes) {
-    if (!yes || !self) return;
-    spawnGuarded([self] { return self->removeConfirmed(); }, lcDisplayVenue(), kTaxesEditorClass,
-                 QStringLiteral("delete"));
-  });
+  if (FormEditor* editor = detail_.editor()) editor->remove();
 }
 
-QCoro::Task<> TaxesAndFeesController::removeConfirmed() {
-  if (!record_ || isNew_ || busy()) co_return;
+QCoro::Task<bool> TaxesAndFeesController::removeConfirmed() {
+  FormModel* shown = form();
+  if (!shown || !record_ || isNew_) co_return false;
+  co_return co_await shown->removeNow();
+}
+
+QCoro::Task<RowWriteOutcome> TaxesAndFeesController::removeRecord() {
   QPointer<TaxesAndFeesController> self(this);
-  std::shared_ptr<AccessPinPort> accessPin = s_.accessPin;
-  AccessPinOptions options;
-  options.flag = RightFlag::remove;
-  const bool granted = accessPin && co_await accessPin->showAccessToFeatureDialog(
-                                        RightRefs{&ApplicationRights::sNdsType}, options);
-  if (!granted || !self || !record_ || busy()) co_return;
-  failure_.clear();
-  emit editorChanged();
+  if (!record_ || isNew_) co_return RowWriteOutcome::refused(QString());
   // The record as the editor was opened with it, whatever was typed since.
-  const QString id = record_->id;
-  co_await write(TaxesAndFeesChangeDelete{*record_}, id);
+  const SNDSType record = *record_;
+  if (!co_await taxesAndFeesRight(s_.accessPin, RightFlag::remove))
+    co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"venueAccessRefused"));
+  if (!self) co_return RowWriteOutcome::refused(QString());
+  if (change_->state().status == TaxesAndFeesChangeStatus::loading)
+    co_return RowWriteOutcome::refused(rowWriteStillWaitingText());
+  const QPointer<FormEditor> editor(detail_.editor());
+  FormMachine<TaxesAndFeesChangeBloc>* writes = writes_.get();
+  RowWriteOutcome outcome = co_await writes->write(
+      TaxesAndFeesChangeDelete{record}, taxesAndFeesWritten(change_->state().written), Json(json::utf8(record.id)));
+  if (self) followUnanswered(editor, writes);
+  co_return outcome;
 }
 
 void TaxesAndFeesController::close() {
-  if (busy()) return;
-  if (!changed()) {
-    closeEditor();
-    return;
-  }
-  QPointer<TaxesAndFeesController> self(this);
-  // Yes saves, and a stored save closes the editor; a refused form stays
-  // open with its messages. No closes it as it is.
-  const bool asked = ask(AppLocalizations::instance().text(u"accessTypesSaveChanges"), [self](bool yes) {
-    if (!self) return;
-    if (yes) {
-      self->save();
-    } else {
-      self->closeEditor();
-    }
-  });
-  if (!asked) closeEditor();
+  if (FormEditor* editor = detail_.editor()) editor->cancel();
 }
 
 void TaxesAndFeesController::openDrawer() {
