@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "domain/payment/split_money_fixture.h"
+
+namespace {
+
+// The table of the demo floor at its card prices (3.5 % over the menu, a
+// cash discount of 3.5 %): a Bruschetta the two guests share, a
+// Cheeseburger for guest 1 and a Margherita pizza for guest 2, each with an
+// added city tax of 2 %, and 10 % off the order at the checkout.
+class SeatCheckMoneyTest : public SplitMoneyTest {
+ protected:
+  void SetUp() override {
+    SplitMoneyTest::SetUp();
+    localTaxType("t5-city", "City tax", 2, "0");
+  }
+
+  void openSharedTable(const QString& id) {
+    run(LocalDB::instance().rawUpdate(
+        QStringLiteral("DELETE FROM c_base_config WHERE key_name = 'cash_discount_percent'")));
+    setting("cash_discount_percent", QStringLiteral("3.5"));
+    OrderUtils::setPriceIncreaseFactor(1.035);
+    TOrder bruschetta = lineOf(id + QStringLiteral("-1"), id, 5.69, 1, QStringLiteral("center"));
+    bruschetta.name = QStringLiteral("Bruschetta");
+    TOrder burger = lineOf(id + QStringLiteral("-2"), id, 12.94, 1, QStringLiteral("1"));
+    burger.name = QStringLiteral("Cheeseburger");
+    TOrder pizza = lineOf(id + QStringLiteral("-3"), id, 11.38, 1, QStringLiteral("2"));
+    pizza.name = QStringLiteral("Margherita pizza");
+    for (TOrder* line : {&bruschetta, &burger, &pizza}) line->t_order_tax = {taxOf(*line, "t5-city", 2, "0")};
+    storeOrderOf(id, {bruschetta, burger, pizza});
+    load(id);
+    const size_t discounted = loadedCount();
+    add(UpdateDiscountForDOrderEvent{10, std::nullopt, QStringLiteral("Regular"), std::nullopt});
+    spinUntil([&] { return loadedCount() > discounted; });
+  }
+
+  // The cash discount rows the payments stored, by the check they name.
+  std::map<QString, double> storedCashDiscounts(const QString& id) {
+    std::map<QString, double> taken;
+    const Json rows =
+        account->rows(QStringLiteral("t_order_discount"),
+                      QStringLiteral("d_order_id = '%1' AND discount_id = '-1' AND mark_deleted = '0'").arg(id));
+    for (const Json& row : rows)
+      taken[json::text(row, "comment")] += json::toDouble(json::text(row, "discount_amount"));
+    return taken;
+  }
+};
+
+// Split by guests, each check's discount is the order's percent of its own
+// subtotal (the shared line's discount goes with its price share), the
+// checks' discounts make the order's, a check's cash discount is what its
+// card figure leaves over its cash figure, and a check paid in cash at that
+// figure stores that discount and owes nothing on its paper; the other
+// check then pays its card figure, in either order.
+TEST_F(SeatCheckMoneyTest, EachChecksDiscountIsItsOwnSubtotalsAndItsCashFigureFollows) {
+  struct Case {
+    const char* name;
+    bool cashFirst;
+  };
+  int n = 0;
+  for (const Case& c : {Case{"cash first", true}, Case{"card first", false}}) {
+    SCOPED_TRACE(c.name);
+    const QString id = QStringLiteral("9021") + QString::number(++n);
+    openSharedTable(id);
+    const Shown whole = shown();
+    const DOrder order = bloc->state().aOrderReference->dOrder;
+    const double orderDiscount = cents(order.discountsum - order.cashDiscountGiven - order.cashDiscountApplied);
+    ASSERT_DOUBLE_EQ(orderDiscount, 3.00);
+    ASSERT_DOUBLE_EQ(whole.card, 27.54);
+
+    splitInTwo(true);
+    const Shown before = shown();
+    ASSERT_EQ(before.checks.size(), 2u);
+    double discounts = 0;
+    for (const SplitCheck& check : before.checks) {
+      SCOPED_TRACE(check.name.toStdString());
+      ASSERT_TRUE(check.figures);
+      EXPECT_DOUBLE_EQ(check.figures->discount, cents(check.figures->subtotal * 0.10))
+          << "subtotal " << check.figures->subtotal;
+      discounts = cents(discounts + check.figures->discount);
+      EXPECT_DOUBLE_EQ(check.figures->total, check.cardTotal);
+      EXPECT_DOUBLE_EQ(cents(check.cashTotal + check.priceDifference), check.cardTotal)
+          << "its cash figure and its cash discount make its card figure";
+      EXPECT_GT(check.priceDifference, 0);
+    }
+    EXPECT_DOUBLE_EQ(before.checks[0].figures->subtotal, 15.79);
+    EXPECT_DOUBLE_EQ(before.checks[1].figures->subtotal, 14.22);
+    EXPECT_DOUBLE_EQ(discounts, orderDiscount) << "the checks' discounts make the order's";
+    EXPECT_DOUBLE_EQ(cents(before.checks[0].cardTotal + before.checks[1].cardTotal), whole.card);
+    EXPECT_DOUBLE_EQ(cents(before.checks[0].cashTotal + before.checks[1].cashTotal), whole.cash);
+
+    const int cashCheck = c.cashFirst ? 0 : 1;
+    std::vector<std::pair<PaymentOutcome, int>> paid;
+    for (const int number : {0, 1}) {
+      select(number);
+      const bool inCash = number == cashCheck;
+      paid.emplace_back(pay(inCash, before.checks[number].cashTotal), number);
+      ASSERT_TRUE(paid.back().first.stored()) << paid.back().first.failure->message.toStdString();
+      load(id);
+      if (number == 1) continue;
+      const SplitCheck& other = shown().checks.at(1);
+      EXPECT_DOUBLE_EQ(other.cardTotal, before.checks[1].cardTotal) << "the other check keeps its figures";
+      EXPECT_DOUBLE_EQ(other.cashTotal, before.checks[1].cashTotal) << "the other check keeps its figures";
+      EXPECT_DOUBLE_EQ(other.priceDifference, before.checks[1].priceDifference);
+      // The order list's "left to pay" is the stored total less what was paid.
+      const AOrder& half = *bloc->state().aOrderReference;
+      double paidSoFar = 0;
+      for (const TOrderPriceType& row : half.tOrderPriceTypes) paidSoFar = cents(paidSoFar + row.sum.value_or(0));
+      EXPECT_DOUBLE_EQ(cents(half.dOrder.totalsum - paidSoFar), before.checks[1].cardTotal)
+          << "what the order still owes is the other check's card figure";
+    }
+    EXPECT_EQ(bloc->state().aOrderReference->dOrder.closed, "1");
+    const std::map<QString, double> taken = storedCashDiscounts(id);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_DOUBLE_EQ(cents(taken.begin()->second), before.checks[cashCheck].priceDifference)
+        << "the stored cash discount is the check's";
+
+    const AOrder stored = *bloc->state().aOrderReference;
+    const std::map<QString, Json> rows = storedPayments();
+    for (const auto& [outcome, number] : paid) {
+      SCOPED_TRACE(number);
+      const bool inCash = number == cashCheck;
+      const Json paper = receipt(stored, outcome.paymentId, before.checks[number]);
+      const double payment = json::toDouble(json::text(rows.at(outcome.paymentId), "sum"));
+      EXPECT_DOUBLE_EQ(payment, inCash ? before.checks[number].cashTotal : before.checks[number].cardTotal);
+      EXPECT_DOUBLE_EQ(money(paper, "totalSum"), payment) << paper.dump();
+      EXPECT_FALSE(paper.value("isRemainingBalance", true)) << "a check paid in full owes nothing: " << paper.dump();
+      const double discount = paper.value("showDiscountSum", false) ? -money(paper, "discountSum") : 0;
+      EXPECT_DOUBLE_EQ(discount, before.checks[number].figures->discount) << paper.dump();
+      const double cashDiscount = -money(paper, "cashDiscountSum");
+      EXPECT_DOUBLE_EQ(cashDiscount, inCash ? before.checks[number].priceDifference : 0) << paper.dump();
+      const double added = listedSum(paper["notIncludedTaxes"]);
+      EXPECT_DOUBLE_EQ(cents(money(paper, "subtotal") - discount - cashDiscount + added), payment) << paper.dump();
+    }
+  }
+}
+
+}  // namespace
