@@ -135,4 +135,28 @@ TEST_F(SeatCheckMoneyTest, EachChecksDiscountIsItsOwnSubtotalsAndItsCashFigureFo
   }
 }
 
+// Parts paid in cash take their own cash discounts: the order's percent
+// discount is still worked out on the order's prices, not on what the cash
+// parts took off, and the whole order's discount stays as it was.
+TEST_F(SeatCheckMoneyTest, CashPartsLeaveTheOrdersPercentDiscountAsItWas) {
+  const QString id = QStringLiteral("90231");
+  openSharedTable(id);
+  const CheckoutDiscountSums before = bloc->state().discountSums;
+  ASSERT_DOUBLE_EQ(before.orderPercentDiscountSum, 3.00);
+  double taken = 0;
+  for (const double part : {10.00, 5.00}) {
+    SCOPED_TRACE(part);
+    const PaymentOutcome paid = pay(true, part);
+    ASSERT_TRUE(paid.stored()) << paid.failure->message.toStdString();
+    load(id);
+    const std::map<QString, double> rows = storedCashDiscounts(id);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_GT(rows.begin()->second, taken) << "the part took a cash discount";
+    taken = rows.begin()->second;
+    const CheckoutDiscountSums after = bloc->state().discountSums;
+    EXPECT_DOUBLE_EQ(after.orderPercentDiscountSum, before.orderPercentDiscountSum);
+    EXPECT_DOUBLE_EQ(after.itemsDiscountSum, before.itemsDiscountSum);
+  }
+}
+
 }  // namespace
