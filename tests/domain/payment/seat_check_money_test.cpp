@@ -159,4 +159,33 @@ TEST_F(SeatCheckMoneyTest, CashPartsLeaveTheOrdersPercentDiscountAsItWas) {
   }
 }
 
+// The order discount given at the checkout is stored on the order's own
+// discount row with what it takes: a percent by its sum, an amount as given.
+TEST_F(SeatCheckMoneyTest, TheOrderDiscountsRowHoldsWhatItTakes) {
+  struct Case {
+    const char* name;
+    std::optional<double> percent;
+    std::optional<double> amount;
+    double stored;
+  };
+  const std::vector<Case> cases = {{"10 %", 10, std::nullopt, 3.00}, {"2.00", std::nullopt, 2, 2.00}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = QStringLiteral("90241") + QString::number(++n);
+    openSharedTable(id);
+    if (!c.percent) {
+      const size_t loaded = loadedCount();
+      add(UpdateDiscountForDOrderEvent{0, c.amount, QStringLiteral("Regular"), std::nullopt});
+      spinUntil([&] { return loadedCount() > loaded; });
+    }
+    const Json own = account->rows(
+        QStringLiteral("t_order_discount"),
+        QStringLiteral("d_order_id = '%1' AND t_order_id = '0' AND discount_id <> '-1' AND mark_deleted = '0'")
+            .arg(id));
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_DOUBLE_EQ(json::toDouble(json::text(own[0], "discount_amount")), c.stored) << own.dump();
+  }
+}
+
 }  // namespace
