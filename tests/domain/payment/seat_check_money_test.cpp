@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "domain/checkout/checkout_shown.h"
+#include "domain/order/split_figures.h"
 #include "domain/payment/split_money_fixture.h"
 
 namespace {
@@ -186,6 +188,26 @@ TEST_F(SeatCheckMoneyTest, TheOrderDiscountsRowHoldsWhatItTakes) {
     ASSERT_EQ(own.size(), 1u);
     EXPECT_DOUBLE_EQ(json::toDouble(json::text(own[0], "discount_amount")), c.stored) << own.dump();
   }
+}
+
+// The whole order's figures add up to its cash total as to its card total:
+// the cash discount shown is all that cash takes off the card price, the
+// added city tax on the discount too (27.54 - 26.58 = 0.96, where 3.5 % of
+// the discounted 27.01 is 0.95 and the tax on cash prices a cent less).
+TEST_F(SeatCheckMoneyTest, TheWholeOrdersFiguresAddUpToItsCashTotal) {
+  openSharedTable(QStringLiteral("90251"));
+  const NewOrderCheckoutState& s = bloc->state();
+  ASSERT_TRUE(s.dOrder && s.totalCardSum && s.totalCashDisplaySum);
+  const DOrder& h = *s.dOrder;
+  double added = 0;
+  for (const auto& [label, amount] : s.includedTaxes) {
+    if (!SplitShares::isIncludedLabel(label)) added = cents(added + amount);
+  }
+  const double card = cents(h.subtotal - s.discountSums.orderDiscountSum + added);
+  EXPECT_DOUBLE_EQ(card, *s.totalCardSum);
+  EXPECT_DOUBLE_EQ(*s.totalCardSum, 27.54);
+  EXPECT_DOUBLE_EQ(*s.totalCashDisplaySum, 26.58);
+  EXPECT_DOUBLE_EQ(cents(card - CheckoutShown::orderCashDiscount(s)), *s.totalCashDisplaySum);
 }
 
 }  // namespace
