@@ -169,7 +169,8 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
 
   double orderCard = in.orderCardTotal;
   double orderCash = in.orderCashTotal;
-  std::vector<QString> cashDiscounted;
+  // Per check with a cash discount, the cash discounts its payments took.
+  std::map<QString, double> cashDiscounted;
   for (int n = 1; n <= count; ++n) {
     std::vector<TOrder>& seatLines = seats[n - 1];
     const QString name = checkName(n, count);
@@ -265,7 +266,7 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
       check.subtotal = figures[n - 1].subtotal;
     }
     check.paid = paid > 0 ? paid : rSplitChecks(in.unlabelledPayments / count);
-    if (cash.cashDiscountSum != 0) cashDiscounted.push_back(name);
+    if (cash.cashDiscountSum != 0) cashDiscounted[name] = paymentDiscounts;
     checks.put(check);
     orderCard = rSplitChecks(orderCard - check.cardTotal);
     orderCash = rSplitChecks(orderCash - cash.totalsum);
@@ -274,10 +275,12 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
   spreadRoundingDifference(checks, orderCash, orderCard, filled);
   // A check's cash discount is all that its cash figure takes off its card
   // figure (the added taxes on the discount too), so that a check paid at
-  // its cash figure stores the discount it took and owes nothing more.
+  // its cash figure stores the discount it took and owes nothing more. It is
+  // the check's whole one, whatever its cash parts took of it already.
   for (auto& [name, check] : checks) {
-    if (std::find(cashDiscounted.begin(), cashDiscounted.end(), name) == cashDiscounted.end()) continue;
-    check.priceDifference = std::max(0.0, rSplitChecks(check.cardTotal - check.cashTotal));
+    const auto taken = cashDiscounted.find(name);
+    if (taken == cashDiscounted.end()) continue;
+    check.priceDifference = std::max(0.0, rSplitChecks(check.cardTotal + taken->second - check.cashTotal));
   }
   co_return checks;
 }

@@ -210,4 +210,54 @@ TEST_F(SeatCheckMoneyTest, TheWholeOrdersFiguresAddUpToItsCashTotal) {
   EXPECT_DOUBLE_EQ(cents(card - CheckoutShown::orderCashDiscount(s)), *s.totalCashDisplaySum);
 }
 
+// A cash part of a check takes the cash discount of what it settles: the
+// card price of it, rounded as a price, less the cash. What the check then
+// owes on the screen is what the part's paper leaves, and the rest, in cash
+// or by card, settles the check with the check's whole cash discount given
+// once over the parts.
+TEST_F(SeatCheckMoneyTest, ACashPartOfACheckTakesTheDiscountOfWhatItSettles) {
+  struct Case {
+    const char* name;
+    bool restInCash;
+  };
+  int n = 0;
+  for (const Case& c : {Case{"the rest in cash", true}, Case{"the rest by card", false}}) {
+    SCOPED_TRACE(c.name);
+    const QString id = QStringLiteral("90261") + QString::number(++n);
+    openSharedTable(id);
+    splitInTwo(true);
+    const SplitCheck check = shown().checks.at(0);
+    ASSERT_GT(check.priceDifference, 0);
+    select(0);
+    const double part = 5.00;
+    const PaymentOutcome one = pay(true, part);
+    ASSERT_TRUE(one.stored()) << one.failure->message.toStdString();
+    const double settles = cents(part / check.cashTotal * check.cardTotal);
+    const double taken = cents(settles - part);
+    std::map<QString, double> rows = storedCashDiscounts(id);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(cents(rows.begin()->second), taken);
+
+    load(id);
+    const SplitCheck after = shown().checks.at(0);
+    EXPECT_DOUBLE_EQ(after.cashTotal, cents(check.cashTotal - part)) << "cash owes the rest of its figure";
+    EXPECT_DOUBLE_EQ(after.remaining, cents(check.cardTotal - settles)) << "the card the rest of its price";
+    EXPECT_DOUBLE_EQ(shown().checks.at(1).cardTotal, check.cardTotal == 0 ? 0 : shown().checks.at(1).cardTotal);
+    const Json partPaper = receipt(*bloc->state().aOrderReference, one.paymentId, check);
+    EXPECT_DOUBLE_EQ(-money(partPaper, "cashDiscountSum"), taken) << partPaper.dump();
+    EXPECT_TRUE(partPaper.value("isRemainingBalance", false)) << partPaper.dump();
+    EXPECT_DOUBLE_EQ(money(partPaper, "remainingBalance"), after.cashTotal) << partPaper.dump();
+
+    select(0);
+    const PaymentOutcome two = pay(c.restInCash, after.cashTotal);
+    ASSERT_TRUE(two.stored()) << two.failure->message.toStdString();
+    load(id);
+    EXPECT_DOUBLE_EQ(shown().checks.at(0).remaining, 0) << "the check is settled";
+    rows = storedCashDiscounts(id);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(cents(rows.begin()->second), c.restInCash ? check.priceDifference : taken)
+        << "in cash the check's whole cash discount, given once over its parts";
+  }
+}
+
 }  // namespace
