@@ -113,6 +113,19 @@ bool belongsToActive(const NewOrderCheckoutState& state, const TOrderPriceType& 
 
 }  // namespace
 
+double CheckoutShown::orderCashDiscount(const NewOrderCheckoutState& state) {
+  if (!state.dOrder) return 0;
+  const DOrder& header = *state.dOrder;
+  if (header.cashDiscountGiven > 0) return header.cashDiscountGiven;
+  if (!(header.cashDiscountSum > 0)) return 0;
+  // A fee the cash leaves out is a row of its own.
+  if (header.feeSum.value_or(0) != 0 || !state.totalCardSum || !state.totalCashDisplaySum ||
+      *state.totalCashDisplaySum < 0) {
+    return header.cashDiscountSum;
+  }
+  return std::max(0.0, DecimalExtension::correct(*state.totalCardSum - *state.totalCashDisplaySum));
+}
+
 std::vector<CheckoutShown::ShownPayment> CheckoutShown::tOrderPriceTypesToShow(const NewOrderCheckoutState& state) {
   std::vector<ShownPayment> shown;
   const auto& rows = state.pricetypes;

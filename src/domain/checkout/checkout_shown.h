@@ -27,6 +27,12 @@ Subtotal getSubtotal(const NewOrderCheckoutState& state);
 // evened out with the other shared lines' as the check's figures share them.
 std::vector<TOrder> checkLines(const NewOrderCheckoutState& state);
 
+// The cash discount the whole order's figures show: once cash parts were
+// paid, what they took; before, all that the order's cash total takes off
+// its card total (the added taxes on the discount too), so that the figures
+// shown add up to either total. Without a cash discount in force, 0.
+double orderCashDiscount(const NewOrderCheckoutState& state);
+
 struct ShownPayment {
   TOrderPriceType row;
   // A payment undone by its counter row: drawn struck through, no actions.

@@ -359,8 +359,12 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
     line.measure_id = item ? std::optional<QString>(item->measurement) : std::nullopt;
   }
   const DOrder& header = order.dOrder;
-  const double orderPercent =
-      header.discountpercent / 100 * (header.subtotal - sums.itemsDiscountSum - header.discountamount);
+  // The percent is worked out on what the lines' and the order's own fixed
+  // discounts leave: the cash discounts the payments took are no part of it.
+  const double cashInDiscount = header.cashDiscountGiven + header.cashDiscountApplied;
+  const double ownAmount =
+      cashInDiscount == 0 ? header.discountamount : std::max(0.0, r(header.discountamount - cashInDiscount));
+  const double orderPercent = header.discountpercent / 100 * (header.subtotal - sums.itemsDiscountSum - ownAmount);
   sums.orderPercentDiscountSum = r(orderPercent);
   sums.orderDiscountSum = r(orderPercent + header.discountamount);
 

@@ -156,7 +156,8 @@ QCoro::Task<> NewOrderCheckoutBloc::onUpdateDiscountForDOrder(const UpdateDiscou
     }
     CheckoutRows::mergeTaxRows(aggregate.tOrderTaxes, model.taxesOnFees);
     out(out.state().next(NewOrderCheckoutBuilder::loaded, NewOrderCheckoutListener::showLoading));
-    const bool isAmount = header.discountamount != header.discountsum && (!event.sum || *event.sum != 0);
+    // A fixed amount is recorded as given; a percent by the sum it takes.
+    const bool isAmount = header.discountamount != header.discountsum && event.sum && *event.sum != 0;
     co_await d_.discountOperations->applyDiscountForDOrderAndUpdate(aggregate, isAmount, model,
                                                                     event.reason.value_or(QString()));
     if (!out.isActive()) co_return;

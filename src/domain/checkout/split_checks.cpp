@@ -142,11 +142,14 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
     for (const TOrder& line : grouped) {
       if (line.label == QString::number(n) || line.label == kSplitCenterSeat) seats[n - 1].push_back(line);
     }
-    // A shared line is charged 1/count in each seat, its modifiers with it.
+    // A shared line is charged its part in each seat, its modifiers with it,
+    // the parts adding up to its price as the checks' figures share it: an
+    // odd cent goes to the first seat, not to every seat.
+    const std::vector<double> equal = SplitShares::equalWeights(count);
     for (TOrder& line : seats[n - 1]) {
       if (line.label != kSplitCenterSeat) continue;
-      line.price = rSplitChecks(line.price / count);
-      for (TOrder& modifier : line.modifiers) modifier.price = rSplitChecks(modifier.price / count);
+      line.price = SplitShares::shareOf(rSplitChecks(line.price), equal, n);
+      for (TOrder& modifier : line.modifiers) modifier.price = SplitShares::shareOf(rSplitChecks(modifier.price), equal, n);
     }
     if (!seats[n - 1].empty() && sumOf(seats[n - 1]) > 0) ++filled;
   }
@@ -166,6 +169,8 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
 
   double orderCard = in.orderCardTotal;
   double orderCash = in.orderCashTotal;
+  // Per check with a cash discount, the cash discounts its payments took.
+  std::map<QString, double> cashDiscounted;
   for (int n = 1; n <= count; ++n) {
     std::vector<TOrder>& seatLines = seats[n - 1];
     const QString name = checkName(n, count);
@@ -261,12 +266,22 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
       check.subtotal = figures[n - 1].subtotal;
     }
     check.paid = paid > 0 ? paid : rSplitChecks(in.unlabelledPayments / count);
+    if (cash.cashDiscountSum != 0) cashDiscounted[name] = paymentDiscounts;
     checks.put(check);
     orderCard = rSplitChecks(orderCard - check.cardTotal);
     orderCash = rSplitChecks(orderCash - cash.totalsum);
   }
   spreadFixedGratuity(checks, in.autoGratuityDetail, orderCard, orderCash);
   spreadRoundingDifference(checks, orderCash, orderCard, filled);
+  // A check's cash discount is all that its cash figure takes off its card
+  // figure (the added taxes on the discount too), so that a check paid at
+  // its cash figure stores the discount it took and owes nothing more. It is
+  // the check's whole one, whatever its cash parts took of it already.
+  for (auto& [name, check] : checks) {
+    const auto taken = cashDiscounted.find(name);
+    if (taken == cashDiscounted.end()) continue;
+    check.priceDifference = std::max(0.0, rSplitChecks(check.cardTotal + taken->second - check.cashTotal));
+  }
   co_return checks;
 }
 

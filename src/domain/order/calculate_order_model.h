@@ -19,6 +19,9 @@ using SeatGroups = std::vector<std::pair<QString, std::vector<TOrder>>>;
 struct GroupFigures {
   double subtotal = 0;
   double discount = 0;
+  // The part of `discount` that is the lines' own discounts, not the
+  // order discount's share on them.
+  double lineDiscount = 0;
   double service = 0;
   double addedTaxes = 0;
   double addedFees = 0;

@@ -146,6 +146,7 @@ class OrderMath::Run {
   std::vector<LabelSum> taxSums_;
   std::vector<LabelSum> feeSums_;
   GroupFigures* group_ = nullptr;  // the group whose rows are being filed, when asked for
+  std::vector<double> ownByGroup_;  // per group, the lines' own discounts the spread gave
 
   int digits_ = 2;
   double L_ = 0;  // the lines' own discounts
@@ -304,12 +305,15 @@ void OrderMath::Run::giveRemainder(TOrder& x, double own, double& share, TOrder*
 void OrderMath::Run::spread() {
   const double orderDiscount = r(h_.discountamount + percentPart());
   R_ = r(orderDiscount + L_);
-  for (auto* group : groups_) {
-    for (TOrder& line : *group) {
+  ownByGroup_.assign(groups_.size(), 0);
+  for (size_t g = 0; g < groups_.size(); ++g) {
+    double& ownOfGroup = ownByGroup_[g];
+    for (TOrder& line : *groups_[g]) {
       line.discountAmountWithModifiers = line.discountamount;
       const double modifierSums = r(line.sumWithModifiers - line.sum);
       const bool lineIsLast = &line == lastLine_;
       auto [own, share] = discountParts(line, lineIsLast && modifierSums == 0, &line);
+      ownOfGroup += own;
       line.discountsum = line.discountSumWithModifiers = r1(own + share);
       line.servicesum = r((line.sum - line.discountsum) * line.servicepercent / 100);
       h_.servicesum += line.servicesum;
@@ -319,6 +323,7 @@ void OrderMath::Run::spread() {
         line.discountAmountWithModifiers += m.discountamount;
         running = r(running + m.sum);
         auto [mOwn, mShare] = discountParts(m, lineIsLast && running == modifierSums, &line);
+        ownOfGroup += mOwn;
         m.discountsum = mOwn + mShare;
         line.discountSumWithModifiers += m.discountsum;
         m.servicesum = r((m.sum - m.discountsum) * m.servicepercent / 100);
@@ -437,6 +442,7 @@ void OrderMath::Run::lineTaxes(CalculateOrderModel& model) {
       // What the group's sale sums leave of its prices and service is its discount.
       group_->service = r(group_->service);
       group_->discount = r(group_->subtotal + group_->service - groupTotal);
+      group_->lineDiscount = g < ownByGroup_.size() ? r(ownByGroup_[g]) : 0;
       group_->addedTaxes = r(group_->addedTaxes);
       group_->addedFees = r(group_->addedFees);
     }

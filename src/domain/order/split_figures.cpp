@@ -146,10 +146,14 @@ QCoro::Task<std::vector<CheckFigures>> SplitShares::seatChecks(OrderMath& math, 
   const std::vector<GroupFigures> seats(g.begin() + 1, g.end());
   const std::vector<double> equal = equalWeights(count);
 
-  double discountRest = rSplitFigures(header.discountsum);
+  // The order's own discount (its percent and amount, wherever the
+  // calculation put it) is shared by what it is worked out on, each check's
+  // subtotal less its lines' own discounts, so that a check's discount is
+  // its own subtotal's and the checks' discounts make the order's.
+  double orderDiscount = rSplitFigures(header.discountsum);
   double serviceRest = rSplitFigures(header.servicesum);
   for (const GroupFigures& group : g) {
-    discountRest = rSplitFigures(discountRest - group.discount);
+    orderDiscount = rSplitFigures(orderDiscount - group.lineDiscount);
     serviceRest = rSplitFigures(serviceRest - group.service);
   }
   const std::map<QString, double> taxRest = restOf(model.includedTaxes, g, &GroupFigures::taxes);
@@ -159,15 +163,19 @@ QCoro::Task<std::vector<CheckFigures>> SplitShares::seatChecks(OrderMath& math, 
                     addedOf(model.includedTaxes) - addedOf(model.includedFees));
 
   std::vector<double> weights;
-  for (int n = 1; n <= count; ++n)
+  std::vector<double> lineDiscounts;
+  std::vector<double> discountBases;
+  for (int n = 1; n <= count; ++n) {
     weights.push_back(rSplitFigures(seats[n - 1].subtotal + shareOf(shared.subtotal, equal, n)));
+    lineDiscounts.push_back(rSplitFigures(seats[n - 1].lineDiscount + shareOf(shared.lineDiscount, equal, n)));
+    discountBases.push_back(std::max(0.0, rSplitFigures(weights.back() - lineDiscounts.back())));
+  }
 
   for (int n = 1; n <= count; ++n) {
     const GroupFigures& own = seats[n - 1];
     CheckFigures check;
     check.subtotal = weights[n - 1];
-    check.discount =
-        rSplitFigures(own.discount + shareOf(shared.discount, equal, n) + shareOf(discountRest, weights, n));
+    check.discount = rSplitFigures(lineDiscounts[n - 1] + shareOf(orderDiscount, discountBases, n));
     check.service =
         rSplitFigures(own.service + shareOf(shared.service, equal, n) + shareOf(serviceRest, weights, n));
     const auto labelled = [&](std::map<QString, double> GroupFigures::*field,

@@ -123,11 +123,8 @@ std::vector<VelmarDetailRow> detailRows(const NewOrderCheckoutState& state, cons
   }
   const double fee = header.feeSum.value_or(0);
   // A check of a split has its own cash discount, fixed when it was made.
-  // Once cash parts were paid, the order shows the cash discount they took,
-  // not the one the whole order would take paid in cash.
-  const double orderCashDiscount = header.cashDiscountGiven > 0 ? header.cashDiscountGiven : header.cashDiscountSum;
-  const double cashDiscount =
-      check ? (header.cashDiscountSum > 0 ? check->priceDifference : 0) : orderCashDiscount;
+  const double cashDiscount = check ? (header.cashDiscountSum > 0 ? check->priceDifference : 0)
+                                    : CheckoutShown::orderCashDiscount(state);
   if (fee > 0) rows.push_back(velmarFigure(QStringLiteral("SVC"), fee));
   if (cashDiscount > 0) {
     rows.push_back(velmarFigure(velmarDetailsText(u"orderOrderCheckoutScreenAmountCashDiscount"), cashDiscount));

@@ -387,6 +387,12 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     cashDiscountShown = checkCash;
     paid = r(paymentSum + split->partially);
     remaining = std::max(0.0, r(figuresTotal + paymentDiscountFee - checkDiscountRows - paid));
+    // A cash part leaves what cash still owes on the check, as its checkout
+    // shows it: the rest of the check's cash discount is not owed.
+    const bool paidInCash = hasPayment && payment->pricetypeid.value_or(QString()) == context.cashPaymentTypeId;
+    if (paidInCash && splitCheck && splitCheck->priceDifference > 0 && remaining > 0) {
+      remaining = std::max(0.0, r(remaining - std::max(0.0, r(splitCheck->priceDifference - checkDiscountRows))));
+    }
     tipBase = hasPayment ? paymentSum : total;
     checkBase = figuresTotal;
   }

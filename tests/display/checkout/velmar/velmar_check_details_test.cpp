@@ -120,6 +120,13 @@ TEST_F(VelmarCheckDetailsTest, TheRowsFollowWhatTheCheckCarries) {
          s.totalCardSum = 9.14;
        },
        {"Cash discount=" + money(0.32), "--", "Total cash=" + money(8.82), "Total CC=" + money(9.14), remaining}},
+      {"an added tax on the cash discount: all that cash takes off the card total",
+       [](NewOrderCheckoutState& s) {
+         s.dOrder->cashDiscountSum = 0.95;
+         s.totalCashDisplaySum = 26.58;
+         s.totalCardSum = 27.54;
+       },
+       {"Cash discount=" + money(0.96), "--", "Total cash=" + money(26.58), "Total CC=" + money(27.54), remaining}},
       {"after a cash part the cash discount it took, not the whole order's",
        [](NewOrderCheckoutState& s) {
          s.dOrder->cashDiscountSum = 0.32;
