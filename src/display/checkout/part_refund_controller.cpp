@@ -153,8 +153,10 @@ QString PartRefundController::dialogTitle() const {
       if (row.typeId == type.id) name = type.name;
     paid << name + QStringLiteral(": ") + DecimalExtension::correctWithMark(row.left);
   }
-  return QStringLiteral("Order #") + order_.dOrder.idout.value_or(QString()) + QLatin1Char(' ') +
-         AppLocalizations::instance().text(u"checkoutScreensWillBePaidBy") + QLatin1Char('\n') +
+  AppLocalizations& l10n = AppLocalizations::instance();
+  const QString number = l10n.format(u"checkoutScreensRefundOrderNumber",
+                                     {{QStringLiteral("number"), order_.dOrder.idout.value_or(QString())}});
+  return number + QLatin1Char(' ') + l10n.text(u"checkoutScreensWillBePaidBy") + QLatin1Char('\n') +
          paid.join(QStringLiteral(", "));
 }
 

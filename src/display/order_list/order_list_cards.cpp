@@ -5,6 +5,7 @@
 #include "core/formats/icu_date_format.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "domain/checkout/part_refund_order.h"
 #include "domain/order/order_operations.h"
 
 namespace {
@@ -30,19 +31,9 @@ QString OrderListCards::quantity(double quantity) {
   return QString::number(quantity, 'g', 12);
 }
 
-namespace {
-
-// A refund order names the order it refunds; a header this terminal made
-// carries no parent at all (the empty text), which is a sale like "0".
-bool orderListCardsIsRefund(const DOrder& header) {
-  return !header.parentid.isEmpty() && header.parentid != QLatin1String("0");
-}
-
-}  // namespace
-
 QString OrderListCards::title(const SOrderList& entry) {
   const DOrder& header = entry.aOrder.dOrder;
-  const bool refund = orderListCardsIsRefund(header);
+  const bool refund = isRefundOrder(entry.aOrder);
   const QString label = refund ? orderListCardText(u"orderListCardRefund") : OrderOperations::typeName(header.order_type);
   return QStringLiteral("#") + header.idout.value_or(QString()) + QStringLiteral(" (") + label + QLatin1Char(')');
 }
@@ -104,7 +95,7 @@ std::vector<OrderListCardLine> OrderListCards::lines(const SOrderList& entry) {
 OrderListCardView OrderListCards::view(const SOrderList& entry, const QDateTime& now, const QString& timePattern,
                                        const QString& locale) {
   OrderListCardView card;
-  card.isRefund = orderListCardsIsRefund(entry.aOrder.dOrder);
+  card.isRefund = isRefundOrder(entry.aOrder);
   card.title = title(entry);
   card.tableName = entry.tableName;
   card.clientName = entry.clientName;
@@ -123,7 +114,7 @@ OrderListCardView OrderListCards::view(const SOrderList& entry, const QDateTime&
 }
 
 bool OrderListCards::showsToolBar(const SOrderList& entry, bool showToolBar) {
-  return entry.canEdit && showToolBar && !orderListCardsIsRefund(entry.aOrder.dOrder);
+  return entry.canEdit && showToolBar && !isRefundOrder(entry.aOrder);
 }
 
 double OrderListCards::cardTotal(const SOrderList& entry, const QString& cardPaymentTypeId) {

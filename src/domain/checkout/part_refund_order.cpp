@@ -82,3 +82,11 @@ AOrder partRefundOrder(const PartRefundSelection& selection, const AOrder& order
   refund.dOrder.lineDiscountSum = 0;
   return refund;
 }
+
+bool isRefundOrder(const AOrder& order) {
+  const QString& parent = order.dOrder.parentid;
+  if (parent.isEmpty() || parent == u"0" || parent == u"null") return false;
+  if (order.dOrder.closed == u"-2" || order.dOrder.totalsum < 0) return true;
+  return std::any_of(order.tOrderPriceTypes.begin(), order.tOrderPriceTypes.end(),
+                     [](const TOrderPriceType& p) { return p.sum.value_or(0) < 0; });
+}

@@ -17,3 +17,10 @@ using PartRefundSelection = std::vector<std::pair<QString, int>>;
 // count 0 left out, the header pointing to the sold order.
 AOrder partRefundOrder(const PartRefundSelection& selection, const AOrder& order, const QString& refundId,
                        const std::function<QString()>& newId);
+
+// Whether `order` gives back part of a sold one: it names that order and
+// carries a refund's state or sign (stored and waiting for its payment, or a
+// total or a payment below nothing). An order without a parent ("0", empty,
+// or the "null" a row without the column reads as) is a sale, and so is one
+// that names a parent but was sold like any other.
+bool isRefundOrder(const AOrder& order);

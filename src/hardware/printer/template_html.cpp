@@ -44,20 +44,28 @@ put("employeeL",l.employee);put("employee",c.employee);show("employeeRow",has(c.
 put("customerL",l.customer);put("customer",c.customer);show("customerRow",has(c.customer));
 put("dateL",l.dateTitle);put("date",(c.createdDate||"")+" "+(c.createdTime||""));
 put("copyTitle",l.copyTitle);show("copyTitle",has(c.isCopy));
-function item(id){return function(i){addRow(id,[(i.isModifier=="1"?"    ":"")+(i.fullName||""),i.sum]);};}
-put("sharedL",l.sharedItems);put("sharedAmountL",l.itemsAmount);eachList(c.centerItems,item("shared"));
-show("sharedBox",Array.isArray(c.centerItems)&&c.centerItems.length>0);
-put("itemsL",l.itemsOrdered);put("itemsAmountL",l.itemsAmount);eachList(c.items,item("items"));
+function item(id){return function(i){if(i.title!==undefined){addRow(id,[i.title,i.value]);return;}
+addRow(id,[(i.isModifier=="1"?"    ":"")+(i.fullName||""),i.sum]);};}
+var shared=c.centerItemLines||c.centerItems,own=c.itemLines||c.items;
+put("sharedL",l.sharedItems);put("sharedAmountL",l.itemsAmount);eachList(shared,item("shared"));
+show("sharedBox",Array.isArray(shared)&&shared.length>0);
+put("itemsL",l.itemsOrdered);put("itemsAmountL",l.itemsAmount);eachList(own,item("items"));
 if(has(c.subtotal))addRow("totals",[l.subtotalTitle,c.subtotal]);
+if(Array.isArray(c.discountRows))eachList(c.discountRows,function(r){addRow("totals",[r.title,r.value]);});
+else if(has(c.showDiscountSum))addRow("totals",[l.discountSumTitle,c.discountSum]);
+else if(Number(c.discount)>0)addRow("totals",[l.discountTitle,c.discount]);
+if(has(c.showCashDiscount))addRow("totals",[l.cashDiscountSumTitle,c.cashDiscountSum]);
+else if(c.showCashDiscount===undefined&&Number(c.cashDiscountSum)>0)addRow("totals",[l.cashDiscountSumTitle,c.cashDiscountSum]);
+if(has(c.serviceSum))addRow("totals",[l.gratuityTitle,c.serviceSum]);
 if(has(c.showTaxExempt))addRow("totals",[l.taxExemptTitle,l.taxExemptApplied]);
-if(Number(c.notIncludedTaxSum)>0){addRow("totals",[l.addedTaxesTitle,c.notIncludedTaxSum]);eachMap(c.notIncludedTaxes,function(k,v){addRow("totals",["\u2713 "+k,v]);});}
-if(Number(c.includedTaxSum)>0){addRow("totals",[l.includedTaxesTitle,c.includedTaxSum]);eachMap(c.includedTaxes,function(k,v){addRow("totals",["\u2713 "+k,v]);});}
-addRow("totals",[l.totalSumTitle,c.totalSum]);
-if(Number(c.discount)>0)addRow("totals",[l.discountTitle,c.discount]);
-if(Number(c.serviceSum)>0)addRow("totals",[l.gratuityTitle,c.serviceSum]);
-if(c.svc!==undefined)addRow("totals",[l.svcTitle,c.svc]);
-if(c.totalCash!==undefined)addRow("totals",[l.totalCashTitle,c.totalCash]);
-if(Number(c.cashDiscountSum)>0)addRow("totals",[l.cashDiscountSumTitle,c.cashDiscountSum]);
+if(Number(c.notIncludedTaxSum)>0)addRow("totals",[l.addedTaxesTitle,c.notIncludedTaxSum]);
+eachMap(c.notIncludedTaxes,function(k,v){addRow("totals",[k,v]);});
+if(Number(c.includedTaxSum)>0)addRow("totals",[l.includedTaxesTitle,c.includedTaxSum]);
+eachMap(c.includedTaxes,function(k,v){addRow("totals",[k,v]);});
+if(has(c.totalSum))addRow("totals",[l.totalSumTitle,c.totalSum]);
+if(has(c.showsvc))addRow("totals",[l.svcDiscountName,c.svc]);
+else if(c.showsvc===undefined&&c.svc!==undefined)addRow("totals",[l.svcTitle,c.svc]);
+if(c.totalCash!==undefined&&c.showsvc===undefined)addRow("totals",[l.totalCashTitle,c.totalCash]);
 var bill=has(c.isBill);
 if(!bill){eachList(c.paymentItem,function(p){addRow("payments",[p.name,p.sum]);});
 if(has(c.paidSum))addRow("payments",[l.totalPaidTitle,c.paidSum]);if(has(c.tipsSum))addRow("payments",[l.tipsTitle,c.tipsSum]);}

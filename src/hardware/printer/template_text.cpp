@@ -285,13 +285,13 @@ const QString& paymentReceiptText() {
 &textCenter("{labels.copyTitle}")
 &hr("-")
 &row("{labels.sharedItems}";"{labels.itemsAmount}") ?? {content.isCenterItems}
-&forRow({content.centerItems};"{title}";"{value}") ?? {content.isCenterItems}
+&forRow({content.centerItemLines};"{title}";"{value}") ?? {content.isCenterItems}
 &hr("-") ?? {content.isCenterItems}
 &row("{labels.itemsOrdered}";"{labels.itemsSum}")
-&forRow({content.items};"{title}";"{value}")
+&forRow({content.itemLines};"{title}";"{value}")
 &hr("-")
 &row("{labels.subtotalTitle}";"{content.subtotal}") ?? {content.showSubtotal}
-&row("{labels.discountSumTitle}";"{content.discountSum}") ?? {content.showDiscountSum}
+&forRow({content.discountRows};"{title}";"{value}") ?? {content.isDiscountRows}
 &row("{labels.cashDiscountSumTitle}";"{content.cashDiscountSum}") ?? {content.showCashDiscount}
 &row("{labels.gratuityTitle}";"{content.serviceSum}") ?? {content.serviceSum}
 &row("{labels.taxExemptTitle}") ?? {content.showTaxExempt}

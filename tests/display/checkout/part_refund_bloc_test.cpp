@@ -333,6 +333,33 @@ TEST_F(PartRefundBlocTest, APaymentVoidedSinceTheListWasReadIsNotRefundedAgain) 
   EXPECT_DOUBLE_EQ(terminal->requests[0].amount, 1.55);
 }
 
+// The refund question names the order in the operator's language, as the
+// rest of its text.
+TEST_F(PartRefundBlocTest, TheRefundQuestionNamesTheOrderInTheLanguageInForce) {
+  AOrder sold = storeOrder("7901", {soldLine("79011", "7901", 12.94, 1)}, {payment("79013", "7901", 12.94, "2")});
+  sold.dOrder.idout = QStringLiteral("3606");
+  struct Case {
+    const char* language;
+    const char* named;
+  };
+  const Case cases[] = {{"en", "Order #3606 "},   {"es", "Pedido n.º 3606 "}, {"kk", "Тапсырыс №3606 "},
+                        {"ru", "Заказ №3606 "}, {"uz", "Buyurtma №3606 "}, {"zh", "订单号 3606 "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    AppLocalizations::instance().load(QString::fromLatin1(c.language));
+    auto controller = std::make_unique<PartRefundController>(shared(), sold);
+    controller->load();
+    spinUntil([&] { return controller->status() == PartRefundController::Completed; });
+    controller->plus("79011");
+    controller->refundTapped();
+    const QString title = controller->dialogTitle();
+    EXPECT_TRUE(title.startsWith(QString::fromUtf8(c.named) +
+                                 AppLocalizations::instance().text(u"checkoutScreensWillBePaidBy") + u'\n'))
+        << title.toStdString();
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
+}
+
 // A line goes back with its modifiers, so the page prices it with them.
 TEST_F(PartRefundBlocTest, TheRefundPagePricesALineWithItsModifiers) {
   const AOrder sold = storeOrder("7801", {soldLine("78011", "7801", 12.94, 1), soldLine("78012", "7801", 1.55, 1, "78011")},

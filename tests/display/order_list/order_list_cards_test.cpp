@@ -58,16 +58,37 @@ TEST_F(OrderListCardsTest, TheHeaderNamesTheOrderTypeOrARefundAndARefundHasNoToo
   EXPECT_TRUE(OrderListCards::showsToolBar(sale, true));
   EXPECT_FALSE(OrderListCards::showsToolBar(sale, false));
 
-  SOrderList refund = sale;
-  refund.aOrder.dOrder.parentid = QStringLiteral("55");
-  EXPECT_EQ(OrderListCards::title(refund), QStringLiteral("#12 (Refund)"));
-  EXPECT_FALSE(OrderListCards::showsToolBar(refund, true));
-
-  // An order this terminal made has no parent at all: a sale, with its bar.
-  SOrderList made = sale;
-  made.aOrder.dOrder.parentid = QString();
-  EXPECT_EQ(OrderListCards::title(made), QStringLiteral("#12 (Dine in)"));
-  EXPECT_TRUE(OrderListCards::showsToolBar(made, true));
+  // A refund names the sold order and carries a refund's state or sign; a
+  // parent alone, or the "null" a pulled row without the column reads as,
+  // makes no refund.
+  struct Case {
+    const char* what;
+    const char* parent;
+    const char* closed;
+    double total;
+    double paid;
+    bool refund;
+  };
+  const Case cases[] = {
+      {"closed refund", "55", "1", -12, -12, true},
+      {"refund waiting for its payment", "55", "-2", -12, 0, true},
+      {"refund paid back on a positive header", "55", "1", 20, -20, true},
+      {"made here without a parent", "", "1", 30, 30, false},
+      {"pulled without the column", "null", "1", 18, 18, false},
+      {"a parent but sold as any other", "55", "1", 30, 30, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SOrderList e = sale;
+    e.aOrder.dOrder.parentid = QString::fromLatin1(c.parent);
+    e.aOrder.dOrder.closed = QString::fromLatin1(c.closed);
+    e.aOrder.dOrder.totalsum = c.total;
+    TOrderPriceType paid;
+    paid.sum = c.paid;
+    if (c.paid != 0) e.aOrder.tOrderPriceTypes = {paid};
+    EXPECT_EQ(OrderListCards::title(e), c.refund ? QStringLiteral("#12 (Refund)") : QStringLiteral("#12 (Dine in)"));
+    EXPECT_EQ(OrderListCards::showsToolBar(e, true), !c.refund);
+  }
 
   SOrderList others = sale;
   others.canEdit = false;

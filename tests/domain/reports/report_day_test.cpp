@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <map>
 
 #include "core/l10n/app_localizations.h"
@@ -8,6 +10,7 @@
 #include "domain/reports/shift_device_sums.h"
 #include "domain/reports/shift_report.h"
 #include "hardware/printing/receipts/close_batch_report_data.h"
+#include "hardware/printer/templates.h"
 #include "hardware/printing/receipts/payment_receipt_data.h"
 
 namespace {
@@ -531,7 +534,97 @@ class DiscountedPaperTest : public ReportDayFixture {
     if (!data.order.tOrderPriceTypes.empty()) data.payment = data.order.tOrderPriceTypes.back();
     return run(data.toJson());
   }
+
+  // The paper's money rows as printed, "label" and amount, in their order.
+  std::vector<std::pair<QString, double>> printedRows(const Json& paper) {
+    static const QRegularExpression money(QStringLiteral("^(.*\\S)\\s+(-?)\\$ ([0-9]+\\.[0-9]+)\\s*$"));
+    Templates templates(sl<GetLocalSettings>());
+    std::vector<std::pair<QString, double>> rows;
+    for (QString line : run(templates.receiptText(paper, std::nullopt, TemplateType::paymentReceipt))) {
+      line.remove(QStringLiteral("%b"));
+      const QRegularExpressionMatch m = money.match(line);
+      if (!m.hasMatch()) continue;
+      const double amount = m.captured(3).toDouble();
+      rows.emplace_back(m.captured(1).trimmed(), m.captured(2).isEmpty() ? amount : -amount);
+    }
+    return rows;
+  }
+
+  // Soup 2 x 6.00 and bread 4.00, discounted as `c` says and paid by card.
+  struct Discounts {
+    const char* soupReason;   // none: no discount on the soup (50 %)
+    const char* breadReason;  // none: no discount on the bread (25 %)
+    const char* orderReason;  // none: no order discount (10 %)
+  };
+  AOrder paidOrder(const QString& id, const Discounts& c) {
+    order(id, kAnna, {{"Soup", "12", 6.00, 2}, {"Bread", "18", 4.00, 1}});
+    AOrder stored = reload(id);
+    if (c.soupReason) stored = discountLine(id, id + QStringLiteral("1"), 50, QString::fromUtf8(c.soupReason));
+    if (c.breadReason) stored = discountLine(id, id + QStringLiteral("2"), 25, QString::fromUtf8(c.breadReason));
+    if (c.orderReason) stored = discountOrder(id, 10, QString::fromUtf8(c.orderReason));
+    return payCard(stored, stored.dOrder.totalsum, counter);
+  }
 };
+
+TEST_F(DiscountedPaperTest, TheItemsAddUpToTheSubtotalAndEachDiscountIsListedOnceBelowIt) {
+  struct Case {
+    const char* name;
+    Discounts discounts;
+    std::vector<std::pair<QString, double>> below;  // the discount rows under the subtotal
+  };
+  // 50 % off the soup is 6.00, 25 % off the bread 1.00; 10 % off the order
+  // after them: 1.00 after the soup's, 0.90 after both, 1.60 alone.
+  const std::vector<Case> cases = {
+      {"a line's and the order's", {"Staff meal", nullptr, "Regular"},
+       {{"Discount Staff meal 50%", -6.00}, {"Discount Regular 10%", -1.00}}},
+      {"two lines' and the order's", {"Staff meal", "Stale", "Regular"},
+       {{"Discount Staff meal 50%", -6.00}, {"Discount Stale 25%", -1.00}, {"Discount Regular 10%", -0.90}}},
+      {"only the order's", {nullptr, nullptr, "Regular"}, {{"Discount Regular 10%", -1.60}}},
+      {"only a line's", {"Staff meal", nullptr, nullptr}, {{"Discount Staff meal 50%", -6.00}}},
+      {"none", {nullptr, nullptr, nullptr}, {}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AOrder paid = paidOrder(QStringLiteral("93") + QString::number(++n), c.discounts);
+    const std::vector<std::pair<QString, double>> rows = printedRows(paperOf(paid));
+    const auto subtotal = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.first == u"Subtotal"; });
+    ASSERT_NE(subtotal, rows.end());
+    EXPECT_DOUBLE_EQ(subtotal->second, 16.00);
+    double items = 0;
+    for (auto row = rows.begin(); row != subtotal; ++row) {
+      EXPECT_FALSE(row->first.startsWith(u"Discount")) << row->first.toStdString();
+      items = DecimalExtension::correct(items + row->second);
+    }
+    EXPECT_DOUBLE_EQ(items, subtotal->second);
+    std::vector<std::pair<QString, double>> below;
+    double added = subtotal->second;
+    for (auto row = subtotal + 1; row != rows.end() && row->first != u"Order total"; ++row) {
+      if (row->first.startsWith(u"Discount")) below.push_back(*row);
+      if (!row->first.startsWith(u"Included")) added = DecimalExtension::correct(added + row->second);
+    }
+    EXPECT_EQ(below, c.below);
+    // The paper adds up as printed to what was paid.
+    EXPECT_DOUBLE_EQ(added, DecimalExtension::correct(paid.dOrder.totalsum));
+  }
+}
+
+// A venue's own template made for one discount row reads what it read: the
+// lines' discounts among the items, the one row of every discount.
+TEST_F(DiscountedPaperTest, AVenuesTemplateOfOneDiscountRowPrintsAsItDid) {
+  const QString venues = QStringLiteral(
+      "&forRow({content.items};\"{title}\";\"{value}\")\n"
+      "&row(\"{labels.subtotalTitle}\";\"{content.subtotal}\") ?? {content.showSubtotal}\n"
+      "&row(\"{labels.discountSumTitle}\";\"{content.discountSum}\") ?? {content.showDiscountSum}\n"
+      "&row(\"{labels.totalSumTitle}\";\"{content.totalSum}\") ?? {content.totalSum}");
+  setting("printouts.payment_receipt_text", Templates::toStoredForm(venues));
+  const AOrder paid = paidOrder(QStringLiteral("9401"), {"Staff meal", nullptr, "Regular"});
+  const double total = DecimalExtension::correct(paid.dOrder.totalsum);
+  const std::vector<std::pair<QString, double>> expected = {
+      {"2 Soup", 12.00}, {"Discount Staff meal 50%", -6.00}, {"Bread", 4.00},
+      {"Subtotal", 16.00}, {"Discount Regular 10%", -7.00}, {"Order total", total}};
+  EXPECT_EQ(printedRows(paperOf(paid)), expected);
+}
 
 TEST_F(DiscountedPaperTest, TheDiscountCaptionNamesTheOrdersDiscountNotALines) {
   struct Case {

@@ -27,7 +27,7 @@ Json paymentReceipt() {
                         {"tableName", ""},
                         {"createdDate", "03/05/2025"},
                         {"createdTime", "02:07 PM"},
-                        {"items", Json::array({{{"title", "2 x Soup"}, {"value", "$ 8.00"}},
+                        {"itemLines", Json::array({{{"title", "2 x Soup"}, {"value", "$ 8.00"}},
                                                {{"title", "Steak"}, {"value", "$ 20.00"}}})},
                         {"showSubtotal", "true"},
                         {"subtotal", "$ 28.00"},

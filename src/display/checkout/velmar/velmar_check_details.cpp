@@ -79,26 +79,32 @@ std::vector<VelmarDetailRow> detailRows(const NewOrderCheckoutState& state, cons
     rows.push_back(velmarFigure(velmarDetailsText(u"orderOrderCheckoutScreenSubtotal"), header.subtotal));
   }
   if (!own && (sums.itemsDiscountSum != 0 || sums.orderDiscountSum != 0)) {
-    VelmarDetailRow heading;
-    heading.kind = VelmarDetailRow::Kind::Heading;
-    heading.label = velmarDetailsText(u"reportsContentDiscounts");
-    rows.push_back(heading);
+    // The heading stands over what it heads: an order whose only "discount"
+    // is the cash its payments took shows none.
+    std::vector<VelmarDetailRow> discounts;
     const QString order = velmarDetailsText(u"orderOrderScreenTitle");
     if (sums.itemsAmountDiscountSum > 0) {
-      rows.push_back(velmarFigure(velmarDetailsText(u"itemTitle") + QLatin1Char(' ') + currency,
+      discounts.push_back(velmarFigure(velmarDetailsText(u"itemTitle") + QLatin1Char(' ') + currency,
                                   sums.itemsAmountDiscountSum));
     }
     if (sums.itemsPercentDiscountSum > 0) {
-      rows.push_back(
+      discounts.push_back(
           velmarFigure(velmarDetailsText(u"reportsContentItems") + QStringLiteral(" %"), sums.itemsPercentDiscountSum));
     }
     // The cash discounts the order's payments took are not its own discount.
     const double ownAmount = DecimalExtension::correct(header.discountamount - header.cashDiscountGiven);
-    if (ownAmount > 0) rows.push_back(velmarFigure(order + QLatin1Char(' ') + currency, ownAmount));
+    if (ownAmount > 0) discounts.push_back(velmarFigure(order + QLatin1Char(' ') + currency, ownAmount));
     if (header.discountpercent > 0) {
-      rows.push_back(velmarFigure(order + QLatin1Char(' ') + json::doubleText(header.discountpercent) +
+      discounts.push_back(velmarFigure(order + QLatin1Char(' ') + json::doubleText(header.discountpercent) +
                                       QStringLiteral(" %"),
                                   sums.orderPercentDiscountSum));
+    }
+    if (!discounts.empty()) {
+      VelmarDetailRow heading;
+      heading.kind = VelmarDetailRow::Kind::Heading;
+      heading.label = velmarDetailsText(u"reportsContentDiscounts");
+      rows.push_back(heading);
+      rows.insert(rows.end(), discounts.begin(), discounts.end());
     }
   }
   // A check made before its split worked out its own figures shows its

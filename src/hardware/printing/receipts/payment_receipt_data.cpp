@@ -542,8 +542,10 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     }
     if (kind == Kind::split) SplitShares::shareLines({&shared, &own}, checkNumber, checks, subtotal);
   }
-  const Json centerItems = split || splitCheck ? itemsToJson(shared) : Json::array();
-  const Json items = itemsToJson(own);
+  const ItemRows centerRows = split || splitCheck ? itemRows(shared) : ItemRows{Json::array(), Json::array(), {}};
+  const ItemRows ownRows = itemRows(own);
+  const Json& centerItems = centerRows.listed;
+  const Json& items = ownRows.listed;
 
   QDateTime created = QDateTime::fromString(header.creationdt, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   if (!created.isValid()) created = QDateTime::fromString(header.creationdt, Qt::ISODate);
@@ -675,9 +677,50 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     }
     if (!named) named = &d;
   }
+  const bool namedOfOrder = named && (named->t_order_id.isEmpty() || named->t_order_id == QLatin1String("0"));
+  QString orderDiscountTitle = discountTitle;
+  if (namedOfOrder && !named->comment.trimmed().isEmpty())
+    orderDiscountTitle += QLatin1Char(' ') + named->comment.trimmed();
   if (named && !named->comment.trimmed().isEmpty()) discountTitle += QLatin1Char(' ') + named->comment.trimmed();
-  if (header.discountpercent != 0)
+  if (header.discountpercent != 0) {
     discountTitle += QLatin1Char(' ') + receiptRateText(header.discountpercent);
+    orderDiscountTitle += QLatin1Char(' ') + receiptRateText(header.discountpercent);
+  }
+  // Under the subtotal each discount once: every line's with its reason,
+  // then the order's own, together the discount the paper takes off, while
+  // the rows above the subtotal are the lines at their prices. A check's
+  // shares of the lines' discounts can round apart from its discount: the
+  // order's row, or without one the last line's, carries the cent.
+  // Without a split the order's own rows hold its shared lines as well.
+  std::vector<LineDiscountRow> discountRows = split ? centerRows.discounts : std::vector<LineDiscountRow>{};
+  discountRows.insert(discountRows.end(), ownRows.discounts.begin(), ownRows.discounts.end());
+  if (discount > 0) {
+    double ofLines = 0;
+    for (const LineDiscountRow& row : discountRows) ofLines = r(ofLines + row.amount);
+    const double rest = r(discount - ofLines);
+    const bool ofOrder = namedOfOrder || header.discountpercent != 0 || r(header.discountamount - discountRowsSum) > 0;
+    if (rest != 0 && !discountRows.empty() && (!ofOrder || rest < 0)) {
+      discountRows.back().amount = r(discountRows.back().amount + rest);
+    } else if (rest > 0) {
+      discountRows.push_back(LineDiscountRow{discountRows.empty() ? discountTitle : orderDiscountTitle, rest});
+    }
+  } else {
+    discountRows.clear();
+  }
+  Json discountLines = Json::array();
+  for (const LineDiscountRow& row : discountRows) {
+    if (r(row.amount) == 0) continue;
+    const QString amount = moneyPaymentReceiptData(row.amount);
+    discountLines.push_back(Json{{"title", json::utf8(row.title)},
+                                 {"value", json::utf8(row.amount > 0 ? QStringLiteral("-") + amount : amount)}});
+  }
+  // The rows of the built-in papers; a venue's own template that reads
+  // "items" and "discountSum" keeps its lines' discounts among the items and
+  // the one discount row.
+  c["itemLines"] = ownRows.items;
+  c["centerItemLines"] = centerRows.items;
+  c["discountRows"] = discountLines;
+  c["isDiscountRows"] = !discountLines.empty();
 
   Json l = Json::object();
   auto text = [&](const char16_t* key) { return json::utf8(l10n.text(key)); };

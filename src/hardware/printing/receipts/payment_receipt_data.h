@@ -104,8 +104,22 @@ class PaymentReceiptData {
   static std::vector<TOrder>& removeRefusedItems(std::vector<TOrder>& lines);
   // Equal lines merged into one row.
   std::vector<TOrder> groupingItems(const std::vector<TOrder>& lines) const;
-  // The item rows {"title", "value"}.
+  // The item rows {"title", "value"}, each line's discount row under its line.
   Json itemsToJson(std::vector<TOrder> lines) const;
+  // A line's discount as the paper lists it under the subtotal.
+  struct LineDiscountRow {
+    QString title;
+    double amount = 0;  // what it takes off the line
+  };
+  // The item rows as `itemsToJson` makes them, once with each line's
+  // discount row under its line (`listed`) and once without (`items`), the
+  // discounts apart in the lines' order.
+  struct ItemRows {
+    Json listed;
+    Json items;
+    std::vector<LineDiscountRow> discounts;
+  };
+  ItemRows itemRows(std::vector<TOrder> lines) const;
   // Tip suggestion rows for `base`.
   Json getTipsSuggestions(double base, bool isPayment = false) const;
 

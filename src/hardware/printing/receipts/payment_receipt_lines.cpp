@@ -130,12 +130,18 @@ std::vector<TOrder> PaymentReceiptData::groupingItems(const std::vector<TOrder>&
 }
 
 Json PaymentReceiptData::itemsToJson(std::vector<TOrder> lines) const {
+  return itemRows(std::move(lines)).listed;
+}
+
+PaymentReceiptData::ItemRows PaymentReceiptData::itemRows(std::vector<TOrder> lines) const {
   const ReceiptLineOptions& o = context.lines;
   AppLocalizations& l10n = AppLocalizations::instance();
   removeRefusedItems(lines);
-  Json rows = Json::array();
+  ItemRows out{Json::array(), Json::array(), {}};
   auto add = [&](const QString& title, const QString& value) {
-    rows.push_back(Json{{"title", json::utf8(title)}, {"value", json::utf8(value)}});
+    const Json row{{"title", json::utf8(title)}, {"value", json::utf8(value)}};
+    out.listed.push_back(row);
+    out.items.push_back(row);
   };
   for (const TOrder& line : lines) {
     const bool child = line.parentid != QLatin1String("0");
@@ -179,10 +185,13 @@ Json PaymentReceiptData::itemsToJson(std::vector<TOrder> lines) const {
           discountTitle += QLatin1Char(' ') + receiptRateText(discount.discount_percent);
         // Printed as what it takes off the line, as the order's discount is.
         const QString amount = moneyPaymentReceiptLines(discount.discount_amount);
-        add(discountTitle, discount.discount_amount > 0 ? QStringLiteral("-") + amount : amount);
+        out.listed.push_back(Json{{"title", json::utf8(discountTitle)},
+                                  {"value", json::utf8(discount.discount_amount > 0 ? QStringLiteral("-") + amount
+                                                                                     : amount)}});
+        out.discounts.push_back(LineDiscountRow{discountTitle, DecimalExtension::correct(discount.discount_amount)});
         break;
       }
     }
   }
-  return rows;
+  return out;
 }

@@ -96,9 +96,20 @@ TEST_F(VelmarCheckDetailsTest, TheRowsFollowWhatTheCheckCarries) {
        },
        {"[Discounts]", "Items $=" + money(1), "Items %=" + money(2), "Order $=" + money(1.5),
         "Order 10.0 %=" + money(2.5), "--", total, remaining}},
+      // The heading stands over rows only: with none below it, none at all.
       {"a discount total with no discount above 0",
        [](NewOrderCheckoutState& s) { s.discountSums.orderDiscountSum = 1; },
-       {"[Discounts]", "--", total, remaining}},
+       {total, remaining}},
+      {"the cash a cash part took is no discount of the order's",
+       [](NewOrderCheckoutState& s) {
+         s.dOrder->cashDiscountSum = 0.32;
+         s.dOrder->cashDiscountGiven = 0.15;
+         s.dOrder->discountamount = 0.15;
+         s.discountSums.orderDiscountSum = 0.15;
+         s.totalCashDisplaySum = 4.62;
+         s.totalCardSum = 4.79;
+       },
+       {"Cash discount=" + money(0.15), "--", "Total cash=" + money(4.62), "Total CC=" + money(4.79), remaining}},
       {"a fee splits the total into cash and card",
        [](NewOrderCheckoutState& s) {
          s.dOrder->feeSum = 1;
