@@ -66,29 +66,14 @@ FocusScope {
         color: KitTheme.colors.primary
     }
 
-    // Over the foot of the fields, above Save, so no field moves under the
-    // operator's finger when it comes or goes; the fields scroll clear of
-    // it, and the room it took stays under them.
-    Rectangle {
+    // Over the foot of the fields, above Save.
+    KitFormBanner {
         id: banner
         objectName: "groupEditorError"
-        z: 1
+        textObjectName: "groupEditorErrorText"
         anchors { left: parent.left; right: parent.right; bottom: saveBar.top }
-        visible: screen.controller.form.error !== "" || screen.controller.error !== ""
-        height: visible ? errorText.implicitHeight + 24 : 0
-        property real room: 0
-        onHeightChanged: if (height > room) room = height
-        color: KitTheme.colors.errorContainer
-        VelmarText {
-            id: errorText
-            objectName: "groupEditorErrorText"
-            anchors { left: parent.left; right: parent.right; margins: screen.margin; verticalCenter: parent.verticalCenter }
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: screen.controller.form.error !== "" ? screen.controller.form.error : screen.controller.error
-            textStyle: KitTheme.text.bodyMedium
-            color: KitTheme.colors.onErrorContainer
-        }
+        text: screen.controller.form.error !== "" ? screen.controller.form.error : screen.controller.error
+        margin: screen.margin
     }
 
     Flickable {
