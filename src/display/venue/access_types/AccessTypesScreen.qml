@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Velmar.UiKit
 import Velmar.Display.Venue
 
 // The access types: the roles and the rights editor of one

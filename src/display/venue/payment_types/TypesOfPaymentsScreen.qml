@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Velmar.UiKit
 import Velmar.Display.Venue
 
 // The payment types: the list and the editor of one
