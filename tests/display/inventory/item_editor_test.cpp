@@ -571,6 +571,32 @@ TEST_F(ItemEditorScreenTest, PickedPictureFilesAreCheckedAndSavedWithTheChosenMa
 
 }
 
+// Taking a picture away keeps a main picture among those left: the same one
+// when another goes, the one before it when the main one was the last.
+TEST_F(ItemEditorScreenTest, TakingAPictureAwayLeavesAMainPictureAmongTheRest) {
+  QTemporaryDir dir;
+  const QString png = dir.filePath("dish.png");
+  QImage picture(16, 16, QImage::Format_RGB32);
+  picture.fill(Qt::darkRed);
+  ASSERT_TRUE(picture.save(png));
+  struct Case {
+    int main;
+    int removed;
+    int mainAfter;
+  };
+  const Case cases[] = {{2, 2, 1}, {2, 0, 1}, {1, 0, 0}, {0, 2, 0}, {1, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "main " << c.main << ", removed " << c.removed);
+    open("2013");
+    for (int i = 0; i < 3; ++i) controller->pickPicture(QUrl::fromLocalFile(png));
+    ASSERT_EQ(controller->imageEntries().size(), 3u);
+    controller->chooseMainPicture(c.main);
+    controller->removePicture(c.removed);
+    EXPECT_EQ(controller->imageEntries().size(), 2u);
+    EXPECT_EQ(controller->mainImageIndex(), c.mainAfter);
+  }
+}
+
 // A picture the back office refuses fails the save with the refusal's text,
 // after the rest was stored: the page stays with its edits and the picture,
 // and a second save stores the picture once and files nothing else again.

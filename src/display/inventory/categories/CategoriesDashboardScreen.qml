@@ -13,32 +13,14 @@ Rectangle {
 
     color: KitTheme.colors.surface
 
-    Rectangle {
+    InventoryTitleBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 56
-        color: KitTheme.colors.surface
-
-        VelmarText {
-            objectName: "categoriesDashboardBack"
-            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-            text: screen.controller.canPop ? "←" : "☰"
-            textStyle: KitTheme.text.titleLarge
-            color: KitTheme.colors.onSurface
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -12
-                onClicked: screen.controller.canPop ? screen.controller.back() : screen.controller.openDrawer()
-            }
-        }
-        VelmarText {
-            objectName: "categoriesDashboardTitle"
-            anchors.centerIn: parent
-            text: L10n.tr.format("reportsContentCategories")
-            font.pixelSize: 18
-            font.bold: true
-            color: KitTheme.colors.onSurface
-        }
+        glyph: screen.controller.canPop ? "←" : "☰"
+        title: L10n.tr.format("reportsContentCategories")
+        tapAction: () => screen.controller.canPop ? screen.controller.back() : screen.controller.openDrawer()
+        glyphObjectName: "categoriesDashboardBack"
+        titleObjectName: "categoriesDashboardTitle"
         VelmarIconButton {
             id: moreButton
             objectName: "categoriesDashboardFields"

@@ -13,32 +13,13 @@ Rectangle {
 
     color: KitTheme.colors.surface
 
-    Rectangle {
+    InventoryTitleBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 56
-        color: KitTheme.colors.surface
-
-        VelmarText {
-            objectName: "categoriesSelectionBack"
-            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-            text: "←"
-            textStyle: KitTheme.text.titleLarge
-            color: KitTheme.colors.onSurface
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -12
-                onClicked: screen.controller.back()
-            }
-        }
-        VelmarText {
-            objectName: "categoriesSelectionTitle"
-            anchors.centerIn: parent
-            text: L10n.tr.format("reportsContentAddCategory")
-            font.pixelSize: 18
-            font.bold: true
-            color: KitTheme.colors.onSurface
-        }
+        title: L10n.tr.format("reportsContentAddCategory")
+        tapAction: () => screen.controller.back()
+        glyphObjectName: "categoriesSelectionBack"
+        titleObjectName: "categoriesSelectionTitle"
     }
 
     VelmarTextController { id: searchEntry }

@@ -3,7 +3,6 @@
 #include "core/async/guarded.h"
 #include "core/async/next_emission.h"
 #include "core/clock.h"
-#include "core/images/picked_picture.h"
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
 #include "core/validators/field_input_validator.h"
@@ -217,16 +216,12 @@ void CategoryEditorController::showLoaded(const AddUpdateCategoryState& state) {
   if (state.status == AddUpdateCategoryStatus::updateLoaded && model_) {
     selectedTaxIds_.clear();
     for (const SNDSType& type : state.itemTaxes) selectedTaxIds_ << type.id;
-    images_.clear();
+    pictures_.load(state.images, model_->category.id);
     loadedPictures_.clear();
     for (const SPicture& picture : state.images) {
-      if (picture.items_id != model_->category.id || picture.mark_deleted != QLatin1String("0")) continue;
-      if (picture.status == QLatin1String("1")) mainImageIndex_ = static_cast<int>(images_.size());
-      images_.emplace_back(picture.name);
-      loadedPictures_.push_back(picture);
+      if (picture.items_id == model_->category.id && picture.mark_deleted == QLatin1String("0"))
+        loadedPictures_.push_back(picture);
     }
-    loadedImageNames_.clear();
-    for (const CataloguePicture& entry : images_) loadedImageNames_ << std::get<QString>(entry);
     emit picturesChanged();
     groups_ = state.modifiers;
     showGroups();
@@ -473,43 +468,30 @@ void CategoryEditorController::copyGroup(int index) {
 }
 
 QStringList CategoryEditorController::images() const {
-  return InventoryWidgetRules::carouselAddresses(images_);
+  return pictures_.addresses();
 }
 
 void CategoryEditorController::pickPicture(const QUrl& file) {
-  PickedPicture picked = readPickedPicture(file, services_.encoder.get(), kMaxPictureMb);
-  if (!picked.webp) {
-    qCInfo(lcDisplayInventory).noquote() << "category picture refused:" << file.fileName();
-    pictureRefusal_ = std::move(picked.refusal);
-    emit picturesChanged();
-    return;
-  }
-  pictureRefusal_.clear();
-  addPicture(std::move(*picked.webp));
+  const bool taken = pictures_.pick(file, services_.encoder.get(), kMaxPictureMb);
+  if (!taken) qCInfo(lcDisplayInventory).noquote() << "category picture refused:" << file.fileName();
+  emit picturesChanged();
+  if (taken) markChanged();
 }
 
 void CategoryEditorController::addPicture(QByteArray bytes) {
-  images_.emplace_back(std::move(bytes));
+  pictures_.images.emplace_back(std::move(bytes));
   emit picturesChanged();
   markChanged();
 }
 
 void CategoryEditorController::chooseMainPicture(int index) {
-  if (index < 0 || index >= static_cast<int>(images_.size()) || index == mainImageIndex_) return;
-  mainImageIndex_ = index;
+  if (!pictures_.chooseMain(index)) return;
   emit picturesChanged();
   markChanged();
 }
 
 void CategoryEditorController::removePicture(int index) {
-  const int n = static_cast<int>(images_.size());
-  if (index < 0 || index >= n) return;
-  images_.erase(images_.begin() + index);
-  // The same picture stays the main one when one before it goes.
-  if (index < mainImageIndex_) --mainImageIndex_;
-  if (mainImageIndex_ >= static_cast<int>(images_.size()))
-    mainImageIndex_ = std::max(0, static_cast<int>(images_.size()) - 1);
-  pictureRefusal_.clear();
+  if (!pictures_.remove(index)) return;
   emit picturesChanged();
   markChanged();
 }
@@ -525,14 +507,14 @@ AddUpdateCategoryEvent CategoryEditorController::saveEvent() const {
   f.modifierGroups = groups_;
   f.itemPrinters = printers_;
   f.taxIds = selectedTaxIds_;
-  f.mainImageIndex = mainImageIndex_;
-  f.images = images_;
+  f.mainImageIndex = pictures_.mainIndex;
+  f.images = pictures_.images;
   if (!model_) return SaveIntoCategories{std::move(f)};
   UpdateIntoCategories event;
   event.categoryId = model_->category.id;
   event.fields = std::move(f);
   event.category = model_->category;
-  event.loadedImageNames = loadedImageNames_;
+  event.loadedImageNames = pictures_.storedNames;
   event.loadedChildItems = model_->items;
   event.loadedPictures = loadedPictures_;
   return event;
@@ -623,13 +605,7 @@ QCoro::Task<> CategoryEditorController::adoptStored(AddUpdateCategoryState end, 
         loadedPictures_.push_back(picture);
     }
   }
-  images_ = end.shownImages;
-  loadedImageNames_.clear();
-  for (const CataloguePicture& entry : images_) {
-    if (const QString* name = std::get_if<QString>(&entry)) loadedImageNames_ << *name;
-  }
-  if (mainImageIndex_ >= static_cast<int>(images_.size()))
-    mainImageIndex_ = std::max(0, static_cast<int>(images_.size()) - 1);
+  pictures_.showSaved(end.shownImages);
   emit picturesChanged();
   markChanged();
 }

@@ -17,6 +17,7 @@
 #include "domain/catalogue/add_update_category_bloc.h"
 #include "ui_kit/forms/form_machine.h"
 #include "display/inventory/modifiers/linked_modifier_groups.h"
+#include "display/inventory/widgets/carousel_pictures.h"
 #include "domain/navigation/inventory_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_model.h"
@@ -159,10 +160,10 @@ class CategoryEditorController : public QObject {
   const std::vector<CategoryModel>& parentModels() const { return parents_; }
   const std::vector<SItem>& childItems() const { return childItems_; }
   const ModifierGroupEntries& modifierGroups() const { return groups_; }
-  const std::vector<CataloguePicture>& imageEntries() const { return images_; }
-  int mainImageIndex() const { return mainImageIndex_; }
+  const std::vector<CataloguePicture>& imageEntries() const { return pictures_.images; }
+  int mainImageIndex() const { return pictures_.mainIndex; }
   QStringList images() const;
-  QString pictureRefusal() const { return pictureRefusal_; }
+  QString pictureRefusal() const { return pictures_.refusal; }
   // The parent a save writes: the one chosen, else a stored parent that is
   // not offered (kept as it was), else none.
   std::optional<QString> parentIdForSave() const;
@@ -249,11 +250,8 @@ class CategoryEditorController : public QObject {
   QStringList selectedTaxIds_;
   std::vector<SItem> childItems_;
   ModifierGroupEntries groups_;
-  std::vector<CataloguePicture> images_;
-  QStringList loadedImageNames_;
+  CarouselPictures pictures_;
   std::vector<SPicture> loadedPictures_;
-  int mainImageIndex_ = 0;
-  QString pictureRefusal_;
   bool itemsExpanded_ = false;
   bool modifiersExpanded_ = false;
   bool changed_ = false;

@@ -14,30 +14,12 @@ Rectangle {
 
     color: KitTheme.colors.surface
 
-    Rectangle {
+    InventoryTitleBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 56
-        color: KitTheme.colors.surface
-        VelmarText {
-            objectName: "addHappyHourBack"
-            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-            text: "←"
-            textStyle: KitTheme.text.titleLarge
-            color: KitTheme.colors.onSurface
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -12
-                onClicked: screen.controller.back()
-            }
-        }
-        VelmarText {
-            anchors.centerIn: parent
-            text: L10n.tr.format("inventoryAddHappyHours")
-            font.pixelSize: 18
-            font.bold: true
-            color: KitTheme.colors.onSurface
-        }
+        title: L10n.tr.format("inventoryAddHappyHours")
+        tapAction: () => screen.controller.back()
+        glyphObjectName: "addHappyHourBack"
         KitIcon {
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             size: 28

@@ -13,32 +13,14 @@ Rectangle {
 
     color: KitTheme.colors.surface
 
-    Rectangle {
+    InventoryTitleBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 56
-        color: KitTheme.colors.surface
-
-        VelmarText {
-            objectName: "happyHourMenu"
-            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-            text: "☰"
-            textStyle: KitTheme.text.titleLarge
-            color: KitTheme.colors.onSurface
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -12
-                onClicked: screen.controller.openDrawer()
-            }
-        }
-        VelmarText {
-            objectName: "happyHourTitle"
-            anchors.centerIn: parent
-            text: L10n.tr.format("inventoryHappyHours")
-            font.pixelSize: 18
-            font.bold: true
-            color: KitTheme.colors.onSurface
-        }
+        glyph: "☰"
+        title: L10n.tr.format("inventoryHappyHours")
+        tapAction: () => screen.controller.openDrawer()
+        glyphObjectName: "happyHourMenu"
+        titleObjectName: "happyHourTitle"
         KitIcon {
             id: moreIcon
             objectName: "happyHourMore"

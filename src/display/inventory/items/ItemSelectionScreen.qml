@@ -12,35 +12,12 @@ Rectangle {
 
     color: KitTheme.colors.surface
 
-    Rectangle {
+    InventoryTitleBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 56
-        color: KitTheme.colors.surface
-
-        VelmarText {
-            objectName: "itemSelectionBack"
-            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-            text: "←"
-            textStyle: KitTheme.text.titleLarge
-            color: KitTheme.colors.onSurface
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -12
-                onClicked: screen.controller.back()
-            }
-        }
-        Text {
-            anchors.centerIn: parent
-            width: parent.width - 120
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            text: screen.controller.title
-            font.pixelSize: 18
-            font.bold: true
-            color: KitTheme.colors.onSurface
-        }
+        title: screen.controller.title
+        tapAction: () => screen.controller.back()
+        glyphObjectName: "itemSelectionBack"
     }
 
     InventorySearchTextField {

@@ -4,10 +4,10 @@
 
 #include "core/async/guarded.h"
 #include "core/async/next_emission.h"
-#include "core/images/picked_picture.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "display/inventory/inventory_logging.h"
+#include "display/inventory/widgets/carousel_pictures.h"
 #include "display/inventory/widgets/inventory_widgets.h"
 #include "display/inventory/items/item_editor_fields.h"
 #include "display/inventory/widgets/inventory_dialogs.h"
@@ -75,9 +75,7 @@ struct ItemEditorController::Held {
   bool stored = false;
   ModifierGroupEntries groups;  // as the page shows them
   bool groupsChanged = false;
-  std::vector<CataloguePicture> images;  // carousel order
-  int mainIndex = 0;
-  QStringList loadedImageNames;
+  CarouselPictures pictures;
   bool picturesChanged = false;
 
   static QCoro::Task<RowWriteOutcome> save(std::shared_ptr<Held> held, AddUpdateItemEvent event, bool creating) {
@@ -153,13 +151,7 @@ void ItemEditorController::follow(const AddUpdateItemState& state) {
     held_->groups = state.modifiers;
     showGroups();
     if (held_->item) {
-      held_->mainIndex = 0;
-      for (const SPicture& picture : state.images) {
-        if (picture.items_id != held_->item->id || picture.mark_deleted != QLatin1String("0")) continue;
-        if (picture.status == QLatin1String("1")) held_->mainIndex = static_cast<int>(held_->images.size());
-        held_->images.emplace_back(picture.name);
-        held_->loadedImageNames << picture.name;
-      }
+      held_->pictures.load(state.images, held_->item->id);
       emit picturesChanged();
     }
     build(state);
@@ -192,13 +184,7 @@ void ItemEditorController::adoptStored(const AddUpdateItemState& state) {
     held_->groupsChanged = false;
     showGroups();
   }
-  held_->images = state.shownImages;
-  held_->loadedImageNames.clear();
-  for (const CataloguePicture& entry : held_->images) {
-    if (const QString* name = std::get_if<QString>(&entry)) held_->loadedImageNames << *name;
-  }
-  const int count = static_cast<int>(held_->images.size());
-  if (held_->mainIndex >= count) held_->mainIndex = std::max(0, count - 1);
+  held_->pictures.showSaved(state.shownImages);
   emit picturesChanged();
 }
 
@@ -232,8 +218,8 @@ void ItemEditorController::build(const AddUpdateItemState& state) {
       }
       fields.modifiers.push_back(kept);
     }
-    fields.images = held->images;
-    fields.mainImageIndex = held->mainIndex;
+    fields.images = held->pictures.images;
+    fields.mainImageIndex = held->pictures.mainIndex;
     if (!held->item) {
       CreateNewItemEvent event;
       event.fields = std::move(fields);
@@ -244,7 +230,7 @@ void ItemEditorController::build(const AddUpdateItemState& state) {
     event.stopListId = now.stockData ? std::optional<QString>(now.stockData->id) : held->item->s_stop_list_id;
     event.idout = held->item->idout;
     event.isgroup = held->item->isgroup;
-    event.initialImageNames = held->loadedImageNames;
+    event.initialImageNames = held->pictures.storedNames;
     event.fields = std::move(fields);
     return Held::save(held, std::move(event), false);
   });
@@ -446,39 +432,32 @@ QCoro::Task<> ItemEditorController::openGroupNow(int index) {
 }
 
 QStringList ItemEditorController::images() const {
-  return InventoryWidgetRules::carouselAddresses(held_->images);
+  return held_->pictures.addresses();
 }
 
-int ItemEditorController::mainImageIndex() const { return held_->mainIndex; }
+int ItemEditorController::mainImageIndex() const { return held_->pictures.mainIndex; }
 
-const std::vector<CataloguePicture>& ItemEditorController::imageEntries() const { return held_->images; }
+const std::vector<CataloguePicture>& ItemEditorController::imageEntries() const { return held_->pictures.images; }
+
+QString ItemEditorController::pictureRefusal() const { return held_->pictures.refusal; }
 
 void ItemEditorController::pickPicture(const QUrl& file) {
-  PickedPicture picked = readPickedPicture(file, held_->services.encoder.get(), kMaxPictureMb);
-  if (!picked.webp) {
-    qCInfo(lcDisplayInventory).noquote() << "item picture refused:" << file.fileName();
-    pictureRefusal_ = std::move(picked.refusal);
-  } else {
-    held_->images.emplace_back(std::move(*picked.webp));
+  if (held_->pictures.pick(file, held_->services.encoder.get(), kMaxPictureMb)) {
     held_->picturesChanged = true;
-    pictureRefusal_.clear();
+  } else {
+    qCInfo(lcDisplayInventory).noquote() << "item picture refused:" << file.fileName();
   }
   emit picturesChanged();
 }
 
 void ItemEditorController::removePicture(int index) {
-  if (index < 0 || index >= static_cast<int>(held_->images.size())) return;
-  held_->images.erase(held_->images.begin() + index);
-  // The same picture stays the main one when one before it goes.
-  if (index < held_->mainIndex) --held_->mainIndex;
+  if (!held_->pictures.remove(index)) return;
   held_->picturesChanged = true;
-  pictureRefusal_.clear();
   emit picturesChanged();
 }
 
 void ItemEditorController::chooseMainPicture(int index) {
-  if (index < 0 || index >= static_cast<int>(held_->images.size()) || index == held_->mainIndex) return;
-  held_->mainIndex = index;
+  if (!held_->pictures.chooseMain(index)) return;
   held_->picturesChanged = true;
   emit picturesChanged();
 }

@@ -95,7 +95,7 @@ class ItemEditorController : public QObject {
   const ModifierGroupEntries& modifierGroups() const;
   QStringList images() const;
   int mainImageIndex() const;
-  QString pictureRefusal() const { return pictureRefusal_; }
+  QString pictureRefusal() const;
   const std::vector<CataloguePicture>& imageEntries() const;
   // Whether the page holds changes the leave question asks about.
   bool hasChanges() const;
@@ -155,7 +155,6 @@ class ItemEditorController : public QObject {
   int labelCopies_ = 1;
   bool printing_ = false;
   bool modifiersExpanded_ = false;
-  QString pictureRefusal_;
   RecordListModel<LinkedGroupRow> groupRows_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -8,7 +8,7 @@ import Velmar.Display.Inventory
 // bottom. The three dots of a stored modifier open its settings sheet with
 // Delete. While the mirror is read only a dimmed layer shows; while a save
 // or a delete runs a dark layer says so and holds every tap.
-FocusScope {
+ModifierPageScope {
     id: screen
 
     required property ModifierEditorController controller
@@ -17,45 +17,16 @@ FocusScope {
     readonly property real margin: screen.wide ? 24 : 16
     property bool sheetOpen: false
 
-    focus: true
-    Keys.onEscapePressed: screen.controller.back()
-    Keys.onBackPressed: screen.controller.back()
-    Component.onCompleted: screen.forceActiveFocus()
+    onBackAsked: screen.controller.back()
 
-    Rectangle {
-        anchors.fill: parent
-        color: KitTheme.colors.surface
-    }
-    MouseArea {
-        anchors.fill: parent
-        onClicked: screen.forceActiveFocus()
-    }
-
-    Rectangle {
+    ModifierPageBar {
         id: bar
         objectName: "modifierEditorBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 64
-        color: KitTheme.colors.surfaceContainer
-
-        VelmarIconButton {
-            id: backButton
-            objectName: "modifierEditorBack"
-            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-            width: 48
-            height: 48
-            iconCodePoint: 0xE901
-            tapAction: () => screen.controller.back()
-        }
-        VelmarText {
-            objectName: "modifierEditorTitle"
-            anchors { left: backButton.right; right: parent.right; margins: 8; rightMargin: 64; verticalCenter: parent.verticalCenter }
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            text: L10n.tr.format(screen.controller.editing ? "reportsContentEditModifier" : "reportsContentAddModifier")
-            textStyle: KitTheme.text.titleLarge
-            color: KitTheme.colors.onSurface
-        }
+        backObjectName: "modifierEditorBack"
+        titleObjectName: "modifierEditorTitle"
+        title: L10n.tr.format(screen.controller.editing ? "reportsContentEditModifier" : "reportsContentAddModifier")
+        backAction: () => screen.controller.back()
         Item {
             objectName: "modifierEditorMore"
             anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
@@ -75,29 +46,14 @@ FocusScope {
         }
     }
 
-    // Over the foot of the fields, above Save, so no field moves under the
-    // operator's finger when it comes or goes; the fields scroll clear of
-    // it, and the room it took stays under them.
-    Rectangle {
+    // Over the foot of the fields, above Save.
+    KitFormBanner {
         id: banner
         objectName: "modifierEditorError"
-        z: 1
+        textObjectName: "modifierEditorErrorText"
         anchors { left: parent.left; right: parent.right; bottom: saveBar.top }
-        visible: screen.controller.form.error !== "" || screen.controller.error !== ""
-        height: visible ? errorText.implicitHeight + 24 : 0
-        property real room: 0
-        onHeightChanged: if (height > room) room = height
-        color: KitTheme.colors.errorContainer
-        VelmarText {
-            id: errorText
-            objectName: "modifierEditorErrorText"
-            anchors { left: parent.left; right: parent.right; margins: screen.margin; verticalCenter: parent.verticalCenter }
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: screen.controller.form.error !== "" ? screen.controller.form.error : screen.controller.error
-            textStyle: KitTheme.text.bodyMedium
-            color: KitTheme.colors.onErrorContainer
-        }
+        text: screen.controller.form.error !== "" ? screen.controller.form.error : screen.controller.error
+        margin: screen.margin
     }
 
     Flickable {
@@ -117,30 +73,10 @@ FocusScope {
             width: scroller.width - 2 * screen.margin
             spacing: 16
 
-            KitFormField {
-                objectName: "modifierEditorName"
+            ModifierCountsFields {
                 width: body.width
-                field: screen.controller.form.field("name")
-            }
-            Row {
-                id: counts
-                spacing: 16
-                readonly property real cell: (body.width - 2 * counts.spacing) / 3
-                KitFormField {
-                    objectName: "modifierEditorMin"
-                    width: counts.cell
-                    field: screen.controller.form.field("mincount")
-                }
-                KitFormField {
-                    objectName: "modifierEditorMax"
-                    width: counts.cell
-                    field: screen.controller.form.field("maxcount")
-                }
-                KitFormField {
-                    objectName: "modifierEditorPrice"
-                    width: counts.cell
-                    field: screen.controller.form.field("price")
-                }
+                form: screen.controller.form
+                namePrefix: "modifierEditor"
             }
             InventoryCustomDropdownWidget {
                 objectName: "modifierEditorGroup"

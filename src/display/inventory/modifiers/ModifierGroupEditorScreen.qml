@@ -8,7 +8,7 @@ import Velmar.Display.Inventory
 // offered on, and Save at the bottom. While a save runs a dark layer says
 // so and holds every tap; while the group is deleted a progress indicator
 // stands in for the form.
-FocusScope {
+ModifierPageScope {
     id: screen
 
     required property ModifierGroupEditorController controller
@@ -16,46 +16,16 @@ FocusScope {
     readonly property bool wide: screen.width >= 900
     readonly property real margin: screen.wide ? 24 : 16
 
-    focus: true
-    Keys.onEscapePressed: screen.controller.back()
-    Keys.onBackPressed: screen.controller.back()
-    Component.onCompleted: screen.forceActiveFocus()
+    onBackAsked: screen.controller.back()
 
-    Rectangle {
-        anchors.fill: parent
-        color: KitTheme.colors.surface
-    }
-    MouseArea {
-        anchors.fill: parent
-        onClicked: screen.forceActiveFocus()
-    }
-
-    Rectangle {
+    ModifierPageBar {
         id: bar
         objectName: "groupEditorBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 64
-        color: KitTheme.colors.surfaceContainer
-
-        VelmarIconButton {
-            id: backButton
-            objectName: "groupEditorBack"
-            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-            width: 48
-            height: 48
-            iconCodePoint: 0xE901
-            tapAction: () => screen.controller.back()
-        }
-        VelmarText {
-            objectName: "groupEditorTitle"
-            anchors { left: backButton.right; right: parent.right; margins: 8; rightMargin: 64; verticalCenter: parent.verticalCenter }
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            text: screen.controller.title
-            textStyle: KitTheme.text.titleLarge
-            color: KitTheme.colors.onSurface
-        }
+        backObjectName: "groupEditorBack"
+        titleObjectName: "groupEditorTitle"
+        title: screen.controller.title
+        backAction: () => screen.controller.back()
     }
 
     CustomLoadingIndicator {
@@ -66,29 +36,14 @@ FocusScope {
         color: KitTheme.colors.primary
     }
 
-    // Over the foot of the fields, above Save, so no field moves under the
-    // operator's finger when it comes or goes; the fields scroll clear of
-    // it, and the room it took stays under them.
-    Rectangle {
+    // Over the foot of the fields, above Save.
+    KitFormBanner {
         id: banner
         objectName: "groupEditorError"
-        z: 1
+        textObjectName: "groupEditorErrorText"
         anchors { left: parent.left; right: parent.right; bottom: saveBar.top }
-        visible: screen.controller.form.error !== "" || screen.controller.error !== ""
-        height: visible ? errorText.implicitHeight + 24 : 0
-        property real room: 0
-        onHeightChanged: if (height > room) room = height
-        color: KitTheme.colors.errorContainer
-        VelmarText {
-            id: errorText
-            objectName: "groupEditorErrorText"
-            anchors { left: parent.left; right: parent.right; margins: screen.margin; verticalCenter: parent.verticalCenter }
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: screen.controller.form.error !== "" ? screen.controller.form.error : screen.controller.error
-            textStyle: KitTheme.text.bodyMedium
-            color: KitTheme.colors.onErrorContainer
-        }
+        text: screen.controller.form.error !== "" ? screen.controller.form.error : screen.controller.error
+        margin: screen.margin
     }
 
     Flickable {

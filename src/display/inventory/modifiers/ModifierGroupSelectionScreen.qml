@@ -14,30 +14,13 @@ Rectangle {
 
     color: KitTheme.colors.surface
 
-    Rectangle {
+    ModifierPageBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 64
-        color: KitTheme.colors.surfaceContainer
-        VelmarIconButton {
-            id: backButton
-            objectName: "groupPickerBack"
-            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-            width: 48
-            height: 48
-            iconCodePoint: 0xE901
-            tapAction: () => screen.controller.back()
-        }
-        VelmarText {
-            objectName: "groupPickerTitle"
-            anchors { left: backButton.right; right: parent.right; margins: 8; rightMargin: 64; verticalCenter: parent.verticalCenter }
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            text: screen.controller.title
-            textStyle: KitTheme.text.titleLarge
-            color: KitTheme.colors.onSurface
-        }
+        backObjectName: "groupPickerBack"
+        titleObjectName: "groupPickerTitle"
+        title: screen.controller.title
+        backAction: () => screen.controller.back()
     }
 
     Column {

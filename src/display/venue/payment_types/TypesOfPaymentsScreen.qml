@@ -1,72 +1,24 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Velmar.UiKit
 import Velmar.Display.Venue
 
 // The payment types: the list and the editor of one
-// (TypesOfPaymentsEditor.qml) on the kit's master-detail page.
-Rectangle {
+// (TypesOfPaymentsEditor.qml) on the venue's section of names.
+VenueNamesSection {
     id: screen
 
     required property TypesOfPaymentsController controller
 
-    color: KitTheme.colors.surface
+    detail: screen.controller.detail
+    records: screen.controller.list
+    editorSource: Qt.resolvedUrl("TypesOfPaymentsEditor.qml")
+    editorProperties: ({controller: screen.controller})
+    titleKey: "typesOfPayments"
+    namePrefix: "typesOfPayments"
+    rowName: "typesOfPaymentsRow"
 
     Component.onCompleted: screen.controller.start()
     // A closing page loses its controller before its last resize.
     onWidthChanged: if (screen.controller) screen.controller.updateLayout()
-
-    component Divider: Rectangle {
-        height: 1
-        color: KitTheme.colors.outlineVariant
-    }
-
-    KitMasterDetailPage {
-        id: page
-        anchors.fill: parent
-        detail: screen.controller.detail
-        editorSource: Qt.resolvedUrl("TypesOfPaymentsEditor.qml")
-        editorProperties: ({controller: screen.controller})
-
-        KitListPage {
-            objectName: "typesOfPaymentsListPane"
-            anchors.fill: parent
-            controller: screen.controller.list
-            titleKey: "typesOfPayments"
-            searchable: false
-            leading: [
-                VelmarIconButton {
-                    objectName: "typesOfPaymentsDrawer"
-                    iconCodePoint: 0xE900
-                    tapAction: () => screen.controller.openDrawer()
-                }
-            ]
-            delegate: Item {
-                id: row
-                required property int index
-                required property string name
-                objectName: "typesOfPaymentsRow" + row.index
-                width: ListView.view ? ListView.view.width : 0
-                height: 56
-                VelmarText {
-                    anchors { left: parent.left; leftMargin: 16; right: chevron.left; verticalCenter: parent.verticalCenter }
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
-                    text: row.name
-                    textStyle: KitTheme.text.bodyLarge
-                    color: KitTheme.colors.onSurface
-                }
-                VelmarText {
-                    id: chevron
-                    anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                    text: "›"
-                    textStyle: KitTheme.text.titleLarge
-                    color: KitTheme.colors.onSurfaceVariant
-                }
-                Divider {
-                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                }
-            }
-        }
-    }
+    onDrawerAsked: screen.controller.openDrawer()
 }

@@ -106,30 +106,14 @@ Rectangle {
             reloadAction: () => screen.controller.reload()
         }
 
-        // The banner lies over the foot of the fields, above Save's strip,
-        // so the fields under the operator's finger stay where they are when
-        // it comes and goes; the fields scroll clear of it. The room it took
-        // under the fields stays when it goes, or a form scrolled to its end
-        // would drop back.
-        Rectangle {
+        // The banner lies over the foot of the fields, above Save's strip.
+        KitFormBanner {
             id: banner
             objectName: "salesPointFormError"
-            z: 1
             anchors { left: parent.left; right: parent.right; bottom: footer.top }
-            visible: screen.controller.status === SalesPointEditorController.Form && screen.form.error !== ""
-            height: visible ? bannerText.implicitHeight + 24 : 0
-            property real room: 0
-            onHeightChanged: if (height > room) room = height
-            color: KitTheme.colors.errorContainer
-            VelmarText {
-                id: bannerText
-                anchors { left: parent.left; right: parent.right; margins: 12; verticalCenter: parent.verticalCenter }
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                text: screen.form.error
-                textStyle: KitTheme.text.bodyMedium
-                color: KitTheme.colors.onErrorContainer
-            }
+            shown: screen.controller.status === SalesPointEditorController.Form
+            text: screen.form.error
+            margin: 12
         }
 
         Flickable {

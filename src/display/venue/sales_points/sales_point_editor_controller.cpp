@@ -16,6 +16,7 @@
 #include "data/models/timezone_tables.h"
 #include "display/client_editor.h"
 #include "display/venue/sales_points/sales_point_access.h"
+#include "display/venue/venue_editor_page.h"
 #include "display/venue/venue_logging.h"
 #include "domain/location/location_fields.h"
 #include "domain/navigation/navigator.h"
@@ -139,14 +140,8 @@ SalesPointEditorController::SalesPointEditorController(SalesPointEditorServices 
   form->setSaver([this](Json row) { return saveRow(std::move(row)); });
   connect(form.get(), &FormModel::changed, this, &SalesPointEditorController::canSaveChanged);
   connect(form.get(), &FormModel::changed, this, &SalesPointEditorController::statusChanged);
-  FormEditor::Options options;
-  options.newTitleKey = QStringLiteral("venueAddSalesPoint");
-  options.editTitleKey = QStringLiteral("venueAddSalesPoint");
+  FormEditor::Options options = venuePageEditorOptions(s_, QStringLiteral("venueAddSalesPoint"));
   options.deletable = false;
-  options.dialogs = s_.dialogs;
-  options.close = [this] {
-    if (s_.navigator) s_.navigator->pop();
-  };
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
   linkFormWaits(*machine_, *editor_);
   following_ = bloc_->onState([this](const AddEditSalesPointState& state) { follow(state); });

@@ -147,7 +147,7 @@ std::vector<FormFieldSpec> TipEditorController::fields() {
 
 TipEditorController::TipEditorController(TipPresetsServices services, std::optional<STip> tip,
                                          QObject* parent)
-    : QObject(parent), s_(std::move(services)), tip_(std::move(tip)), machine_(s_.edit, tipEnds()) {
+    : VenueEditorPage(parent), s_(std::move(services)), tip_(std::move(tip)), machine_(s_.edit, tipEnds()) {
   auto form = std::make_unique<FormModel>(fields());
   form->setSaver([this](Json row) { return saveRow(std::move(row)); });
   form->setRemover([this](QString) { return removeTip(); });
@@ -170,9 +170,9 @@ TipEditorController::TipEditorController(TipPresetsServices services, std::optio
       s_.navigator->pop();
     }
   };
-  editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
-  linkFormWaits(machine_, *editor_);
-  connect(editor_->form(), &FormModel::changed, this, &TipEditorController::busyChanged);
+  setEditor(std::move(form), std::move(options), machine_,
+            tip_ ? tip_->name : AppLocalizations::instance().text(u"addTipsTitle"));
+  connect(editor()->form(), &FormModel::changed, this, &TipEditorController::busyChanged);
   following_ = s_.edit->onState([this](const AddEditTipState& state) { follow(state); });
 }
 
@@ -180,10 +180,6 @@ TipEditorController::~TipEditorController() {
   following_.cancel();
   // The next visit starts clean.
   s_.edit->add(AddEditTipDisposeEvent{});
-}
-
-QString TipEditorController::title() const {
-  return tip_ ? tip_->name : AppLocalizations::instance().text(u"addTipsTitle");
 }
 
 bool TipEditorController::busy() const {

@@ -9,11 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "display/venue/venue_page_ports.h"
+#include "display/venue/venue_editor_page.h"
 #include "domain/venue/tip_presets/tip_presets_blocs.h"
-#include "ui_kit/dialogs/kit_overlay_dialog.h"
-#include "ui_kit/forms/form_editor.h"
-#include "ui_kit/forms/form_machine.h"
 #include "ui_kit/lists/record_list_controller.h"
 
 class AccessPinPort;
@@ -97,12 +94,10 @@ class TipsDashboardController : public QObject {
 // with what was typed.
 //
 // Lives per page, over the application-wide editor machine.
-class TipEditorController : public QObject {
+class TipEditorController : public VenueEditorPage {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the tip presets")
-  Q_PROPERTY(FormEditor* editor READ editor CONSTANT)
-  Q_PROPERTY(QString title READ title CONSTANT)
   // A write runs: the page is veiled.
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
@@ -112,10 +107,7 @@ class TipEditorController : public QObject {
   TipEditorController(TipPresetsServices services, std::optional<STip> tip, QObject* parent = nullptr);
   ~TipEditorController() override;
 
-  FormEditor* editor() const { return editor_.get(); }
-  FormModel* form() const { return editor_->form(); }
   bool isNew() const { return !tip_.has_value(); }
-  QString title() const;
   bool busy() const;
   QString name() const;
   QString percent() const;
@@ -142,7 +134,6 @@ class TipEditorController : public QObject {
   TipPresetsServices s_;
   std::optional<STip> tip_;
   FormMachine<AddEditTipBloc> machine_;
-  std::unique_ptr<FormEditor> editor_;
   Subscription following_;
   // A write ended well: the page closes with true.
   bool wrote_ = false;

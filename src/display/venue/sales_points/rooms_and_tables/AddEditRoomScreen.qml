@@ -70,7 +70,7 @@ Rectangle {
                 visible: !screen.controller.tablesLoading
                 Repeater {
                     model: screen.controller.tables
-                    delegate: Item {
+                    delegate: SalesPointNameRow {
                         id: row
                         required property int index
                         required property string tableId
@@ -78,34 +78,9 @@ Rectangle {
                         required property string seats
                         objectName: "roomTableRow" + row.index
                         width: tablesBox.width
-                        height: 68
-                        Column {
-                            anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16
-                                      verticalCenter: parent.verticalCenter }
-                            spacing: 2
-                            VelmarText {
-                                width: parent.width
-                                elide: Text.ElideRight
-                                textFormat: Text.PlainText
-                                text: row.name
-                                textStyle: KitTheme.text.titleLarge
-                                color: KitTheme.colors.onSurface
-                            }
-                            VelmarText {
-                                width: parent.width
-                                elide: Text.ElideRight
-                                textFormat: Text.PlainText
-                                // The label is the system's, the seats are data.
-                                text: L10n.tr.format("venueSeatsCount") + row.seats
-                                textStyle: KitTheme.text.bodyMedium
-                                color: KitTheme.colors.onSurfaceVariant
-                            }
-                        }
-                        Rectangle {
-                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                            height: 1
-                            color: KitTheme.colors.outlineVariant
-                        }
+                        title: row.name
+                        // The label is the system's, the seats are data.
+                        subtitle: L10n.tr.format("venueSeatsCount") + row.seats
                         MouseArea {
                             anchors.fill: parent
                             onClicked: screen.controller.openTable(row.tableId)

@@ -20,41 +20,15 @@ Item {
             height: tab.height
             controller: tab.controller.list
             addKey: "venueAddRoom"
-            delegate: Item {
+            delegate: SalesPointNameRow {
                 id: row
                 required property int index
                 required property string name
                 required property string count
                 objectName: "roomRow" + row.index
-                width: ListView.view ? ListView.view.width : 0
-                height: 68
-                Column {
-                    anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16
-                              verticalCenter: parent.verticalCenter }
-                    spacing: 2
-                    VelmarText {
-                        width: parent.width
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                        text: row.name
-                        textStyle: KitTheme.text.titleLarge
-                        color: KitTheme.colors.onSurface
-                    }
-                    VelmarText {
-                        width: parent.width
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                        // The label is the system's, the count is data.
-                        text: L10n.tr.format("venueTablesCount") + row.count
-                        textStyle: KitTheme.text.bodyMedium
-                        color: KitTheme.colors.onSurfaceVariant
-                    }
-                }
-                Rectangle {
-                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                    height: 1
-                    color: KitTheme.colors.outlineVariant
-                }
+                title: row.name
+                // The label is the system's, the count is data.
+                subtitle: L10n.tr.format("venueTablesCount") + row.count
             }
         }
     }

@@ -50,27 +50,19 @@ std::vector<FormFieldSpec> RoomEditorController::fields() {
 
 RoomEditorController::RoomEditorController(RoomEditorServices services, std::optional<SLocation> room,
                                            QString salesPointId, QObject* parent)
-    : QObject(parent),
+    : VenueEditorPage(parent),
       s_(std::move(services)),
       room_(std::move(room)),
       salesPointId_(std::move(salesPointId)),
       machine_(s_.bloc, roomEnds()) {
-  // A new room keeps "Add Room" once it is stored.
-  title_ = room_ ? room_->name : roomEditorText(u"venueAddRoom");
   auto form = std::make_unique<FormModel>(fields());
   form->setSaver([this](Json row) { return saveRow(std::move(row)); });
   form->setRemover([this](QString id) { return removeRoom(std::move(id)); });
-  FormEditor::Options options;
-  options.newTitleKey = QStringLiteral("venueAddRoom");
-  options.editTitleKey = QStringLiteral("venueAddRoom");
-  options.deleteQuestionKey = QStringLiteral("venueConfirmDeleteRoom");
-  options.dialogs = s_.dialogs;
+  FormEditor::Options options =
+      venuePageEditorOptions(s_, QStringLiteral("venueAddRoom"), QStringLiteral("venueConfirmDeleteRoom"));
   options.stayAfterSave = true;
-  options.close = [this] {
-    if (s_.navigator) s_.navigator->pop();
-  };
-  editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
-  linkFormWaits(machine_, *editor_);
+  // A new room keeps "Add Room" once it is stored.
+  setEditor(std::move(form), std::move(options), machine_, room_ ? room_->name : roomEditorText(u"venueAddRoom"));
   listening_ = s_.bloc->onState([this](const AddEditRoomState& state) { show(state); });
   if (s_.tables) {
     tableWrites_ = s_.tables->onState([this](const AddEditTableState& state) {
@@ -89,7 +81,7 @@ RoomEditorController::RoomEditorController(RoomEditorServices services, std::opt
     row["name"] = json::utf8(room_->name);
     s_.bloc->add(AddEditRoomFetchTablesEvent{room_->id});
   }
-  editor_->form()->load(std::move(row));
+  editor()->form()->load(std::move(row));
 }
 
 RoomEditorController::~RoomEditorController() {

@@ -12,11 +12,8 @@
 #include "core/bloc/bloc.h"
 #include "core/clock.h"
 #include "core/values/application_right_model.h"
-#include "display/venue/venue_page_ports.h"
+#include "display/venue/venue_editor_page.h"
 #include "domain/venue/sales_points/rooms_and_tables/room_blocs.h"
-#include "ui_kit/dialogs/kit_overlay_dialog.h"
-#include "ui_kit/forms/form_editor.h"
-#include "ui_kit/forms/form_machine.h"
 #include "ui_kit/record_list_model.h"
 
 class AccessPinPort;
@@ -56,12 +53,10 @@ struct RoomEditorServices : VenuePagePorts {
 // read again a moment after each table write. Closing resets the machine.
 //
 // Lives per page; owns its form, borrows the run's machines.
-class RoomEditorController : public QObject {
+class RoomEditorController : public VenueEditorPage {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the room page")
-  Q_PROPERTY(FormEditor* editor READ editor CONSTANT)
-  Q_PROPERTY(QString title READ title CONSTANT)
   Q_PROPERTY(RecordListModelBase* tables READ tables CONSTANT)
   // The room is stored: its tables can be listed and added.
   Q_PROPERTY(bool hasRoom READ hasRoom NOTIFY roomChanged)
@@ -77,9 +72,6 @@ class RoomEditorController : public QObject {
                        QObject* parent = nullptr);
   ~RoomEditorController() override;
 
-  FormEditor* editor() const { return editor_.get(); }
-  FormModel* form() const { return editor_->form(); }
-  QString title() const { return title_; }
   RecordListModelBase* tables() { return &tables_; }
   const std::vector<RoomTableRow>& tableRecords() const { return tables_.records(); }
   bool hasRoom() const { return room_.has_value(); }
@@ -104,9 +96,7 @@ class RoomEditorController : public QObject {
   RoomEditorServices s_;
   std::optional<SLocation> room_;
   QString salesPointId_;
-  QString title_;
   FormMachine<AddEditRoomBloc> machine_;
-  std::unique_ptr<FormEditor> editor_;
   RecordListModel<RoomTableRow> tables_;
   std::vector<SObject> shown_;
   bool tablesLoading_ = false;

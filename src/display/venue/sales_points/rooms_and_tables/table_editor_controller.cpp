@@ -6,7 +6,6 @@
 
 #include "core/l10n/app_localizations.h"
 #include "display/venue/sales_points/sales_point_access.h"
-#include "domain/navigation/navigator.h"
 #include "ui_kit/forms/form_text_rule.h"
 
 namespace {
@@ -53,7 +52,7 @@ std::vector<FormFieldSpec> TableEditorController::fields() {
 
 TableEditorController::TableEditorController(TableEditorServices services, std::optional<SObject> table,
                                              QString roomId, QObject* parent)
-    : QObject(parent),
+    : VenueEditorPage(parent),
       s_(std::move(services)),
       table_(std::move(table)),
       roomId_(std::move(roomId)),
@@ -61,16 +60,9 @@ TableEditorController::TableEditorController(TableEditorServices services, std::
   auto form = std::make_unique<FormModel>(fields());
   form->setSaver([this](Json row) { return saveRow(std::move(row)); });
   form->setRemover([this](QString id) { return removeTable(std::move(id)); });
-  FormEditor::Options options;
-  options.newTitleKey = QStringLiteral("venueAddTable");
-  options.editTitleKey = QStringLiteral("venueAddTable");
-  options.deleteQuestionKey = QStringLiteral("venueConfirmDeleteTable");
-  options.dialogs = s_.dialogs;
-  options.close = [this] {
-    if (s_.navigator) s_.navigator->pop();
-  };
-  editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
-  linkFormWaits(machine_, *editor_);
+  setEditor(std::move(form),
+            venuePageEditorOptions(s_, QStringLiteral("venueAddTable"), QStringLiteral("venueConfirmDeleteTable")),
+            machine_, table_ ? table_->name : tableEditorText(u"venueAddTable"));
   // The machine outlives its pages: what the last one left (a failure, a
   // write still loading) is not this page's.
   s_.bloc->add(AddEditTableResetEvent{});
@@ -80,15 +72,10 @@ TableEditorController::TableEditorController(TableEditorServices services, std::
     row["name"] = json::utf8(table_->name);
     row["capacity"] = json::utf8(table_->capacity);
   }
-  editor_->form()->load(std::move(row));
+  editor()->form()->load(std::move(row));
 }
 
 TableEditorController::~TableEditorController() = default;
-
-QString TableEditorController::title() const {
-  if (table_) return table_->name;
-  return tableEditorText(u"venueAddTable");
-}
 
 QCoro::Task<RowWriteOutcome> TableEditorController::saveRow(Json row) {
   QPointer<TableEditorController> self(this);

@@ -12,10 +12,8 @@
 
 #include "core/values/application_right_model.h"
 #include "display/venue/venue_page_ports.h"
+#include "display/venue/venue_editor_page.h"
 #include "domain/venue/sales_points/rooms_and_tables/table_bloc.h"
-#include "ui_kit/dialogs/kit_overlay_dialog.h"
-#include "ui_kit/forms/form_editor.h"
-#include "ui_kit/forms/form_machine.h"
 
 class AccessPinPort;
 class Navigator;
@@ -37,12 +35,10 @@ struct TableEditorServices : VenuePagePorts {
 // earlier page is found.
 //
 // Lives per page; owns its form, borrows the run's machine.
-class TableEditorController : public QObject {
+class TableEditorController : public VenueEditorPage {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the table page")
-  Q_PROPERTY(FormEditor* editor READ editor CONSTANT)
-  Q_PROPERTY(QString title READ title CONSTANT)
 
  public:
   static constexpr int kSnackMs = 2000;
@@ -51,10 +47,6 @@ class TableEditorController : public QObject {
   TableEditorController(TableEditorServices services, std::optional<SObject> table, QString roomId,
                         QObject* parent = nullptr);
   ~TableEditorController() override;
-
-  FormEditor* editor() const { return editor_.get(); }
-  FormModel* form() const { return editor_->form(); }
-  QString title() const;
 
   static std::vector<FormFieldSpec> fields();
 
@@ -66,5 +58,4 @@ class TableEditorController : public QObject {
   std::optional<SObject> table_;
   QString roomId_;
   FormMachine<AddEditTableBloc> machine_;
-  std::unique_ptr<FormEditor> editor_;
 };

@@ -4,7 +4,6 @@
 
 #include "core/l10n/app_localizations.h"
 #include "display/venue/sales_points/sales_point_access.h"
-#include "domain/navigation/navigator.h"
 #include "ui_kit/forms/form_text_rule.h"
 
 namespace {
@@ -60,48 +59,37 @@ std::vector<FormFieldSpec> WorkplaceEditorController::fields() {
 WorkplaceEditorController::WorkplaceEditorController(WorkplaceEditorServices services,
                                                      std::optional<TWorkplace> workplace, QString salesPointId,
                                                      QObject* parent)
-    : QObject(parent),
+    : VenueEditorPage(parent),
       s_(std::move(services)),
       workplace_(std::move(workplace)),
       salesPointId_(std::move(salesPointId)),
       machine_(s_.bloc, workplaceEnds()) {
+  // The list holds the stored row with its password's code.
+  if (workplace_ && s_.list) {
+    for (const TWorkplace& listed : s_.list->whole()) {
+      if (listed.id == workplace_->id) workplace_ = listed;
+    }
+  }
   auto form = std::make_unique<FormModel>(fields());
   form->setSaver([this](Json row) { return saveRow(std::move(row)); });
   form->setRemover([this](QString id) { return removeWorkplace(std::move(id)); });
-  FormEditor::Options options;
-  options.newTitleKey = QStringLiteral("venueAddWorkplace");
-  options.editTitleKey = QStringLiteral("venueAddWorkplace");
-  options.deleteQuestionKey = QStringLiteral("venueConfirmDeleteWorkplace");
-  options.dialogs = s_.dialogs;
-  options.close = [this] {
-    if (s_.navigator) s_.navigator->pop();
-  };
-  editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
-  linkFormWaits(machine_, *editor_);
+  setEditor(std::move(form),
+            venuePageEditorOptions(s_, QStringLiteral("venueAddWorkplace"),
+                                   QStringLiteral("venueConfirmDeleteWorkplace")),
+            machine_, workplace_ ? workplace_->name : workplaceEditorText(u"venueAddWorkplace"));
 
   Json row = Json::object();
   if (workplace_) {
-    // The list holds the stored row with its password's code.
-    if (s_.list) {
-      for (const TWorkplace& listed : s_.list->whole()) {
-        if (listed.id == workplace_->id) workplace_ = listed;
-      }
-    }
     row["id"] = json::utf8(workplace_->id);
     row["name"] = json::utf8(workplace_->name);
     row["login"] = json::utf8(workplace_->login == QLatin1String("null") ? QString() : workplace_->login);
     // A missing column reads as "null", which shows as a stored one too.
     row["password"] = json::utf8(workplace_->password.isEmpty() ? QString() : kStoredPassword);
   }
-  editor_->form()->load(std::move(row));
+  editor()->form()->load(std::move(row));
 }
 
 WorkplaceEditorController::~WorkplaceEditorController() = default;
-
-QString WorkplaceEditorController::title() const {
-  if (workplace_) return workplace_->name;
-  return workplaceEditorText(u"venueAddWorkplace");
-}
 
 QCoro::Task<RowWriteOutcome> WorkplaceEditorController::saveRow(Json row) {
   QPointer<WorkplaceEditorController> self(this);

@@ -9,11 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "display/venue/venue_page_ports.h"
+#include "display/venue/venue_editor_page.h"
 #include "domain/venue/sales_points/workplaces/workplace_blocs.h"
-#include "ui_kit/dialogs/kit_overlay_dialog.h"
-#include "ui_kit/forms/form_editor.h"
-#include "ui_kit/forms/form_machine.h"
 
 class AccessPinPort;
 class Navigator;
@@ -33,12 +30,10 @@ struct WorkplaceEditorServices : VenuePagePorts {
 // asks, then asks the access PIN with the delete flag.
 //
 // Lives per page; owns its form, borrows the run's machine.
-class WorkplaceEditorController : public QObject {
+class WorkplaceEditorController : public VenueEditorPage {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the workplace editor")
-  Q_PROPERTY(FormEditor* editor READ editor CONSTANT)
-  Q_PROPERTY(QString title READ title CONSTANT)
 
  public:
   static constexpr int kSnackMs = 2000;
@@ -48,10 +43,6 @@ class WorkplaceEditorController : public QObject {
   WorkplaceEditorController(WorkplaceEditorServices services, std::optional<TWorkplace> workplace,
                             QString salesPointId, QObject* parent = nullptr);
   ~WorkplaceEditorController() override;
-
-  FormEditor* editor() const { return editor_.get(); }
-  FormModel* form() const { return editor_->form(); }
-  QString title() const;
 
   static std::vector<FormFieldSpec> fields();
 
@@ -63,5 +54,4 @@ class WorkplaceEditorController : public QObject {
   std::optional<TWorkplace> workplace_;
   QString salesPointId_;
   FormMachine<AddEditWorkplaceBloc> machine_;
-  std::unique_ptr<FormEditor> editor_;
 };
