@@ -106,26 +106,14 @@ FocusScope {
     // operator's finger stay where they are when it comes and goes; the
     // fields scroll clear of it. The room it took under the fields stays
     // when it goes, or a form scrolled to its end would drop back.
-    Rectangle {
+    KitFormBanner {
         id: banner
         objectName: "editorError"
-        z: 1
+        textObjectName: "editorErrorText"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        visible: page.form.error !== ""
-        height: visible ? bannerText.implicitHeight + 24 : 0
-        property real room: 0
-        onHeightChanged: if (height > room) room = height
-        color: KitTheme.colors.errorContainer
-
-        VelmarText {
-            id: bannerText
-            objectName: "editorErrorText"
-            anchors { left: parent.left; right: parent.right; margins: page.margin; verticalCenter: parent.verticalCenter }
-            wrapMode: Text.Wrap
-            text: page.form.error
-            textStyle: KitTheme.text.bodyMedium
-            color: KitTheme.colors.onErrorContainer
-        }
+        text: page.form.error
+        notice: page.form.notice
+        margin: page.margin
     }
 
     // While a save waits for its answer the page says so, over the foot of
