@@ -60,6 +60,7 @@ void registerPartnerPortalScreens(ScreenRoutes& routes, ScreenPorts& ports, Part
     employees.navigator = deps.navigator;
     employees.showSnack = accessTypes.showSnack;
     employees.confirmDelete = accessTypes.confirmDelete;
+    employees.dialogs = accessTypes.dialogs;
     addPartnerEmployeesPages(s, employees);
     s.signOut = links.signOut;
     s.setLanguage = links.setLanguage;
