@@ -19,6 +19,7 @@
 #include "ui_kit/forms/form_editor.h"
 #include "ui_kit/forms/form_editor_dialog.h"
 #include "ui_kit/lists/record_list_controller.h"
+#include "ui_kit/theme/velmar_theme.h"
 
 namespace {
 
@@ -521,6 +522,78 @@ TEST_F(EditorPageTest, CancelAsksThroughTheHostOnlyWhenSomethingChanged) {
   ASSERT_EQ(host->raised.size(), 2u);
   window->tapItem(window->raisedItem(QStringLiteral("kitConfirmAccept")));
   EXPECT_EQ(closes, 1);
+}
+
+// A late answer that stored is news, told in the kit's informational
+// colours; a failure keeps the error colours.
+TEST_F(EditorPageTest, TheBannerTellsNewsInTheInformationalColoursAndFailuresInTheErrorOnes) {
+  const VelmarColorScheme colors = VelmarTheme::themeData().kitColors;
+  ASSERT_NE(colors.secondaryContainer, colors.errorContainer);
+  const struct {
+    const char* what;
+    bool notice;
+    QColor back;
+    QColor letters;
+  } cases[] = {
+      {"a save stored late", true, colors.secondaryContainer, colors.onSecondaryContainer},
+      {"a failure", false, colors.errorContainer, colors.onErrorContainer},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(kPortrait, {{"id", 3}, {"name", "Soup"}});
+    editor->form()->tell(QStringLiteral("Told"), c.notice);
+    ASSERT_TRUE(window->shows(QStringLiteral("editorError")));
+    EXPECT_EQ(window->text(QStringLiteral("editorErrorText")), "Told");
+    EXPECT_EQ(window->item(QStringLiteral("editorError"))->property("color").value<QColor>(), c.back);
+    EXPECT_EQ(window->item(QStringLiteral("editorErrorText"))->property("color").value<QColor>(), c.letters);
+  }
+  // A refusal after news is a failure again.
+  editor->form()->tell(QStringLiteral("Told"), true);
+  answer = RowWriteOutcome::refused(QStringLiteral("Server is busy"));
+  type("name", QStringLiteral("y"));
+  window->tap(QStringLiteral("editorSave"));
+  clock->advance(50);
+  settle();
+  EXPECT_EQ(window->text(QStringLiteral("editorErrorText")), "Server is busy");
+  EXPECT_EQ(window->item(QStringLiteral("editorError"))->property("color").value<QColor>(), colors.errorContainer);
+}
+
+// Every editor asks this one question before its changes are dropped, in
+// each language's own words; only Discard leaves.
+TEST(FormLeaveQuestionTest, IsOneQuestionWordedInEachLanguage) {
+  struct Words {
+    QString title, message, confirm, cancel;
+  };
+  const auto wordsIn = [](const char* language, int& left) {
+    AppLocalizations::instance().load(QString::fromLatin1(language));
+    auto question = std::dynamic_pointer_cast<KitConfirmDialog>(formLeaveQuestion([&left] { ++left; }));
+    EXPECT_TRUE(question) << language;
+    if (!question) return Words{};
+    Words words{question->title(), question->message(), question->confirmText(), question->cancelText()};
+    question->cancel();
+    EXPECT_EQ(left, 0) << language << ": Keep editing leaves nothing";
+    question = std::dynamic_pointer_cast<KitConfirmDialog>(formLeaveQuestion([&left] { ++left; }));
+    question->confirm();
+    EXPECT_EQ(left, 1) << language << ": Discard leaves";
+    return words;
+  };
+  int left = 0;
+  const Words english = wordsIn("en", left);
+  EXPECT_EQ(english.title, "Unsaved changes");
+  EXPECT_EQ(english.message, "Leave without saving your changes?");
+  EXPECT_EQ(english.confirm, "Discard");
+  EXPECT_EQ(english.cancel, "Keep editing");
+  for (const char* language : {"es", "kk", "ru", "uz", "zh"}) {
+    left = 0;
+    const Words words = wordsIn(language, left);
+    for (const auto& [said, inEnglish] : {std::pair{words.title, english.title}, std::pair{words.message, english.message},
+                                          std::pair{words.confirm, english.confirm}, std::pair{words.cancel, english.cancel}}) {
+      EXPECT_FALSE(said.isEmpty()) << language;
+      EXPECT_FALSE(said.startsWith(QStringLiteral("forms"))) << language << ": a key, not words";
+      EXPECT_NE(said, inEnglish) << language << ": left in English";
+    }
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
 }
 
 TEST_F(EditorPageTest, DeleteAsksThenRemovesAndCloses) {

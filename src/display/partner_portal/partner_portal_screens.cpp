@@ -52,6 +52,7 @@ void registerPartnerPortalScreens(ScreenRoutes& routes, ScreenPorts& ports, Part
       const std::optional<bool> answer = co_await DeleteConfirmationDialog::show(ports.dialogHost(), message, windowWidth);
       co_return answer.value_or(false);
     };
+    accessTypes.dialogs = ports.dialogHostLookup();
     addPartnerAccessTypesPages(s, accessTypes);
     PartnerEmployeesPageDeps employees;
     employees.employees = deps.container->employees;
@@ -59,6 +60,7 @@ void registerPartnerPortalScreens(ScreenRoutes& routes, ScreenPorts& ports, Part
     employees.navigator = deps.navigator;
     employees.showSnack = accessTypes.showSnack;
     employees.confirmDelete = accessTypes.confirmDelete;
+    employees.dialogs = accessTypes.dialogs;
     addPartnerEmployeesPages(s, employees);
     s.signOut = links.signOut;
     s.setLanguage = links.setLanguage;

@@ -13,23 +13,6 @@ bool askVenueQuestion(const KitDialogHostLookup& dialogs, const QString& message
       KitConfirmDialog::Look{}, std::move(answered)));
 }
 
-std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> leave)> venueSaveBeforeLeaving(
-    const char16_t* messageKey, std::function<void()> save) {
-  return [messageKey, save = std::move(save)](std::function<void()> leave) -> std::shared_ptr<KitOverlayDialog> {
-    const AppLocalizations& l10n = AppLocalizations::instance();
-    return std::make_shared<KitConfirmDialog>(
-        QString(), l10n.text(messageKey), l10n.text(u"accessTypesDialogConfirm"),
-        l10n.text(u"accessTypesDialogCancel"), KitConfirmDialog::Look{},
-        [save, leave = std::move(leave)](bool yes) {
-          if (yes) {
-            if (save) save();
-          } else if (leave) {
-            leave();
-          }
-        });
-  };
-}
-
 std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> confirmed)> venueQuestionOf(
     const char16_t* messageKey, const char16_t* confirmKey, const char16_t* cancelKey) {
   return [messageKey, confirmKey, cancelKey](std::function<void()> confirmed) -> std::shared_ptr<KitOverlayDialog> {

@@ -195,7 +195,8 @@ QStringList KioskInterfaceSettings::apply(const Json& options) {
   if (const auto scale = read.text("font_scale")) {
     bool ok = false;
     const double parsed = scale->trimmed().toDouble(&ok);
-    fontScale = ok ? parsed : 1.1;
+    // A scale of nothing (or less) would draw every letter at no size.
+    fontScale = ok && parsed > 0 ? parsed : 1.1;
   }
   const std::pair<const char*, std::vector<int>*> lists[] = {{"pay_options", &payOptions},
                                                              {"language_options", &languageOptions},

@@ -2,7 +2,8 @@ import QtQuick
 import Velmar.UiKit
 
 // A switch followed by a small label; while on, and when asked, a check
-// mark sits inside the track's right end and lets taps through.
+// mark sits inside the track's right end and lets taps through. A label
+// longer than `maximumWidth` allows is cut short with an ellipsis.
 Row {
     id: tile
 
@@ -10,10 +11,12 @@ Row {
     property var changeAction: null
     property bool showCheck: false
     property string title
+    property real maximumWidth: Infinity
 
     spacing: 8
 
     Item {
+        id: trackBox
         implicitWidth: track.implicitWidth
         implicitHeight: track.implicitHeight
 
@@ -40,6 +43,7 @@ Row {
     VelmarText {
         objectName: "tileTitle"
         anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, Math.max(0, tile.maximumWidth - trackBox.width - tile.spacing))
         text: tile.title
         textStyle: KitTheme.appTheme.textTheme.bodySmall
         maximumLineCount: 1

@@ -115,6 +115,7 @@ FocusScope {
         textObjectName: "editorErrorText"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         text: page.form.error
+        notice: page.form.notice
         margin: page.margin
     }
 

@@ -1,15 +1,17 @@
 import QtQuick
 import Velmar.UiKit
 
-// A form's error, laid over the foot of its fields so that the fields under
-// the operator's finger stay where they are when it comes and goes. The
-// fields scroll clear of it by `room`: the most it ever took, which stays
-// when it goes, or a form scrolled to its end would drop back.
+// A form's message over the foot of its fields: a failure in the error
+// colours, news (a late save that stored) in the informational ones. It
+// lies over the fields, so none moves under the operator's finger when it
+// comes or goes; `room` is the most it has taken, which the fields keep
+// under them so a form scrolled to its end does not drop back.
 Rectangle {
     id: banner
 
     property string text: ""
-    // Whether the page shows its error now; it also needs a text to show.
+    property bool notice: false
+    // Whether the page shows its message now; it also needs a text to show.
     property bool shown: true
     // The text's side margins, the page's own.
     property real margin: 16
@@ -20,7 +22,7 @@ Rectangle {
     visible: banner.shown && banner.text !== ""
     height: visible ? bannerText.implicitHeight + 24 : 0
     onHeightChanged: if (height > room) room = height
-    color: KitTheme.colors.errorContainer
+    color: banner.notice ? KitTheme.colors.secondaryContainer : KitTheme.colors.errorContainer
 
     VelmarText {
         id: bannerText
@@ -29,6 +31,6 @@ Rectangle {
         textFormat: Text.PlainText
         text: banner.text
         textStyle: KitTheme.text.bodyMedium
-        color: KitTheme.colors.onErrorContainer
+        color: banner.notice ? KitTheme.colors.onSecondaryContainer : KitTheme.colors.onErrorContainer
     }
 }

@@ -56,15 +56,10 @@ void FormEditor::cancel() {
     return;
   }
   // Without a window to ask in, the changes stay and so does the page.
-  if (options_.leaveQuestion) {
-    const QPointer<FormEditor> self(this);
-    raiseQuestion(options_.leaveQuestion([self] {
-      if (self) self->finish();
-    }));
-    return;
-  }
-  ask(QStringLiteral("formsUnsavedTitle"), QStringLiteral("formsUnsavedMessage"),
-      QStringLiteral("formsDiscard"), [this] { finish(); });
+  const QPointer<FormEditor> self(this);
+  raiseQuestion(formLeaveQuestion([self] {
+    if (self) self->finish();
+  }));
 }
 
 void FormEditor::remove() {
@@ -99,6 +94,16 @@ bool FormEditor::ask(const QString& titleKey, const QString& messageKey, const Q
       editorText(QStringLiteral("formsKeepEditing")), [self, confirmed = std::move(confirmed)] {
         if (self) confirmed();
       }));
+}
+
+std::shared_ptr<KitOverlayDialog> formLeaveQuestion(std::function<void()> leave) {
+  return std::make_shared<KitConfirmDialog>(editorText(QStringLiteral("formsUnsavedTitle")),
+                                            editorText(QStringLiteral("formsUnsavedMessage")),
+                                            editorText(QStringLiteral("formsDiscard")),
+                                            editorText(QStringLiteral("formsKeepEditing")),
+                                            [leave = std::move(leave)] {
+                                              if (leave) leave();
+                                            });
 }
 
 bool FormEditor::raiseQuestion(std::shared_ptr<KitOverlayDialog> question) {

@@ -45,9 +45,6 @@ class FormEditor : public QObject {
     // A save keeps the page open on the stored row (a record that goes on
     // to be filled in on the same page); a delete still closes it.
     bool stayAfterSave = false;
-    // The editor's own question before changes are dropped, which runs
-    // `leave` once the operator agreed; none asks the kit's question.
-    std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> leave)> leaveQuestion;
     // The editor's own question before a delete, which runs `confirmed` once
     // the operator agreed; none asks the kit's question.
     std::function<std::shared_ptr<KitOverlayDialog>(std::function<void()> confirmed)> deleteQuestion;
@@ -87,3 +84,7 @@ class FormEditor : public QObject {
   bool finished_ = false;
   std::function<void()> stopWaiting_;
 };
+
+// The one question every back-office editor asks before its changes are
+// dropped ("Unsaved changes", Discard or Keep editing); Discard runs `leave`.
+std::shared_ptr<KitOverlayDialog> formLeaveQuestion(std::function<void()> leave);

@@ -226,7 +226,7 @@ void tellLateAnswers(FormMachine<Machine>& machine, FormModel* form) {
   machine.onLateAnswer([told](const QString& said, bool stored) {
     if (!told || told->saving()) return;
     if (stored) told->load(told->row());
-    told->tell(said);
+    told->tell(said, stored);
   });
 }
 

@@ -53,6 +53,7 @@ bool FormModel::creating() const {
 void FormModel::load(Json row) {
   loaded_ = row.is_object() ? std::move(row) : Json::object();
   error_.clear();
+  notice_ = false;
   fieldsMarked_ = false;
   const QSignalBlocker quiet(this);
   for (FormField* field : fields_) {
@@ -95,6 +96,7 @@ QCoro::Task<bool> FormModel::saveNow() {
   for (FormField* field : fields_) field->touch();
   if (!valid()) {
     error_ = AppLocalizations::instance().format(u"formsCheckTheFields", {});
+    notice_ = false;
     fieldsMarked_ = true;
     emit changed();
     co_return false;
@@ -122,6 +124,7 @@ QCoro::Task<bool> FormModel::removeNow() {
 QCoro::Task<std::optional<RowWriteOutcome>> FormModel::write(
     std::function<QCoro::Task<RowWriteOutcome>()> work, QStringView fallbackKey) {
   error_.clear();
+  notice_ = false;
   fieldsMarked_ = false;
   setSaving(true);
   const QPointer<FormModel> self(this);
@@ -143,9 +146,10 @@ QCoro::Task<std::optional<RowWriteOutcome>> FormModel::write(
   co_return outcome;
 }
 
-void FormModel::tell(const QString& text) {
+void FormModel::tell(const QString& text, bool notice) {
   if (saving_) return;
   error_ = text;
+  notice_ = notice && !text.isEmpty();
   fieldsMarked_ = false;
   emit changed();
 }
@@ -170,8 +174,10 @@ void FormModel::showRefusal(const RowWriteOutcome& outcome, QStringView fallback
   if (named && named->visible()) {
     named->setRefusal(text);
     error_.clear();
+    notice_ = false;
   } else {
     error_ = text;
+    notice_ = false;
   }
   emit changed();
 }
@@ -183,6 +189,7 @@ void FormModel::fieldChanged() {
                                    [](const FormField* f) { return f->shownError().isEmpty(); })) {
     fieldsMarked_ = false;
     error_.clear();
+    notice_ = false;
   }
   emit changed();
 }

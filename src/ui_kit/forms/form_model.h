@@ -37,6 +37,8 @@ class FormModel : public QObject {
   Q_PROPERTY(bool creating READ creating NOTIFY changed)
   // A refusal or failure that names no field; empty when none.
   Q_PROPERTY(QString error READ error NOTIFY changed)
+  // What `error` says is news, not a failure (a late answer that stored).
+  Q_PROPERTY(bool notice READ notice NOTIFY changed)
 
  public:
   using Saver = std::function<QCoro::Task<RowWriteOutcome>(Json row)>;
@@ -53,6 +55,7 @@ class FormModel : public QObject {
   bool saving() const { return saving_; }
   bool creating() const;
   QString error() const { return error_; }
+  bool notice() const { return notice_; }
 
   void setSaver(Saver saver) { saver_ = std::move(saver); }
   void setRemover(Remover remover) { remover_ = std::move(remover); }
@@ -68,8 +71,9 @@ class FormModel : public QObject {
   Q_INVOKABLE void save();
   Q_INVOKABLE void revert();
   // Shows `text` on the form, in place of what it showed (a late answer to
-  // a save that stopped waiting). Nothing while a save runs.
-  void tell(const QString& text);
+  // a save that stopped waiting), as news when `notice` says so. Nothing
+  // while a save runs.
+  void tell(const QString& text, bool notice = false);
   // Removes the loaded record through the remover; removed() follows.
   Q_INVOKABLE void remove();
   // The same, for whoever waits for the end (tests, an editor's flow):
@@ -96,6 +100,7 @@ class FormModel : public QObject {
   Saver saver_;
   Remover remover_;
   QString error_;
+  bool notice_ = false;
   // error_ asks to check the marked fields: it goes once none is marked.
   bool fieldsMarked_ = false;
   bool saving_ = false;

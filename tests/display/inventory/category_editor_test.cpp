@@ -9,9 +9,11 @@
 #include "display/inventory/items/catalogue_item_cells.h"
 #include "display/recording_access_pin.h"
 #include "display/screen_window.h"
+#include "display/switch_rows.h"
 #include "domain/catalogue/category_editor_fixture.h"
 #include "domain/catalogue/items_list_bloc.h"
 #include "ui_kit/images/webp_picture_encoder.h"
+#include "ui_kit/theme/velmar_theme.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -116,6 +118,20 @@ TEST_F(CategoryEditorScreenTest, AStoredCategoryShowsItsParentAndIsNeverOfferedU
   EXPECT_TRUE(offered.contains("1003"));
   EXPECT_FALSE(controller->hasChanges());
   EXPECT_FALSE(window->shows("categoryEditorProcessing"));
+}
+
+// The printers wrap onto lines of switches: each switch sits right beside
+// its own printer's name, on a wide window and a narrow one.
+TEST_F(CategoryEditorScreenTest, EachPrinterSwitchSitsBesideItsOwnPrintersName) {
+  open(modelOf("1005"));
+  ASSERT_GT(controller->printers()->rowCount(), 1);
+  for (const QSize size : {QSize(1280, 800), QSize(480, 900)}) {
+    SCOPED_TRACE(size.width());
+    window = std::make_unique<ScreenWindow>(
+        "qrc:/qt/qml/Velmar/Display/Inventory/categories/CategoryEditorScreen.qml", controller.get(), size);
+    ASSERT_TRUE(window->loaded());
+    EXPECT_TRUE(eachSwitchBesideItsLabel(window->item(QStringLiteral("categoryEditorPrinters"))));
+  }
 }
 
 TEST_F(CategoryEditorScreenTest, EveryEditCountsAsAChangeForTheLeaveQuestion) {
@@ -313,6 +329,7 @@ TEST_F(CategoryEditorScreenTest, CancelOnTheWaitGivesThePageBackAsEditedAndTheLa
                               5'000));
   EXPECT_LT(waited.elapsed(), 1'000);
   EXPECT_EQ(controller->message(), AppLocalizations::instance().text(u"formsStillWaiting"));
+  EXPECT_FALSE(controller->notice()) << "a save still unanswered is no news";
   EXPECT_FALSE(window->shows("categoryEditorProcessing")) << "the page takes taps again";
   EXPECT_EQ(field("name").text(), "Fizzy");
   EXPECT_EQ(printers->index(0, 0).data(on).toBool(), printerOn);
@@ -321,6 +338,11 @@ TEST_F(CategoryEditorScreenTest, CancelOnTheWaitGivesThePageBackAsEditedAndTheLa
   EXPECT_EQ(navigator.pops, 0);
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return controller->message() == AppLocalizations::instance().text(u"formsAnsweredLate"); }, 10'000));
+  // News, in the kit's informational colours, not a failure's.
+  EXPECT_TRUE(controller->notice());
+  ASSERT_TRUE(window->shows("categoryEditorError"));
+  EXPECT_EQ(window->item("categoryEditorError")->property("color").value<QColor>(),
+            VelmarTheme::themeData().kitColors.secondaryContainer);
   EXPECT_FALSE(controller->hasChanges()) << "what was stored is nothing to lose";
   controller->back();
   EXPECT_EQ(navigator.pops, 1) << "leaving asks nothing";

@@ -46,7 +46,7 @@ TEST_F(InventoryDialogsTest, LeavingAsksOnlyWithUnsavedChanges) {
 
   EXPECT_TRUE(showDiscardDialog(&host, true, [&] { ++left; }));
   ASSERT_EQ(host.raised.size(), 1u);
-  EXPECT_EQ(host.raised[0]->message(), "Are you sure you want to discard changes?");
+  EXPECT_EQ(host.raised[0]->message(), "Leave without saving your changes?");
   EXPECT_EQ(left, 1) << "the page stays until the answer";
   host.raised[0]->confirm();
   EXPECT_EQ(left, 2);

@@ -716,7 +716,7 @@ TEST_F(ItemEditorScreenTest, TheEyeTheColourDialogAndTheScannerWriteTheirFields)
   EXPECT_EQ(field("mainShtrih").text(), QStringLiteral("4600123"));
 }
 
-TEST_F(ItemEditorScreenTest, LeavingWithChangesAsksTheDiscardQuestionAndOnlyYesLeaves) {
+TEST_F(ItemEditorScreenTest, LeavingWithChangesAsksTheFormsLeaveQuestionAndOnlyDiscardLeaves) {
   open("2013");
   controller->editor()->cancel();
   EXPECT_EQ(navigator.pops, 1) << "nothing changed: no question";
@@ -728,9 +728,10 @@ TEST_F(ItemEditorScreenTest, LeavingWithChangesAsksTheDiscardQuestionAndOnlyYesL
   controller->editor()->cancel();
   auto* question = dialogs.last<KitConfirmDialog>();
   ASSERT_TRUE(question);
-  EXPECT_EQ(question->message(), QStringLiteral("Are you sure you want to discard changes?"));
-  EXPECT_EQ(question->confirmText(), QStringLiteral("Yes"));
-  EXPECT_EQ(question->cancelText(), QStringLiteral("No"));
+  EXPECT_EQ(question->title(), QStringLiteral("Unsaved changes"));
+  EXPECT_EQ(question->message(), QStringLiteral("Leave without saving your changes?"));
+  EXPECT_EQ(question->confirmText(), QStringLiteral("Discard"));
+  EXPECT_EQ(question->cancelText(), QStringLiteral("Keep editing"));
   EXPECT_TRUE(controller->editor()->asking());
   question->cancel();
   EXPECT_EQ(navigator.pops, 0);

@@ -18,6 +18,8 @@
 #include "display/partner_portal/partner_portal_controller.h"
 #include "display/partner_portal/partner_portal_pages.h"
 #include "display/partner_portal/portal_drawer_buttons.h"
+#include "display/recording_dialog_host.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "display/screen_window.h"
 #include "support/back_office_fixture.h"
 #include "ui_kit/lists/record_list_controller.h"
@@ -65,6 +67,7 @@ class PartnerAccessTypesScreenTest : public BackOfficeFixture {
       questions << message;
       co_return agree;
     };
+    deps.dialogs = [this]() -> KitDialogHost* { return &dialogs; };
     addPartnerAccessTypesPages(s, deps);
     controller = std::make_unique<PartnerPortalController>(std::move(s));
     window = std::make_unique<ScreenWindow>(kAccessTypesPortal, controller.get(), QSize(width, 800));
@@ -118,8 +121,55 @@ class PartnerAccessTypesScreenTest : public BackOfficeFixture {
   QStringList snacks;
   QStringList questions;
   bool agree = false;
+  RecordingDialogHost dialogs;
   qsizetype seen = 0;
 };
+
+// The close button leaves an untouched type at once; after a changed name
+// or right it asks the editors' question, Keep editing keeps what was typed
+// and only Discard leaves, sending nothing.
+TEST_F(PartnerAccessTypesScreenTest, LeavingAChangedTypeAsksFirstAndOnlyDiscardLeaves) {
+  open(1024);
+  const auto openSupport = [this] {
+    ASSERT_TRUE(window->tap(QStringLiteral("accessTypeRow2")));
+    ASSERT_TRUE(settleTo(QStringLiteral("PartnerAccessTypeRootRoute")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 5'000));
+  };
+  openSupport();
+  ASSERT_TRUE(window->tap(QStringLiteral("accessTypeFormClose")));
+  ASSERT_TRUE(settleTo(QStringLiteral("PartnerAccessTypesCatalogRoute")));
+  EXPECT_TRUE(dialogs.raised.empty()) << "nothing changed: nothing asked";
+
+  const struct {
+    const char* what;
+    std::function<void(PartnerAccessTypeFormModel&)> change;
+  } cases[] = {
+      {"a changed name", [](PartnerAccessTypeFormModel& form) { form.setName(QStringLiteral("Support desk")); }},
+      {"a changed right", [](PartnerAccessTypeFormModel& form) { form.tapAccess(0, 1); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs.raised.clear();
+    openSupport();
+    c.change(*editor()->form());
+    takeSent();
+    ASSERT_TRUE(window->tap(QStringLiteral("accessTypeFormClose")));
+    auto* question = dialogs.last<KitConfirmDialog>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->title(), "Unsaved changes");
+    EXPECT_EQ(question->confirmText(), "Discard");
+    question->cancel();
+    QTest::qWait(50);
+    EXPECT_EQ(controller->pageRoute(), QStringLiteral("PartnerAccessTypeRootRoute")) << "Keep editing stays";
+    ASSERT_TRUE(editor());
+    EXPECT_TRUE(editor()->form()->changed()) << "with what was changed";
+    ASSERT_TRUE(window->tap(QStringLiteral("accessTypeFormClose")));
+    ASSERT_EQ(dialogs.raised.size(), 2u);
+    dialogs.last<KitConfirmDialog>()->confirm();
+    ASSERT_TRUE(settleTo(QStringLiteral("PartnerAccessTypesCatalogRoute"))) << "Discard leaves";
+    EXPECT_TRUE(takeSent().isEmpty()) << "and sends nothing";
+  }
+}
 
 TEST_F(PartnerAccessTypesScreenTest, FromEightHundredFortyTheListStaysBesideTheOpenTypeWithItsRowSelected) {
   struct Case {
@@ -235,12 +285,22 @@ TEST_F(PartnerAccessTypesScreenTest, ACopyStartsAsTheSourceWithCopyInItsNameAndR
 }
 
 // A title of blanks names no access type: the save is refused under the
-// name, on the new page and on an open type alike, and nothing is sent.
+// name, on the new page and on an open type alike, and nothing is sent. The
+// refusal moves none of the rights under the finger.
 TEST_F(PartnerAccessTypesScreenTest, ABlankTitleIsRefusedUnderTheNameAndNothingIsSent) {
   open(1024);
   ASSERT_TRUE(window->tap(QStringLiteral("listAdd")));
   ASSERT_TRUE(settleTo(QStringLiteral("PartnerCreateAccessTypeRoute")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return creationReady(); }, 5'000));
+  // The rights' list of the page on show.
+  const auto rightsTop = [this]() -> std::optional<qreal> {
+    for (QQuickItem* rows : window->view().rootObject()->findChildren<QQuickItem*>(QStringLiteral("accessTypeFormRows"))) {
+      if (rows->isVisible()) return rows->mapToScene(QPointF(0, 0)).y();
+    }
+    return std::nullopt;
+  };
+  const std::optional<qreal> before = rightsTop();
+  ASSERT_TRUE(before);
   for (const char* typed : {"", "   "}) {
     SCOPED_TRACE(typed);
     creation()->form()->setName(QString::fromLatin1(typed));
@@ -250,6 +310,7 @@ TEST_F(PartnerAccessTypesScreenTest, ABlankTitleIsRefusedUnderTheNameAndNothingI
     EXPECT_TRUE(takeSent().isEmpty());
     EXPECT_EQ(creation()->form()->nameError(), QStringLiteral("This field is required"));
     EXPECT_EQ(controller->pageRoute(), QStringLiteral("PartnerCreateAccessTypeRoute"));
+    EXPECT_EQ(rightsTop(), before) << "the rights stay where they were";
   }
   creation()->form()->setName(QStringLiteral("Night shift"));
   EXPECT_TRUE(creation()->form()->nameError().isEmpty()) << "mended as typed";

@@ -19,8 +19,10 @@
 #include "display/partner_portal/partner_portal_controller.h"
 #include "display/partner_portal/partner_portal_pages.h"
 #include "display/partner_portal/portal_drawer_buttons.h"
+#include "display/recording_dialog_host.h"
 #include "display/screen_window.h"
 #include "support/back_office_fixture.h"
+#include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/lists/record_list_controller.h"
 
 namespace {
@@ -69,6 +71,7 @@ class PartnerEmployeesScreenTest : public BackOfficeFixture {
       questions << message;
       co_return agree;
     };
+    deps.dialogs = [this]() -> KitDialogHost* { return &dialogs; };
     addPartnerEmployeesPages(s, deps);
     controller = std::make_unique<PartnerPortalController>(std::move(s));
     window = std::make_unique<ScreenWindow>(kEmployeesPortal, controller.get(), QSize(width, 800));
@@ -152,6 +155,7 @@ class PartnerEmployeesScreenTest : public BackOfficeFixture {
   QStringList snacks;
   QStringList questions;
   bool agree = false;
+  RecordingDialogHost dialogs;
   qsizetype seen = 0;
 };
 
@@ -242,6 +246,37 @@ TEST_F(PartnerEmployeesScreenTest, ARefusedChangeShowsItsFailureAndKeepsTheChoic
   ASSERT_TRUE(QTest::qWaitFor([&] { return employeeReady(); }, 5'000));
   EXPECT_EQ(employee()->accessType()->chosenName(), QStringLiteral("Sales"));
   EXPECT_EQ(controller->pageRoute(), QStringLiteral("PartnerEmployeeRoute"));
+}
+
+// The close button leaves an untouched employee at once; after another
+// access type was chosen it asks the editors' question, Keep editing keeps
+// the choice and only Discard leaves, sending nothing.
+TEST_F(PartnerEmployeesScreenTest, LeavingWithAnotherAccessTypeChosenAsksFirstAndOnlyDiscardLeaves) {
+  open(1024);
+  ASSERT_TRUE(window->tap(QStringLiteral("employeeRow101")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return employeeReady(); }, 5'000));
+  ASSERT_TRUE(window->tap(QStringLiteral("employeeClose")));
+  ASSERT_TRUE(settleTo(QStringLiteral("PartnerEmployeesCatalogRoute")));
+  EXPECT_TRUE(dialogs.raised.empty()) << "nothing changed: nothing asked";
+
+  ASSERT_TRUE(window->tap(QStringLiteral("employeeRow101")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return employeeReady(); }, 5'000));
+  employee()->accessType()->choose(2);
+  takeSent();
+  ASSERT_TRUE(window->tap(QStringLiteral("employeeClose")));
+  auto* question = dialogs.last<KitConfirmDialog>();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->title(), "Unsaved changes");
+  EXPECT_EQ(question->confirmText(), "Discard");
+  question->cancel();
+  QTest::qWait(50);
+  EXPECT_EQ(controller->pageRoute(), QStringLiteral("PartnerEmployeeRoute")) << "Keep editing stays";
+  EXPECT_EQ(employee()->accessType()->chosenName(), QStringLiteral("Sales")) << "with the choice";
+  ASSERT_TRUE(window->tap(QStringLiteral("employeeClose")));
+  ASSERT_EQ(dialogs.raised.size(), 2u);
+  dialogs.last<KitConfirmDialog>()->confirm();
+  ASSERT_TRUE(settleTo(QStringLiteral("PartnerEmployeesCatalogRoute"))) << "Discard leaves";
+  EXPECT_TRUE(takeSent().filter(QStringLiteral("set-role")).isEmpty()) << "and sends nothing";
 }
 
 TEST_F(PartnerEmployeesScreenTest, DeleteAsksFirstAndOnlyAYesRevokes) {

@@ -102,6 +102,10 @@ TEST(SettingControlsTest, TheNumberDialogOpensAndStoresAsItsKindAsks) {
       {"menu_columns_number", "", whole, nullptr, "settingsControlsMoreThanZero"},
       {"menu_columns_number", "3", whole, "3", nullptr},
       {"cash_discount_percent", "1.2.3", decimal, nullptr, "settingsControlsNumberRefused"},
+      // The kiosk's letters at no size: refused, as a menu of no columns.
+      {"font_scale", "0", decimal, nullptr, "settingsControlsMoreThanZero"},
+      {"font_scale", "", decimal, nullptr, "settingsControlsMoreThanZero"},
+      {"font_scale", "1.2", decimal, "1.20", nullptr},
   };
   for (const Case& c : cases) {
     const Stored result = calculatorResult(QString::fromLatin1(c.key), QString::fromLatin1(c.typed), c.entry);

@@ -178,10 +178,12 @@ TEST_F(MenuRotationTest, StoppingTheWaitGivesTheMenuBackAndTheLateAnswerIsTold) 
   spinUntil([&] { return page->status() == MenuEditorController::Status::Form; });
   EXPECT_LT(waited.elapsed(), 1000);
   EXPECT_EQ(page->failure(), AppLocalizations::instance().text(u"formsStillWaiting"));
+  EXPECT_FALSE(page->notice()) << "a save still unanswered is no news";
   EXPECT_EQ(page->name(), "All day long");
   EXPECT_FALSE(navigator.calls.contains(QStringLiteral("pop")));
   spinUntil([&] { return page->failure() == AppLocalizations::instance().text(u"formsAnsweredLate"); });
   EXPECT_EQ(page->failure(), AppLocalizations::instance().text(u"formsAnsweredLate"));
+  EXPECT_TRUE(page->notice()) << "a save stored late is news, not a failure";
   server.holdWrites(0);
   spinUntil([&] { return menus->isIdle() && RemoteDB::instance().requestsInFlight() == 0; });
 }
@@ -229,7 +231,9 @@ TEST_F(MenuRotationTest, TheChangedFlagStaysOnceAListChangedAndLeavingWithChange
   page->back();
   auto* question = dialogs.last<KitConfirmDialog>();
   ASSERT_NE(question, nullptr);
-  EXPECT_EQ(question->message(), "Are you sure you want to discard changes?");
+  EXPECT_EQ(question->title(), "Unsaved changes");
+  EXPECT_EQ(question->message(), "Leave without saving your changes?");
+  EXPECT_EQ(question->confirmText(), "Discard");
   question->confirm();
   EXPECT_EQ(navigator.calls.count(QStringLiteral("pop")), 2);
 

@@ -219,8 +219,7 @@ TEST_F(PaymentTypesTest, BlankNamesAreRefusedAndACopyIsNewAndUnsaved) {
   EXPECT_TRUE(server.requests().isEmpty());
 }
 
-TEST_F(PaymentTypesTest, LeavingARenamedTypeAsksToSaveAndEachAnswerDoesItsOwn) {
-  const AppLocalizations& l10n = AppLocalizations::instance();
+TEST_F(PaymentTypesTest, LeavingARenamedTypeAsksTheFormsLeaveQuestionAndEachAnswerDoesItsOwn) {
   auto page = section();
   page->openType(2);
   page->close();
@@ -230,25 +229,24 @@ TEST_F(PaymentTypesTest, LeavingARenamedTypeAsksToSaveAndEachAnswerDoesItsOwn) {
   page->openType(2);
   type(*page, QStringLiteral("Gift voucher"));
   page->close();
+  // The question every editor asks, in the same words.
   ASSERT_NE(questions.last<KitConfirmDialog>(), nullptr);
-  EXPECT_EQ(questions.last<KitConfirmDialog>()->message(), l10n.text(u"accessTypesSave"));
-  EXPECT_EQ(questions.last<KitConfirmDialog>()->confirmText(), l10n.text(u"accessTypesDialogConfirm"));
-  EXPECT_EQ(questions.last<KitConfirmDialog>()->cancelText(), l10n.text(u"accessTypesDialogCancel"));
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->title(), "Unsaved changes");
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->message(), "Leave without saving your changes?");
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->confirmText(), "Discard");
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->cancelText(), "Keep editing");
   questions.last<KitConfirmDialog>()->cancel();
-  EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::PlaceholderPane) << "no leaves without a save";
+  EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::EditorPane) << "Keep editing keeps the editor";
+  EXPECT_EQ(page->name(), "Gift voucher") << "and what was typed";
   EXPECT_TRUE(sent("update", "s_types_of_payment").empty());
 
-  page->openType(2);
-  type(*page, QStringLiteral("Gift voucher"));
   page->close();
   ASSERT_EQ(questions.raised.size(), 2u);
   questions.last<KitConfirmDialog>()->confirm();
   settle(*page);
-  const std::vector<Json> renamed = sent("update", "s_types_of_payment");
-  ASSERT_EQ(renamed.size(), 1u) << "yes saves";
-  EXPECT_EQ(renamed[0]["data"]["name"], "Gift voucher");
-  spinUntil([&] { return page->pane() == TypesOfPaymentsController::Pane::PlaceholderPane; });
-  EXPECT_TRUE(names(*page).contains("Gift voucher"));
+  EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::PlaceholderPane) << "Discard leaves";
+  EXPECT_TRUE(sent("update", "s_types_of_payment").empty()) << "and writes nothing";
+  EXPECT_FALSE(names(*page).contains("Gift voucher"));
 }
 
 TEST_F(PaymentTypesTest, DeleteAsksTheSectionsQuestionAndOnlyConfirmDeletes) {

@@ -4,6 +4,7 @@
 #include "../recording_access_pin.h"
 #include "../recording_dialog_host.h"
 #include "../screen_window.h"
+#include "../switch_rows.h"
 #include "core/fake_clock.h"
 #include "display/venue/menu_rotation/schedule_editor_controller.h"
 #include "display/venue/menu_rotation/schedule_picker_controller.h"
@@ -379,6 +380,19 @@ TEST_F(SchedulePagesTest, TheEditorAndThePickerShowAtBothWidths) {
     EXPECT_EQ(pickerWindow.text(QStringLiteral("listAdd")), "Add Schedule");
     EXPECT_NE(pickerWindow.row(QStringLiteral("listRows"), 2), nullptr);
     EXPECT_TRUE(pickerWindow.loaded());
+  }
+}
+
+// The week's days and the sales points wrap onto lines of switches: each
+// switch sits right beside its own name, on a wide window and a narrow one.
+TEST_F(SchedulePagesTest, EachDayAndSalesPointSwitchSitsBesideItsOwnName) {
+  for (const QSize size : {QSize(1280, 800), QSize(480, 900)}) {
+    SCOPED_TRACE(size.width());
+    auto page = editor(stored("2"));
+    ScreenWindow window(kScheduleEditorQml, page.get(), size);
+    ASSERT_TRUE(window.loaded());
+    EXPECT_TRUE(eachSwitchBesideItsLabel(window.item(QStringLiteral("scheduleDays"))));
+    EXPECT_TRUE(eachSwitchBesideItsLabel(window.item(QStringLiteral("schedulePoints"))));
   }
 }
 

@@ -348,11 +348,13 @@ TEST_F(TipPresetsTest, LeavingAChangedPresetAsksToDiscardAndDeleteAsksFirst) {
   type(*edited, "percent", QStringLiteral("17"));
   edited->editor()->cancel();
   ASSERT_NE(questions.last<KitConfirmDialog>(), nullptr);
-  EXPECT_EQ(questions.last<KitConfirmDialog>()->message(), l10n.text(u"inventoryDiscardChanges"));
-  EXPECT_EQ(questions.last<KitConfirmDialog>()->confirmText(), l10n.text(u"inventoryYes"));
-  EXPECT_EQ(questions.last<KitConfirmDialog>()->cancelText(), l10n.text(u"inventoryNo"));
+  // The question every editor asks, in the same words.
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->title(), "Unsaved changes");
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->message(), "Leave without saving your changes?");
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->confirmText(), "Discard");
+  EXPECT_EQ(questions.last<KitConfirmDialog>()->cancelText(), "Keep editing");
   questions.last<KitConfirmDialog>()->cancel();
-  EXPECT_EQ(navigator.pops, 1) << "No keeps the page";
+  EXPECT_EQ(navigator.pops, 1) << "Keep editing keeps the page";
   EXPECT_EQ(edited->percent(), "17");
 
   edited->editor()->cancel();

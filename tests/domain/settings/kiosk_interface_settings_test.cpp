@@ -33,6 +33,10 @@ TEST_F(KioskOptionsTest, EachKeyParsesAsTheKioskReadsIt) {
        [] { EXPECT_EQ(KS::sessionTimeout, 90); }},
       {"a font scale that is no number is 1.1", Json{{"font_scale", "big"}},
        [] { EXPECT_DOUBLE_EQ(KS::fontScale, 1.1); }},
+      // A scale of nothing would draw the kiosk's every letter at no size.
+      {"a font scale of 0 is 1.1", Json{{"font_scale", "0.00"}}, [] { EXPECT_DOUBLE_EQ(KS::fontScale, 1.1); }},
+      {"a font scale below 0 is 1.1", Json{{"font_scale", "-2"}}, [] { EXPECT_DOUBLE_EQ(KS::fontScale, 1.1); }},
+      {"a font scale is read as stored", Json{{"font_scale", "1.25"}}, [] { EXPECT_DOUBLE_EQ(KS::fontScale, 1.25); }},
       {"an empty pay list offers both ways", Json{{"pay_options", ""}},
        [] { EXPECT_TRUE(KS::payOptions.empty()); }},
       {"a list is read piece by piece", Json{{"order_options", "1"}, {"language_options", "0, 3,5"}},

@@ -423,7 +423,8 @@ const QString kStillWaiting = QStringLiteral("The last save has had no answer ye
 
 // A save past the wait shows the time-out's message; once the late answer
 // comes the form says what became of the save, without waiting for the
-// next one: stored after all, or the machine's refusal.
+// next one: stored after all (news, not a failure), or the machine's
+// refusal.
 TEST(FormEditorWaitTest, ALateAnswerIsToldOnTheFormAsItComes) {
   ShortFormWait shortWait(std::chrono::milliseconds(30));
   AppLocalizations::instance().load(QStringLiteral("en"));
@@ -431,10 +432,11 @@ TEST(FormEditorWaitTest, ALateAnswerIsToldOnTheFormAsItComes) {
     const char* what;
     bool refuse;
     QString told;
+    bool notice;
   };
   const Case cases[] = {
-      {"stored late", false, kStoredLate},
-      {"refused late", true, QStringLiteral("taken")},
+      {"stored late", false, kStoredLate, true},
+      {"refused late", true, QStringLiteral("taken"), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -443,8 +445,10 @@ TEST(FormEditorWaitTest, ALateAnswerIsToldOnTheFormAsItComes) {
     page.form().field("name")->setText("Dinner");
     EXPECT_FALSE(run(page.form().saveNow()));
     EXPECT_EQ(page.form().error(), rowWriteTimedOutText());
+    EXPECT_FALSE(page.form().notice()) << "the time-out is a failure";
     page.answerLate();
     EXPECT_EQ(page.form().error(), c.told);
+    EXPECT_EQ(page.form().notice(), c.notice);
     EXPECT_EQ(page.form().field("name")->text(), "Dinner") << "what was typed stays";
     EXPECT_EQ(page.form().dirty(), c.refuse) << "a stored save leaves nothing to lose";
     EXPECT_EQ(page.closes, 0);

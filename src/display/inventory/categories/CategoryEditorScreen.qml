@@ -107,25 +107,13 @@ FocusScope {
     // Over the foot of the fields, above Save, so no field moves under the
     // operator's finger when it comes or goes; the fields scroll clear of
     // it, and the room it took stays under them.
-    Rectangle {
+    KitFormBanner {
         id: banner
         objectName: "categoryEditorError"
-        z: 1
         anchors { left: parent.left; right: parent.right; bottom: saveBar.top }
-        visible: screen.controller.status === CategoryEditorController.Failed && screen.controller.message !== ""
-        height: visible ? bannerText.implicitHeight + 24 : 0
-        property real room: 0
-        onHeightChanged: if (height > room) room = height
-        color: KitTheme.colors.errorContainer
-        VelmarText {
-            id: bannerText
-            anchors { left: parent.left; right: parent.right; margins: screen.margin; verticalCenter: parent.verticalCenter }
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: screen.controller.message
-            textStyle: KitTheme.text.bodyMedium
-            color: KitTheme.colors.onErrorContainer
-        }
+        text: screen.controller.status === CategoryEditorController.Failed ? screen.controller.message : ""
+        notice: screen.controller.notice
+        margin: screen.margin
     }
 
     Flickable {
@@ -215,17 +203,21 @@ FocusScope {
                 textStyle: KitTheme.text.titleMedium
                 color: KitTheme.colors.onSurface
             }
+            // Each switch with its printer's name right after it, as the
+            // taxes under them.
             Flow {
+                objectName: "categoryEditorPrinters"
                 width: body.width
-                spacing: 24
+                spacing: 30
                 Repeater {
                     model: screen.controller.printers
-                    delegate: VelmarSwitch {
+                    delegate: CustomSwitchTileWithIconInside {
                         required property int index
                         required property string name
                         required property bool on
                         objectName: "categoryEditorPrinter"
-                        label: name
+                        maximumWidth: body.width
+                        title: name
                         value: on
                         changeAction: next => screen.controller.setPrinter(index, next)
                     }
@@ -530,41 +522,12 @@ FocusScope {
                 color: KitTheme.colors.primary
             }
         }
-        Rectangle {
-            anchors.centerIn: parent
+        KitWaitingCard {
             visible: screen.controller.waiting
-            width: waiting.width + 48
-            height: waiting.height + 48
-            radius: 12
-            color: KitTheme.colors.surface
-        }
-        Column {
-            id: waiting
-            anchors.centerIn: parent
-            visible: screen.controller.waiting
-            width: Math.min(parent.width - 2 * screen.margin - 48, 480)
-            spacing: 16
-            CustomLoadingIndicator {
-                anchors.horizontalCenter: parent.horizontalCenter
-                color: KitTheme.colors.primary
-            }
-            VelmarText {
-                objectName: "categoryEditorWaitingText"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: L10n.tr.format("formsWaitingCancel")
-                textStyle: KitTheme.text.bodyLarge
-                color: KitTheme.colors.onSurface
-            }
-            VelmarOutlinedButton {
-                objectName: "categoryEditorStopWaiting"
-                anchors.horizontalCenter: parent.horizontalCenter
-                buttonHeight: 48
-                width: 200
-                text: L10n.tr.format("formsCancel")
-                tapAction: () => screen.controller.stopWaiting()
-            }
+            color: "transparent"
+            textObjectName: "categoryEditorWaitingText"
+            stopObjectName: "categoryEditorStopWaiting"
+            stopAction: () => screen.controller.stopWaiting()
         }
     }
 }

@@ -146,7 +146,7 @@ CategoryEditorController::CategoryEditorController(Services services, AddCategor
   // nothing, as the other editors' forms.
   writes_->onLateAnswer([this](const QString& said, bool stored) {
     if (!stored) return;
-    setStatus(Status::Failed, said);
+    setStatus(Status::Failed, said, true);
     if (services_.categoriesList) services_.categoriesList->add(CategoriesLoadEvent{});
     if (saving_) return;
     form_->load(form_->row());
@@ -180,10 +180,11 @@ void CategoryEditorController::markChanged() {
   emit changesChanged();
 }
 
-void CategoryEditorController::setStatus(Status status, QString message) {
-  if (status_ == status && message_ == message) return;
+void CategoryEditorController::setStatus(Status status, QString message, bool notice) {
+  if (status_ == status && message_ == message && notice_ == notice) return;
   status_ = status;
   message_ = std::move(message);
+  notice_ = notice;
   emit statusChanged();
 }
 

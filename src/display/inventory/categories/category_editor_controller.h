@@ -89,6 +89,8 @@ class CategoryEditorController : public QObject {
   QML_UNCREATABLE("Made by the inventory for the category editor")
   Q_PROPERTY(Status status READ status NOTIFY statusChanged)
   Q_PROPERTY(QString message READ message NOTIFY statusChanged)
+  // The message is news (a save stored late), not a failure.
+  Q_PROPERTY(bool notice READ notice NOTIFY statusChanged)
   // A save waits for the back office's answer: Cancel stops waiting.
   Q_PROPERTY(bool waiting READ waiting NOTIFY statusChanged)
   Q_PROPERTY(QString titleKey READ titleKey NOTIFY statusChanged)
@@ -139,6 +141,7 @@ class CategoryEditorController : public QObject {
 
   Status status() const { return status_; }
   QString message() const { return message_; }
+  bool notice() const { return notice_; }
   bool waiting() const { return status_ == Status::Processing && saving_; }
   QString titleKey() const;
   FormModel* form() const { return form_.get(); }
@@ -230,7 +233,7 @@ class CategoryEditorController : public QObject {
   void showChildren();
   void showGroups();
   void markChanged();
-  void setStatus(Status status, QString message = {});
+  void setStatus(Status status, QString message = {}, bool notice = false);
   AddUpdateCategoryEvent saveEvent() const;
 
   Services services_;
@@ -241,6 +244,7 @@ class CategoryEditorController : public QObject {
   Subscription subscription_;
   Status status_ = Status::Processing;
   QString message_;
+  bool notice_ = false;
   std::vector<CategoryModel> parents_;
   QString useInMenu_ = QStringLiteral("1");
   QString colourText_;

@@ -242,7 +242,6 @@ void ItemEditorController::build(const AddUpdateItemState& state) {
   options.deletable = held_->item.has_value();
   options.dialogs = held_->services.dialogs;
   options.otherChanges = [held] { return held->groupsChanged || held->picturesChanged; };
-  options.leaveQuestion = [](std::function<void()> leave) { return discardDialog(std::move(leave)); };
   options.close = [held] {
     Navigator* navigator = held->services.navigator;
     if (!navigator) return;

@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/forms/form_editor.h"
 
 namespace {
 
@@ -33,14 +34,5 @@ bool showDiscardDialog(KitDialogHost* host, bool unsavedChanges, std::function<v
     return true;
   }
   if (!host) return false;
-  return host->raise(discardDialog(std::move(leave)));
-}
-
-std::shared_ptr<KitConfirmDialog> discardDialog(std::function<void()> leave) {
-  const AppLocalizations& tr = AppLocalizations::instance();
-  return std::make_shared<KitConfirmDialog>(
-      QString(), tr.text(u"inventoryDiscardChanges"), tr.text(u"inventoryYes"), tr.text(u"inventoryNo"),
-      inventoryQuestionLook(KitConfirmDialog::Emphasis::Confirm, 250), [leave = std::move(leave)](bool yes) {
-        if (yes && leave) leave();
-      });
+  return host->raise(formLeaveQuestion(std::move(leave)));
 }

@@ -15,11 +15,7 @@ class KitDialogHost;
 std::shared_ptr<KitConfirmDialog> confirmDeleteDialog(const QString& word, std::function<void()> confirmed,
                                                       const std::optional<QString>& fullQuestion = std::nullopt);
 
-// The discard question of an editor page: "Yes" closes it and then runs
-// `leave`; "No" or a tap beside keeps the page.
-std::shared_ptr<KitConfirmDialog> discardDialog(std::function<void()> leave);
-
 // Leaving an editor page: without unsaved changes `leave` runs at once;
-// with them the discard question is raised on `host` and `leave` runs only
-// after "Yes". False when a question was due but there was no window for it.
+// with them the form editor's leave question is raised on `host` and
+// `leave` runs only after "Discard". False when a question was due but there was no window for it.
 bool showDiscardDialog(KitDialogHost* host, bool unsavedChanges, std::function<void()> leave);

@@ -12,13 +12,21 @@ Rectangle {
     required property QtObject controller
     required property PartnerPortalController portal
     readonly property PartnerAccessTypeEditorController editor: page.controller as PartnerAccessTypeEditorController
-    // The editor is the only page of its own: closing leaves it.
-    property var closeAction: () => page.portal.back()
+    // The editor is the only page of its own: closing leaves it, after the
+    // question when something was changed.
+    property var closeAction: () => {
+        if (!page.editor || !page.editor.askLeave())
+            page.portal.back();
+    }
 
     objectName: "accessTypeEditor"
 
     color: KitTheme.colors.surface
     MouseArea { anchors.fill: parent }
+    Connections {
+        target: page.editor
+        function onLeaveAgreed() { page.portal.back() }
+    }
 
     PartnerAccessTypeForm {
         objectName: "accessTypeEditorForm"

@@ -70,6 +70,8 @@ Rectangle {
             decoration: ({ labelText: L10n.tr.format("partnerPortalAccessTypeNameLabel"), hintText: "" })
             controller: nameText
             errorText: page.form ? page.form.nameError : ""
+            // The refusal under the name moves none of the rights below.
+            keepsMessageRoom: true
             changeAction: text => {
                 if (page.form)
                     page.form.name = text;

@@ -5,6 +5,7 @@
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "display/partner_portal/partner_portal_logging.h"
+#include "ui_kit/forms/form_editor.h"
 
 PartnerAccessTypeEditorController::PartnerAccessTypeEditorController(PartnerAccessTypeId id, Services services,
                                                                      QObject* parent)
@@ -106,3 +107,13 @@ void PartnerAccessTypeEditorController::closeCopy() {
 }
 
 void PartnerAccessTypeEditorController::retry() { bloc_->send(PartnerAccessTypeReload{}); }
+
+bool PartnerAccessTypeEditorController::askLeave() {
+  if (!form_ || !form_->changed()) return false;
+  KitDialogHost* host = services_.dialogs ? services_.dialogs() : nullptr;
+  if (!host) return false;
+  const QPointer<PartnerAccessTypeEditorController> self(this);
+  return host->raise(formLeaveQuestion([self] {
+    if (self) emit self->leaveAgreed();
+  }));
+}

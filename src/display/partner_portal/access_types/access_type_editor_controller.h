@@ -13,6 +13,7 @@
 #include "display/partner_portal/access_types/access_type_form_model.h"
 #include "display/partner_portal/access_types/create_access_type_controller.h"
 #include "domain/partner_portal/partner_access_type_bloc.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 // The editor of one access type (":accessTypeId"): an empty page until the
 // type is read, then the permission form with Save and a menu of Delete and
@@ -42,6 +43,8 @@ class PartnerAccessTypeEditorController : public QObject {
     std::function<void()> finished;
     // A copy was created from this editor's page.
     std::function<void()> copied;
+    // Where the question before dropping changes is asked.
+    KitDialogHostLookup dialogs;
   };
 
   PartnerAccessTypeEditorController(PartnerAccessTypeId id, Services services, QObject* parent = nullptr);
@@ -59,8 +62,13 @@ class PartnerAccessTypeEditorController : public QObject {
   Q_INVOKABLE void openCopy();
   Q_INVOKABLE void closeCopy();
   Q_INVOKABLE void retry();
+  // Leaving the page: with changes it asks the editors' leave question and
+  // answers true, and leaveAgreed() follows a Discard; false when the page
+  // may go at once.
+  Q_INVOKABLE bool askLeave();
 
  Q_SIGNALS:
+  void leaveAgreed();
   void statusChanged();
   void formChanged();
   void copyChanged();

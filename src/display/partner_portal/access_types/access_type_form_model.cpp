@@ -13,9 +13,26 @@ int checkStateOf(std::optional<bool> value) {
 
 }  // namespace
 
+namespace {
+
+// Every access of the tree, allowed or not, in the tree's order.
+std::vector<bool> rightsOf(const PartnerAccessGroups& groups) {
+  std::vector<bool> rights;
+  for (const PartnerAccessGroup& group : groups) {
+    for (const PartnerAccessValue& access : *group.accesses) rights.push_back(access.value);
+  }
+  return rights;
+}
+
+}  // namespace
+
 PartnerAccessTypeFormModel::PartnerAccessTypeFormModel(std::optional<QString> initialName, PartnerAccessGroups groups,
                                                        QObject* parent)
-    : QObject(parent), name_(initialName.value_or(QString())), groups_(std::move(groups)) {
+    : QObject(parent),
+      name_(initialName.value_or(QString())),
+      groups_(std::move(groups)),
+      openedName_(name_),
+      openedRights_(rightsOf(groups_)) {
   std::vector<PartnerAccessFormRow> all;
   firstRow_.reserve(groups_.size());
   for (int g = 0; g < static_cast<int>(groups_.size()); ++g) {
@@ -84,4 +101,8 @@ void PartnerAccessTypeFormModel::replaceGroup(int index, PartnerAccessGroup grou
   const int first = firstRow_[static_cast<size_t>(index)];
   int row = first;
   for (PartnerAccessFormRow& record : rowsOf(index)) rows_.updateRecord(row++, std::move(record));
+}
+
+bool PartnerAccessTypeFormModel::changed() const {
+  return name_ != openedName_ || rightsOf(groups_) != openedRights_;
 }

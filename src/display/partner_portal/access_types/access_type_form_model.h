@@ -46,6 +46,8 @@ class PartnerAccessTypeFormModel : public QObject {
   // The tree as it stands (its groups shared, not copied) and the name.
   PartnerAccessTypeFormResult submit() const { return {groups_, name_}; }
   QString nameError() const;
+  // The name or a right differs from what the form opened with.
+  bool changed() const;
   // Shows the name's error from now on; true when there is none to send.
   bool acceptName();
 
@@ -59,6 +61,8 @@ class PartnerAccessTypeFormModel : public QObject {
   QString name_;
   bool nameChecked_ = false;
   PartnerAccessGroups groups_;
+  const QString openedName_;
+  const std::vector<bool> openedRights_;
   std::vector<int> firstRow_;  // of each group
   RecordListModel<PartnerAccessFormRow> rows_;
 };

@@ -71,6 +71,7 @@ void addPartnerAccessTypesPages(PartnerPortalController::Services& services, con
          editor.repository = deps.repository;
          editor.showSnack = deps.showSnack;
          editor.confirmDelete = deps.confirmDelete;
+         editor.dialogs = deps.dialogs;
          editor.finished = [navigator, flow] {
            if (navigator) navigator->pop();
            reloadCatalogue(flow);

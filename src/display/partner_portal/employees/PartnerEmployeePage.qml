@@ -20,6 +20,10 @@ Rectangle {
     objectName: "partnerEmployeePage"
     color: KitTheme.colors.surface
     MouseArea { anchors.fill: parent }
+    Connections {
+        target: page.employee
+        function onLeaveAgreed() { page.portal.back() }
+    }
 
     VelmarAppBar {
         id: bar
@@ -27,7 +31,11 @@ Rectangle {
         automaticLeading: false
         leading: VelmarCloseButton {
             objectName: "employeeClose"
-            tapAction: () => page.portal.back()
+            // After the question when another access type was chosen.
+            tapAction: () => {
+                if (!page.employee || !page.employee.askLeave())
+                    page.portal.back();
+            }
         }
         VelmarFilledButton {
             objectName: "employeeSave"

@@ -1,10 +1,12 @@
 #include "display/partner_portal/employees/employee_page_controller.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "display/partner_portal/partner_portal_logging.h"
+#include "ui_kit/forms/form_editor.h"
 
 PartnerEmployeePageController::PartnerEmployeePageController(qint64 id, Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
@@ -107,4 +109,18 @@ void PartnerEmployeePageController::askDelete(qreal windowWidth) {
 void PartnerEmployeePageController::retry() {
   if (status_ == Status::TypesFailed) types_->add(PartnerAccessTypesCatalogReload{});
   if (status_ == Status::EmployeeFailed) employee_->send(PartnerEmployeeReload{});
+}
+
+bool PartnerEmployeePageController::changed() const {
+  return formStarted_ && shown_ && choice_.chosen().id != shown_->accessType.id;
+}
+
+bool PartnerEmployeePageController::askLeave() {
+  if (!changed()) return false;
+  KitDialogHost* host = services_.dialogs ? services_.dialogs() : nullptr;
+  if (!host) return false;
+  const QPointer<PartnerEmployeePageController> self(this);
+  return host->raise(formLeaveQuestion([self] {
+    if (self) emit self->leaveAgreed();
+  }));
 }

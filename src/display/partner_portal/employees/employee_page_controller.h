@@ -11,6 +11,7 @@
 #include "display/partner_portal/employees/employee_access_type_choice.h"
 #include "domain/partner_portal/partner_access_types_catalog_bloc.h"
 #include "domain/partner_portal/partner_employee_blocs.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 class PartnerAccessTypesRepository;
 class PartnerEmployeesRepository;
@@ -45,6 +46,8 @@ class PartnerEmployeePageController : public QObject {
     std::function<QCoro::Task<bool>(QString message, qreal windowWidth)> confirmDelete;
     // Changed or revoked: the section closes the page and reloads its list.
     std::function<void()> finished;
+    // Where the question before dropping a change is asked.
+    KitDialogHostLookup dialogs;
   };
 
   PartnerEmployeePageController(qint64 id, Services services, QObject* parent = nullptr);
@@ -63,8 +66,15 @@ class PartnerEmployeePageController : public QObject {
   Q_INVOKABLE void save();
   Q_INVOKABLE void askDelete(qreal windowWidth);
   Q_INVOKABLE void retry();
+  // Another access type was chosen than the employee holds.
+  bool changed() const;
+  // Leaving the page: with a change it asks the editors' leave question
+  // and answers true, and leaveAgreed() follows a Discard; false when the
+  // page may go at once.
+  Q_INVOKABLE bool askLeave();
 
  Q_SIGNALS:
+  void leaveAgreed();
   void statusChanged();
   void employeeChanged();
 

@@ -72,6 +72,7 @@ void addPartnerEmployeesPages(PartnerPortalController::Services& services, const
                      page.accessTypes = deps.accessTypes;
                      page.showSnack = deps.showSnack;
                      page.confirmDelete = deps.confirmDelete;
+                     page.dialogs = deps.dialogs;
                      page.finished = [navigator, flow] {
                        if (navigator) navigator->pop();
                        reloadEmployees(flow);

@@ -10,6 +10,7 @@
 #include "data/repositories/partner_access_types_repository.h"
 #include "data/repositories/partner_portal_employees_repository.h"
 #include "display/partner_portal/partner_portal_controller.h"
+#include "ui_kit/dialogs/kit_overlay_dialog.h"
 
 // What the employees section and its pages are made from.
 struct PartnerEmployeesPageDeps {
@@ -20,6 +21,8 @@ struct PartnerEmployeesPageDeps {
   std::function<void(QString)> showSnack;
   // The portal's question before a revocation (true only for "Delete").
   std::function<QCoro::Task<bool>(QString message, qreal windowWidth)> confirmDelete;
+  // Where a page asks before its change is dropped.
+  KitDialogHostLookup dialogs;
 };
 
 // The section "employees" with its side panel, its catalogue page, the page

@@ -161,41 +161,12 @@ Item {
             anchors.centerIn: parent
             size: 107
         }
-        Rectangle {
+        KitWaitingCard {
             visible: page.editor.waiting
-            anchors.centerIn: parent
-            width: waiting.width + 48
-            height: waiting.height + 48
-            radius: 12
-            color: KitTheme.colors.surface
-        }
-        Column {
-            id: waiting
-            visible: page.editor.waiting
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 80, 480)
-            spacing: 16
-            VelmarCircularLoadingIndicator {
-                anchors.horizontalCenter: parent.horizontalCenter
-                size: 64
-            }
-            VelmarText {
-                objectName: "editMerchantWaitingText"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: L10n.tr.format("formsWaitingCancel")
-                textStyle: KitTheme.text.bodyLarge
-                color: KitTheme.colors.onSurface
-            }
-            VelmarOutlinedButton {
-                objectName: "editMerchantStopWaiting"
-                anchors.horizontalCenter: parent.horizontalCenter
-                buttonHeight: 48
-                width: 200
-                text: L10n.tr.format("formsCancel")
-                tapAction: () => page.editor.stopWaiting()
-            }
+            color: "transparent"
+            textObjectName: "editMerchantWaitingText"
+            stopObjectName: "editMerchantStopWaiting"
+            stopAction: () => page.editor.stopWaiting()
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "display/partner_portal/partner_portal_logging.h"
 #include "domain/location/location_scope.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/forms/form_editor.h"
 #include "ui_kit/forms/form_field.h"
 
 namespace {
@@ -171,11 +172,8 @@ void EditMerchantController::close() {
     if (services_.close) services_.close();
     return;
   }
-  const AppLocalizations& l10n = AppLocalizations::instance();
   QPointer<EditMerchantController> self(this);
-  host->raise(std::make_shared<KitConfirmDialog>(
-      l10n.text(u"formsUnsavedTitle"), l10n.text(u"formsUnsavedMessage"), l10n.text(u"formsDiscard"),
-      l10n.text(u"formsKeepEditing"), [self] {
-        if (self && self->services_.close) self->services_.close();
-      }));
+  host->raise(formLeaveQuestion([self] {
+    if (self && self->services_.close) self->services_.close();
+  }));
 }

@@ -118,6 +118,10 @@ Stored calculatorResult(const QString& key, const QString& text, NumberEntry ent
   if (key == QLatin1String("menu_columns_number") && number < 1) {
     return {std::nullopt, QStringLiteral("settingsControlsMoreThanZero")};
   }
+  // The kiosk's letters drawn at no size.
+  if (key == QLatin1String("font_scale") && number <= 0) {
+    return {std::nullopt, QStringLiteral("settingsControlsMoreThanZero")};
+  }
   number = std::clamp(number, 0.0, 100.0);
   if (entry.decimal) return {QString::number(number, 'f', 2), std::nullopt};
   return {QString::number(static_cast<qint64>(std::trunc(number))), std::nullopt};

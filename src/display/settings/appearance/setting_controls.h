@@ -57,7 +57,8 @@ struct NumberEntry {
 // whole number below 1.
 QString openingText(const Json& section, const QString& key, NumberEntry entry);
 // The calculator's result for the key: the stored text, or the message key
-// that keeps the dialog open ("menu_columns_number" below 1). An empty text
+// that keeps the dialog open ("menu_columns_number" below 1, "font_scale"
+// of 0 or less). An empty text
 // is 0; every number is held within 0 to 100; decimals keep two places.
 struct Stored {
   std::optional<QString> value;

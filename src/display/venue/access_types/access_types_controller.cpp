@@ -203,12 +203,7 @@ void AccessTypesController::open(SRole role, bool isNew, const QString& rowId) {
   options.deleteQuestion = venueQuestionOf(u"accessTypesDeleteDialog");
   options.dialogs = s_.dialogs;
   options.otherChanges = [self] { return self && self->ticksChanged(); };
-  auto opened = std::make_shared<QPointer<FormEditor>>();
-  options.leaveQuestion = venueSaveBeforeLeaving(u"accessTypesSaveChanges", [opened] {
-    if (*opened) (*opened)->save();
-  });
   auto editor = std::make_unique<FormEditor>(std::move(form), std::move(options));
-  *opened = editor.get();
   if (rights_) linkFormWaits(*rights_, *editor);
   detail_.open(std::move(editor), rowId);
   rightsBloc_->add(AccessTypesRightsFetch{std::move(role), isNew});

@@ -134,25 +134,13 @@ Rectangle {
     // Over the foot of the fields, above Save, so no field moves under the
     // operator's finger when it comes or goes; the fields scroll clear of
     // it, and the room it took stays under them.
-    Rectangle {
+    KitFormBanner {
         id: banner
         objectName: "menuFailure"
-        z: 1
         anchors { left: parent.left; right: parent.right; bottom: footer.top }
-        visible: screen.controller.failure !== ""
-        height: visible ? bannerText.implicitHeight + 24 : 0
-        property real room: 0
-        onHeightChanged: if (height > room) room = height
-        color: KitTheme.colors.errorContainer
-        VelmarText {
-            id: bannerText
-            anchors { left: parent.left; right: parent.right; margins: screen.margin; verticalCenter: parent.verticalCenter }
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: screen.controller.failure
-            textStyle: KitTheme.text.bodyMedium
-            color: KitTheme.colors.onErrorContainer
-        }
+        text: screen.controller.failure
+        notice: screen.controller.notice
+        margin: screen.margin
     }
 
     Flickable {
@@ -338,47 +326,13 @@ Rectangle {
         color: KitTheme.colors.primary
     }
 
-    Rectangle {
+    // While the back office is waited for, the page says so and Cancel
+    // stops waiting; the menu stays as it was edited.
+    KitWaitingCard {
         objectName: "menuProcessing"
-        anchors.fill: parent
         visible: screen.controller.status === MenuEditorController.Processing
-        color: KitTheme.screenColors.scrimLight
-        MouseArea { anchors.fill: parent }
-        // While the back office is waited for, the page says so and Cancel
-        // stops waiting; the menu stays as it was edited.
-        Rectangle {
-            anchors.centerIn: parent
-            width: waiting.width + 48
-            height: waiting.height + 48
-            radius: 12
-            color: KitTheme.colors.surface
-        }
-        Column {
-            id: waiting
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * screen.margin - 48, 480)
-            spacing: 16
-            CustomLoadingIndicator {
-                anchors.horizontalCenter: parent.horizontalCenter
-                color: KitTheme.colors.primary
-            }
-            VelmarText {
-                objectName: "menuWaitingText"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: L10n.tr.format("formsWaitingCancel")
-                textStyle: KitTheme.text.bodyLarge
-                color: KitTheme.colors.onSurface
-            }
-            VelmarOutlinedButton {
-                objectName: "menuStopWaiting"
-                anchors.horizontalCenter: parent.horizontalCenter
-                buttonHeight: 48
-                width: 200
-                text: L10n.tr.format("formsCancel")
-                tapAction: () => screen.controller.stopWaiting()
-            }
-        }
+        textObjectName: "menuWaitingText"
+        stopObjectName: "menuStopWaiting"
+        stopAction: () => screen.controller.stopWaiting()
     }
 }

@@ -200,19 +200,20 @@ Rectangle {
                     tapAction: () => screen.openPicker(timePicker, screen.controller.startTime, screen.controller.endTime)
                 }
             }
+            // Each switch with its day right after it.
             Flow {
                 objectName: "scheduleDays"
                 width: form.width
-                spacing: 12
+                spacing: 30
                 Repeater {
                     model: screen.controller.days
-                    delegate: VelmarSwitch {
+                    delegate: CustomSwitchTileWithIconInside {
                         required property int index
                         required property string day
                         required property bool active
                         objectName: "scheduleDay" + index
-                        width: screen.wide ? 200 : (form.width - 12) / 2
-                        label: L10n.tr.format("dashboard" + day)
+                        maximumWidth: form.width
+                        title: L10n.tr.format("dashboard" + day)
                         value: active
                         changeAction: () => screen.controller.toggleDay(index)
                     }
@@ -226,17 +227,17 @@ Rectangle {
             Flow {
                 objectName: "schedulePoints"
                 width: form.width
-                spacing: 12
+                spacing: 30
                 Repeater {
                     model: screen.controller.points
-                    delegate: VelmarSwitch {
+                    delegate: CustomSwitchTileWithIconInside {
                         required property int index
                         required property string id
                         required property string name
                         required property bool chosen
                         objectName: "schedulePoint" + index
-                        width: screen.wide ? 280 : form.width
-                        label: name
+                        maximumWidth: form.width
+                        title: name
                         value: chosen
                         changeAction: () => screen.controller.togglePoint(id)
                     }

@@ -11,6 +11,7 @@
 #include "domain/navigation/inventory_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
+#include "ui_kit/forms/form_editor.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ MenuEditorController::MenuEditorController(MenuEditorServices services, std::opt
   writes_ = std::make_unique<FormMachine<AddMenuRotationBloc>>(s_.machine, std::move(ends));
   // A save that timed out and was stored after all: the page says so.
   writes_->onLateAnswer([this](const QString& said, bool stored) {
-    if (stored && status_ == Status::Form && !saving_) setStatus(Status::Form, said);
+    if (stored && status_ == Status::Form && !saving_) setStatus(Status::Form, said, true);
   });
   if (s_.itemEditor) {
     followingItemEditor_ = s_.itemEditor->onState([this](const AddUpdateItemState& state) {
@@ -307,9 +308,10 @@ void MenuEditorController::stopWaiting() {
   if (writes_ && status_ == Status::Processing) writes_->stopWaiting();
 }
 
-void MenuEditorController::setStatus(Status status, QString failure) {
+void MenuEditorController::setStatus(Status status, QString failure, bool notice) {
   status_ = status;
   failure_ = std::move(failure);
+  notice_ = notice;
   emit statusChanged();
 }
 
@@ -420,5 +422,6 @@ void MenuEditorController::back() {
   const auto leave = [self] {
     if (self && self->s_.navigator) self->s_.navigator->pop();
   };
-  if (!changed() || !askMenuRotation(s_.dialogs, QStringLiteral("inventoryDiscardChanges"), leave)) leave();
+  KitDialogHost* host = s_.dialogs ? s_.dialogs() : nullptr;
+  if (!changed() || !host || !host->raise(formLeaveQuestion(leave))) leave();
 }

@@ -84,6 +84,8 @@ class MenuEditorController : public QObject {
   Q_PROPERTY(QAbstractItemModel* schedules READ scheduleRows CONSTANT)
   Q_PROPERTY(Status status READ status NOTIFY statusChanged)
   Q_PROPERTY(QString failure READ failure NOTIFY statusChanged)
+  // The failure line is news (a save stored late), not a failure.
+  Q_PROPERTY(bool notice READ notice NOTIFY statusChanged)
 
  public:
   enum class Status { Loading, Form, Processing };
@@ -112,6 +114,7 @@ class MenuEditorController : public QObject {
   QAbstractItemModel* scheduleRows() { return &scheduleRows_; }
   Status status() const { return status_; }
   QString failure() const { return failure_; }
+  bool notice() const { return notice_; }
   const std::vector<SItem>& items() const { return items_; }
   const std::vector<SItem>& categories() const { return categories_; }
   const std::vector<STimePrice>& schedules() const { return schedules_; }
@@ -151,7 +154,7 @@ class MenuEditorController : public QObject {
   QCoro::Task<> editScheduleThenReload(STimePrice schedule);
   void follow(const AddMenuRotationState& state);
   void showLists();
-  void setStatus(Status status, QString failure = QString());
+  void setStatus(Status status, QString failure = QString(), bool notice = false);
   bool restore();
   MenuEditorDraft draftOf() const;
 
@@ -173,6 +176,7 @@ class MenuEditorController : public QObject {
   RecordListModel<SchedulePickerRow> scheduleRows_;
   Status status_ = Status::Form;
   QString failure_;
+  bool notice_ = false;
   Subscription following_;
   Subscription followingItemEditor_;
   std::shared_ptr<int> emitted_ = std::make_shared<int>(0);

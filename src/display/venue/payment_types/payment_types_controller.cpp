@@ -158,13 +158,7 @@ void TypesOfPaymentsController::open(STypesPayment type, bool isNew, const QStri
   FormEditor::Options options;
   options.deleteQuestion = venueQuestionOf(u"typesOfPaymentsDialog");
   options.dialogs = s_.dialogs;
-  // Leaving a changed editor asks: yes saves it, no leaves it.
-  auto opened = std::make_shared<QPointer<FormEditor>>();
-  options.leaveQuestion = venueSaveBeforeLeaving(u"accessTypesSave", [opened] {
-    if (*opened) (*opened)->save();
-  });
   auto editor = std::make_unique<FormEditor>(std::move(form), std::move(options));
-  *opened = editor.get();
   linkFormWaits(machine_, *editor);
   type_ = std::move(type);
   isNew_ = isNew;

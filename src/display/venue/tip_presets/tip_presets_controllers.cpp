@@ -161,7 +161,6 @@ TipEditorController::TipEditorController(TipPresetsServices services, std::optio
   FormEditor::Options options;
   options.dialogs = s_.dialogs;
   options.deleteQuestion = venueQuestionOf(u"tipsDeleteDialog", u"inventoryYes", u"inventoryNo");
-  options.leaveQuestion = venueQuestionOf(u"inventoryDiscardChanges", u"inventoryYes", u"inventoryNo");
   options.close = [this] {
     if (!s_.navigator) return;
     if (wrote_) {
