@@ -213,11 +213,10 @@ std::optional<OrderReply::Orders> OrderReply::read(const QByteArray& body,
           const auto lines = entry.get("t_order");
           if (lines.kind != Kind::list) return;
           entry.forEach(lines, [&snapshots](const SimdFields& line) {
-            snapshots.push_back(DtoCheckOrderInUpdate::fromJson(line.tree()));
+            snapshots.push_back(orderfields::readLineSnapshot(line));
           });
         });
-        OrderInUpdateChecker& checker = SystemDataChecker::instance().orderInUpdateChecker();
-        for (const DtoCheckOrderInUpdate& snapshot : snapshots) checker.addOrderToCache(snapshot);
+        SystemDataChecker::instance().orderInUpdateChecker().addOrdersToCache(snapshots);
       }
     }
     return read;
