@@ -515,6 +515,39 @@ TEST(OrderReplyFromBytes, EachLineIsHandedOnAsTheCheckerReadsItsTree) {
   checker.clear();
 }
 
+// The pages of one search read into one list: each page's orders follow
+// the ones before, each page names its own last page, and a page that is
+// left to the tree leaves the list as it was.
+TEST(OrderReplyFromBytes, PagesReadIntoOneListFollowEachOther) {
+  const auto ids = [](const OrderReply::Orders& read) {
+    QStringList list;
+    for (const AOrder& order : read.orders) list << order.dOrder.id;
+    return list.join(' ');
+  };
+  OrderReader::Options options;
+  options.registerLines = false;
+  OrderReply::Orders all;
+  ASSERT_TRUE(OrderReply::readInto(
+      R"({"lastPage": 2, "data": [{"d_order": {"id": "1", "order_type": 1}}, {"d_order": {"id": "2", "order_type": 1}}]})",
+      options, all));
+  EXPECT_EQ(all.lastPage, 2);
+  const char* const leftToTheTree[] = {
+      R"({"error": "busy", "data": [{"d_order": {"id": "9", "order_type": 1}}]})",
+      R"({"lastPage": 5, "data": [{"d_order": {"id": "8", "order_type": 1}}, {"d_order": {"id": "9", "order_type": "x"}}]})",
+      "not JSON",
+  };
+  for (const char* body : leftToTheTree) {
+    EXPECT_FALSE(OrderReply::readInto(QByteArray(body), options, all)) << body;
+    EXPECT_EQ(ids(all), "1 2") << body;
+  }
+  ASSERT_TRUE(OrderReply::readInto(R"({"data": [{"d_order": {"id": "3", "order_type": 1}}]})", options, all));
+  EXPECT_EQ(ids(all), "1 2 3");
+  EXPECT_FALSE(all.namesLastPage);
+  EXPECT_EQ(all.lastPage, 0);
+  EXPECT_EQ(all.orders[0].dOrder.id, "1");  // the earlier pages' orders whole after the list grew
+  EXPECT_EQ(all.orders[1].dOrder.order_type, DOrderType::tableService);
+}
+
 TEST(OrderReplyFromBytes, TheLastPageAsTheKitchenReadReadsIt) {
   const std::pair<const char*, int> cases[] = {
       {R"({"lastPage": 3})", 3},    {R"({"lastPage": "4"})", 4},  {R"({"lastPage": 2.0})", 0},
