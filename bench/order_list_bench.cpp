@@ -6,6 +6,7 @@
 // replayed bare (bare_replay.h). Run it from the build tree, pinned to two
 // cores of its own:
 //   taskset -c 2-3 bench/order_list_bench
+// VELMAR_BENCH_RUNS sets the number of timed searches (5 by default).
 // The goals: the shaped search (median of five) at most 1.5x its bare
 // replay (median), and the local sort of the 5,000 entries by each field
 // under 16 ms.
@@ -60,7 +61,8 @@ TEST_F(OrderListBenchmark, FiveThousandOrdersOverTenPages) {
   ASSERT_EQ(replay.unstored(), 0);
   ASSERT_EQ(response.sOrderList.size(), static_cast<size_t>(kOrders));
 
-  constexpr int kRuns = 5;
+  const int asked = qEnvironmentVariableIntValue("VELMAR_BENCH_RUNS");
+  const int kRuns = asked > 0 ? asked : 5;
   std::vector<double> shapedUs;
   std::vector<double> bareUs;
   for (int i = 0; i < kRuns; ++i) {

@@ -26,6 +26,11 @@ bool refusesALine(const Json& line) {
   return !(text.isEmpty() || text == QLatin1String("0") || text == QLatin1String("null"));
 }
 
+// The time a cached line is kept from, in UTC: an age is then worked out
+// without the local time zone, which every line of every reply would
+// otherwise look up.
+QDateTime cacheTime() { return QDateTime::fromMSecsSinceEpoch(Clock::instance().nowMicros() / 1000, Qt::UTC); }
+
 const QString kClassName = QStringLiteral("SystemDataChecker");
 const QString kMethodName = QStringLiteral("checkOrderInUpdate");
 
@@ -47,6 +52,11 @@ DtoCheckOrderInUpdate DtoCheckOrderInUpdate::fromJson(const Json& line) {
 
 DtoCheckOrderInUpdate DtoCheckOrderInUpdate::mergeNullFieldsFrom(
     const std::optional<DtoCheckOrderInUpdate>& older) const {
+  return mergeNullFieldsFrom(older, cacheTime());
+}
+
+DtoCheckOrderInUpdate DtoCheckOrderInUpdate::mergeNullFieldsFrom(const std::optional<DtoCheckOrderInUpdate>& older,
+                                                                 const QDateTime& time) const {
   DtoCheckOrderInUpdate merged = *this;
   if (older) {
     if (!merged.id) merged.id = older->id;
@@ -54,17 +64,25 @@ DtoCheckOrderInUpdate DtoCheckOrderInUpdate::mergeNullFieldsFrom(
     if (!merged.quantity) merged.quantity = older->quantity;
     if (!merged.note) merged.note = older->note;
   }
-  merged.time = Clock::instance().now();
+  merged.time = time;
   return merged;
 }
 
-void OrderInUpdateChecker::addOrderToCache(const DtoCheckOrderInUpdate& snapshot) {
+void OrderInUpdateChecker::addOrderToCache(const DtoCheckOrderInUpdate& snapshot) { add(snapshot, cacheTime()); }
+
+void OrderInUpdateChecker::addOrdersToCache(const std::vector<DtoCheckOrderInUpdate>& snapshots) {
+  if (snapshots.empty()) return;
+  const QDateTime now = cacheTime();
+  for (const DtoCheckOrderInUpdate& snapshot : snapshots) add(snapshot, now);
+}
+
+void OrderInUpdateChecker::add(const DtoCheckOrderInUpdate& snapshot, const QDateTime& now) {
   if (!snapshot.id) return;
   if (additions_++ > kAdditionsBetweenPrunings) {
-    clearCacheThatExpired();
+    clearCacheThatExpired(now);
     additions_ = 0;
   }
-  cache_.insert(*snapshot.id, snapshot.mergeNullFieldsFrom(cached(*snapshot.id)));
+  cache_.insert(*snapshot.id, snapshot.mergeNullFieldsFrom(cached(*snapshot.id), now));
 }
 
 void OrderInUpdateChecker::checkOrderInUpdate(const DtoCheckOrderInUpdate& outgoing) const {
@@ -109,8 +127,7 @@ void OrderInUpdateChecker::clear() {
   additions_ = 0;
 }
 
-void OrderInUpdateChecker::clearCacheThatExpired() {
-  const QDateTime now = Clock::instance().now();
+void OrderInUpdateChecker::clearCacheThatExpired(const QDateTime& now) {
   cache_.removeIf([&](const auto& entry) { return entry.value().time.secsTo(now) / 60 >= kLifetimeMinutes; });
 }
 

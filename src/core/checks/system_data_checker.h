@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/json/json.h"
 
@@ -24,6 +25,9 @@ struct DtoCheckOrderInUpdate {
   static DtoCheckOrderInUpdate fromJson(const Json& line);
   // This snapshot, with the fields it lacks taken from `older`; made now.
   DtoCheckOrderInUpdate mergeNullFieldsFrom(const std::optional<DtoCheckOrderInUpdate>& older) const;
+  // The same, made at `time`.
+  DtoCheckOrderInUpdate mergeNullFieldsFrom(const std::optional<DtoCheckOrderInUpdate>& older,
+                                            const QDateTime& time) const;
 };
 
 // Remembers the lines read from the back office, so that a later change of a
@@ -34,6 +38,8 @@ class OrderInUpdateChecker {
   static constexpr int kAdditionsBetweenPrunings = 1000;
 
   void addOrderToCache(const DtoCheckOrderInUpdate& snapshot);
+  // The lines of one reply, kept in their order as read at one moment.
+  void addOrdersToCache(const std::vector<DtoCheckOrderInUpdate>& snapshots);
   // Logs a change of quantity or note of a line already printed for the
   // kitchen; the outgoing line itself is never touched or refused.
   void checkOrderInUpdate(const DtoCheckOrderInUpdate& outgoing) const;
@@ -45,7 +51,8 @@ class OrderInUpdateChecker {
   void clear();
 
  private:
-  void clearCacheThatExpired();
+  void add(const DtoCheckOrderInUpdate& snapshot, const QDateTime& now);
+  void clearCacheThatExpired(const QDateTime& now);
   static void logWithException(const QString& message);
 
   QHash<QString, DtoCheckOrderInUpdate> cache_;

@@ -55,6 +55,58 @@ void forEachNested(const Fields& row, const char* key, Each each) {
   row.forEach(value, each);
 }
 
+// A line snapshot's field: a text, or none where absent or null; any other
+// type throws as DtoCheckOrderInUpdate::fromJson does.
+template <class Fields>
+std::optional<QString> snapshotText(const Fields& line, const char* key) {
+  const auto value = line.get(key);
+  if (value.absentOrNull()) return std::nullopt;
+  if (value.kind != Kind::text) throw std::invalid_argument(std::string("\"") + key + "\" is not a text");
+  return line.stringOf(value);
+}
+
+// The snapshot of one line for the order-data checker, read as
+// DtoCheckOrderInUpdate::fromJson reads the line's tree; its time is left
+// to the checker, which stamps what it keeps.
+template <class Fields>
+DtoCheckOrderInUpdate readLineSnapshot(const Fields& line) {
+  DtoCheckOrderInUpdate snapshot;
+  if (!line.isObject()) return snapshot;
+  snapshot.id = snapshotText(line, "id");
+  snapshot.note = snapshotText(line, "note");
+  bool ok = false;
+  const qint64 printed = snapshotText(line, "printed").value_or(QString()).trimmed().toLongLong(&ok);
+  if (ok) snapshot.printed = printed;
+  const double quantity = snapshotText(line, "quantity").value_or(QString()).trimmed().toDouble(&ok);
+  if (ok) snapshot.quantity = quantity;
+  // "refuse_id" names a line unless it is null, a zero number, or a text
+  // that is empty, "0" or "null"; any other type counts as naming one.
+  const auto refused = line.get("refuse_id");
+  switch (refused.kind) {
+    case Kind::absent:
+    case Kind::null:
+      break;
+    case Kind::integer:
+      snapshot.isVoid = refused.integer != 0;
+      break;
+    case Kind::unsignedInteger:
+      snapshot.isVoid = refused.unsignedInteger != 0;
+      break;
+    case Kind::real:
+      snapshot.isVoid = refused.real != 0;
+      break;
+    case Kind::text: {
+      const QString text = line.stringOf(refused).trimmed();
+      snapshot.isVoid = !(text.isEmpty() || text == QLatin1String("0") || text == QLatin1String("null"));
+      break;
+    }
+    default:
+      snapshot.isVoid = true;
+      break;
+  }
+  return snapshot;
+}
+
 template <class Fields>
 TOrderTax readTax(const Fields& row) {
   using namespace recordfields;
@@ -297,10 +349,8 @@ std::optional<AOrder> readOrder(const Fields& object, const OrderReader::Options
   if (const auto lines = object.get("t_order"); lines.kind == Kind::list) {
     order.tOrders.reserve(object.count(lines));
     object.forEach(lines, [&order, &options](const Fields& line) {
-      if (options.registerLines) {
-        SystemDataChecker::instance().orderInUpdateChecker().addOrderToCache(
-            DtoCheckOrderInUpdate::fromJson(line.tree()));
-      }
+      if (options.registerLines)
+        SystemDataChecker::instance().orderInUpdateChecker().addOrderToCache(readLineSnapshot(line));
       order.tOrders.push_back(readLine(line));
     });
   }

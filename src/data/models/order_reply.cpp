@@ -173,16 +173,16 @@ class SimdFields {
 
 }  // namespace
 
-std::optional<OrderReply::Orders> OrderReply::read(const QByteArray& body,
-                                                   const OrderReader::Options& options) {
+bool OrderReply::readInto(const QByteArray& body, const OrderReader::Options& options, Orders& read) {
   simdjson::dom::element root;
-  if (!simddocument::parse(body, root)) return std::nullopt;
+  if (!simddocument::parse(body, root)) return false;
   const size_t depth = orderReplyMembers().size();
   const size_t slotDepth = orderReplySlots().size();
+  const size_t before = read.orders.size();
   try {
     const SimdFields reply(root);
-    if (!reply.isObject() || !reply.get("error").absentOrNull()) return std::nullopt;
-    Orders read;
+    if (!reply.isObject() || !reply.get("error").absentOrNull()) return false;
+    read.lastPage = 0;
     const auto last = reply.get("lastPage");
     read.namesLastPage = last.kind != Kind::absent;
     if (last.kind == Kind::integer) {
@@ -198,7 +198,10 @@ std::optional<OrderReply::Orders> OrderReply::read(const QByteArray& body,
     unregistered.registerLines = false;
     const auto data = reply.get("data");
     if (data.kind == Kind::list) {
-      read.orders.reserve(reply.count(data));
+      // A list that grows page by page doubles, so that each order moves
+      // few times however many pages there are.
+      const size_t needed = before + reply.count(data);
+      if (needed > read.orders.capacity()) read.orders.reserve(std::max(needed, 2 * read.orders.capacity()));
       reply.forEach(data, [&](const SimdFields& entry) {
         if (auto order = orderfields::readOrder(entry, unregistered))
           read.orders.push_back(std::move(*order));
@@ -213,20 +216,34 @@ std::optional<OrderReply::Orders> OrderReply::read(const QByteArray& body,
           const auto lines = entry.get("t_order");
           if (lines.kind != Kind::list) return;
           entry.forEach(lines, [&snapshots](const SimdFields& line) {
-            snapshots.push_back(DtoCheckOrderInUpdate::fromJson(line.tree()));
+            snapshots.push_back(orderfields::readLineSnapshot(line));
           });
         });
-        OrderInUpdateChecker& checker = SystemDataChecker::instance().orderInUpdateChecker();
-        for (const DtoCheckOrderInUpdate& snapshot : snapshots) checker.addOrderToCache(snapshot);
+        SystemDataChecker::instance().orderInUpdateChecker().addOrdersToCache(snapshots);
       }
     }
-    return read;
+    return true;
   } catch (...) {
     // Whatever the bytes' read could not take, the tree's read reports.
     orderReplyMembers().resize(depth);
     orderReplySlots().resize(slotDepth);
-    return std::nullopt;
+    read.orders.erase(read.orders.begin() + static_cast<std::ptrdiff_t>(before), read.orders.end());
+    return false;
   }
+}
+
+std::optional<OrderReply::Orders> OrderReply::read(const QByteArray& body, const OrderReader::Options& options) {
+  Orders read;
+  if (!readInto(body, options, read)) return std::nullopt;
+  return read;
+}
+
+std::function<bool(const QByteArray& body)> OrderReply::appending(OrderReader::Options options, Orders& read,
+                                                                  bool& taken) {
+  return [options, &read, &taken](const QByteArray& body) {
+    taken = OrderReply::readInto(body, options, read);
+    return taken;
+  };
 }
 
 std::function<bool(const QByteArray& body)> OrderReply::taking(OrderReader::Options options, Orders& read,

@@ -30,8 +30,15 @@ struct Orders {
 // caller then decodes it and reads the tree as before, which reports it alike.
 std::optional<Orders> read(const QByteArray& body, const OrderReader::Options& options);
 
+// The same, the orders appended to `read.orders` and its last page set;
+// false, with `read.orders` as it was, where read() gives none.
+bool readInto(const QByteArray& body, const OrderReader::Options& options, Orders& read);
+
 // A request's takeBody (RequestOptions) that reads the reply into `read` and
 // sets `taken` where it can; any other reply it leaves to be decoded.
 std::function<bool(const QByteArray& body)> taking(OrderReader::Options options, Orders& read, bool& taken);
+// The same, appending to `read` as readInto does: the pages of one search
+// read into one list.
+std::function<bool(const QByteArray& body)> appending(OrderReader::Options options, Orders& read, bool& taken);
 
 }  // namespace OrderReply

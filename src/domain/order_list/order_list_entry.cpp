@@ -1,5 +1,7 @@
 #include "domain/order_list/order_list_entry.h"
 
+#include <map>
+
 #include "core/l10n/app_localizations.h"
 #include "domain/order/line_list_operations.h"
 
@@ -100,18 +102,52 @@ std::vector<std::pair<QString, std::vector<TOrder>>> OrderListEntries::groupByPr
   return groups;
 }
 
+namespace {
+
+// A payment row that no other row names as its parent.
+bool orderListIsTopRow(const TOrderPriceType& row) {
+  // Rows stored before the reader kept a null parent hold the text "null".
+  const QString parent = row.parentid.value_or(QStringLiteral("0"));
+  return parent == u"0" || parent.isEmpty() || parent == u"null";
+}
+
+}  // namespace
+
 QCoro::Task<SOrderList> OrderListEntries::fromAOrder(std::vector<AOrder> childOrders, AOrder order,
                                                      Lookups lookups, Context context) {
+  // Every lookup is answered first, in the order the entry reads them.
+  std::map<QString, std::optional<STypesPayment>> types;
+  for (const TOrderPriceType& row : order.tOrderPriceTypes) {
+    if (!orderListIsTopRow(row)) continue;
+    const QString id = row.pricetypeid.value_or(QString());
+    types[id] = co_await lookups.paymentType(id);
+  }
+  const std::optional<QString> clientName = co_await lookups.clientName(order.dOrder.clientid);
+  const std::optional<SObject> table = co_await lookups.table(order.dOrder.objectid);
+  const std::optional<SEmployee> employee = co_await lookups.employee(order.dOrder.employeeid);
+  KnownLookups known;
+  known.clientName = [&clientName](const QString&) { return clientName ? &*clientName : nullptr; };
+  known.tableName = [&table](const QString&) { return table ? &table->name : nullptr; };
+  known.employee = [&employee](const QString&) { return employee ? &*employee : nullptr; };
+  known.paymentType = [&types](const QString& id) -> const STypesPayment* {
+    const auto found = types.find(id);
+    return found == types.end() || !found->second ? nullptr : &*found->second;
+  };
+  co_return entryOf(std::move(childOrders), std::move(order), known, context);
+}
+
+SOrderList OrderListEntries::entryOf(std::vector<AOrder> childOrders, AOrder&& from, const KnownLookups& lookups,
+                                     const Context& context) {
   SOrderList entry;
+  entry.aOrder = std::move(from);
+  AOrder& order = entry.aOrder;
   order.tOrders = orderListLinesWithModifiers(std::move(order.tOrders));
 
   double paid = 0;
   for (const TOrderPriceType& row : order.tOrderPriceTypes) paid += orderListRowSum(row);
   for (const TOrderPriceType& row : order.tOrderPriceTypes) {
-    // Rows stored before the reader kept a null parent hold the text "null".
-    const QString parent = row.parentid.value_or(QStringLiteral("0"));
-    if (parent != u"0" && !parent.isEmpty() && parent != u"null") continue;
-    const std::optional<STypesPayment> type = co_await lookups.paymentType(row.pricetypeid.value_or(QString()));
+    if (!orderListIsTopRow(row)) continue;
+    const STypesPayment* type = lookups.paymentType(row.pricetypeid.value_or(QString()));
     if (!type) continue;
     const TOrderPriceType* child = nullptr;
     if (row.id) {
@@ -145,14 +181,10 @@ QCoro::Task<SOrderList> OrderListEntries::fromAOrder(std::vector<AOrder> childOr
   const bool somethingLeft = std::any_of(net.begin(), net.end(), [](const TOrder& l) { return l.quantity > 0; });
   entry.canRefund = somethingLeft && childOrders.empty();
 
-  if (std::optional<QString> clientName = co_await lookups.clientName(order.dOrder.clientid)) {
-    entry.clientName = std::move(*clientName);
-  }
-  if (const std::optional<SObject> table = co_await lookups.table(order.dOrder.objectid)) {
-    entry.tableName = table->name;
-  }
-  std::optional<SEmployee> employee = co_await lookups.employee(order.dOrder.employeeid);
-  entry.employee = employee ? std::move(*employee) : noEmployee();
+  if (const QString* clientName = lookups.clientName(order.dOrder.clientid)) entry.clientName = *clientName;
+  if (const QString* tableName = lookups.tableName(order.dOrder.objectid)) entry.tableName = *tableName;
+  const SEmployee* employee = lookups.employee(order.dOrder.employeeid);
+  entry.employee = employee ? *employee : noEmployee();
 
   entry.canEdit = context.mayEditOthers || order.dOrder.employeeid == context.signedInEmployeeId;
   const auto isCard = [&](const OrderListPayment& p) {
@@ -171,6 +203,5 @@ QCoro::Task<SOrderList> OrderListEntries::fromAOrder(std::vector<AOrder> childOr
   }
   entry.leftToPay = order.dOrder.totalsum - paid;
   entry.firstPaymentSum = order.tOrderPriceTypes.empty() ? 0 : orderListRowSum(order.tOrderPriceTypes.front());
-  entry.aOrder = std::move(order);
-  co_return entry;
+  return entry;
 }

@@ -59,6 +59,15 @@ struct Lookups {
   std::function<QCoro::Task<std::optional<STypesPayment>>(QString)> paymentType;
 };
 
+// The same lookups answered at once from what the caller already holds; a
+// null answer is "not found". An answer is read before the next call.
+struct KnownLookups {
+  std::function<const QString*(const QString&)> clientName;
+  std::function<const SEmployee*(const QString&)> employee;
+  std::function<const QString*(const QString&)> tableName;
+  std::function<const STypesPayment*(const QString&)> paymentType;
+};
+
 // What the entry reads of the terminal: the sales point's card payment type
 // and the signed-in employee with its right to act on others' orders.
 struct Context {
@@ -72,6 +81,9 @@ struct Context {
 // caller's aggregate is left as it was.
 QCoro::Task<SOrderList> fromAOrder(std::vector<AOrder> childOrders, AOrder order, Lookups lookups,
                                    Context context);
+// The same with every lookup answered at once; the entry takes `order`.
+SOrderList entryOf(std::vector<AOrder> childOrders, AOrder&& order, const KnownLookups& lookups,
+                   const Context& context);
 // The lines as the list shows them: a void line that cancels its line in
 // full is left out and its line marked voided; partial voids show both.
 std::vector<TOrder> getOrdersToDisplay(const std::vector<TOrder>& lines);

@@ -147,7 +147,6 @@ QCoro::Task<OrderListLoadResponse> OrderListRepository::loadOrderList(OrderListL
   std::vector<AOrder> found = co_await s.remoteOrders->handle(args);
 
   const std::vector<SEmployee> employees = co_await getEmployees();
-  OrderListEntries::Lookups lookups;
   // The names by id, read once per load; the first row of an id wins, as a
   // scan of the list would find it.
   QHash<QString, QString> clientNames;
@@ -155,33 +154,44 @@ QCoro::Task<OrderListLoadResponse> OrderListRepository::loadOrderList(OrderListL
   for (const SClient& client : clients) {
     if (!clientNames.contains(client.id)) clientNames.insert(client.id, client.name);
   }
-  lookups.clientName = [&clientNames](QString id) -> QCoro::Task<std::optional<QString>> {
-    if (const auto known = clientNames.constFind(id); known != clientNames.constEnd()) co_return *known;
-    co_return std::nullopt;
-  };
-  lookups.employee = [&employees](QString id) -> QCoro::Task<std::optional<SEmployee>> {
-    for (const SEmployee& employee : employees) {
-      if (employee.id == id) co_return employee;
-    }
-    co_return std::nullopt;
-  };
-  // Tables and payment types are read once per id and load: thousands of
-  // entries name a handful of each.
-  std::map<QString, std::optional<SObject>> tablesRead;
+  QHash<QString, const SEmployee*> staff;
+  staff.reserve(static_cast<qsizetype>(employees.size()));
+  for (const SEmployee& employee : employees) {
+    if (!staff.contains(employee.id)) staff.insert(employee.id, &employee);
+  }
+  // Tables and payment types are read once per id and load, in the order
+  // the entries name them: thousands of entries name a handful of each.
+  // The entries are then built at once from what was read.
+  std::map<QString, std::optional<QString>> tablesRead;
   std::map<QString, std::optional<STypesPayment>> typesRead;
-  lookups.table = [&tablesRead, objects = s.objects](QString id) -> QCoro::Task<std::optional<SObject>> {
-    if (auto known = tablesRead.find(id); known != tablesRead.end()) co_return std::optional<SObject>(known->second);
-    std::optional<SObject> table = co_await objects->getTableByObjectId(id);
-    tablesRead.emplace(id, table);
-    co_return table;
-  };
-  lookups.paymentType = [&typesRead, types = s.paymentTypes](QString id) -> QCoro::Task<std::optional<STypesPayment>> {
-    if (auto known = typesRead.find(id); known != typesRead.end()) {
-      co_return std::optional<STypesPayment>(known->second);
+  for (const AOrder& order : found) {
+    if (orderListIsRefundOrder(order)) continue;
+    for (const TOrderPriceType& row : order.tOrderPriceTypes) {
+      const QString parent = row.parentid.value_or(QStringLiteral("0"));
+      if (parent != u"0" && !parent.isEmpty() && parent != u"null") continue;
+      const QString id = row.pricetypeid.value_or(QString());
+      if (typesRead.contains(id)) continue;
+      std::optional<STypesPayment> type = co_await s.paymentTypes->getTypesById(id);
+      typesRead.emplace(id, std::move(type));
     }
-    std::optional<STypesPayment> type = co_await types->getTypesById(id);
-    typesRead.emplace(id, type);
-    co_return type;
+    const QString& tableId = order.dOrder.objectid;
+    if (tablesRead.contains(tableId)) continue;
+    const std::optional<SObject> table = co_await s.objects->getTableByObjectId(tableId);
+    tablesRead.emplace(tableId, table ? std::optional<QString>(table->name) : std::nullopt);
+  }
+  OrderListEntries::KnownLookups lookups;
+  lookups.clientName = [&clientNames](const QString& id) -> const QString* {
+    const auto known = clientNames.constFind(id);
+    return known == clientNames.constEnd() ? nullptr : &*known;
+  };
+  lookups.employee = [&staff](const QString& id) { return staff.value(id, nullptr); };
+  lookups.tableName = [&tablesRead](const QString& id) -> const QString* {
+    const auto known = tablesRead.find(id);
+    return known == tablesRead.end() || !known->second ? nullptr : &*known->second;
+  };
+  lookups.paymentType = [&typesRead](const QString& id) -> const STypesPayment* {
+    const auto known = typesRead.find(id);
+    return known == typesRead.end() || !known->second ? nullptr : &*known->second;
   };
   const OrderListEntries::Context context{s.preference(QStringLiteral("slipid")).value_or(QString()),
                                           inputs.signedInEmployeeId, s.mayEditOthers()};
@@ -204,9 +214,10 @@ QCoro::Task<OrderListLoadResponse> OrderListRepository::loadOrderList(OrderListL
   response.sOrderList.reserve(found.size());
   for (size_t i = 0; i < found.size(); ++i) {
     if (orderListIsRefundOrder(found[i])) continue;
-    SOrderList entry = co_await OrderListEntries::fromAOrder(std::move(childrenOf[i]), std::move(found[i]),
-                                                             lookups, context);
-    if (orderListKeeps(entry, request.listType, edition, tipsInUse)) response.sOrderList.push_back(std::move(entry));
+    response.sOrderList.push_back(
+        OrderListEntries::entryOf(std::move(childrenOf[i]), std::move(found[i]), lookups, context));
+    if (!orderListKeeps(response.sOrderList.back(), request.listType, edition, tipsInUse))
+      response.sOrderList.pop_back();
   }
 
   GetOrderTypeCount::Args counts;

@@ -1,6 +1,7 @@
 #include "domain/table_service/table_map.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <algorithm>
 
@@ -87,16 +88,19 @@ void addOrderToTable(SObjectWithOrderId& table, const AOrder& order, const std::
   table.isReady = isReady(order, now);
 }
 
-TableMap build(std::vector<SObjectWithOrderId> tables, const std::vector<AOrder>& orders,
+TableMap build(std::vector<SObjectWithOrderId> tables, std::vector<AOrder> orders,
                const std::vector<SEmployee>& employees, const QString& deviceApid, const QDateTime& now,
                const std::vector<QString>& groupColours) {
   TableMap map;
-  for (const SObjectWithOrderId& table : tables) {
-    std::vector<AOrder> own;
-    for (const AOrder& order : orders) {
-      if (order.dOrder.objectid == table.id) own.push_back(order);
-    }
-    if (!own.empty()) map.tableOrdersMap.emplace(table.id, std::move(own));
+  // Each order moves, in the order read, to the table it names, in one pass:
+  // a floor of hundreds of tables would otherwise look through every order
+  // for each table.
+  QSet<QString> onFloor;
+  onFloor.reserve(static_cast<qsizetype>(tables.size()));
+  for (const SObjectWithOrderId& table : tables) onFloor.insert(table.id);
+  for (AOrder& order : orders) {
+    if (onFloor.contains(order.dOrder.objectid))
+      map.tableOrdersMap[order.dOrder.objectid].push_back(std::move(order));
   }
 
   for (size_t i = 0; i < tables.size(); ++i) {

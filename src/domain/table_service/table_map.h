@@ -49,7 +49,7 @@ void addOrderToTable(SObjectWithOrderId& table, const AOrder& order, const std::
 // in turn in the order the groups are met; none without any), and the
 // tables of deleted rooms and of other sales points are left out.
 // `deviceApid` is this device's sales point.
-TableMap build(std::vector<SObjectWithOrderId> tables, const std::vector<AOrder>& orders,
+TableMap build(std::vector<SObjectWithOrderId> tables, std::vector<AOrder> orders,
                const std::vector<SEmployee>& employees, const QString& deviceApid, const QDateTime& now,
                const std::vector<QString>& groupColours);
 

@@ -167,7 +167,7 @@ QCoro::Task<TablesBloc::Floor> TablesBloc::readFloor(Services s) {
     qCWarning(lcTableService) << "No open shift or no workplace: the tables show free";
   }
   const QDateTime now = s.clock->now();
-  floor.map = TableMapRules::build(std::move(tables), orders, floor.employees,
+  floor.map = TableMapRules::build(std::move(tables), std::move(orders), floor.employees,
                                    s.preference("apid").value_or(QString()), now, s.groupColours);
   floor.areasSize = tablesByRoomName(sizes, floor.map);
   floor.miscObjects = tablesByRoomName(decor, floor.map);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -448,6 +449,103 @@ TEST(OrderReplyFromBytes, HandsTheReadLinesToTheOrderDataChecker) {
   EXPECT_FALSE(OrderReply::read(unreadable, options).has_value());
   EXPECT_EQ(checker.size(), 0);
   checker.clear();
+}
+
+// Each line's snapshot, read from the bytes, is the one the checker keeps
+// from the line's tree, in every form a line's fields come in; a line whose
+// field the checker cannot read leaves the reply to the tree, which fails
+// on it alike.
+TEST(OrderReplyFromBytes, EachLineIsHandedOnAsTheCheckerReadsItsTree) {
+  const auto snapshot = [](const QString& id) {
+    const std::optional<DtoCheckOrderInUpdate> kept =
+        SystemDataChecker::instance().orderInUpdateChecker().cached(id);
+    if (!kept) return std::string("<not kept>");
+    const auto text = [](const std::optional<QString>& v) { return v ? "'" + v->toStdString() + "'" : "<none>"; };
+    return "note=" + text(kept->note) +
+           " printed=" + (kept->printed ? std::to_string(*kept->printed) : "<none>") +
+           " quantity=" + (kept->quantity ? QString::number(*kept->quantity, 'g', 17).toStdString() : "<none>") +
+           " void=" + (kept->isVoid ? "yes" : "no");
+  };
+  struct Case {
+    const char* name;
+    const char* line;  // the members beside "id": "77"
+  };
+  const Case cases[] = {
+      {"nothing but its id", ""},
+      {"texts as the back office sends them", R"("printed": "1", "quantity": "2.5", "note": "ohne Zwiebel")"},
+      {"texts with spaces", R"("printed": " 3 ", "quantity": " 4 ", "note": " ")"},
+      {"texts that are no numbers", R"("printed": "yes", "quantity": "", "note": "")"},
+      {"nulls", R"("printed": null, "quantity": null, "note": null, "refuse_id": null)"},
+      {"a void naming its line by text", R"("refuse_id": "76")"},
+      {"a void naming its line by number", R"("refuse_id": 76)"},
+      {"a refusal of zero as a number", R"("refuse_id": 0)"},
+      {"a refusal of zero as a real", R"("refuse_id": 0.5)"},
+      {"a refusal of zero as text", R"("refuse_id": " 0 ")"},
+      {"a refusal of null as text", R"("refuse_id": "null")"},
+      {"an empty refusal", R"("refuse_id": "")"},
+      {"a refusal that is a list", R"("refuse_id": [])"},
+      {"a refusal that is true", R"("refuse_id": true)"},
+      {"escaped text", R"("note": "gro\u00df \"x\"")"},
+  };
+  OrderInUpdateChecker& checker = SystemDataChecker::instance().orderInUpdateChecker();
+  OrderReader::Options options;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray body = QByteArray(R"({"data": [{"d_order": {"id": "1", "order_type": 1}, "t_order": [{"id": "77")") +
+                            (*c.line ? ", " : "") + c.line + "}]}]}";
+    checker.clear();
+    fromTree(body, options);
+    const std::string byTree = snapshot(QStringLiteral("77"));
+    ASSERT_NE(byTree, "<not kept>");
+    checker.clear();
+    ASSERT_TRUE(OrderReply::read(body, options).has_value());
+    EXPECT_EQ(snapshot(QStringLiteral("77")), byTree);
+  }
+  const char* const unreadable[] = {R"("note": 5)", R"("printed": 1)", R"("quantity": 2.5)", R"("note": [])"};
+  for (const char* line : unreadable) {
+    SCOPED_TRACE(line);
+    const QByteArray body =
+        QByteArray(R"({"data": [{"d_order": {"id": "1", "order_type": 1}, "t_order": [{"id": "77", )") + line +
+        "}]}]}";
+    checker.clear();
+    EXPECT_THROW(fromTree(body, options), std::invalid_argument);
+    EXPECT_FALSE(OrderReply::read(body, options).has_value());
+    EXPECT_EQ(checker.size(), 0);
+  }
+  checker.clear();
+}
+
+// The pages of one search read into one list: each page's orders follow
+// the ones before, each page names its own last page, and a page that is
+// left to the tree leaves the list as it was.
+TEST(OrderReplyFromBytes, PagesReadIntoOneListFollowEachOther) {
+  const auto ids = [](const OrderReply::Orders& read) {
+    QStringList list;
+    for (const AOrder& order : read.orders) list << order.dOrder.id;
+    return list.join(' ');
+  };
+  OrderReader::Options options;
+  options.registerLines = false;
+  OrderReply::Orders all;
+  ASSERT_TRUE(OrderReply::readInto(
+      R"({"lastPage": 2, "data": [{"d_order": {"id": "1", "order_type": 1}}, {"d_order": {"id": "2", "order_type": 1}}]})",
+      options, all));
+  EXPECT_EQ(all.lastPage, 2);
+  const char* const leftToTheTree[] = {
+      R"({"error": "busy", "data": [{"d_order": {"id": "9", "order_type": 1}}]})",
+      R"({"lastPage": 5, "data": [{"d_order": {"id": "8", "order_type": 1}}, {"d_order": {"id": "9", "order_type": "x"}}]})",
+      "not JSON",
+  };
+  for (const char* body : leftToTheTree) {
+    EXPECT_FALSE(OrderReply::readInto(QByteArray(body), options, all)) << body;
+    EXPECT_EQ(ids(all), "1 2") << body;
+  }
+  ASSERT_TRUE(OrderReply::readInto(R"({"data": [{"d_order": {"id": "3", "order_type": 1}}]})", options, all));
+  EXPECT_EQ(ids(all), "1 2 3");
+  EXPECT_FALSE(all.namesLastPage);
+  EXPECT_EQ(all.lastPage, 0);
+  EXPECT_EQ(all.orders[0].dOrder.id, "1");  // the earlier pages' orders whole after the list grew
+  EXPECT_EQ(all.orders[1].dOrder.order_type, DOrderType::tableService);
 }
 
 TEST(OrderReplyFromBytes, TheLastPageAsTheKitchenReadReadsIt) {

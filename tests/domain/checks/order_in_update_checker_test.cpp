@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/fake_clock.h"
 #include "data/repositories/orders_repository.h"
 #include "data/sources/local/orders_local_source_impl.h"
 #include "data/sources/remote/orders_remote_source_impl.h"
@@ -119,6 +120,39 @@ TEST_F(OrderInUpdateCheckerTest, AnUnreadableOutgoingLineIsLoggedAndStillSent) {
   EXPECT_TRUE(log->entries[0].startsWith("SystemDataChecker/checkOrderInUpdate: "))
       << log->entries[0].toStdString();
   EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/updateOrder")).size(), 1);
+}
+
+// A line is kept an hour from the last time it was read: the cache sheds
+// the older ones when it next prunes.
+TEST(OrderInUpdateCacheTest, ALineIsForgottenAnHourAfterItWasLastRead) {
+  auto clock = std::make_shared<FakeClock>();
+  Clock::install(clock);
+  OrderInUpdateChecker checker;
+  const auto line = [](const QString& id) {
+    DtoCheckOrderInUpdate snapshot;
+    snapshot.id = id;
+    snapshot.printed = 1;
+    return snapshot;
+  };
+  checker.addOrdersToCache({line(QStringLiteral("old")), line(QStringLiteral("read again"))});
+  clock->advance(30 * 60'000);
+  checker.addOrderToCache(line(QStringLiteral("half an hour")));
+  clock->advance(29 * 60'000);
+  checker.addOrderToCache(line(QStringLiteral("read again")));
+  clock->advance(2 * 60'000);  // "old" is 61 minutes old now
+  std::vector<DtoCheckOrderInUpdate> many;
+  for (int i = 0; i <= OrderInUpdateChecker::kAdditionsBetweenPrunings; ++i) many.push_back(line(QString::number(i)));
+  checker.addOrdersToCache(many);
+  checker.addOrderToCache(line(QStringLiteral("last")));
+  EXPECT_FALSE(checker.cached(QStringLiteral("old")).has_value());
+  for (const char* kept : {"half an hour", "read again", "0", "last"})
+    EXPECT_TRUE(checker.cached(QString::fromLatin1(kept)).has_value()) << kept;
+  // A line read without some fields keeps them from its last read.
+  DtoCheckOrderInUpdate bare;
+  bare.id = QStringLiteral("read again");
+  checker.addOrderToCache(bare);
+  EXPECT_EQ(checker.cached(QStringLiteral("read again"))->printed, 1);
+  Clock::install(nullptr);
 }
 
 TEST(DtoCheckOrderInUpdateTest, OnlyARefuseIdNamingALineMakesAVoidLine) {

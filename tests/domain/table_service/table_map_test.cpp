@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <map>
+
 #include "domain/table_service/table_map.h"
 
 namespace {
@@ -116,6 +118,26 @@ TEST(TableMapGroupsTest, AGroupShowsTheOrderOfOneMemberAndOneColourOnAllItsTable
   }
   ASSERT_EQ(map.tableOrdersMap.size(), 1u);
   EXPECT_EQ(map.tableOrdersMap.at("1").front().dOrder.id, "900");
+}
+
+// Each table keeps every order that names it, in the order they were read,
+// lines and all; an order of a table that is not on the floor is left out.
+TEST(TableMapOrdersTest, EachTableKeepsItsOwnOrdersInTheOrderRead) {
+  const std::vector<SObjectWithOrderId> floor{tableOf("1", "Hall"), tableOf("2", "Hall"), tableOf("3", "Hall")};
+  const std::vector<AOrder> orders{orderOn("901", "2", {lineOf("11", "0"), lineOf("12", "11")}),
+                                   orderOn("902", "1"), orderOn("903", "9"), orderOn("904", "2"),
+                                   orderOn("905", "1", {lineOf("13", "0")})};
+  const TableMap map = TableMapRules::build(floor, orders, {}, "1", kTableMapNow, kGroupColours);
+  std::map<QString, QStringList> kept;
+  for (const auto& [table, own] : map.tableOrdersMap) {
+    for (const AOrder& order : own) kept[table] << order.dOrder.id + "/" + QString::number(order.tOrders.size());
+  }
+  const std::map<QString, QStringList> expected{{"1", {"902/0", "905/1"}}, {"2", {"901/2", "904/0"}}};
+  EXPECT_EQ(kept, expected);
+  for (const SObjectWithOrderId& t : map.rooms[0].tables) {
+    const char* shown = t.id == QLatin1String("1") ? "902" : t.id == QLatin1String("2") ? "901" : "";
+    EXPECT_EQ(t.order_id.value_or(QString()), shown) << t.id.toStdString();
+  }
 }
 
 TEST(TableMapGroupsTest, ColoursRunThroughSixAndStartAgainWhileUngroupedTablesTakeNoSlot) {

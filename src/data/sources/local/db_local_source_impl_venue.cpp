@@ -1,5 +1,7 @@
 #include "data/sources/local/db_local_source_impl.h"
 
+#include <QHash>
+
 #include "core/errors/logged.h"
 #include "data/models/i_area.h"
 #include "data/models/s_location.h"
@@ -16,10 +18,23 @@ Json boundDbLocalSourceImplVenue(const QString& value) {
   return args;
 }
 
+// A stored plan's text read as a plan. The floor reads every room's plan
+// several times on each refresh and the texts seldom change, so the plans
+// last read are kept by their text (a few dozen at most).
+IArea planOfText(const QString& text) {
+  constexpr qsizetype kPlansKept = 64;
+  thread_local QHash<QString, IArea> read;
+  if (const auto known = read.constFind(text); known != read.constEnd()) return *known;
+  IArea plan = IArea::fromJsonString(text);
+  if (read.size() >= kPlansKept) read.clear();
+  read.insert(text, plan);
+  return plan;
+}
+
 // The first active, horizontal plan; a row that cannot be read ends the search.
 IArea firstUsablePlan(const Rows& rows) {
   for (const Row& row : rows) {
-    const IArea plan = IArea::fromJsonString(json::text(row, "key_value"));
+    const IArea plan = planOfText(json::text(row, "key_value"));
     if (plan.active == true && plan.vertical == false) return plan;
   }
   return IArea::empty();

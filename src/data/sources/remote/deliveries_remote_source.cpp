@@ -183,19 +183,24 @@ QCoro::Task<std::vector<AOrder>> KitchenRemoteSourceImpl::getOrders(KitchenSortT
                               const QString condition =
                                   ageCondition(ageLimit, type == ConnectionType::remoteMysql);
                               const RemoteTarget target = co_await RemoteTarget::select();
-                              // Every page: a busy kitchen has more than one page of tickets.
-                              std::vector<AOrder> orders;
+                              // Every page: a busy kitchen has more than one page of tickets,
+                              // each page's read into one list.
+                              OrderReply::Orders all;
                               for (int page = 0;; ++page) {
-                                OrderReply::Orders fromBytes;
                                 bool taken = false;
+                                RequestOptions options = target.options();
+                                options.takeBody = OrderReply::appending(readerOptions(false), all, taken);
                                 auto reply = co_await RemoteDB::instance().post(
                                     QStringLiteral("/searchOrders"), kitchenBody(apId, condition, sort, page),
-                                    readingDeliveryOrders(target.options(), false, fromBytes, taken));
-                                std::vector<AOrder> read = taken ? std::move(fromBytes.orders) : readOrders(reply, false);
-                                std::move(read.begin(), read.end(), std::back_inserter(orders));
-                                const int lastPage = taken ? fromBytes.lastPage : kitchenLastPage(reply);
+                                    options);
+                                if (!taken) {
+                                  std::vector<AOrder> read = readOrders(reply, false);
+                                  std::move(read.begin(), read.end(), std::back_inserter(all.orders));
+                                }
+                                const int lastPage = taken ? all.lastPage : kitchenLastPage(reply);
                                 if (page >= lastPage || page >= kKitchenMaxPages) break;
                               }
+                              std::vector<AOrder> orders = std::move(all.orders);
                               co_return orders;
                             });
 }

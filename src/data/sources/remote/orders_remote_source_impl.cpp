@@ -495,39 +495,34 @@ QCoro::Task<std::vector<AOrder>> OrdersRemoteSourceImpl::getOrders(GetOrdersArgs
     co_return co_await loggedRethrow(
       kOrdersRemoteSourceImplClass, QStringLiteral("getOrders"), [&]() -> QCoro::Task<std::vector<AOrder>> {
         Json body = getOrdersBody(args);
-        // Each page's orders are kept as read and joined once at the end, so
-        // that an order is moved at most once however many pages there are.
-        std::vector<std::vector<AOrder>> pages;
+        // Every page's orders are read into one list, so that an order is
+        // moved few times however many pages there are.
+        OrderReply::Orders all;
         int page = 0;
         int lastPage = 0;
         while (true) {
           const RemoteTarget target = co_await RemoteTarget::select();
-          OrderReply::Orders read;
           bool taken = false;
-          auto reply = co_await RemoteDB::instance().post(
-              QStringLiteral("/searchOrders"), body, readingOrdersRemoteSource(target, read, taken));
+          RequestOptions options = target.options();
+          options.takeBody = OrderReply::appending(checkedReader(), all, taken);
+          auto reply = co_await RemoteDB::instance().post(QStringLiteral("/searchOrders"), body, options);
           if (!reply) failOrdersRemoteSourceImpl(QStringLiteral("No reply to the order search"));
-          std::vector<AOrder> pageOrders;
           if (taken) {
-            if (read.namesLastPage) lastPage = read.lastPage;
-            pageOrders = std::move(read.orders);
+            if (all.namesLastPage) lastPage = all.lastPage;
           } else {
             lastPage = lastOrdersPageOf(reply->data, lastPage);
-            pageOrders = co_await parseOrders(takeMemberOrdersRemoteSource(reply->data, "data"));
+            std::vector<AOrder> pageOrders = co_await parseOrders(takeMemberOrdersRemoteSource(reply->data, "data"));
+            std::move(pageOrders.begin(), pageOrders.end(), std::back_inserter(all.orders));
           }
-          pages.push_back(std::move(pageOrders));
+          // The first page tells how many follow: room for them all at once
+          // (within reason: the count is the server's word).
+          constexpr size_t kOrdersMadeRoomFor = 50'000;
+          if (page == 0 && lastPage > 0)
+            all.orders.reserve(std::min(all.orders.size() * static_cast<size_t>(lastPage + 1), kOrdersMadeRoomFor));
           if (page >= lastPage) break;
           body["page"] = ++page;
         }
-        if (pages.size() == 1) co_return std::move(pages.front());
-        size_t total = 0;
-        for (const std::vector<AOrder>& read : pages) total += read.size();
-        std::vector<AOrder> orders;
-        orders.reserve(total);
-        for (std::vector<AOrder>& read : pages) {
-          std::move(read.begin(), read.end(), std::back_inserter(orders));
-          read = {};
-        }
+        std::vector<AOrder> orders = std::move(all.orders);
         co_return orders;
       });
   } catch (...) {

@@ -84,6 +84,29 @@ TEST_F(VenueReadsTest, DecorationAndSizesPerRoom) {
   EXPECT_EQ(sizes.at("2").first, 102);
 }
 
+// A plan stored again is read as it now stands, on every read after the
+// change; its old text reads as before once it is back.
+TEST_F(VenueReadsTest, APlanStoredAgainReadsAsItNowStands) {
+  ASSERT_EQ(run(source.getArea("2")).objects.at(0).tableId, std::optional<QString>("t2"));
+  const auto store = [this](const QString& text) {
+    Json args = Json::array();
+    args.push_back(json::utf8(text));
+    run(db.rawUpdate("UPDATE c_base_config SET key_value = ? WHERE id = 'c'", args));
+  };
+  store(plan(2, true, false, "t7"));
+  for (int read = 0; read < 2; ++read) {
+    EXPECT_EQ(run(source.getArea("2")).objects.at(0).tableId, std::optional<QString>("t7")) << read;
+    EXPECT_EQ(run(source.getTablesWithLocationJoin()).size(), 3u);
+  }
+  const auto misc = run(source.getAreaObjects(true));
+  ASSERT_EQ(misc.at("2").size(), 1u);
+  EXPECT_EQ(misc.at("2")[0].tableId, std::optional<QString>("t7"));
+  store(plan(2, false, false, "t2"));  // no longer active
+  EXPECT_EQ(run(source.getArea("2")), IArea::empty());
+  store(plan(2, true, false, "t2"));
+  EXPECT_EQ(run(source.getArea("2")).objects.at(0).tableId, std::optional<QString>("t2"));
+}
+
 TEST_F(VenueReadsTest, AnUnreadablePlanGivesTheEmptyPlan) {
   run(db.rawUpdate("DELETE FROM c_base_config WHERE id = 'a'"));
   addPlan("z", "2", QStringLiteral("{\"width\":1}"));
