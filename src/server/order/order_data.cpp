@@ -179,14 +179,9 @@ QCoro::Task<std::vector<Json>> ordersDataRun(const LocalServerServices& services
 
 QCoro::Task<std::vector<Json>> getOrdersData(const LocalServerServices& services, QStringList ids,
                                              QString conditionTOrder) {
-  // An id named twice is read once and answered at each of its places.
-  QStringList distinct;
-  QHash<QString, qsizetype> place;
-  for (const QString& id : ids) {
-    if (place.contains(id)) continue;
-    place.insert(id, distinct.size());
-    distinct << id;
-  }
+  const OrderDataStatements::DistinctIds named = OrderDataStatements::distinctIds(ids);
+  const QStringList& distinct = named.distinct;
+  const QHash<QString, qsizetype>& place = named.place;
   std::vector<Json> read;
   read.reserve(static_cast<size_t>(distinct.size()));
   for (qsizetype from = 0; from < distinct.size(); from += OrderDataStatements::kRun) {

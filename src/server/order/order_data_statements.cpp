@@ -23,6 +23,16 @@ Json args(const QStringList& values) {
   return list;
 }
 
+DistinctIds distinctIds(const QStringList& ids) {
+  DistinctIds found;
+  for (const QString& id : ids) {
+    if (found.place.contains(id)) continue;
+    found.place.insert(id, found.distinct.size());
+    found.distinct << id;
+  }
+  return found;
+}
+
 bool hasLineCondition(const QString& condition) {
   return !condition.trimmed().isEmpty();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,14 @@ QString placeholders(qsizetype count);
 QString rowsBy(const char* table, const char* column, qsizetype count);
 // The values as the bound arguments of a statement.
 Json args(const QStringList& values);
+
+// The ids, each once at its first place, and the place of each in that list:
+// an id named twice is read once and answered at each of its places.
+struct DistinctIds {
+  QStringList distinct;
+  QHash<QString, qsizetype> place;
+};
+DistinctIds distinctIds(const QStringList& ids);
 
 // The lines of the orders, each order's in the order of the database. The
 // client's condition only chooses among these orders' lines, whatever its

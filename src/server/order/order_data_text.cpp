@@ -740,13 +740,9 @@ constexpr qsizetype kRoomForTheClosing = 64;
 
 QCoro::Task<QByteArray> getOrdersText(const LocalServerServices& services, QStringList ids,
                                       QString conditionTOrder, QByteArray into, QString caller) {
-  QStringList distinct;
-  QHash<QString, qsizetype> place;
-  for (const QString& id : ids) {
-    if (place.contains(id)) continue;
-    place.insert(id, distinct.size());
-    distinct << id;
-  }
+  const OrderDataStatements::DistinctIds named = OrderDataStatements::distinctIds(ids);
+  const QStringList& distinct = named.distinct;
+  const QHash<QString, qsizetype>& place = named.place;
   if (!distinct.isEmpty() && !services.db().isOpen())
     throw LocalException(QStringLiteral("database is not open"), QStringLiteral("rawQuery"));
   // The limit of a client's result holds for the whole answer, and for
