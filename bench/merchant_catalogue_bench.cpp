@@ -10,8 +10,10 @@
 //
 // The catalogue page's table over the 20,000 accounts, offscreen at
 // 1280 x 800, scrolled from the first row to the last one fling frame at a
-// time (scroll_to_end.h). Goals: the worst step under 16 ms and the rows
-// made only as they come into view.
+// time (scroll_to_end.h), beside the floor of the same run: a frame with
+// nothing moved, timed every 20 steps in turns with them. Goals: the worst
+// step under 16 ms, the rows made only as they come into view, and the
+// rows shown holding their accounts.
 //
 // Run it from the build tree:
 //   bench/merchant_catalogue_bench
@@ -52,6 +54,8 @@ constexpr double kQueryGoalMs = 100;
 constexpr double kStepGoalMs = 16;
 // One frame of a fast fling.
 constexpr qreal kScrollStepPx = 160;
+// The steps between two frames with nothing moved.
+constexpr int kStillEvery = 20;
 
 using SortKind = MerchantCatalogSort::Kind;
 using SortDir = MerchantCatalogSort::Direction;
@@ -62,6 +66,18 @@ double merchantBenchMedian(std::vector<double> values) {
 }
 
 double msSince(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
+
+// Whether a visible text under `item` reads `text` (the rows of a list are
+// its items' children, not its objects').
+bool showsText(const QQuickItem* item, const QString& text) {
+  for (const QQuickItem* child : item->childItems()) {
+    if (!child->isVisible()) continue;
+    if (child->objectName() == QLatin1String("selectableTextShown") && child->property("text").toString() == text)
+      return true;
+    if (showsText(child, text)) return true;
+  }
+  return false;
+}
 
 // Partner 1 is signed in; partner n > 1 belongs to (n - 2) / 4 + 1, a tree
 // four wide at every level. Each sub-partner owns ten accounts, whose logins
@@ -214,15 +230,26 @@ TEST_F(MerchantCatalogueBenchmark, TheTableOfTwentyThousandAccountsScrollsWithRo
   ASSERT_NE(rows, nullptr);
   ASSERT_TRUE(rows->isVisible());
   ASSERT_EQ(rows->property("count").toInt(), kMerchantAccounts);
-  const ScrollTimes times = scrollToEnd(window.view(), rows, kScrollStepPx);
+  const ScrollTimes times = scrollToEnd(window.view(), rows, kScrollStepPx, kStillEvery);
   ASSERT_FALSE(times.steps.empty());
+  ASSERT_FALSE(times.stillFrames.empty());
   std::printf("merchant table: %lld rows read, laid out and first drawn in %.0f ms (the first read builds the "
               "back office's answer)\n",
               static_cast<long long>(kMerchantAccounts), loadMs);
   times.print(kScrollStepPx);
+  std::vector<double> still = times.stillFrames;
+  std::printf("floor, the frame alone (nothing moved, %zu frames in turns with the steps): median %.2f ms, "
+              "worst %.2f ms\n",
+              still.size(), merchantBenchMedian(still), *std::max_element(still.begin(), still.end()));
   std::printf("rows alive at most: %d of %lld\n", times.mostDelegates, static_cast<long long>(kMerchantAccounts));
   EXPECT_LT(times.mostDelegates, 60);
   EXPECT_LT(times.worst(), kStepGoalMs);
+  // A row that could not be made would scroll fast: the last account's row
+  // must show its login at the end.
+  const QModelIndex last = catalogue()->rowsModel()->index(kMerchantAccounts - 1, 0);
+  const QString lastLogin = last.data(catalogue()->rowsModel()->roleNames().key("username")).toString();
+  ASSERT_FALSE(lastLogin.isEmpty());
+  EXPECT_TRUE(showsText(rows, lastLogin)) << lastLogin.toStdString();
 }
 
 }  // namespace

@@ -14,6 +14,10 @@
 // that holds 20,000 orders of earlier days besides, each with its lines,
 // taxes, cooking rows, payment and discount, with the indexes the terminal
 // adds to the delivered schema: the goal is the same, beside the same floor.
+// On that database, the cost of the two indexes that choose the headers by
+// their creation and closing time is measured on the writes they slow: an
+// order's write through /addOrder and a pull's write of headers through the
+// sync writer, each timed with and without them in turns (no goal).
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -26,6 +30,7 @@
 #include <cstdio>
 
 #include "app/startup/local_servers.h"
+#include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/local/local_indexes.h"
 #include "server/app_local_server.h"
 #include "server/order_tables_fixture.h"
@@ -202,6 +207,91 @@ TEST_F(OrderRoutesBenchmark, SearchAmongManyDaysOfOrders) {
               figures.server / figures.bare);
   EXPECT_LT(figures.search, 25'000);
   EXPECT_LE(figures.statements, 10);
+}
+
+// The indexes on the headers' creation and closing time, dropped and made
+// again between the timed writes (the journal put in the file after each
+// change), so that each write is timed on the same database with them and
+// without them in turns.
+TEST_F(OrderRoutesBenchmark, TheHeaderTimeIndexesCostOnAnOrdersWriteAndAPullsWrite) {
+  constexpr int kEarlier = 20'000;
+  constexpr int kPulledHeaders = 2'000;
+  constexpr int kTurns = 5;
+  run(LocalIndexes::ensure(LocalDB::instance()));
+  OrderRows rows;
+  for (int o = 0; o < kEarlier; ++o) rows.add("e" + std::to_string(o), "2026-12-01 12:00:00", 3, true);
+  insertOrders(rows);
+  const auto setIndexes = [this](bool on) {
+    if (on) {
+      run(LocalIndexes::ensure(LocalDB::instance()));
+    } else {
+      exec(QStringLiteral("DROP INDEX IF EXISTS velmar_idx_d_order_creationdt"));
+      exec(QStringLiteral("DROP INDEX IF EXISTS velmar_idx_d_order_dtclose"));
+    }
+    // What making or dropping an index wrote is put in the file now, not
+    // by the timed write that comes next.
+    query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    return query(QStringLiteral("SELECT count(*) AS n FROM sqlite_master WHERE type = 'index' AND name IN "
+                                "('velmar_idx_d_order_creationdt', 'velmar_idx_d_order_dtclose')"))
+               .front()["n"]
+               .get<int>();
+  };
+  // An order of 10 lines as a till sends it.
+  const auto addOrder = [this](const std::string& id) {
+    Json body = Json::object();
+    body["d_order"] = Json{{"id", id}, {"changeid", "s1"}};
+    Json sent = Json::array();
+    for (int l = 0; l < kLines; ++l) {
+      const std::string line = id + "-" + std::to_string(l);
+      sent.push_back(Json{{"id", line}, {"itemid", "item" + std::to_string(l)}, {"quantity", "1"},
+                          {"t_order_tax", Json::array({taxOf(line + "-a", "", "")})}});
+    }
+    body["t_order"] = sent;
+    QElapsedTimer timer;
+    timer.start();
+    const Answer answer = post(QStringLiteral("/addOrder"), body);
+    const double us = timer.nsecsElapsed() / 1e3;
+    EXPECT_EQ(answer.json()["t_order"].size(), static_cast<size_t>(kLines)) << answer.body.left(300).toStdString();
+    return us;
+  };
+  // Headers pulled from the back office, created and closed on the pulled day.
+  DBLocalSourceImpl local;
+  const auto pull = [&local](int turn) {
+    Rows headers;
+    for (int h = 0; h < kPulledHeaders; ++h) {
+      Json header = DOrderRemote::fromJson(Json::object());
+      header["id"] = "p" + std::to_string(turn) + "-" + std::to_string(h);
+      header["creationdt"] = "2026-12-30 1" + std::to_string(h % 10) + ":00:00";
+      header["dtclose"] = "2026-12-30 2" + std::to_string(h % 4) + ":00:00";
+      headers.push_back(std::move(header));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    run(local.updateTable(QStringLiteral("d_order"), std::move(headers)));
+    return timer.nsecsElapsed() / 1e3;
+  };
+
+  std::vector<double> orderWith, orderWithout, pullWith, pullWithout;
+  for (int turn = 0; turn <= 2 * kTurns; ++turn) {
+    // The first turn warms up; then without and with take turns, the
+    // first of each pair changing.
+    const int pair = (turn - 1) / 2;
+    const bool firstOfPair = (turn - 1) % 2 == 0;
+    const bool with = turn == 0 || firstOfPair == (pair % 2 == 1);
+    ASSERT_EQ(setIndexes(with), with ? 2 : 0);
+    const double order = addOrder("w" + std::to_string(turn));
+    const double pulled = pull(turn);
+    if (turn == 0) continue;
+    (with ? orderWith : orderWithout).push_back(order);
+    (with ? pullWith : pullWithout).push_back(pulled);
+  }
+  ASSERT_EQ(orderWith.size(), static_cast<size_t>(kTurns));
+  std::printf("the header time indexes among %d earlier orders (medians of %d, with and without in turns):\n",
+              kEarlier, kTurns);
+  std::printf("  POST addOrder, %d lines:            %8.0f us with, %8.0f us without, %.3fx\n", kLines,
+              median(orderWith), median(orderWithout), median(orderWith) / median(orderWithout));
+  std::printf("  the sync writer, %d pulled headers: %8.0f us with, %8.0f us without, %.3fx\n", kPulledHeaders,
+              median(pullWith), median(pullWithout), median(pullWith) / median(pullWithout));
 }
 
 TEST_F(OrderRoutesBenchmark, SearchAndAddOnLoopback) {

@@ -25,6 +25,9 @@ struct ScrollTimes {
   std::vector<double> steps;  // milliseconds
   std::vector<double> cpu;    // the thread's CPU milliseconds in each step
   std::vector<int> madeRows;  // the rows each step brought into the list
+  // Frames of the same window with nothing moved, taken in turns with the
+  // steps when asked: what drawing the screenful costs without any row's work.
+  std::vector<double> stillFrames;
   int mostDelegates = 0;
 
   static double threadCpuMs() {
@@ -85,7 +88,9 @@ inline double nextFrameMs(QQuickWindow& window) {
   return ms;
 }
 
-inline ScrollTimes scrollToEnd(QQuickWindow& window, QQuickItem* list, double stepPx) {
+// With `stillEvery`, every that many steps one frame with nothing moved is
+// timed too (ScrollTimes::stillFrames).
+inline ScrollTimes scrollToEnd(QQuickWindow& window, QQuickItem* list, double stepPx, int stillEvery = 0) {
   ScrollTimes times;
   QElapsedTimer step;
   QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
@@ -110,6 +115,11 @@ inline ScrollTimes scrollToEnd(QQuickWindow& window, QQuickItem* list, double st
       return !std::binary_search(before.begin(), before.end(), item);
     })));
     times.mostDelegates = std::max(times.mostDelegates, static_cast<int>(after.size()));
+    if (stillEvery > 0 && times.steps.size() % static_cast<size_t>(stillEvery) == 0) {
+      // The frame is drawn anew, with what changed repainted only: here nothing.
+      list->update();
+      times.stillFrames.push_back(nextFrameMs(window));
+    }
   }
   return times;
 }

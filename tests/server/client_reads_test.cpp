@@ -266,4 +266,39 @@ TEST_F(ClientReadsTest, AClientReopensASentOrderAfterItsServersRestart) {
   EXPECT_EQ(refusals(), 0);
 }
 
+
+// A search's choice of orders and the lines its condition picks are the
+// client's statements, read in the same pass as the orders' rows: they keep
+// the client's limit on the rows of a result.
+TEST_F(ClientReadsTest, ASearchsChoiceKeepsTheClientsRowLimit) {
+  insert(QStringLiteral("d_order"), Json::parse(R"([{"id":"o1"},{"id":"o2"},{"id":"o3"}])"));
+  insert(QStringLiteral("t_order"), Json::parse(R"([{"id":"a1","orderid":"o1","printed":"1"},
+    {"id":"a2","orderid":"o1","printed":"1"},{"id":"b1","orderid":"o2","printed":"1"}])"));
+  struct Case {
+    const char* name;
+    const char* body;
+    int maxRows;
+    size_t found;  // orders answered; none for a refused search
+  };
+  const Case cases[] = {
+      {"three headers within three rows", R"({"sort":["id"]})", 3, 3},
+      {"three headers past two rows", R"({"sort":["id"]})", 2, 0},
+      // Two orders chosen, three lines shown.
+      {"the shown lines within three rows", R"({"filter":true,"condition":{"t_order":"printed = '1'"}})", 3, 2},
+      {"the shown lines past two rows", R"({"filter":true,"condition":{"t_order":"printed = '1'"}})", 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setLimits([&c](ClientSqlLimits& limits) { limits.maxRows = c.maxRows; });
+    const Json reply = call("POST", QStringLiteral("/api/v1.9/searchOrders"), QByteArray(c.body), bearer()).json();
+    if (c.found == 0) {
+      EXPECT_EQ(json::text(reply, "error"), QStringLiteral("400")) << reply.dump();
+      EXPECT_FALSE(reply.contains("data")) << reply.dump();
+      continue;
+    }
+    ASSERT_EQ(reply["data"].size(), c.found) << reply.dump();
+    EXPECT_EQ(reply["data"][0]["d_order"]["id"], "o1");
+  }
+}
+
 }  // namespace

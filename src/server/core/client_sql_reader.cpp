@@ -918,12 +918,22 @@ QCoro::Task<ClientSqlText> ClientSqlReader::readAsText(QString sql, Json args, Q
 }
 
 QCoro::Task<> ClientSqlReader::session(std::function<void(const LocalDB::RowStepper&)> work, QString caller) {
+  co_await sessionWithClientReads(
+      [work = std::move(work)](const LocalDB::RowStepper& step, const ClientRows&) { work(step); },
+      std::move(caller));
+}
+
+QCoro::Task<> ClientSqlReader::sessionWithClientReads(
+    std::function<void(const LocalDB::RowStepper&, const ClientRows&)> work, QString caller) {
   co_await onWorker(
       std::move(caller), false, [work = std::move(work)](sqlite3* db, const ClientSqlLimits& limits) {
         const LocalDB::RowStepper step = [db, &limits](const QString& sql, const Json& args,
                                                        const std::function<void(const LocalRowView&)>& each) {
           clientSqlStep(db, sql.toUtf8(), args, limits, each);
         };
-        work(step);
+        const ClientRows clientRows = [db, &limits](const QString& sql, const Json& args) {
+          return clientSqlRun(db, sql.toUtf8(), args, limits, false);
+        };
+        work(step, clientRows);
       });
 }

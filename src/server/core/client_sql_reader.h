@@ -103,6 +103,13 @@ class ClientSqlReader {
   // and hashes read as null. It takes a place among the pending reads of
   // `caller` and throws "busy" as read does.
   QCoro::Task<> session(std::function<void(const LocalDB::RowStepper&)> work, QString caller = QString());
+  // A client's statement read on a session's connection as `read` reads it,
+  // under the client's rules and limits.
+  using ClientRows = std::function<Rows(const QString& sql, const Json& args)>;
+  // `session`, whose work also reads client statements: a search reads the
+  // client's choice and the rows it chose in one pass off the event loop.
+  QCoro::Task<> sessionWithClientReads(
+      std::function<void(const LocalDB::RowStepper&, const ClientRows&)> work, QString caller = QString());
   // The column names of a table in their order; throws as `read` does,
   // for a table that does not exist too. It only prepares a statement, so
   // it runs on the caller's thread.

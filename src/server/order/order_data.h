@@ -38,3 +38,12 @@ QCoro::Task<std::vector<Json>> getOrdersData(const LocalServerServices& services
 QCoro::Task<QByteArray> getOrdersText(const LocalServerServices& services, QStringList ids,
                                       QString conditionTOrder = QString(), QByteArray into = QByteArray(),
                                       QString caller = QString());
+
+// The orders that `choosing` (a client's statement that reads an "id"
+// column) finds, each once at its first place, as getOrdersText writes
+// them. The choice is read under the client's rules and limits, in the same
+// pass on the client reader's worker as the orders, so that the search does
+// not wait for the event loop between them. No database: nothing is found.
+QCoro::Task<QByteArray> getChosenOrdersText(const LocalServerServices& services, QString choosing,
+                                            QString conditionTOrder = QString(), QByteArray into = QByteArray(),
+                                            QString caller = QString());

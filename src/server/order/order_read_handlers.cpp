@@ -1,7 +1,5 @@
 #include "server/order/order_read_handlers.h"
 
-#include <QSet>
-
 #include <stdexcept>
 
 #include "core/clock.h"
@@ -61,7 +59,7 @@ QCoro::Task<LocalServerReply> SearchOrdersHandler::handle(const LocalServerServi
     }
   }
   // Without a database there is nothing to find.
-  Rows ids;
+  QString choosing;
   if (services.db().isOpen()) {
     ClientSqlReader& reader = *services.reader;
     QStringList where;
@@ -77,26 +75,14 @@ QCoro::Task<LocalServerReply> SearchOrdersHandler::handle(const LocalServerServi
                    QStringLiteral(" WHERE (") + paymentCondition + QStringLiteral("))");
     }
     const bool readsHeaders = !headerCondition.isEmpty() || !terms.isEmpty();
-    QString sql = QStringLiteral("SELECT id FROM ") +
-                  (readsHeaders ? AmountColumns::searchSource(reader, QStringLiteral("d_order"))
-                                : QStringLiteral("d_order"));
-    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    if (!terms.isEmpty()) sql += QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
-    ids = co_await reader.read(sql, Json::array(), request.bearerToken());
+    choosing = QStringLiteral("SELECT id FROM ") +
+               (readsHeaders ? AmountColumns::searchSource(reader, QStringLiteral("d_order"))
+                             : QStringLiteral("d_order"));
+    if (!where.isEmpty()) choosing += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    if (!terms.isEmpty()) choosing += QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
   }
 
   const QString shownLines = filter == Json(true) ? lineCondition : QString();
-  // Each order once, however often the condition names it.
-  QStringList found;
-  QSet<QString> seen;
-  found.reserve(static_cast<qsizetype>(ids.size()));
-  for (const Row& row : ids) {
-    const QString id = json::textForm(row.value("id", Json()));
-    if (!seen.contains(id)) {
-      seen.insert(id);
-      found << id;
-    }
-  }
   // Hundreds of orders of thousands of rows: the answer is written as text
   // in place of a tree of values that is dumped.
   std::string datetime;
@@ -107,8 +93,9 @@ QCoro::Task<LocalServerReply> SearchOrdersHandler::handle(const LocalServerServi
   head += QByteArray::number(now.toSecsSinceEpoch());
   head += ",\"data\":[";
   LocalServerReply reply;
-  reply.body =
-      co_await getOrdersText(services, std::move(found), shownLines, std::move(head), request.bearerToken());
+  // Each order once, however often the choice names it.
+  reply.body = co_await getChosenOrdersText(services, std::move(choosing), shownLines, std::move(head),
+                                            request.bearerToken());
   reply.body += "]}";
   // The limit of a client's result holds for the whole answer.
   AnswerLimits::require(reply.body.size(), services.reader->limits().maxBytes);
