@@ -146,6 +146,10 @@ class TransactionsScreenTest : public ::testing::Test {
   void settle(qint64 ms = 0) {
     clock->advance(ms);
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    // A closed dialog's view goes by a deferred deletion, which a plain turn
+    // of events does not deliver: left alone it would outlive its dialog and
+    // be torn down with the window while its bindings read a dead dialog.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(QDateTime(QDate(2026, 1, 15), QTime(12, 0)));
