@@ -13,6 +13,7 @@
 
 #include "core/bloc/bloc_base.h"
 #include "data/models/s_modifier.h"
+#include "display/inventory/inventory_page_ports.h"
 #include "display/inventory/modifiers/modifier_group_rows.h"
 #include "domain/catalogue/modifier_list_bloc.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
@@ -43,12 +44,9 @@ class ModifiersDashboardController : public QObject {
   Q_PROPERTY(QStringList columns READ columns NOTIFY groupsChanged)
 
  public:
-  struct Services {
+  struct Services : InventoryPagePorts {
     std::shared_ptr<ModifierListBloc> list;
     std::shared_ptr<AddEditModifierGroupBloc> groupEditor;
-    std::shared_ptr<AccessPinPort> accessPin;
-    Navigator* navigator = nullptr;
-    KitDialogHostLookup dialogs;
     // Shows a snack bar: `good` for a done delete, otherwise a failure.
     std::function<void(const QString& text, bool good)> snack;
     std::function<void()> openMenu;
