@@ -21,7 +21,6 @@
 #include "domain/exchange/import_run_gate.h"
 #include "display/inventory/import/inventory_import_controller.h"
 #include "display/inventory/inventory_logging.h"
-#include "display/inventory/inventory_page_ports.h"
 #include "display/inventory/items/item_editor_controller.h"
 #include "display/inventory/items/item_selection_controller.h"
 #include "display/inventory/items/items_dashboard_controller.h"
@@ -30,6 +29,7 @@
 #include "display/inventory/modifiers/modifier_group_selection_controller.h"
 #include "display/inventory/modifiers/modifiers_dashboard_controller.h"
 #include "display/inventory/price_checker/price_checker_screens.h"
+#include "display/page_ports.h"
 #include "display/screen_machine_makers.h"
 #include "domain/catalogue/add_edit_modifier_group_bloc.h"
 #include "domain/catalogue/add_update_category_bloc.h"
@@ -69,14 +69,11 @@ struct DravonInventoryPage {
   static constexpr const char* kPath = "/dravon-inventory";
 };
 
-// A page's services with the shell's part: the navigator, the shell's
-// access PIN check (which outlives every page) and the dialog host.
+// A page's services with the shell's part.
 template <typename Services>
 Services inventoryPageServices(ScreenPorts& ports) {
   Services s;
-  s.navigator = &ports.navigator();
-  s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
-  s.dialogs = ports.dialogHostLookup();
+  static_cast<PagePorts&>(s) = pagePortsOf(ports);
   return s;
 }
 

@@ -14,7 +14,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc_base.h"
-#include "display/inventory/inventory_page_ports.h"
+#include "display/page_ports.h"
 #include "domain/catalogue/add_update_category_bloc.h"
 #include "ui_kit/forms/form_machine.h"
 #include "display/inventory/modifiers/linked_modifier_groups.h"
@@ -119,7 +119,7 @@ class CategoryEditorController : public QObject {
   enum class Status { Processing, Ready, Failed };
   Q_ENUM(Status)
 
-  struct Services : InventoryPagePorts {
+  struct Services : PagePorts {
     std::shared_ptr<AddUpdateCategoryBloc> machine;
     std::shared_ptr<CategoriesListBloc> categoriesList;
     std::shared_ptr<ItemsListBloc> itemsList;

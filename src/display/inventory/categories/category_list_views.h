@@ -15,8 +15,8 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc_base.h"
-#include "display/inventory/inventory_page_ports.h"
 #include "display/inventory/items/items_list_sheets.h"
+#include "display/page_ports.h"
 #include "domain/catalogue/categories_list_bloc.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
@@ -154,7 +154,7 @@ class CategoryListViews : public QObject {
   Q_PROPERTY(CategoriesFieldsSheet* fieldsSheet READ fieldsSheet NOTIFY sheetsChanged)
 
  public:
-  struct Services : InventoryPagePorts {
+  struct Services : PagePorts {
     std::shared_ptr<CategoriesListBloc> list;
     // A failed delete's text.
     std::function<void(const QString& text)> snack;

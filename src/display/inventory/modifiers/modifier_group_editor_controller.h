@@ -12,8 +12,8 @@
 #include "core/bloc/bloc_base.h"
 #include "data/models/s_item.h"
 #include "data/models/s_modifier.h"
-#include "display/inventory/inventory_page_ports.h"
 #include "display/inventory/modifiers/modifier_group_rows.h"
+#include "display/page_ports.h"
 #include "domain/catalogue/add_edit_modifier_group_bloc.h"
 #include "domain/navigation/inventory_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
@@ -72,7 +72,7 @@ class ModifierGroupEditorController : public QObject {
   enum class Status { Loading, Ready, Saving, Deleting };
   Q_ENUM(Status)
 
-  struct Services : InventoryPagePorts {
+  struct Services : PagePorts {
     std::shared_ptr<AddEditModifierGroupBloc> machine;
     // The item editor whose saves refresh a linked item here; none for none.
     std::shared_ptr<AddUpdateItemBloc> itemEditor;

@@ -13,8 +13,8 @@
 
 #include "core/bloc/bloc_base.h"
 #include "data/models/s_modifier.h"
-#include "display/inventory/inventory_page_ports.h"
 #include "display/inventory/modifiers/modifier_group_rows.h"
+#include "display/page_ports.h"
 #include "domain/catalogue/modifier_list_bloc.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/lists/record_list_controller.h"
@@ -44,7 +44,7 @@ class ModifiersDashboardController : public QObject {
   Q_PROPERTY(QStringList columns READ columns NOTIFY groupsChanged)
 
  public:
-  struct Services : InventoryPagePorts {
+  struct Services : PagePorts {
     std::shared_ptr<ModifierListBloc> list;
     std::shared_ptr<AddEditModifierGroupBloc> groupEditor;
     // Shows a snack bar: `good` for a done delete, otherwise a failure.

@@ -6,12 +6,17 @@
 
 class AccessPinPort;
 class Navigator;
+class ScreenPorts;
 
-// What an inventory page borrows of the shell: the navigator, the access
+// What a back-office page borrows of the shell: the navigator, the access
 // PIN check and the dialog host. The services of the pages that ask for
-// rights or ask questions derive from it; the inventory's screens fill it.
-struct InventoryPagePorts {
+// rights or ask questions derive from it.
+struct PagePorts {
   Navigator* navigator = nullptr;
   std::shared_ptr<AccessPinPort> accessPin;
   KitDialogHostLookup dialogs;
 };
+
+// The shell's part: its access PIN check outlives every page, which only
+// borrows it.
+PagePorts pagePortsOf(ScreenPorts& ports);
