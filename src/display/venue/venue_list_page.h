@@ -47,7 +47,8 @@ class VenueListPage : public QObject {
   Q_INVOKABLE void openDrawer();
 
  protected:
-  VenueListPage(std::function<void()> openDrawer, QObject* parent) : QObject(parent), openDrawer_(std::move(openDrawer)) {}
+  VenueListPage(std::function<void()> openDrawer, QObject* parent)
+      : QObject(parent), openDrawer_(std::move(openDrawer)) {}
 
   void setList(RecordListController* list) { list_ = list; }
 

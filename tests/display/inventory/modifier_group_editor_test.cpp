@@ -522,7 +522,8 @@ TEST_F(ModifierGroupPickerTest, TickingOffAndOnLeavesTheGroupOnceAtTheEndAndAppl
 
 // A caller's list that holds a group twice: one tap unticks it.
 TEST_F(ModifierGroupPickerTest, AGroupHandedInTwiceIsUntickedByOneTap) {
-  openPicker(Json::array({storedGroup("500", "Doneness", 0).toJson(), storedGroup("500", "Doneness", 0).toJson()}));
+  const Json doneness = storedGroup("500", "Doneness", 0).toJson();
+  openPicker(Json::array({doneness, doneness}));
   picker->toggle(rowOf("500"));
   EXPECT_TRUE(tickedIds().isEmpty()) << tickedIds().join(",").toStdString();
   const QModelIndex shown = picker->groups()->index(rowOf("500"), 0);

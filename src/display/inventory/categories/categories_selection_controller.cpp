@@ -9,7 +9,7 @@
 
 namespace {
 
-QString idOf(const CategoryModel& model) { return model.category.id; }
+QString categoryIdOf(const CategoryModel& model) { return model.category.id; }
 
 // A preselected category as the caller hands it: a category record or a
 // bare row. Its rows are not known here; equality goes by id.
@@ -30,7 +30,7 @@ std::optional<CategoryModel> preselectedOf(const Json& entry) {
 
 CategoriesSelectionController::CategoriesSelectionController(Services services, CategoriesSelectionRouteArgs args,
                                                              QObject* parent)
-    : QObject(parent), services_(std::move(services)), args_(std::move(args)), ticks_(idOf) {
+    : QObject(parent), services_(std::move(services)), args_(std::move(args)), ticks_(categoryIdOf) {
   if (args_.selectedCategories.is_array()) {
     for (const Json& entry : args_.selectedCategories) {
       if (std::optional<CategoryModel> model = preselectedOf(entry)) ticks_.choose(std::move(*model));
@@ -50,7 +50,7 @@ bool CategoriesSelectionController::loading() const {
 
 bool CategoriesSelectionController::allTicked() const {
   if (!services_.list) return false;
-  return ticks_.allShown(services_.list->state().records, idOf);
+  return ticks_.allShown(services_.list->state().records, categoryIdOf);
 }
 
 void CategoriesSelectionController::showRows() {
@@ -85,7 +85,8 @@ void CategoriesSelectionController::setTicked(int row, bool ticked) {
 
 void CategoriesSelectionController::setAllTicked(bool ticked) {
   if (!services_.list) return;
-  ticks_.setShown(services_.list->state().records, ticked, idOf, [](const CategoryModel& model) { return model; });
+  ticks_.setShown(services_.list->state().records, ticked, categoryIdOf,
+                  [](const CategoryModel& model) { return model; });
   showRows();
 }
 
@@ -95,7 +96,8 @@ void CategoriesSelectionController::add() {
 
 void CategoriesSelectionController::apply() {
   Json chosenModels = Json::array();
-  for (const CategoryModel& model : ticks_.chosen()) chosenModels.push_back(AddUpdateCategoryBloc::modelJson(model));
+  for (const CategoryModel& model : ticks_.chosen())
+    chosenModels.push_back(AddUpdateCategoryBloc::modelJson(model));
   if (args_.onApply) args_.onApply(chosenModels);
   if (services_.navigator) services_.navigator->pop();
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-QString idOf(const SModifier& group) { return group.id; }
+QString groupIdOf(const SModifier& group) { return group.id; }
 
 std::vector<SModifier> groupsOfJson(const Json& list) {
   std::vector<SModifier> groups;
@@ -29,7 +29,7 @@ ModifierGroupSelectionController::ModifierGroupSelectionController(Services serv
                                                                    ModifiersGroupSelectionRouteArgs args,
                                                                    QObject* parent)
     : QObject(parent), services_(std::move(services)), args_(std::move(args)),
-      ticks_(idOf, groupsOfJson(args_.selectedModifier)) {
+      ticks_(groupIdOf, groupsOfJson(args_.selectedModifier)) {
   const std::shared_ptr<ModifierListBloc> list = services_.list;
   if (!list) return;
   subscription_ = list->onState([this](const ModifierGroupListState& state) { follow(state); });
@@ -48,7 +48,7 @@ void ModifierGroupSelectionController::follow(const ModifierGroupListState& stat
 }
 
 bool ModifierGroupSelectionController::allTicked() const {
-  return ticks_.allShown(shown_, idOf);
+  return ticks_.allShown(shown_, groupIdOf);
 }
 
 void ModifierGroupSelectionController::show() {
@@ -75,7 +75,7 @@ void ModifierGroupSelectionController::toggle(int row) {
 
 void ModifierGroupSelectionController::setAllTicked(bool on) {
   // Only the groups in view change; a ticked group a search hides stays.
-  ticks_.setShown(shown_, on, idOf, [](const SModifier& group) { return group; });
+  ticks_.setShown(shown_, on, groupIdOf, [](const SModifier& group) { return group; });
   show();
 }
 

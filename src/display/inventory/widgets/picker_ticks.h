@@ -16,7 +16,8 @@ class PickerTicks {
  public:
   using IdOf = std::function<QString(const Chosen&)>;
 
-  PickerTicks(IdOf idOf, std::vector<Chosen> chosen = {}) : idOf_(std::move(idOf)), chosen_(std::move(chosen)) {}
+  PickerTicks(IdOf idOf, std::vector<Chosen> chosen = {})
+      : idOf_(std::move(idOf)), chosen_(std::move(chosen)) {}
 
   const std::vector<Chosen>& chosen() const { return chosen_; }
 

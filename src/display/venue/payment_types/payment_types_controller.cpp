@@ -45,7 +45,9 @@ std::vector<FormFieldSpec> TypesOfPaymentsController::fields() {
 }
 
 TypesOfPaymentsController::TypesOfPaymentsController(TypesOfPaymentsServices services, QObject* parent)
-    : VenueMasterDetailPage(services, parent), s_(std::move(services)), machine_(s_.changeBloc, paymentTypeEnds()) {
+    : VenueMasterDetailPage(services, parent),
+      s_(std::move(services)),
+      machine_(s_.changeBloc, paymentTypeEnds()) {
   written_ = s_.changeBloc->state().written;
   binding_ = std::make_unique<RecordListBinding<STypesPayment, PaymentTypeRow>>(
       s_.listBloc, [](const STypesPayment& type) { return PaymentTypeRow{type.name, false}; });
