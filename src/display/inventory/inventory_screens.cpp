@@ -29,6 +29,7 @@
 #include "display/inventory/modifiers/modifier_group_selection_controller.h"
 #include "display/inventory/modifiers/modifiers_dashboard_controller.h"
 #include "display/inventory/price_checker/price_checker_screens.h"
+#include "display/page_ports.h"
 #include "display/screen_machine_makers.h"
 #include "domain/catalogue/add_edit_modifier_group_bloc.h"
 #include "domain/catalogue/add_update_category_bloc.h"
@@ -67,6 +68,14 @@ struct DravonInventoryPage {
   static constexpr const char* kRoute = "DravonInventoryRoute";
   static constexpr const char* kPath = "/dravon-inventory";
 };
+
+// A page's services with the shell's part.
+template <typename Services>
+Services inventoryPageServices(ScreenPorts& ports) {
+  Services s;
+  static_cast<PagePorts&>(s) = pagePortsOf(ports);
+  return s;
+}
 
 // The catalogue workbook's export, for every page that offers it.
 InventoryExportFlow::Services exportServices(ScreenPorts& ports) {
@@ -225,11 +234,8 @@ AddUpdateCategoryBloc::Services categoryEditorServices(ScreenPorts& ports, const
 
 // The categories list's views on the dashboard and the Yorv categories tab.
 CategoryListViews::Services categoryViewsServices(ScreenPorts& ports) {
-  CategoryListViews::Services s;
+  auto s = inventoryPageServices<CategoryListViews::Services>(ports);
   s.list = ports.machine<CategoriesListBloc>(ScreenPorts::Scope::device);
-  s.navigator = &ports.navigator();
-  s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
-  s.dialogs = ports.dialogHostLookup();
   s.snack = [&ports](const QString& text) { ports.showSnackBar(text, 3000, ScreenPorts::SnackKind::refusal); };
   return s;
 }
@@ -238,13 +244,10 @@ CategoryListViews::Services categoryViewsServices(ScreenPorts& ports) {
 // modifiers tab show it; `loadOnOpen` off where the page loads it itself.
 ModifiersDashboardController::Services modifierListServices(ScreenPorts& ports, bool loadOnOpen) {
   using Scope = ScreenPorts::Scope;
-  ModifiersDashboardController::Services s;
+  auto s = inventoryPageServices<ModifiersDashboardController::Services>(ports);
   s.list = ports.machine<ModifierListBloc>(Scope::device);
   s.priceFactor = ports.settings().orderInfo.increasePriceMultiplier;
   s.groupEditor = ports.machine<AddEditModifierGroupBloc>(Scope::device);
-  s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
-  s.navigator = &ports.navigator();
-  s.dialogs = ports.dialogHostLookup();
   s.snack = [&ports](const QString& text, bool good) {
     ports.showSnackBar(text, 3000, good ? ScreenPorts::SnackKind::success : ScreenPorts::SnackKind::refusal);
   };
@@ -315,13 +318,10 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
       "qrc:/qt/qml/Velmar/Display/Inventory/items/ItemEditorScreen.qml", RecordRule::fromPath, {},
       [&ports, links](const AddItemRouteArgs& args) {
         using Scope = ScreenPorts::Scope;
-        ItemEditorController::Services s;
+        auto s = inventoryPageServices<ItemEditorController::Services>(ports);
         s.printLabels = links.printLabels;
         s.machine = ports.machine<AddUpdateItemBloc>(Scope::device);
         s.itemsList = ports.machine<ItemsListBloc>(Scope::device);
-        s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
-        s.navigator = &ports.navigator();
-        s.dialogs = ports.dialogHostLookup();
         s.snack = [&ports](const QString& text, int ms) {
           ports.showSnackBar(text, ms, ScreenPorts::SnackKind::success);
         };
@@ -335,13 +335,10 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
       "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierGroupEditorScreen.qml", RecordRule::fromPath, {},
       [&ports, links](const AddEditModifierGroupRouteArgs& args) {
         using Scope = ScreenPorts::Scope;
-        ModifierGroupEditorController::Services s;
+        auto s = inventoryPageServices<ModifierGroupEditorController::Services>(ports);
         s.machine = ports.machine<AddEditModifierGroupBloc>(Scope::device);
         s.itemEditor = ports.machine<AddUpdateItemBloc>(Scope::device);
         s.modifierEditor = ports.machine<AddUpdateModifierBloc>(Scope::device);
-        s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
-        s.navigator = &ports.navigator();
-        s.dialogs = ports.dialogHostLookup();
         s.priceFactor = ports.settings().orderInfo.increasePriceMultiplier;
         s.links = modifierGroupLinks(&ports.navigator(), links);
         return std::make_unique<ModifierGroupEditorController>(std::move(s), args);
@@ -359,13 +356,10 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
       "qrc:/qt/qml/Velmar/Display/Inventory/categories/CategoryEditorScreen.qml", RecordRule::fromPath, {},
       [&ports](const AddCategoryRouteArgs& args) {
         using Scope = ScreenPorts::Scope;
-        CategoryEditorController::Services s;
+        auto s = inventoryPageServices<CategoryEditorController::Services>(ports);
         s.machine = ports.machine<AddUpdateCategoryBloc>(Scope::device);
         s.categoriesList = ports.machine<CategoriesListBloc>(Scope::device);
         s.itemsList = ports.machine<ItemsListBloc>(Scope::device);
-        s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
-        s.navigator = &ports.navigator();
-        s.dialogs = ports.dialogHostLookup();
         s.clock = &ports.clock();
         s.newId = [] { return OldUtils::getUniqueID(); };
         s.encoder = std::make_shared<WebpPictureEncoder>();
@@ -470,13 +464,10 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
       "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierEditorScreen.qml", RecordRule::required, {},
       [&ports](const AddUpdateModifierRouteArgs& args) {
         using Scope = ScreenPorts::Scope;
-        ModifierEditorController::Services s;
+        auto s = inventoryPageServices<ModifierEditorController::Services>(ports);
         s.machine = ports.machine<AddUpdateModifierBloc>(Scope::device);
         s.groups = ports.machine<ModifierListBloc>(Scope::device);
         s.itemEditor = ports.machine<AddUpdateItemBloc>(Scope::device);
-        s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
-        s.navigator = &ports.navigator();
-        s.dialogs = ports.dialogHostLookup();
         s.priceFactor = ports.settings().orderInfo.increasePriceMultiplier;
         Navigator* navigator = &ports.navigator();
         s.openItem = [navigator](const SItem& item) {

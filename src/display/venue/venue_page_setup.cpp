@@ -8,19 +8,12 @@
 
 VenuePagePorts venuePagePortsOf(ScreenPorts& ports, ScreenPorts::SnackKind kind, int snackMs) {
   VenuePagePorts shell;
-  shell.navigator = &ports.navigator();
-  shell.accessPin = venueAccessPin(ports);
-  shell.dialogs = ports.dialogHostLookup();
+  static_cast<PagePorts&>(shell) = pagePortsOf(ports);
   shell.snack = [&ports, kind, snackMs](const QString& text) { ports.showSnackBar(text, snackMs, kind); };
   shell.refusal = [&ports, snackMs](const QString& text) {
     ports.showSnackBar(text, snackMs, ScreenPorts::SnackKind::refusal);
   };
   return shell;
-}
-
-std::shared_ptr<AccessPinPort> venueAccessPin(ScreenPorts& ports) {
-  // The shell's check outlives every page; the pages only borrow it.
-  return std::shared_ptr<AccessPinPort>(&ports.accessPin(), [](AccessPinPort*) {});
 }
 
 std::function<void()> venueMenuButton(ScreenPorts& ports) {

@@ -19,8 +19,6 @@ Services venuePageServices(ScreenPorts& ports, ScreenPorts::SnackKind kind, int 
   return s;
 }
 
-std::shared_ptr<AccessPinPort> venueAccessPin(ScreenPorts& ports);
-
 // A venue page's menu button. Tovel opens these pages over its employee
 // menu, which its pages have in place of the side drawer: the button leads
 // back to that menu. The other editions slide in the drawer.

@@ -74,9 +74,21 @@ Services refusalPageServices(ScreenPorts& ports) {
                                      EmployeesListController::kSnackMs);
 }
 
-// Whether a page is the first of the route stack (it then carries the drawer).
-std::function<bool()> firstRouteOf(const VenueShellLinks& links) {
-  return [canPop = links.canPop] { return !canPop || !canPop(); };
+// A list page's menu button, and whether the page is the first of the route
+// stack (it then carries the drawer).
+void setListPorts(VenueListPorts& s, ScreenPorts& ports, const VenueShellLinks& links) {
+  s.openDrawer = venueMenuButton(ports);
+  s.isFirstRoute = [canPop = links.canPop] { return !canPop || !canPop(); };
+}
+
+// A master-detail section's services with the shell's part, in the refusal look.
+template <typename Services>
+Services masterDetailServices(ScreenPorts& ports, const VenueShellLinks& links) {
+  auto s = refusalPageServices<Services>(ports);
+  s.openDrawer = venueMenuButton(ports);
+  s.wide = links.wide;
+  s.newId = [] { return OldUtils::getUniqueID(); };
+  return s;
 }
 
 void registerScheduleScreens(ScreenRoutes& routes, ScreenPorts& ports, SchedulePickerDraft pickerDraft) {
@@ -109,8 +121,7 @@ void registerMenuScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLin
         auto s = refusalPageServices<MenuListServices>(ports);
         s.list = ports.machine<MenuRotationListBloc>(ScreenPorts::Scope::device);
         s.writes = ports.machine<AddMenuRotationBloc>(ScreenPorts::Scope::device);
-        s.openDrawer = venueMenuButton(ports);
-        s.isFirstRoute = firstRouteOf(links);
+        setListPorts(s, ports, links);
         s.freshEditor = [menuDraft] { menuDraft->reset(); };
         return std::make_unique<MenuListController>(std::move(s));
       }));
@@ -137,12 +148,9 @@ TypesOfPaymentsServices typesOfPaymentsServices(ScreenPorts& ports, const VenueS
   change.syncTable = ports.use<SyncTable>();
   std::shared_ptr<SAutomatedPointsOperations> points = ports.use<SAutomatedPointsOperations>();
   change.salesPoints = [points] { return points->getAllLocal(); };
-  auto s = refusalPageServices<TypesOfPaymentsServices>(ports);
+  auto s = masterDetailServices<TypesOfPaymentsServices>(ports, links);
   s.listBloc = std::make_shared<TypesOfPaymentsListBloc>(operations);
   s.changeBloc = std::make_shared<TypesOfPaymentsChangeBloc>(std::move(change));
-  s.openDrawer = venueMenuButton(ports);
-  s.wide = links.wide;
-  s.newId = [] { return OldUtils::getUniqueID(); };
   return s;
 }
 
@@ -152,11 +160,8 @@ TaxesAndFeesSectionServices taxesAndFeesServices(ScreenPorts& ports, const Venue
   repository.source = std::make_shared<TaxesAndFeesDataSourceImpl>(ports.use<DBRepository>());
   repository.syncTable = ports.use<SyncTable>();
   repository.newId = [] { return OldUtils::getUniqueID(); };
-  auto s = refusalPageServices<TaxesAndFeesSectionServices>(ports);
+  auto s = masterDetailServices<TaxesAndFeesSectionServices>(ports, links);
   s.repository = std::make_shared<TaxesAndFeesRepository>(std::move(repository));
-  s.openDrawer = venueMenuButton(ports);
-  s.wide = links.wide;
-  s.newId = [] { return OldUtils::getUniqueID(); };
   s.opening = taxesAndFeesOpeningOf(links);
   return s;
 }
@@ -186,8 +191,7 @@ TipPresetsServices tipPresetsServices(ScreenPorts& ports, const VenueShellLinks&
     edit.newId = [] { return OldUtils::getUniqueID(); };
     return std::make_shared<AddEditTipBloc>(std::move(edit));
   });
-  s.openDrawer = venueMenuButton(ports);
-  s.isFirstRoute = firstRouteOf(links);
+  setListPorts(s, ports, links);
   return s;
 }
 
@@ -241,8 +245,7 @@ void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLi
     auto s = venuePageServices<EmployeesListServices>(ports, ScreenPorts::SnackKind::success,
                                                       EmployeesListController::kSnackMs);
     s.repository = employees();
-    s.openDrawer = venueMenuButton(ports);
-    s.isFirstRoute = firstRouteOf(links);
+    setListPorts(s, ports, links);
     return s;
   };
   routes.attach(screenRoute<EmployeesDashboardPage>(kEmployeesScreen, RecordRule::required, {}, [listServices] {
@@ -271,12 +274,9 @@ void registerVenueScreens(ScreenRoutes& routes, ScreenPorts& ports, VenueShellLi
       *accessTypes = std::make_shared<AccessTypesRepository>(
           std::make_shared<AccessTypesDataSourceImpl>(ports.use<DBRepository>()), ports.use<SyncTable>());
     }
-    auto s = refusalPageServices<AccessTypesServices>(ports);
+    auto s = masterDetailServices<AccessTypesServices>(ports, links);
     s.repository = *accessTypes;
-    s.openDrawer = venueMenuButton(ports);
-    s.wide = links.wide;
     for (const ApplicationRightModel* right : ApplicationRights::values()) s.knownNames << right->rightname;
-    s.newId = [] { return OldUtils::getUniqueID(); };
     return std::make_unique<AccessTypesController>(std::move(s));
   }));
   // Kept for the run: what a page holds while a page it opened lies over it.

@@ -520,6 +520,16 @@ TEST_F(ModifierGroupPickerTest, TickingOffAndOnLeavesTheGroupOnceAtTheEndAndAppl
   EXPECT_TRUE(applied.empty()) << "back hands nothing";
 }
 
+// A caller's list that holds a group twice: one tap unticks it.
+TEST_F(ModifierGroupPickerTest, AGroupHandedInTwiceIsUntickedByOneTap) {
+  const Json doneness = storedGroup("500", "Doneness", 0).toJson();
+  openPicker(Json::array({doneness, doneness}));
+  picker->toggle(rowOf("500"));
+  EXPECT_TRUE(tickedIds().isEmpty()) << tickedIds().join(",").toStdString();
+  const QModelIndex shown = picker->groups()->index(rowOf("500"), 0);
+  EXPECT_FALSE(picker->groups()->data(shown, picker->groups()->roleNames().key("ticked")).toBool());
+}
+
 TEST_F(ModifierGroupPickerTest, SelectAllTicksAndUnticksOnlyTheGroupsShown) {
   openPicker(Json::array({storedGroup("500", "Doneness", 0).toJson()}));
   picker->setSearch("Sauc");  // "Sauces" alone

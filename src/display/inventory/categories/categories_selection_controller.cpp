@@ -9,6 +9,8 @@
 
 namespace {
 
+QString categoryIdOf(const CategoryModel& model) { return model.category.id; }
+
 // A preselected category as the caller hands it: a category record or a
 // bare row. Its rows are not known here; equality goes by id.
 std::optional<CategoryModel> preselectedOf(const Json& entry) {
@@ -28,11 +30,10 @@ std::optional<CategoryModel> preselectedOf(const Json& entry) {
 
 CategoriesSelectionController::CategoriesSelectionController(Services services, CategoriesSelectionRouteArgs args,
                                                              QObject* parent)
-    : QObject(parent), services_(std::move(services)), args_(std::move(args)) {
+    : QObject(parent), services_(std::move(services)), args_(std::move(args)), ticks_(categoryIdOf) {
   if (args_.selectedCategories.is_array()) {
     for (const Json& entry : args_.selectedCategories) {
-      if (std::optional<CategoryModel> model = preselectedOf(entry); model && !chosen(*model))
-        selection_.push_back(std::move(*model));
+      if (std::optional<CategoryModel> model = preselectedOf(entry)) ticks_.choose(std::move(*model));
     }
   }
   if (!services_.list) return;
@@ -47,14 +48,9 @@ bool CategoriesSelectionController::loading() const {
   return !services_.list || services_.list->state().status == RecordListStatus::loading;
 }
 
-bool CategoriesSelectionController::chosen(const CategoryModel& model) const {
-  return std::find(selection_.begin(), selection_.end(), model) != selection_.end();
-}
-
 bool CategoriesSelectionController::allTicked() const {
-  if (!services_.list || services_.list->state().records.empty()) return false;
-  const std::vector<CategoryModel>& shown = services_.list->state().records;
-  return std::all_of(shown.begin(), shown.end(), [this](const CategoryModel& model) { return chosen(model); });
+  if (!services_.list) return false;
+  return ticks_.allShown(services_.list->state().records, categoryIdOf);
 }
 
 void CategoriesSelectionController::showRows() {
@@ -62,7 +58,8 @@ void CategoriesSelectionController::showRows() {
   if (services_.list) {
     for (const CategoryModel& model : services_.list->state().records) {
       rows.push_back(CategoryPickRow{model.category.id, CatalogueItemCells::shownName(model.category.name),
-                                     CategoryListViews::shownPicture(model.category.picture), chosen(model)});
+                                     CategoryListViews::shownPicture(model.category.picture),
+                                     ticks_.has(model.category.id)});
     }
   }
   rows_.updateRecords(std::move(rows));
@@ -79,25 +76,17 @@ void CategoriesSelectionController::setTicked(int row, bool ticked) {
   if (row < 0 || row >= static_cast<int>(shown.size())) return;
   const CategoryModel& model = shown[static_cast<size_t>(row)];
   if (ticked) {
-    if (!chosen(model)) selection_.push_back(model);
+    ticks_.choose(model);
   } else {
-    std::erase(selection_, model);
+    ticks_.drop(model.category.id);
   }
   showRows();
 }
 
 void CategoriesSelectionController::setAllTicked(bool ticked) {
   if (!services_.list) return;
-  const std::vector<CategoryModel>& shown = services_.list->state().records;
-  if (ticked) {
-    for (const CategoryModel& model : shown) {
-      if (!chosen(model)) selection_.push_back(model);
-    }
-  } else {
-    std::erase_if(selection_, [&shown](const CategoryModel& held) {
-      return std::find(shown.begin(), shown.end(), held) != shown.end();
-    });
-  }
+  ticks_.setShown(services_.list->state().records, ticked, categoryIdOf,
+                  [](const CategoryModel& model) { return model; });
   showRows();
 }
 
@@ -107,7 +96,8 @@ void CategoriesSelectionController::add() {
 
 void CategoriesSelectionController::apply() {
   Json chosenModels = Json::array();
-  for (const CategoryModel& model : selection_) chosenModels.push_back(AddUpdateCategoryBloc::modelJson(model));
+  for (const CategoryModel& model : ticks_.chosen())
+    chosenModels.push_back(AddUpdateCategoryBloc::modelJson(model));
   if (args_.onApply) args_.onApply(chosenModels);
   if (services_.navigator) services_.navigator->pop();
 }

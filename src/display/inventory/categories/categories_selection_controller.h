@@ -10,6 +10,7 @@
 
 #include "core/bloc/bloc_base.h"
 #include "domain/catalogue/categories_list_bloc.h"
+#include "display/inventory/widgets/picker_ticks.h"
 #include "domain/navigation/inventory_routes.h"
 #include "ui_kit/record_list_model.h"
 
@@ -63,7 +64,7 @@ class CategoriesSelectionController : public QObject {
   QAbstractItemModel* rows() { return &rows_; }
   bool loading() const;
   bool allTicked() const;
-  const std::vector<CategoryModel>& selection() const { return selection_; }
+  const std::vector<CategoryModel>& selection() const { return ticks_.chosen(); }
 
   Q_INVOKABLE void search(const QString& text);
   Q_INVOKABLE void setTicked(int row, bool ticked);
@@ -76,12 +77,11 @@ class CategoriesSelectionController : public QObject {
   void selectionChanged();
 
  private:
-  bool chosen(const CategoryModel& model) const;
   void showRows();
 
   Services services_;
   CategoriesSelectionRouteArgs args_;
-  std::vector<CategoryModel> selection_;
+  PickerTicks<CategoryModel> ticks_;
   RecordListModel<CategoryPickRow> rows_;
   Subscription listed_;
 };

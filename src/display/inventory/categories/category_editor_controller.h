@@ -14,6 +14,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/bloc/bloc_base.h"
+#include "display/page_ports.h"
 #include "domain/catalogue/add_update_category_bloc.h"
 #include "ui_kit/forms/form_machine.h"
 #include "display/inventory/modifiers/linked_modifier_groups.h"
@@ -118,13 +119,10 @@ class CategoryEditorController : public QObject {
   enum class Status { Processing, Ready, Failed };
   Q_ENUM(Status)
 
-  struct Services {
+  struct Services : PagePorts {
     std::shared_ptr<AddUpdateCategoryBloc> machine;
     std::shared_ptr<CategoriesListBloc> categoriesList;
     std::shared_ptr<ItemsListBloc> itemsList;
-    std::shared_ptr<AccessPinPort> accessPin;
-    Navigator* navigator = nullptr;
-    KitDialogHostLookup dialogs;
     Clock* clock = nullptr;  // the wait for the item editor's categories
     std::function<QString()> newId;
     // Reads picked picture files as the back office stores them.

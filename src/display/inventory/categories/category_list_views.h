@@ -16,6 +16,7 @@
 
 #include "core/bloc/bloc_base.h"
 #include "display/inventory/items/items_list_sheets.h"
+#include "display/page_ports.h"
 #include "domain/catalogue/categories_list_bloc.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
@@ -153,11 +154,8 @@ class CategoryListViews : public QObject {
   Q_PROPERTY(CategoriesFieldsSheet* fieldsSheet READ fieldsSheet NOTIFY sheetsChanged)
 
  public:
-  struct Services {
+  struct Services : PagePorts {
     std::shared_ptr<CategoriesListBloc> list;
-    Navigator* navigator = nullptr;
-    std::shared_ptr<AccessPinPort> accessPin;
-    KitDialogHostLookup dialogs;
     // A failed delete's text.
     std::function<void(const QString& text)> snack;
   };

@@ -15,6 +15,7 @@
 #include "core/bloc/bloc_base.h"
 #include "data/models/s_item.h"
 #include "display/inventory/modifiers/linked_modifier_groups.h"
+#include "display/page_ports.h"
 #include "domain/catalogue/add_update_item_bloc.h"
 #include "domain/navigation/inventory_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
@@ -60,12 +61,9 @@ class ItemEditorController : public QObject {
   enum class Status { Loading, Ready, Failed };
   Q_ENUM(Status)
 
-  struct Services {
+  struct Services : PagePorts {
     std::shared_ptr<AddUpdateItemBloc> machine;
     std::shared_ptr<ItemsListBloc> itemsList;  // the units
-    std::shared_ptr<AccessPinPort> accessPin;
-    Navigator* navigator = nullptr;
-    KitDialogHostLookup dialogs;
     // A message over whatever shows once the page went, for that long.
     std::function<void(const QString& text, int ms)> snack;
     std::function<QString()> newId;

@@ -12,6 +12,16 @@ namespace {
 
 QString chosenId(const Json& item) { return json::text(item, "id"); }
 
+QString shownId(const SItem& item) { return item.id; }
+
+std::vector<Json> itemsOf(const Json& list) {
+  std::vector<Json> items;
+  if (list.is_array()) {
+    for (const Json& item : list) items.push_back(item);
+  }
+  return items;
+}
+
 // The picker's columns, whatever the dashboard shows.
 const std::vector<ItemsListFields> kPickerColumns{ItemsListFields::price, ItemsListFields::category,
                                                   ItemsListFields::image, ItemsListFields::name};
@@ -19,10 +29,8 @@ const std::vector<ItemsListFields> kPickerColumns{ItemsListFields::price, ItemsL
 }  // namespace
 
 ItemSelectionController::ItemSelectionController(Services services, ItemSelectionRouteArgs args, QObject* parent)
-    : QObject(parent), services_(std::move(services)), args_(std::move(args)) {
-  if (args_.selectedItems.is_array()) {
-    for (const Json& item : args_.selectedItems) selection_.push_back(item);
-  }
+    : QObject(parent), services_(std::move(services)), args_(std::move(args)),
+      ticks_(chosenId, itemsOf(args_.selectedItems)) {
   if (services_.items) {
     listed_ = services_.items->onState([this](const ItemsListState&) { showRows(); });
     showRows();
@@ -38,14 +46,8 @@ ItemSelectionController::~ItemSelectionController() {
   if (services_.items) services_.items->add(ItemsListLoadDispose{});
 }
 
-bool ItemSelectionController::chosen(const QString& id) const {
-  return std::any_of(selection_.begin(), selection_.end(), [&id](const Json& item) { return chosenId(item) == id; });
-}
-
 bool ItemSelectionController::allTicked() const {
-  if (!services_.items || services_.items->items().empty()) return false;
-  const std::vector<SItem>& shown = services_.items->items();
-  return std::all_of(shown.begin(), shown.end(), [this](const SItem& item) { return chosen(item.id); });
+  return services_.items && ticks_.allShown(services_.items->items(), shownId);
 }
 
 void ItemSelectionController::showRows() {
@@ -57,7 +59,7 @@ void ItemSelectionController::showRows() {
   for (const SItem& item : shown) {
     CatalogueItemRow row = CatalogueItemCells::rowOf(item, names, kPickerColumns, false);
     rows.push_back(ItemSelectionRow{std::move(row.id), std::move(row.name), std::move(row.category),
-                                    std::move(row.price), chosen(item.id), std::move(row.cells.fields),
+                                    std::move(row.price), ticks_.has(item.id), std::move(row.cells.fields),
                                     std::move(row.cells.texts), std::move(row.cells.ownColour)});
   }
   rows_.updateRecords(std::move(rows));
@@ -82,26 +84,16 @@ void ItemSelectionController::setTicked(int row, bool ticked) {
   if (!services_.items || row < 0 || row >= static_cast<int>(services_.items->items().size())) return;
   const SItem& item = services_.items->items()[static_cast<size_t>(row)];
   if (ticked) {
-    if (!chosen(item.id)) selection_.push_back(item.toJson());
+    if (!ticks_.has(item.id)) ticks_.choose(item.toJson());
   } else {
-    std::erase_if(selection_, [&item](const Json& held) { return chosenId(held) == item.id; });
+    ticks_.drop(item.id);
   }
   showRows();
 }
 
 void ItemSelectionController::setAllTicked(bool ticked) {
   if (!services_.items) return;
-  const std::vector<SItem>& shown = services_.items->items();
-  if (ticked) {
-    for (const SItem& item : shown) {
-      if (!chosen(item.id)) selection_.push_back(item.toJson());
-    }
-  } else {
-    std::erase_if(selection_, [&shown](const Json& held) {
-      const QString id = chosenId(held);
-      return std::any_of(shown.begin(), shown.end(), [&id](const SItem& item) { return item.id == id; });
-    });
-  }
+  ticks_.setShown(services_.items->items(), ticked, shownId, [](const SItem& item) { return item.toJson(); });
   showRows();
 }
 
@@ -127,7 +119,7 @@ QCoro::Task<> ItemSelectionController::addFlow() {
 
 void ItemSelectionController::apply() {
   Json chosenItems = Json::array();
-  for (const Json& item : selection_) chosenItems.push_back(item);
+  for (const Json& item : ticks_.chosen()) chosenItems.push_back(item);
   if (args_.onApply) args_.onApply(chosenItems);
   if (services_.navigator) services_.navigator->pop();
 }

@@ -14,6 +14,7 @@
 #include "core/bloc/bloc_base.h"
 #include "core/json/json.h"
 #include "data/models/s_item.h"
+#include "display/inventory/widgets/picker_ticks.h"
 #include "domain/navigation/inventory_routes.h"
 #include "ui_kit/record_list_model.h"
 
@@ -78,11 +79,11 @@ class ItemSelectionController : public QObject {
   QAbstractItemModel* rows() { return &rows_; }
   QString title() const { return args_.appBarTitle; }
   bool allTicked() const;
-  int chosenCount() const { return static_cast<int>(selection_.size()); }
+  int chosenCount() const { return static_cast<int>(ticks_.chosen().size()); }
   QStringList titleFields() const;
   QStringList titleTexts() const;
   // The chosen items as the caller will receive them.
-  const std::vector<Json>& selection() const { return selection_; }
+  const std::vector<Json>& selection() const { return ticks_.chosen(); }
 
   Q_INVOKABLE void search(const QString& text);
   // The row's box or a tap on the row.
@@ -99,12 +100,11 @@ class ItemSelectionController : public QObject {
   void selectionChanged();
 
  private:
-  bool chosen(const QString& id) const;
   void showRows();
 
   Services services_;
   ItemSelectionRouteArgs args_;
-  std::vector<Json> selection_;
+  PickerTicks<Json> ticks_;
   RecordListModel<ItemSelectionRow> rows_;
   Subscription listed_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -17,6 +17,7 @@
 #include "core/values/application_right_model.h"
 #include "data/models/s_item.h"
 #include "data/models/s_modifier.h"
+#include "display/page_ports.h"
 #include "domain/catalogue/add_update_modifier_bloc.h"
 #include "domain/navigation/inventory_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
@@ -68,12 +69,9 @@ class ModifierEditorController : public QObject {
   enum class Status { Loading, Ready, Processing };
   Q_ENUM(Status)
 
-  struct Services {
+  struct Services : PagePorts {
     std::shared_ptr<AddUpdateModifierBloc> machine;
     std::shared_ptr<ModifierListBloc> groups;
-    std::shared_ptr<AccessPinPort> accessPin;
-    Navigator* navigator = nullptr;
-    KitDialogHostLookup dialogs;
     double priceFactor = 1;  // 1 + "increase_price_percent" / 100
     // Opens the item editor on the mirror.
     std::function<void(const SItem& item)> openItem;

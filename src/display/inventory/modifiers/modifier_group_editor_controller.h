@@ -13,6 +13,7 @@
 #include "data/models/s_item.h"
 #include "data/models/s_modifier.h"
 #include "display/inventory/modifiers/modifier_group_rows.h"
+#include "display/page_ports.h"
 #include "domain/catalogue/add_edit_modifier_group_bloc.h"
 #include "domain/navigation/inventory_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
@@ -71,16 +72,13 @@ class ModifierGroupEditorController : public QObject {
   enum class Status { Loading, Ready, Saving, Deleting };
   Q_ENUM(Status)
 
-  struct Services {
+  struct Services : PagePorts {
     std::shared_ptr<AddEditModifierGroupBloc> machine;
-    std::shared_ptr<AccessPinPort> accessPin;
     // The item editor whose saves refresh a linked item here; none for none.
     std::shared_ptr<AddUpdateItemBloc> itemEditor;
     // The single-modifier editor machine, whose delete takes a stored
     // modifier away and reloads this group.
     std::shared_ptr<AddUpdateModifierBloc> modifierEditor;
-    Navigator* navigator = nullptr;
-    KitDialogHostLookup dialogs;
     double priceFactor = 1;  // 1 + "increase_price_percent" / 100
     ModifierGroupEditorLinks links;
   };

@@ -7,6 +7,8 @@
 
 namespace {
 
+QString groupIdOf(const SModifier& group) { return group.id; }
+
 std::vector<SModifier> groupsOfJson(const Json& list) {
   std::vector<SModifier> groups;
   if (!list.is_array()) return groups;
@@ -26,8 +28,8 @@ std::vector<SModifier> groupsOfJson(const Json& list) {
 ModifierGroupSelectionController::ModifierGroupSelectionController(Services services,
                                                                    ModifiersGroupSelectionRouteArgs args,
                                                                    QObject* parent)
-    : QObject(parent), services_(std::move(services)), args_(std::move(args)) {
-  ticked_ = groupsOfJson(args_.selectedModifier);
+    : QObject(parent), services_(std::move(services)), args_(std::move(args)),
+      ticks_(groupIdOf, groupsOfJson(args_.selectedModifier)) {
   const std::shared_ptr<ModifierListBloc> list = services_.list;
   if (!list) return;
   subscription_ = list->onState([this](const ModifierGroupListState& state) { follow(state); });
@@ -45,13 +47,8 @@ void ModifierGroupSelectionController::follow(const ModifierGroupListState& stat
   show();
 }
 
-bool ModifierGroupSelectionController::isTicked(const QString& id) const {
-  return std::any_of(ticked_.begin(), ticked_.end(), [&](const SModifier& g) { return g.id == id; });
-}
-
 bool ModifierGroupSelectionController::allTicked() const {
-  if (shown_.empty()) return false;
-  return std::all_of(shown_.begin(), shown_.end(), [&](const SModifier& g) { return isTicked(g.id); });
+  return ticks_.allShown(shown_, groupIdOf);
 }
 
 void ModifierGroupSelectionController::show() {
@@ -59,7 +56,7 @@ void ModifierGroupSelectionController::show() {
   rows.reserve(shown_.size());
   for (const SModifier& g : shown_) {
     rows.push_back(GroupChoiceRow{g.id, g.name, DecimalExtension::correctWithMark(storedModifierPrice(g.price, services_.priceFactor)), g.mincount,
-                                  g.maxcount, isTicked(g.id)});
+                                  g.maxcount, ticks_.has(g.id)});
   }
   rows_.updateRecords(std::move(rows));
   emit groupsChanged();
@@ -68,28 +65,17 @@ void ModifierGroupSelectionController::show() {
 void ModifierGroupSelectionController::toggle(int row) {
   if (row < 0 || row >= static_cast<int>(shown_.size())) return;
   const SModifier& group = shown_[static_cast<size_t>(row)];
-  std::vector<SModifier> next = ticked_;
-  if (isTicked(group.id)) {
-    const auto at =
-        std::find_if(next.begin(), next.end(), [&](const SModifier& g) { return g.id == group.id; });
-    next.erase(at);
+  if (ticks_.has(group.id)) {
+    ticks_.drop(group.id);
   } else {
-    next.push_back(group);
+    ticks_.choose(group);
   }
-  ticked_ = std::move(next);
   show();
 }
 
 void ModifierGroupSelectionController::setAllTicked(bool on) {
-  std::vector<SModifier> next = ticked_;
   // Only the groups in view change; a ticked group a search hides stays.
-  for (const SModifier& group : shown_) {
-    const bool held =
-        std::any_of(next.begin(), next.end(), [&](const SModifier& g) { return g.id == group.id; });
-    if (on && !held) next.push_back(group);
-    if (!on) std::erase_if(next, [&](const SModifier& g) { return g.id == group.id; });
-  }
-  ticked_ = std::move(next);
+  ticks_.setShown(shown_, on, groupIdOf, [](const SModifier& group) { return group; });
   show();
 }
 
@@ -109,7 +95,7 @@ void ModifierGroupSelectionController::addGroup() {
 
 void ModifierGroupSelectionController::apply() {
   Json list = Json::array();
-  for (const SModifier& group : ticked_) list.push_back(group.toJson());
+  for (const SModifier& group : ticks_.chosen()) list.push_back(group.toJson());
   if (args_.onApply) args_.onApply(list);
   if (services_.navigator) services_.navigator->pop();
 }

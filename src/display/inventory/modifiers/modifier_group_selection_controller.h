@@ -11,6 +11,7 @@
 #include "core/bloc/bloc_base.h"
 #include "data/models/s_modifier.h"
 #include "display/inventory/modifiers/modifier_group_rows.h"
+#include "display/inventory/widgets/picker_ticks.h"
 #include "domain/catalogue/modifier_list_bloc.h"
 #include "domain/navigation/inventory_routes.h"
 #include "ui_kit/record_list_model.h"
@@ -50,7 +51,7 @@ class ModifierGroupSelectionController : public QObject {
   QAbstractItemModel* groups() { return &rows_; }
   bool allTicked() const;
   QString search() const { return search_; }
-  const std::vector<SModifier>& ticked() const { return ticked_; }
+  const std::vector<SModifier>& ticked() const { return ticks_.chosen(); }
 
   Q_INVOKABLE void toggle(int row);
   Q_INVOKABLE void setAllTicked(bool on);
@@ -66,12 +67,11 @@ class ModifierGroupSelectionController : public QObject {
  private:
   void follow(const ModifierGroupListState& state);
   void show();
-  bool isTicked(const QString& id) const;
 
   Services services_;
   ModifiersGroupSelectionRouteArgs args_;
   std::vector<SModifier> shown_;
-  std::vector<SModifier> ticked_;
+  PickerTicks<SModifier> ticks_;
   bool loading_ = true;
   QString search_;
   RecordListModel<GroupChoiceRow> rows_;

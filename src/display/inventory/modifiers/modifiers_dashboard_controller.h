@@ -14,6 +14,7 @@
 #include "core/bloc/bloc_base.h"
 #include "data/models/s_modifier.h"
 #include "display/inventory/modifiers/modifier_group_rows.h"
+#include "display/page_ports.h"
 #include "domain/catalogue/modifier_list_bloc.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/lists/record_list_controller.h"
@@ -43,12 +44,9 @@ class ModifiersDashboardController : public QObject {
   Q_PROPERTY(QStringList columns READ columns NOTIFY groupsChanged)
 
  public:
-  struct Services {
+  struct Services : PagePorts {
     std::shared_ptr<ModifierListBloc> list;
     std::shared_ptr<AddEditModifierGroupBloc> groupEditor;
-    std::shared_ptr<AccessPinPort> accessPin;
-    Navigator* navigator = nullptr;
-    KitDialogHostLookup dialogs;
     // Shows a snack bar: `good` for a done delete, otherwise a failure.
     std::function<void(const QString& text, bool good)> snack;
     std::function<void()> openMenu;

@@ -77,10 +77,11 @@ bool sameFlags(const std::vector<AccessType>& a, const std::vector<AccessType>& 
 }  // namespace
 
 AccessTypesController::AccessTypesController(AccessTypesServices services, QObject* parent)
-    : QObject(parent), s_(std::move(services)) {
+    : VenueMasterDetailPage(services, parent), s_(std::move(services)) {
   rolesBloc_ = std::make_shared<AccessTypesRolesBloc>(s_.repository);
   binding_ = std::make_unique<RecordListBinding<SRole, AccessTypeRoleRow>>(
       rolesBloc_, [](const SRole& role) { return AccessTypeRoleRow{role.name, false}; });
+  setList(binding_.get());
   connect(binding_.get(), &RecordListController::opened, this, [this](int row) { openRole(row); });
   connect(binding_.get(), &RecordListController::adding, this, [this] { add(); });
   rolesFollowing_ = rolesBloc_->onState([this](const AccessTypesRolesState& state) { followRoles(state); });
@@ -117,12 +118,6 @@ QString AccessTypesController::nameError() const {
   const FormField* field = detail_.field(QStringLiteral("name"));
   return field ? field->shownError() : QString();
 }
-
-void AccessTypesController::start() {
-  detail_.setWide(s_.wide && s_.wide());
-}
-
-void AccessTypesController::updateLayout() { detail_.setWide(s_.wide && s_.wide()); }
 
 AccessTypesController::Roles AccessTypesController::rolesStatus() const {
   return listStandingOf(rolesBloc_->state(), Roles::RolesLoading, Roles::RolesLoaded, Roles::RolesFailed);
@@ -332,16 +327,6 @@ bool AccessTypesController::changed() const {
   return ticksChanged();
 }
 
-void AccessTypesController::save() {
-  if (FormEditor* editor = detail_.editor()) editor->save();
-}
-
-QCoro::Task<bool> AccessTypesController::saveNow() {
-  FormModel* shown = form();
-  if (!shown) co_return false;
-  co_return co_await shown->saveNow();
-}
-
 QCoro::Task<RowWriteOutcome> AccessTypesController::saveRow(Json row) {
   QPointer<AccessTypesController> self(this);
   if (!role_ || !rights_) co_return RowWriteOutcome::refused(QString());
@@ -392,10 +377,3 @@ QCoro::Task<RowWriteOutcome> AccessTypesController::removeRole() {
   co_return written;
 }
 
-void AccessTypesController::close() {
-  if (FormEditor* editor = detail_.editor()) editor->cancel();
-}
-
-void AccessTypesController::openDrawer() {
-  if (s_.openDrawer) s_.openDrawer();
-}

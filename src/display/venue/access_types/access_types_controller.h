@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "display/venue/venue_page_ports.h"
+#include "display/venue/venue_list_page.h"
 #include "domain/venue/access_types/access_types_blocs.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_machine.h"
@@ -69,36 +69,29 @@ struct AccessTypeLine {
   bool operator==(const AccessTypeLine&) const = default;
 };
 
-struct AccessTypesServices : VenuePagePorts {
+struct AccessTypesServices : VenueMasterDetailPorts {
   std::shared_ptr<AccessTypesRepository> repository;
-  std::function<void()> openDrawer;
-  // Expanded and wider layouts (840 and more) show the list beside the editor.
-  std::function<bool()> wide;
   QStringList knownNames;
-  std::function<QString()> newId;
 };
 
 // The access types ("/access-types"): the roles and the rights editor of
 // one on the kit's master-detail page. Save asks the access PIN of "s_role"
 // (its add flag for a new role or a copy, its edit flag else), delete asks
 // first and then the delete flag; leaving a changed editor (ticks included)
-// asks whether to save. After a save or a delete the editor closes, the
+// asks whether to drop the changes. After a save or a delete the editor closes, the
 // roles are read again and none stays highlighted.
 //
 // Lives per screen; each opened role gets a rights machine of its own.
-class AccessTypesController : public QObject {
+class AccessTypesController : public VenueMasterDetailPage {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the access types")
-  Q_PROPERTY(KitMasterDetail* detail READ detail CONSTANT)
-  Q_PROPERTY(RecordListController* list READ list CONSTANT)
   Q_PROPERTY(Editor editorStatus READ editorStatus NOTIFY editorChanged)
   Q_PROPERTY(bool hasRole READ hasRole NOTIFY editorChanged)
   Q_PROPERTY(bool isNew READ isNew NOTIFY editorChanged)
   Q_PROPERTY(QAbstractItemModel* lines READ lines CONSTANT)
 
  public:
-  using Pane = KitMasterDetail::Pane;
   enum class Roles { RolesLoading, RolesLoaded, RolesFailed };
   Q_ENUM(Roles)
   enum class Editor { EditorNone, EditorLoading, EditorLoaded, EditorFailed };
@@ -113,17 +106,12 @@ class AccessTypesController : public QObject {
   explicit AccessTypesController(AccessTypesServices services, QObject* parent = nullptr);
   ~AccessTypesController() override;
 
-  KitMasterDetail* detail() { return &detail_; }
-  bool wide() const { return detail_.wide(); }
-  Pane pane() const { return detail_.pane(); }
+  KitMasterDetail* detail() override { return &detail_; }
   // Loading while a read runs, the first or a later one.
   Roles rolesStatus() const;
-  RecordListController* list() { return binding_.get(); }
   Editor editorStatus() const;
   bool hasRole() const { return role_.has_value(); }
   bool isNew() const { return isNew_; }
-  // The open editor's form; none while no editor is open.
-  FormModel* form() const { return detail_.form(); }
   QString name() const;
   // Empty as typed, or the name of another role: two alike cannot be told
   // apart on the employee's choice of role.
@@ -139,20 +127,13 @@ class AccessTypesController : public QObject {
   // The head box of a list: 0 none, 1 all, 2 some.
   static int headOf(const std::vector<AccessType>& list, Column column);
 
-  Q_INVOKABLE void start();
-  Q_INVOKABLE void updateLayout();
   Q_INVOKABLE void openRole(int row);
   Q_INVOKABLE void add();
   Q_INVOKABLE void toggleHead(int list, int column);
   Q_INVOKABLE void toggleRight(int list, int index, int column);
-  Q_INVOKABLE void save();
-  Q_INVOKABLE void clone();
-  Q_INVOKABLE void remove();
-  Q_INVOKABLE void close();
-  Q_INVOKABLE void openDrawer();
-  // The same, for whoever waits for the end (tests): true once stored.
-  QCoro::Task<bool> saveNow();
-  QCoro::Task<bool> removeConfirmed();
+  void clone() override;
+  void remove() override;
+  QCoro::Task<bool> removeConfirmed() override;
 
  signals:
   void editorChanged();

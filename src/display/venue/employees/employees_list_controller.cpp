@@ -53,7 +53,7 @@ EmployeeListRow employeeListRowOf(const SEmployee& employee) {
 }  // namespace
 
 EmployeesListController::EmployeesListController(EmployeesListServices services, bool deleted, QObject* parent)
-    : QObject(parent), s_(std::move(services)), deleted_(deleted) {
+    : VenueListPage(services.openDrawer, parent), s_(std::move(services)), deleted_(deleted) {
   hasDrawer_ = !deleted_ && s_.isFirstRoute && s_.isFirstRoute();
   auto reader = [repository = s_.repository, deleted](ListQuery query) {
     return readEmployeeList(repository, deleted, std::move(query));
@@ -61,6 +61,7 @@ EmployeesListController::EmployeesListController(EmployeesListServices services,
   machine_ = std::make_shared<RecordList<SEmployee>>(std::move(reader), QStringList{}, nullptr, ListQuery{},
                                                      RecordList<SEmployee>::defaultId(), nullptr, kSearchDelayMs);
   binding_ = std::make_unique<RecordListBinding<SEmployee, EmployeeListRow>>(machine_, employeeListRowOf);
+  setList(binding_.get());
   connect(binding_.get(), &RecordListController::opened, this, [this](int row) {
     if (const SEmployee* employee = binding_->recordAt(row)) open(employee->id);
   });
@@ -80,10 +81,6 @@ void EmployeesListController::open(const QString& employeeId) {
   AddEditEmployeeRouteArgs args;
   if (!employeeId.isEmpty()) args.employeeId = employeeId;
   s_.navigator->push(std::move(args));
-}
-
-void EmployeesListController::openDrawer() {
-  if (s_.openDrawer) s_.openDrawer();
 }
 
 void EmployeesListController::openRestore() {

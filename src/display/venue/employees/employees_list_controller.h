@@ -11,7 +11,7 @@
 
 #include "core/bloc/record_list.h"
 #include "data/models/s_employee.h"
-#include "display/venue/venue_page_ports.h"
+#include "display/venue/venue_list_page.h"
 #include "ui_kit/lists/record_list_controller.h"
 
 class AccessPinPort;
@@ -35,11 +35,8 @@ struct EmployeeListRow {
   bool operator==(const EmployeeListRow&) const = default;
 };
 
-struct EmployeesListServices : VenuePagePorts {
+struct EmployeesListServices : VenueListPorts {
   std::shared_ptr<EmployeeInventoryRepository> repository;
-  std::function<void()> openDrawer;
-  // Whether the page is the first of the route stack (it then carries the drawer).
-  std::function<bool()> isFirstRoute;
 };
 
 // The employees list ("/employees") and the deleted employees
@@ -49,11 +46,10 @@ struct EmployeesListServices : VenuePagePorts {
 // restores the ticked ones once the access PIN of "s_employee" allows it.
 //
 // Lives per page.
-class EmployeesListController : public QObject {
+class EmployeesListController : public VenueListPage {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the employee lists")
-  Q_PROPERTY(RecordListController* list READ list CONSTANT)
   Q_PROPERTY(bool deleted READ deleted CONSTANT)
   Q_PROPERTY(bool hasDrawer READ hasDrawer CONSTANT)
   Q_PROPERTY(QStringList ticked READ ticked NOTIFY tickedChanged)
@@ -66,14 +62,12 @@ class EmployeesListController : public QObject {
   EmployeesListController(EmployeesListServices services, bool deleted, QObject* parent = nullptr);
   ~EmployeesListController() override;
 
-  RecordListController* list() { return binding_.get(); }
   bool deleted() const { return deleted_; }
   bool hasDrawer() const { return hasDrawer_; }
   QStringList ticked() const { return ticked_; }
   bool restoring() const { return restoring_; }
   const RecordList<SEmployee>& machine() const { return *machine_; }
 
-  Q_INVOKABLE void openDrawer();
   Q_INVOKABLE void openRestore();
   Q_INVOKABLE void back();
   Q_INVOKABLE void toggle(const QString& employeeId);

@@ -11,9 +11,10 @@
 #include "domain/rights/access_pin_port.h"
 
 MenuListController::MenuListController(MenuListServices services, QObject* parent)
-    : QObject(parent), s_(std::move(services)) {
+    : VenueListPage(services.openDrawer, parent), s_(std::move(services)) {
   binding_ = std::make_unique<RecordListBinding<SMenu, MenuListRow>>(
       s_.list, [](const SMenu& menu) { return MenuListRow{menu.id, menu.name}; });
+  setList(binding_.get());
   connect(binding_.get(), &RecordListController::opened, this, [this](int row) {
     if (const SMenu* menu = binding_->recordAt(row)) openMenu(*menu);
   });
@@ -72,10 +73,6 @@ QCoro::Task<> MenuListController::removeConfirmed(QString id) {
       });
   if (!self) co_return;
   if (after.status == AddMenuRotationStatus::failed && s_.snack) s_.snack(after.error);
-}
-
-void MenuListController::openDrawer() {
-  if (s_.openDrawer) s_.openDrawer();
 }
 
 void MenuListController::back() {

@@ -9,7 +9,7 @@
 
 #include "core/bloc/bloc.h"
 #include "display/venue/menu_rotation/schedule_rows.h"
-#include "display/venue/venue_page_ports.h"
+#include "display/venue/venue_list_page.h"
 #include "domain/venue/menu_rotation/menu_blocs.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/lists/record_list_controller.h"
@@ -17,12 +17,9 @@
 class AccessPinPort;
 class Navigator;
 
-struct MenuListServices : VenuePagePorts {
+struct MenuListServices : VenueListPorts {
   std::shared_ptr<MenuRotationListBloc> list;
   std::shared_ptr<AddMenuRotationBloc> writes;
-  std::function<void()> openDrawer;
-  // Whether the page is the first of its stack (it then carries the drawer).
-  std::function<bool()> isFirstRoute;
   // Forgets what an earlier menu editor left in its draft.
   std::function<void()> freshEditor;
 };
@@ -32,11 +29,10 @@ struct MenuListServices : VenuePagePorts {
 // a delete asks first, then the access PIN of "s_menu" with its delete flag.
 //
 // Lives per page; both machines are the device's and outlive it.
-class MenuListController : public QObject {
+class MenuListController : public VenueListPage {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the menu list")
-  Q_PROPERTY(RecordListController* list READ list CONSTANT)
   Q_PROPERTY(bool hasDrawer READ hasDrawer CONSTANT)
 
  public:
@@ -45,7 +41,6 @@ class MenuListController : public QObject {
   explicit MenuListController(MenuListServices services, QObject* parent = nullptr);
   ~MenuListController() override;
 
-  RecordListController* list() { return binding_.get(); }
   bool loading() const { return s_.list->state().status == RecordListStatus::loading; }
   bool hasDrawer() const { return s_.isFirstRoute && s_.isFirstRoute(); }
   const std::vector<SMenu>& shown() const { return s_.list->state().records; }
@@ -53,7 +48,6 @@ class MenuListController : public QObject {
   Q_INVOKABLE void setSearch(const QString& text);
   Q_INVOKABLE void open(const QString& id);
   Q_INVOKABLE void remove(const QString& id);
-  Q_INVOKABLE void openDrawer();
   Q_INVOKABLE void back();
 
  private:

@@ -45,10 +45,13 @@ std::vector<FormFieldSpec> TypesOfPaymentsController::fields() {
 }
 
 TypesOfPaymentsController::TypesOfPaymentsController(TypesOfPaymentsServices services, QObject* parent)
-    : QObject(parent), s_(std::move(services)), machine_(s_.changeBloc, paymentTypeEnds()) {
+    : VenueMasterDetailPage(services, parent),
+      s_(std::move(services)),
+      machine_(s_.changeBloc, paymentTypeEnds()) {
   written_ = s_.changeBloc->state().written;
   binding_ = std::make_unique<RecordListBinding<STypesPayment, PaymentTypeRow>>(
       s_.listBloc, [](const STypesPayment& type) { return PaymentTypeRow{type.name, false}; });
+  setList(binding_.get());
   connect(binding_.get(), &RecordListController::opened, this, [this](int row) { openType(row); });
   connect(binding_.get(), &RecordListController::adding, this, [this] { add(); });
   listFollowing_ = s_.listBloc->onState([this](const TypesOfPaymentsListState& state) { followList(state); });
@@ -65,12 +68,6 @@ TypesOfPaymentsController::~TypesOfPaymentsController() {
   listFollowing_.cancel();
   changeFollowing_.cancel();
 }
-
-void TypesOfPaymentsController::start() {
-  detail_.setWide(s_.wide && s_.wide());
-}
-
-void TypesOfPaymentsController::updateLayout() { detail_.setWide(s_.wide && s_.wide()); }
 
 TypesOfPaymentsController::List TypesOfPaymentsController::listStatus() const {
   return listStandingOf(s_.listBloc->state(), List::ListLoading, List::ListLoaded, List::ListFailed);
@@ -165,16 +162,6 @@ void TypesOfPaymentsController::open(STypesPayment type, bool isNew, const QStri
   detail_.open(std::move(editor), rowId);
 }
 
-void TypesOfPaymentsController::save() {
-  if (FormEditor* editor = detail_.editor()) editor->save();
-}
-
-QCoro::Task<bool> TypesOfPaymentsController::saveNow() {
-  FormModel* shown = form();
-  if (!shown) co_return false;
-  co_return co_await shown->saveNow();
-}
-
 QCoro::Task<RowWriteOutcome> TypesOfPaymentsController::saveRow(Json row) {
   QPointer<TypesOfPaymentsController> self(this);
   if (!type_ || s_.changeBloc->state().status == TypesOfPaymentsChangeStatus::loading)
@@ -212,10 +199,3 @@ QCoro::Task<RowWriteOutcome> TypesOfPaymentsController::removeType() {
                                     paymentTypeWritten(s_.changeBloc->state().written), Json(json::utf8(type.id)));
 }
 
-void TypesOfPaymentsController::close() {
-  if (FormEditor* editor = detail_.editor()) editor->cancel();
-}
-
-void TypesOfPaymentsController::openDrawer() {
-  if (s_.openDrawer) s_.openDrawer();
-}

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "display/venue/venue_page_ports.h"
+#include "display/venue/venue_list_page.h"
 #include "domain/venue/payment_types/payment_types_blocs.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_machine.h"
@@ -28,13 +28,9 @@ struct PaymentTypeRow {
   bool operator==(const PaymentTypeRow&) const = default;
 };
 
-struct TypesOfPaymentsServices : VenuePagePorts {
+struct TypesOfPaymentsServices : VenueMasterDetailPorts {
   std::shared_ptr<TypesOfPaymentsListBloc> listBloc;
   std::shared_ptr<TypesOfPaymentsChangeBloc> changeBloc;
-  std::function<void()> openDrawer;
-  // Expanded and wider layouts (840 and more) show the list beside the editor.
-  std::function<bool()> wide;
-  std::function<QString()> newId;
 };
 
 // The payment types ("/types-of-payments"): the list and the editor of one
@@ -47,35 +43,27 @@ struct TypesOfPaymentsServices : VenuePagePorts {
 // editor asks whether to save.
 //
 // Lives per screen, with the section's two machines.
-class TypesOfPaymentsController : public QObject {
+class TypesOfPaymentsController : public VenueMasterDetailPage {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the payment types")
-  Q_PROPERTY(KitMasterDetail* detail READ detail CONSTANT)
-  Q_PROPERTY(RecordListController* list READ list CONSTANT)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
   Q_PROPERTY(bool isNew READ isNew NOTIFY busyChanged)
 
  public:
-  using Pane = KitMasterDetail::Pane;
   enum class List { ListLoading, ListLoaded, ListFailed };
   Q_ENUM(List)
 
   explicit TypesOfPaymentsController(TypesOfPaymentsServices services, QObject* parent = nullptr);
   ~TypesOfPaymentsController() override;
 
-  KitMasterDetail* detail() { return &detail_; }
-  bool wide() const { return detail_.wide(); }
-  Pane pane() const { return detail_.pane(); }
+  KitMasterDetail* detail() override { return &detail_; }
   // Loading while a read runs, the first or a later one.
   List listStatus() const;
-  RecordListController* list() { return binding_.get(); }
   // The shown types, the open one selected.
   std::vector<PaymentTypeRow> typeRows() const;
   bool busy() const;
   bool isNew() const { return type_ && isNew_; }
-  // The open editor's form; none while no editor is open.
-  FormModel* form() const { return detail_.form(); }
   QString name() const;
   QString nameError() const;
   const std::optional<STypesPayment>& edited() const { return type_; }
@@ -84,18 +72,11 @@ class TypesOfPaymentsController : public QObject {
 
   static std::vector<FormFieldSpec> fields();
 
-  Q_INVOKABLE void start();
-  Q_INVOKABLE void updateLayout();
   Q_INVOKABLE void openType(int row);
   Q_INVOKABLE void add();
-  Q_INVOKABLE void save();
-  Q_INVOKABLE void clone();
-  Q_INVOKABLE void remove();
-  Q_INVOKABLE void close();
-  Q_INVOKABLE void openDrawer();
-  // The same, for whoever waits for the end (tests): true once stored.
-  QCoro::Task<bool> saveNow();
-  QCoro::Task<bool> removeConfirmed();
+  void clone() override;
+  void remove() override;
+  QCoro::Task<bool> removeConfirmed() override;
 
  signals:
   void busyChanged();

@@ -50,13 +50,14 @@ SalesPointListRow SalesPointsListController::rowOf(const SalesPointFetchResponse
 }
 
 SalesPointsListController::SalesPointsListController(SalesPointsListServices services, QObject* parent)
-    : QObject(parent), s_(std::move(services)) {
+    : VenueListPage(services.openDrawer, parent), s_(std::move(services)) {
   auto reader = [repository = s_.repository](ListQuery query) { return readSalesPoints(repository, std::move(query)); };
   auto idOf = [](const SalesPointFetchResponse& point) { return point.point.id; };
   machine_ = std::make_shared<RecordList<SalesPointFetchResponse>>(std::move(reader), QStringList{}, nullptr,
                                                                    ListQuery{}, std::move(idOf), nullptr,
                                                                    kSearchDelayMs);
   binding_ = std::make_unique<RecordListBinding<SalesPointFetchResponse, SalesPointListRow>>(machine_, rowOf);
+  setList(binding_.get());
   connect(binding_.get(), &RecordListController::opened, this, [this](int row) {
     if (const SalesPointFetchResponse* point = binding_->recordAt(row)) open(point);
   });
@@ -77,6 +78,3 @@ void SalesPointsListController::open(const SalesPointFetchResponse* point) {
   s_.navigator->push(std::move(args));
 }
 
-void SalesPointsListController::openDrawer() {
-  if (s_.openDrawer) s_.openDrawer();
-}

@@ -10,7 +10,7 @@
 
 #include "core/bloc/record_list.h"
 #include "data/repositories/sales_point_inventory_repository.h"
-#include "display/venue/venue_page_ports.h"
+#include "display/venue/venue_list_page.h"
 #include "ui_kit/lists/record_list_controller.h"
 
 class Navigator;
@@ -33,9 +33,8 @@ struct SalesPointListRow {
   bool operator==(const SalesPointListRow&) const = default;
 };
 
-struct SalesPointsListServices : VenuePagePorts {
+struct SalesPointsListServices : VenueListPorts {
   std::shared_ptr<SAutomatedPointsInventoryRepository> repository;
-  std::function<void()> openDrawer;
 };
 
 // The sales points ("/sales-points"): the list machine over the sales point
@@ -44,11 +43,10 @@ struct SalesPointsListServices : VenuePagePorts {
 // the editor of its sales point, the add button the editor of a new one.
 //
 // Lives per page.
-class SalesPointsListController : public QObject {
+class SalesPointsListController : public VenueListPage {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the sales points list")
-  Q_PROPERTY(RecordListController* list READ list CONSTANT)
 
  public:
   static constexpr qint64 kSearchDelayMs = 500;
@@ -56,10 +54,7 @@ class SalesPointsListController : public QObject {
   explicit SalesPointsListController(SalesPointsListServices services, QObject* parent = nullptr);
   ~SalesPointsListController() override;
 
-  RecordListController* list() { return binding_.get(); }
   const RecordList<SalesPointFetchResponse>& machine() const { return *machine_; }
-
-  Q_INVOKABLE void openDrawer();
 
   static SalesPointListRow rowOf(const SalesPointFetchResponse& point);
 

@@ -113,7 +113,7 @@ std::vector<FormFieldSpec> TaxesAndFeesController::fields() {
 }
 
 TaxesAndFeesController::TaxesAndFeesController(TaxesAndFeesSectionServices services, QObject* parent)
-    : QObject(parent), s_(std::move(services)) {
+    : VenueMasterDetailPage(services, parent), s_(std::move(services)) {
   if (s_.opening.at != TaxesAndFeesOpening::At::start) opening_ = s_.opening;
   detail_.setHasRows(true);
   list_ = std::make_shared<TaxesAndFeesListBloc>(s_.repository);
@@ -127,6 +127,7 @@ TaxesAndFeesController::TaxesAndFeesController(TaxesAndFeesSectionServices servi
     row.detail += QLatin1Char('%');
     return row;
   });
+  setList(binding_.get());
   connect(binding_.get(), &RecordListController::opened, this, [this](int row) { openRow(row); });
   connect(binding_.get(), &RecordListController::adding, this, [this] { add(); });
   listFollowing_ = list_->onState([this](const TaxesAndFeesListState& state) { followList(state); });
@@ -151,11 +152,9 @@ TaxesAndFeesController::~TaxesAndFeesController() {
 }
 
 void TaxesAndFeesController::start() {
-  detail_.setWide(s_.wide && s_.wide());
+  VenueMasterDetailPage::start();
   list_->add(TaxesAndFeesListLoad{});
 }
-
-void TaxesAndFeesController::updateLayout() { detail_.setWide(s_.wide && s_.wide()); }
 
 TaxesAndFeesController::List TaxesAndFeesController::listStatus() const {
   return listStandingOf(list_->state(), List::ListLoading, List::ListLoaded, List::ListFailed);
@@ -434,10 +433,6 @@ void TaxesAndFeesController::toggleTax(int row) {
   if (FormField* taxes = detail_.field(kTaxes)) taxes->choose(row);
 }
 
-void TaxesAndFeesController::save() {
-  if (FormEditor* editor = detail_.editor()) editor->save();
-}
-
 QCoro::Task<bool> TaxesAndFeesController::saveNow() {
   FormModel* shown = form();
   if (!shown || !record_) co_return false;
@@ -526,10 +521,3 @@ QCoro::Task<RowWriteOutcome> TaxesAndFeesController::removeRecord() {
   co_return outcome;
 }
 
-void TaxesAndFeesController::close() {
-  if (FormEditor* editor = detail_.editor()) editor->cancel();
-}
-
-void TaxesAndFeesController::openDrawer() {
-  if (s_.openDrawer) s_.openDrawer();
-}

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "display/venue/venue_page_ports.h"
+#include "display/venue/venue_list_page.h"
 #include "domain/venue/taxes_and_fees/taxes_and_fees_blocs.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_machine.h"
@@ -46,12 +46,9 @@ struct TaxesAndFeesOpening {
   QString id;  // of `record`
 };
 
-struct TaxesAndFeesSectionServices : VenuePagePorts {
+// A wide window keeps the kinds in a side panel.
+struct TaxesAndFeesSectionServices : VenueMasterDetailPorts {
   std::shared_ptr<TaxesAndFeesRepository> repository;
-  std::function<void()> openDrawer;
-  // Expanded and wider layouts (840 and more) keep the kinds in a side panel.
-  std::function<bool()> wide;
-  std::function<QString()> newId;
   // Taken once the list is first read: the record needs the list.
   TaxesAndFeesOpening opening;
 };
@@ -74,23 +71,20 @@ QString percentError(const QString& text);
 // the remove flag. A write that ends well closes the editor and reloads the
 // list; a refused one is said on the form, which keeps what was typed.
 // Leaving a changed editor (ticks included), also for another kind, asks
-// whether to save.
+// whether to drop the changes.
 //
 // Lives per screen, with its list machine and one change machine for its editors.
-class TaxesAndFeesController : public QObject {
+class TaxesAndFeesController : public VenueMasterDetailPage {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the taxes and fees")
-  Q_PROPERTY(KitMasterDetail* detail READ detail CONSTANT)
   Q_PROPERTY(bool wide READ wide NOTIFY paneChanged)
   Q_PROPERTY(Kind kind READ kind NOTIFY paneChanged)
-  Q_PROPERTY(RecordListController* list READ list CONSTANT)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
   Q_PROPERTY(bool hasRecord READ hasRecord NOTIFY paneChanged)
   Q_PROPERTY(bool isNew READ isNew NOTIFY paneChanged)
 
  public:
-  using Pane = KitMasterDetail::Pane;
   enum class Kind { Taxes, Fees };
   Q_ENUM(Kind)
   enum class List { ListLoading, ListLoaded, ListFailed };
@@ -102,20 +96,15 @@ class TaxesAndFeesController : public QObject {
   // The editor's fields; the fee's taxes shown for a fee only.
   static std::vector<FormFieldSpec> fields();
 
-  KitMasterDetail* detail() { return &detail_; }
-  bool wide() const { return detail_.wide(); }
-  Pane pane() const { return detail_.pane(); }
+  KitMasterDetail* detail() override { return &detail_; }
   Kind kind() const { return kind_; }
   // Loading while a read runs, the first or a later one.
   List listStatus() const;
-  RecordListController* list() { return binding_.get(); }
   // The rows of the shown kind.
   const std::vector<TaxFeeRow>& shownRows() const { return binding_->shownRows(); }
   bool busy() const;
   bool hasRecord() const { return form() && record_.has_value(); }
   bool isNew() const { return hasRecord() && isNew_; }
-  // The open editor's form; none while no editor is open.
-  FormModel* form() const { return detail_.form(); }
   QString name() const;
   QString nameError() const;
   QString percent() const;
@@ -131,8 +120,8 @@ class TaxesAndFeesController : public QObject {
   // The editor differs from what it was opened with, ticks included.
   bool changed() const;
 
-  Q_INVOKABLE void start();
-  Q_INVOKABLE void updateLayout();
+  // Reads the list too.
+  void start() override;
   // Shows the rows of `kind`; an open editor is left first, asking when changed.
   Q_INVOKABLE void selectKind(Kind kind);
   Q_INVOKABLE void back();
@@ -146,14 +135,11 @@ class TaxesAndFeesController : public QObject {
   Q_INVOKABLE void setDefault(bool on);
   Q_INVOKABLE void setIncreasePrice(bool on);
   Q_INVOKABLE void toggleTax(int row);
-  Q_INVOKABLE void save();
-  Q_INVOKABLE void clone();
-  Q_INVOKABLE void remove();
-  Q_INVOKABLE void close();
-  Q_INVOKABLE void openDrawer();
-  // The same, for whoever waits for the end (tests): true once stored.
-  QCoro::Task<bool> saveNow();
-  QCoro::Task<bool> removeConfirmed();
+  void clone() override;
+  void remove() override;
+  // Only with a record open.
+  QCoro::Task<bool> saveNow() override;
+  QCoro::Task<bool> removeConfirmed() override;
 
  signals:
   void paneChanged();

@@ -27,9 +27,10 @@ QCoro::Task<bool> tipsAccess(std::shared_ptr<AccessPinPort> accessPin, RightFlag
 }  // namespace
 
 TipsDashboardController::TipsDashboardController(TipPresetsServices services, QObject* parent)
-    : QObject(parent), s_(std::move(services)) {
+    : VenueListPage(services.openDrawer, parent), s_(std::move(services)) {
   binding_ = std::make_unique<RecordListBinding<STip, TipsDashboardRow>>(
       s_.list, [](const STip& tip) { return TipsDashboardRow{tip.id, tip.name, subtitleOf(tip)}; });
+  setList(binding_.get());
   connect(binding_.get(), &RecordListController::opened, this, [this](int row) { openTip(row); });
   connect(binding_.get(), &RecordListController::adding, this, [this] { add(); });
   failures_ = s_.list->state().moveFailures;
@@ -96,10 +97,6 @@ QCoro::Task<> TipsDashboardController::reorderNow(int oldIndex, int newIndex) {
     co_return;
   }
   list->add(TipsListReorderEvent{oldIndex, newIndex});
-}
-
-void TipsDashboardController::openDrawer() {
-  if (s_.openDrawer) s_.openDrawer();
 }
 
 void TipsDashboardController::back() {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "display/venue/venue_editor_page.h"
+#include "display/venue/venue_list_page.h"
 #include "domain/venue/tip_presets/tip_presets_blocs.h"
 #include "ui_kit/lists/record_list_controller.h"
 
@@ -31,12 +32,9 @@ struct TipsDashboardRow {
 
 // The snack bars show for TipEditorController::kNoticeMs; a failure in the
 // refusal look.
-struct TipPresetsServices : VenuePagePorts {
+struct TipPresetsServices : VenueListPorts {
   std::shared_ptr<TipsListBloc> list;
   std::shared_ptr<AddEditTipBloc> edit;
-  std::function<void()> openDrawer;
-  // Whether the page is the first of the route stack (it then carries the drawer).
-  std::function<bool()> isFirstRoute;
 };
 
 // The tip presets ("/tips-dashboard"): search at every key, the add row, the
@@ -45,18 +43,16 @@ struct TipPresetsServices : VenuePagePorts {
 // after a write.
 //
 // Lives per page, over the application-wide list machine.
-class TipsDashboardController : public QObject {
+class TipsDashboardController : public VenueListPage {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the tip presets")
-  Q_PROPERTY(RecordListController* list READ list CONSTANT)
   Q_PROPERTY(bool firstRoute READ firstRoute CONSTANT)
 
  public:
   explicit TipsDashboardController(TipPresetsServices services, QObject* parent = nullptr);
   ~TipsDashboardController() override;
 
-  RecordListController* list() { return binding_.get(); }
   const std::vector<TipsDashboardRow>& tipRows() const { return binding_->shownRows(); }
   bool firstRoute() const { return !s_.isFirstRoute || s_.isFirstRoute(); }
   static QString subtitleOf(const STip& tip);
@@ -66,7 +62,6 @@ class TipsDashboardController : public QObject {
   Q_INVOKABLE void add();
   Q_INVOKABLE void openTip(int row);
   Q_INVOKABLE void reorder(int oldIndex, int newIndex);
-  Q_INVOKABLE void openDrawer();
   Q_INVOKABLE void back();
   // The same, for whoever waits for the end (tests).
   QCoro::Task<> openNow(std::optional<STip> tip);
