@@ -11,6 +11,7 @@
 #include "display/reports/batch_report/batch_report_controller.h"
 #include "display/reports/batch_report_after_close_batch/batch_result_dialog.h"
 #include "display/screen_window.h"
+#include "support/wait_bound.h"
 #include "ui_kit/kit_theme.h"
 
 namespace {
@@ -57,8 +58,8 @@ class BatchReportViewTest : public ::testing::Test {
     };
     return std::make_unique<BatchReportController>(std::move(s));
   }
-  static void settle(BatchReportController& c) {
-    (void)QTest::qWaitFor([&] { return c.status() != BatchReportController::Status::Loading; }, 5000);
+  static void settle(BatchReportController& c, std::source_location where = std::source_location::current()) {
+    waitUntilHolds([&] { return c.status() != BatchReportController::Status::Loading; }, where);
   }
 
   FakeClock clock{QDateTime(QDate(2026, 1, 15), QTime(14, 0))};

@@ -10,6 +10,7 @@
 #include "domain/reports/log_operations_report_bloc.h"
 #include "domain/usecases/staff/staff.h"
 #include "support/registered_terminal.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -44,8 +45,9 @@ class LogOperationsTabTest : public RegisteredTerminal {
     return std::make_unique<LogOperationsTabController>(std::move(s));
   }
 
-  static void settle(LogOperationsTabController& c) {
-    (void)QTest::qWaitFor([&] { return c.status() != LogOperationsTabController::Status::Loading; }, 5000);
+  static void settle(LogOperationsTabController& c,
+                     std::source_location where = std::source_location::current()) {
+    waitUntilHolds([&] { return c.status() != LogOperationsTabController::Status::Loading; }, where);
   }
 
   std::shared_ptr<LogOperationsReportBloc> log;

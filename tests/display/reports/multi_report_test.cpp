@@ -12,6 +12,7 @@
 #include "display/reports/waiter_report/multi_report_overlay.h"
 #include "display/reports/waiter_report/shift_report_dialog.h"
 #include "display/screen_window.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -83,11 +84,13 @@ class MultiReportTest : public ::testing::Test {
     return std::make_unique<MultiReportController>(std::move(s));
   }
 
-  static void settle(MultiReportController& c) {
-    (void)QTest::qWaitFor([&] {
-      return c.status() == MultiReportController::Status::Loaded ||
-             c.status() == MultiReportController::Status::Failed;
-    }, 5000);
+  static void settle(MultiReportController& c, std::source_location where = std::source_location::current()) {
+    waitUntilHolds(
+        [&] {
+          return c.status() == MultiReportController::Status::Loaded ||
+                 c.status() == MultiReportController::Status::Failed;
+        },
+        where);
   }
 
   std::vector<AskedFetch> asked;

@@ -15,6 +15,7 @@
 #include "display/reports/product_sales/product_sales_controller.h"
 #include "display/reports/reports_screen_controller.h"
 #include "display/screen_window.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -83,11 +84,13 @@ class ReportsScreenTest : public ::testing::Test {
     return std::make_unique<ReportsScreenController>(std::move(s));
   }
 
-  static void settle(ReportsScreenController& c) {
-    (void)QTest::qWaitFor([&] { return c.status() != ReportsScreenController::Status::Loading; }, 5000);
+  static void settle(ReportsScreenController& c,
+                     std::source_location where = std::source_location::current()) {
+    waitUntilHolds([&] { return c.status() != ReportsScreenController::Status::Loading; }, where);
   }
-  static void settle(ProductSalesController& c, ProductSalesController::Status status) {
-    (void)QTest::qWaitFor([&] { return c.status() == status; }, 5000);
+  static void settle(ProductSalesController& c, ProductSalesController::Status status,
+                     std::source_location where = std::source_location::current()) {
+    waitUntilHolds([&] { return c.status() == status; }, where);
   }
   static std::vector<QString> labelKeys(ReportsScreenController& c) {
     std::vector<QString> keys;

@@ -14,6 +14,7 @@
 #include "display/reports/sales_overview/sales_overview_dialog.h"
 #include "display/screen_window.h"
 #include "domain/navigation/navigator.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -108,8 +109,9 @@ class SalesOverviewScreenTest : public ::testing::Test {
     return s;
   }
 
-  static void settle(SalesOverviewController& c, SalesOverviewController::Status status) {
-    (void)QTest::qWaitFor([&] { return c.status() == status; }, 5000);
+  static void settle(SalesOverviewController& c, SalesOverviewController::Status status,
+                     std::source_location where = std::source_location::current()) {
+    waitUntilHolds([&] { return c.status() == status; }, where);
   }
 
   FakeClock clock{QDateTime(QDate(2026, 1, 15), QTime(12, 0))};

@@ -10,6 +10,7 @@
 #include "domain/reports/product_sales_bloc.h"
 #include "server/product_sales_seed.h"
 #include "support/orders_back_office_fixture.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -111,8 +112,8 @@ class ProductSalesBlocTest : public ::testing::Test {
     bloc = std::make_unique<ProductSalesBloc>(std::move(s));
   }
 
-  void settle(ProductSalesStatus status) {
-    (void)QTest::qWaitFor([&] { return bloc->state().status == status; }, 5000);
+  void settle(ProductSalesStatus status, std::source_location where = std::source_location::current()) {
+    waitUntilHolds([&] { return bloc->state().status == status; }, where);
   }
 
   std::unique_ptr<ProductSalesBloc> bloc;

@@ -10,6 +10,7 @@
 #include "core/l10n/app_localizations.h"
 #include "domain/reports/sales_overview_bloc.h"
 #include "support/temp_profile.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ class SalesOverviewBlocTest : public ::testing::Test {
     bloc.reset();
   }
 
-  void settle(SalesOverviewStatus status) {
-    (void)QTest::qWaitFor([&] { return bloc->state().status == status; }, 5000);
+  void settle(SalesOverviewStatus status, std::source_location where = std::source_location::current()) {
+    waitUntilHolds([&] { return bloc->state().status == status; }, where);
   }
 
   std::unique_ptr<SalesOverviewBloc> bloc;
