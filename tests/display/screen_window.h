@@ -128,10 +128,11 @@ class ScreenWindow {
   }
   void tap(QQuickItem* target) {
     // Items just made or moved (the rows a list made again after its model
-    // changed) stand where the window lays them out only at its next polish:
-    // a tap before it lands where they stood before, on another row or on
-    // none. A window that keeps laying out (a running animation) is tapped
-    // as it stands after a while.
+    // changed) stand where the window lays them out only at its next polish,
+    // and a click runs the event loop between its press and its release: a
+    // layout pass there moves the pressed button from under the release,
+    // and the button takes no click. A window that keeps laying out (a
+    // running animation) is tapped as it stands after a while.
     if (QQuickTest::qIsPolishScheduled(&view_)) (void)QQuickTest::qWaitForPolish(&view_, 5'000);
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(&view_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());

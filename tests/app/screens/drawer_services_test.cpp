@@ -388,7 +388,7 @@ TEST_F(MenuWalkTest, EveryEntryOfEveryEditionsMenuOpensAScreenWithAWayBack) {
              const std::shared_ptr<QuendaTablesMenus> menus = panel();
              menus->tapPanel(row);
              // A guarded entry opens once its access PIN has passed.
-             (void)QTest::qWaitFor([&] { return router->currentName() != tables.name; }, 2'000);
+             (void)QTest::qWaitFor([&] { return router->currentName() != tables.name; }, kWaitBoundMs);
              co_return;
            });
     }

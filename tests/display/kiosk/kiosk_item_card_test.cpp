@@ -165,7 +165,7 @@ TEST_F(KioskItemCardTest, TheSelectorHoldsBackUntilTheRequiredGroupsAreMet) {
   EXPECT_NE(window.shown(QStringLiteral("kioskModifiersSelector")), nullptr);
   QQuickItem* buttons = window.shown(QStringLiteral("kioskCardButtonArea"));
   ASSERT_NE(buttons, nullptr);
-  QTest::qWaitFor([&] { return buttons->width() > 0; });
+  waitUntilHolds([&] { return buttons->width() > 0; });
   EXPECT_NEAR(buttons->width(), 900, 1);
   // Doneness and Bun each need one; the machine may have chosen some itself.
   const std::vector<KioskGroupRow>& groups = burger->groupRows();

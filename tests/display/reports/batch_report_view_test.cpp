@@ -160,7 +160,7 @@ TEST_F(BatchReportViewTest, AFailedFetchShowsItsTextWithARetryInsteadOfLoadingFo
     shiftMode = false;
     answer = Json{{"query1", Json::array()}};
     tab->retry();
-    (void)QTest::qWaitFor([&] { return tab->status() == BatchReportController::Status::Loaded; }, 5000);
+    waitUntilHolds([&] { return tab->status() == BatchReportController::Status::Loaded; });
     EXPECT_EQ(tab->status(), BatchReportController::Status::Loaded) << c.name;
   }
 }
@@ -182,7 +182,7 @@ TEST_F(BatchReportViewTest, TheTabLaysOutInBothOrientationsAndItsRetryReachesThe
     EXPECT_FALSE(window.shows(QStringLiteral("batchReportLoading")));
     answer = Json{{"query1", Json::array()}};
     ASSERT_TRUE(window.tap(QStringLiteral("batchReportRetry")));
-    (void)QTest::qWaitFor([&] { return tab->status() == BatchReportController::Status::Loaded; }, 5000);
+    waitUntilHolds([&] { return tab->status() == BatchReportController::Status::Loaded; });
     EXPECT_TRUE(window.shows(QStringLiteral("batchReportPreview")));
     EXPECT_TRUE(window.shows(QStringLiteral("batchReportRange")));
     EXPECT_EQ(tab->rows().size(), 2u);
@@ -217,7 +217,7 @@ TEST(BatchResultDialogTest, PrintHandsOverTheReportsMapAndClosesWhileCancelOnlyC
     EXPECT_FALSE(shown) << "the terminal flow waits for the operator";
     ASSERT_TRUE(window.tap(printing ? QStringLiteral("batchResultPrint") : QStringLiteral("batchResultCancel")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown; }, 2000));
-    (void)QTest::qWaitFor([&] { return printed.size() == (printing ? 1u : 0u); }, 1000);
+    waitUntilHolds([&] { return printed.size() == (printing ? 1u : 0u); });
     ASSERT_EQ(printed.size(), printing ? 1u : 0u);
     if (printing) EXPECT_EQ(printed[0], report);
     host.raised.clear();

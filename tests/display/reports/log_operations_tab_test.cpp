@@ -73,7 +73,7 @@ TEST_F(LogOperationsTabTest, TheTabAsksForTheRangeAndAChosenKindNarrowsTheNextFe
   EXPECT_EQ(c->typesModel()->index(index, 0).data(c->typesModel()->roleNames().key("text")).toString(),
             QStringLiteral("Change autogratuity tax"));
   c->chooseType(index);
-  (void)QTest::qWaitFor([&] { return c->rows().size() == 1; }, 3000);
+  waitUntilHolds([&] { return c->rows().size() == 1; });
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_EQ(c->typeIndex(), index);
   ASSERT_EQ(c->rows().size(), 1u);
@@ -93,7 +93,7 @@ TEST_F(LogOperationsTabTest, TheTabShowsTheEntriesThatThereAreNoneOrTheFailureIn
 
     answer = Json{{"query0", Json::array()}};
     c->pick(QDateTime(QDate(2026, 2, 1), QTime(0, 0)), QDateTime(QDate(2026, 2, 2), QTime(0, 0)));
-    (void)QTest::qWaitFor([&] { return c->empty(); }, 3000);
+    waitUntilHolds([&] { return c->empty(); });
     QQuickItem* none = window.item(QStringLiteral("logOperationsEmpty"));
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->isVisible());
@@ -101,7 +101,7 @@ TEST_F(LogOperationsTabTest, TheTabShowsTheEntriesThatThereAreNoneOrTheFailureIn
 
     answer = Json{{"error", "400"}, {"message", "the log is unreadable"}};
     c->pick(QDateTime(QDate(2026, 2, 3), QTime(0, 0)), QDateTime(QDate(2026, 2, 4), QTime(0, 0)));
-    (void)QTest::qWaitFor([&] { return c->status() == LogOperationsTabController::Status::Failed; }, 3000);
+    waitUntilHolds([&] { return c->status() == LogOperationsTabController::Status::Failed; });
     QQuickItem* failure = window.item(QStringLiteral("logOperationsFailure"));
     ASSERT_TRUE(failure);
     EXPECT_TRUE(failure->isVisible());

@@ -201,10 +201,10 @@ TEST_F(ReportsScreenTest, ScreenShowsItsTabsInBothOrientationsAndTheItemSalesTab
     EXPECT_EQ(placeholder->property("text").toString(), QStringLiteral("This report is not available yet"));
 
     ASSERT_TRUE(window.tap(QStringLiteral("reportsTab4")));
-    (void)QTest::qWaitFor([&] { return window.item(QStringLiteral("productSalesPreview")) != nullptr; }, 3000);
+    waitUntilHolds([&] { return window.item(QStringLiteral("productSalesPreview")) != nullptr; });
     QQuickItem* preview = window.item(QStringLiteral("productSalesPreview"));
     ASSERT_TRUE(preview);
-    (void)QTest::qWaitFor([&] { return preview->isVisible(); }, 3000);
+    waitUntilHolds([&] { return preview->isVisible(); });
     EXPECT_TRUE(preview->isVisible());
     EXPECT_LE(preview->width(), size.width());
     EXPECT_TRUE(window.loaded());
@@ -230,7 +230,7 @@ TEST_F(ReportsScreenTest, ItemSalesPreviewPrintAndAFailedLoadThatLeavesTheRangeT
   EXPECT_EQ(c->rows()[0].whole, QStringLiteral("items"));
   EXPECT_EQ(c->rows()[1].right, QStringLiteral("6.70"));
   c->print();
-  (void)QTest::qWaitFor([&] { return !c->printing(); }, 2000);
+  waitUntilHolds([&] { return !c->printing(); });
   ASSERT_EQ(printed.size(), 1u);
   ASSERT_EQ(printed[0].products.size(), 1u);
   EXPECT_EQ(printed[0].dateFrom, QDateTime(QDate(2026, 1, 15), QTime(0, 0)));

@@ -96,8 +96,8 @@ TEST_F(CurrentStatusBackOfficeTest, WithoutAShiftOnlyShiftIsOfferedAndOpeningSto
   EXPECT_FALSE(id.isEmpty());
   EXPECT_EQ(account->rows("d_changes", "id = '" + id + "'").size(), 1u);
   // The reload brings the open shift.
-  (void)QTest::qWaitFor([&] { return !bloc->state().isClosed && bloc->state().status == CurrentStatusBlocStatus::completed; },
-                        10'000);
+  waitUntilHolds(
+      [&] { return !bloc->state().isClosed && bloc->state().status == CurrentStatusBlocStatus::completed; });
   EXPECT_EQ(opened.status, CurrentStatusBlocStatus::completed);
   EXPECT_FALSE(bloc->state().isClosed);
 }

@@ -123,10 +123,10 @@ class ProductSalesBlocTest : public ::testing::Test {
 
 TEST_F(ProductSalesBlocTest, OnlyTheNewestLoadIsShown) {
   bloc->add(ProductSalesLoad{});
-  (void)QTest::qWaitFor([&] { return started == 1; }, 2000);
+  waitUntilHolds([&] { return started == 1; });
   const QDateTime picked(QDate(2025, 3, 1), QTime(0, 0));
   bloc->add(ProductSalesLoad{picked, picked.addDays(1)});
-  (void)QTest::qWaitFor([&] { return started == 2; }, 2000);
+  waitUntilHolds([&] { return started == 2; });
   released = 2;
   settle(ProductSalesStatus::loaded);
   QTest::qWait(30);

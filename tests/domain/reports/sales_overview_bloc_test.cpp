@@ -96,7 +96,7 @@ TEST_F(SalesOverviewBlocTest, OnlyTheNewestFetchIsShown) {
   const QDateTime second(QDate(2025, 3, 2), QTime(0, 0));
   bloc->add(SalesOverviewFetch{first, std::nullopt});
   bloc->add(SalesOverviewFetch{second, std::nullopt});
-  (void)QTest::qWaitFor([&] { return started == 2; }, 5000);
+  waitUntilHolds([&] { return started == 2; });
   opened = 2;  // the newer answers first, the older after it
   settle(SalesOverviewStatus::loaded);
   released = 1;
