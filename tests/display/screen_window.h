@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include <QtQuickTest/quicktest.h>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -126,6 +127,13 @@ class ScreenWindow {
     return delegate;
   }
   void tap(QQuickItem* target) {
+    // Items just made or moved (the rows a list made again after its model
+    // changed) stand where the window lays them out only at its next polish,
+    // and a click runs the event loop between its press and its release: a
+    // layout pass there moves the pressed button from under the release,
+    // and the button takes no click. A window that keeps laying out (a
+    // running animation) is tapped as it stands after a while.
+    if (QQuickTest::qIsPolishScheduled(&view_)) (void)QQuickTest::qWaitForPolish(&view_, 5'000);
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(&view_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
   }

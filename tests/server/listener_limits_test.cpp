@@ -15,6 +15,7 @@
 #include "server/local_server_routes.h"
 #include "server/socket_server.h"
 #include "support/temp_profile.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -72,14 +73,15 @@ class ListenerLimitsTest : public ::testing::Test {
   }
 
   // Everything the server writes until it closes the connection.
-  static QByteArray readToClose(QTcpSocket& socket) {
+  static QByteArray readToClose(QTcpSocket& socket,
+                                std::source_location where = std::source_location::current()) {
     QByteArray all;
-    (void)QTest::qWaitFor(
+    waitUntilHolds(
         [&] {
           all += socket.readAll();
           return socket.state() == QAbstractSocket::UnconnectedState;
         },
-        5000);
+        where);
     return all + socket.readAll();
   }
 

@@ -20,6 +20,7 @@
 #include "data/sources/socket/socket_failures.h"
 #include "server/socket_server.h"
 #include "support/temp_profile.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -45,13 +46,11 @@ class PushServerTest : public ::testing::Test {
     // The server closes each channel first; once every client has seen its
     // end, the server's side of each is only waiting to be deleted, which
     // the event loop would not run again to do.
-    QTest::qWaitFor(
-        [&] {
-          for (const auto& c : clients)
-            if (c->socket->state() != QAbstractSocket::UnconnectedState) return false;
-          return true;
-        },
-        5000);
+    waitUntilHolds([&] {
+      for (const auto& c : clients)
+        if (c->socket->state() != QAbstractSocket::UnconnectedState) return false;
+      return true;
+    });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     push.setTokenValidator(nullptr);
     push.setMessageHandler(nullptr);

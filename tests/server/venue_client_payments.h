@@ -10,6 +10,7 @@
 #include "domain/payment/terminal_fixture.h"
 #include "domain/usecases/orders/order_use_cases.h"
 #include "server/order_tables_fixture.h"
+#include "support/wait_bound.h"
 
 // Every right asked is granted.
 class AllowingRights : public OrderRightsGate {
@@ -79,9 +80,10 @@ class VenueClientPaymentsTest : public OrderTablesFixture, public TerminalPeers 
   AOrder settle(TerminalEvent event, const QString& orderId) {
     const size_t before = states.size();
     bloc->add(std::move(event));
-    waitUntil([&] {
+    waitUntilHolds([&] {
       for (size_t i = before; i < states.size(); ++i) {
-        if (states[i].status == TerminalBlocStatus::completed || states[i].status == TerminalBlocStatus::failed) return true;
+        if (states[i].status == TerminalBlocStatus::completed || states[i].status == TerminalBlocStatus::failed)
+          return true;
       }
       return false;
     });
@@ -101,11 +103,6 @@ class VenueClientPaymentsTest : public OrderTablesFixture, public TerminalPeers 
     cash.pricetypeid = QStringLiteral("1");
     cash.isCash = true;
     return settle(cash, order.dOrder.id);
-  }
-
-  template <typename Condition>
-  static void waitUntil(const Condition& done) {
-    EXPECT_TRUE(QTest::qWaitFor(done, 30'000));
   }
 
   Rows rowsOf(const char* table, const char* column, const QString& value) {

@@ -11,6 +11,7 @@
 #include "data/sources/remote/remote_db.h"
 #include "simulated_back_office.h"
 #include "ui_kit/forms/form_machine.h"
+#include "wait_bound.h"
 
 // The simulated back office holding its answer to each of `paths` for
 // `heldMs` (and then refusing the write), while an editor waits `waitMs` for
@@ -32,9 +33,9 @@ class HeldBackOffice {
     }
   }
   ~HeldBackOffice() {
-    QTest::qWaitFor([] { return RemoteDB::instance().requestsInFlight() == 0; }, 10'000);
+    waitUntilHolds([] { return RemoteDB::instance().requestsInFlight() == 0; });
     QTest::qWait(50);
-    if (settled) QTest::qWaitFor(settled, 10'000);
+    if (settled) waitUntilHolds(settled);
     for (const QString& path : paths_) server_.removeHandler(path);
     FormWrites::answerWait = was_;
   }

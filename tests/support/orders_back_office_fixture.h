@@ -57,8 +57,7 @@ class OrdersBackOfficeTest : public BackOfficeFixture {
   // waited, not at whatever the case reads next.
   template <typename T>
   void spinUntil(const T& done, std::source_location where = std::source_location::current()) {
-    if (!QTest::qWaitFor([&] { return done(); }, kWaitBoundMs))
-      ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "the wait ran out";
+    waitUntilHolds(done, where);
   }
 
   // A header of a new order at the demo sales point.

@@ -49,6 +49,7 @@
 #include "support/simulated_back_office.h"
 #include "support/simulated_socket_endpoint.h"
 #include "support/temp_profile.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -190,10 +191,10 @@ class MainRoadTest : public TempProfile {
   // While the side drawer slides away after a choice, its modal layer still
   // takes the presses meant for the page below, as it does for a user who
   // taps too soon.
-  void waitForSideDrawerAway() {
+  void waitForSideDrawerAway(std::source_location where = std::source_location::current()) {
     QObject* drawer = window->findChild<QObject*>(QStringLiteral("sideDrawer"));
     if (!drawer) return;
-    (void)QTest::qWaitFor([&] { return !drawer->property("visible").toBool(); }, 5'000);
+    waitUntilHolds([&] { return !drawer->property("visible").toBool(); }, where);
   }
   bool inSideDrawer(QQuickItem* target) const {
     QObject* drawer = window->findChild<QObject*>(QStringLiteral("sideDrawer"));

@@ -23,6 +23,7 @@
 #include "domain/navigation/table_service_routes.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/rights/application_rights.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -42,12 +43,10 @@ class DrawerServicesTest : public RouterFixture {
       // The full one ends by clearing its flag, the quiet one by leaving loading.
       const bool full = std::any_of(states.begin(), states.end(),
                                     [](const AuthPinState& state) { return state.ongoingFullDataSync; });
-      QTest::qWaitFor(
-          [&] {
-            const AuthPinState& last = states.back();
-            return !last.ongoingFullDataSync && (full || last.status != AuthPinStatus::loading);
-          },
-          15'000);
+      waitUntilHolds([&] {
+        const AuthPinState& last = states.back();
+        return !last.ongoingFullDataSync && (full || last.status != AuthPinStatus::loading);
+      });
     }
     following.cancel();
     pin.reset();
@@ -294,7 +293,7 @@ class MenuWalkTest : public DrawerRoadsTest {
     const QStringList before = router->stackNames();
     run(action());
     // Some switches start their navigation on their own.
-    (void)QTest::qWaitFor([&] { return router->stackNames() != before; }, 2'000);
+    (void)QTest::qWaitFor([&] { return router->stackNames() != before; }, kWaitBoundMs);
     walked << where;
     ASSERT_NE(router->stackNames().join(u'/').toStdString(), before.join(u'/').toStdString()) << "opened nothing";
     const QString top = router->currentName();
@@ -389,7 +388,7 @@ TEST_F(MenuWalkTest, EveryEntryOfEveryEditionsMenuOpensAScreenWithAWayBack) {
              const std::shared_ptr<QuendaTablesMenus> menus = panel();
              menus->tapPanel(row);
              // A guarded entry opens once its access PIN has passed.
-             (void)QTest::qWaitFor([&] { return router->currentName() != tables.name; }, 2'000);
+             (void)QTest::qWaitFor([&] { return router->currentName() != tables.name; }, kWaitBoundMs);
              co_return;
            });
     }

@@ -7,15 +7,14 @@
 #include "app/registry/service_registry.h"
 #include "app/router/app_router.h"
 #include "app/router/velmar_layout.h"
-#include "app/screens/shell_links.h"
-#include "app/screens/shell_screen_ports.h"
-#include "app/screens/shell_links.h"
-#include "app/screens/shell_screen_ports.h"
 #include "app/screens/screen_registration.h"
+#include "app/screens/shell_links.h"
+#include "app/screens/shell_screen_ports.h"
 #include "app/state/bloc_utils.h"
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/utils/employee_utils.h"
+#include "data/db/shared_db.h"
 #include "data/repositories/db_repository.h"
 #include "data/repositories/sync_repository.h"
 #include "data/sources/remote/session_reset.h"
@@ -28,22 +27,22 @@
 #include "display/order/order_custom_item_dialogs.h"
 #include "display/order/order_line_dialogs.h"
 #include "display/order/order_log_report.h"
-#include "data/db/shared_db.h"
 #include "display/order_list/dravon/dravon_order_detail.h"
 #include "display/order_list/order_functions.h"
-#include "domain/order/transfer_order_bloc.h"
-#include "domain/payment/checkout_terminal.h"
-#include "ui_kit/dialogs/kit_alert_dialog.h"
-#include "ui_kit/dialogs/new_quenda_dialog.h"
-#include "ui_kit/dialogs/quenda_amount_dialog.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/navigation/route.h"
 #include "domain/navigation/table_pick_result.h"
+#include "domain/order/transfer_order_bloc.h"
+#include "domain/payment/checkout_terminal.h"
 #include "domain/rights/application_rights.h"
 #include "domain/usecases/orders/create_remote_order.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "support/back_office_orders.h"
 #include "support/registered_terminal.h"
+#include "support/wait_bound.h"
+#include "ui_kit/dialogs/kit_alert_dialog.h"
+#include "ui_kit/dialogs/new_quenda_dialog.h"
+#include "ui_kit/dialogs/quenda_amount_dialog.h"
 #include "ui_kit/dialogs/quenda_reason_dialog.h"
 
 namespace {
@@ -148,14 +147,14 @@ class OrderActionsWiringTest : public RegisteredTerminal {
 
   // The open dialog on top of the root view's host, as `Dialog`.
   template <typename Dialog>
-  Dialog* waitFor() {
+  Dialog* waitFor(std::source_location where = std::source_location::current()) {
     Dialog* found = nullptr;
-    (void)QTest::qWaitFor(
+    waitUntilHolds(
         [&] {
           found = qobject_cast<Dialog*>(host.shown());
           return found && found->isOpen();
         },
-        5'000);
+        where);
     return found;
   }
 

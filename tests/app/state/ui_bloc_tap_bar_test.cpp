@@ -5,6 +5,7 @@
 #include "app/gui/interface_state.h"
 #include "domain/settings/ui_bloc.h"
 #include "platform/window_mode/system_bars.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -23,17 +24,16 @@ class UIBlocTapBar : public ::testing::Test {
     return services;
   }
 
-  void read(std::optional<QString> options) {
+  void read(std::optional<QString> options, std::source_location where = std::source_location::current()) {
     options_ = std::move(options);
-    const size_t before = seen;
     ui.add(UITapBarChange{});
-    QTest::qWaitFor([&] { return seen > before; }, 200);
+    // The read has ended whether or not it changed what the window shows:
+    // an unreadable option emits nothing.
+    waitUntilHolds([&] { return ui.isIdle(); }, where);
   }
 
   std::optional<QString> options_;
   UIBloc ui{optionsOf(&options_)};
-  size_t seen = 0;
-  Subscription following = ui.onState([this](const UIState&) { ++seen; });
 };
 
 TEST_F(UIBlocTapBar, OnlyAOneKeepsTheSystemBars) {

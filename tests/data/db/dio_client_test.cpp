@@ -21,6 +21,7 @@
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/session_reset.h"
 #include "support/back_office_fixture.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ class DioClientTest : public BackOfficeFixture {
 
   // Waits for the loop to deliver pending replies without a clock step.
   template <typename T>
-  void spinUntil(const T& done) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done(); }, 10'000));
+  void spinUntil(const T& done, std::source_location where = std::source_location::current()) {
+    waitUntilHolds(done, where);
   }
 };
 

@@ -42,13 +42,13 @@ TEST_F(PartRefundVenueServerTest, APartRefundOfAPaidOrderIsStoredWithItsRefundPa
                               shown.back().status == PartRefundBlocStatus::error);
   };
   refunds.add(PartRefundLoad{sold});
-  waitUntil(rests);
+  waitUntilHolds(rests);
   STypesPayment cash;
   cash.id = QStringLiteral("1");
   cash.name = QStringLiteral("Cash");
   shown.clear();
   refunds.add(PartRefundInitRefund{{{"81011", 2}}, sold, [] { return true; }, cash});
-  waitUntil([&] { return rests() && !page->requests.empty(); });
+  waitUntilHolds([&] { return rests() && !page->requests.empty(); });
   ASSERT_EQ(shown.back().status, PartRefundBlocStatus::completed) << shown.back().error.toStdString();
   ASSERT_EQ(page->requests.size(), 1u);
   const TerminalPaymentInfo& asked = page->requests.front();

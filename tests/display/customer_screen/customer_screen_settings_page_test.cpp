@@ -9,6 +9,7 @@
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/setting_access.h"
 #include "support/signed_in_terminal.h"
+#include "support/wait_bound.h"
 
 // The customer display's section of the settings over the terminal's own
 // pairing: the connection dialog it raises, and what Save does with the
@@ -96,7 +97,7 @@ class CustomerScreenSettingsPageTest : public SignedInTerminal {
     return Json();
   }
   // Chooses the row of `wpid` in the raised dialog and saves it.
-  void saveInDialog(const QString& wpid) {
+  void saveInDialog(const QString& wpid, std::source_location where = std::source_location::current()) {
     CustomerScreenConnectionDialog* dialog = host.last();
     ASSERT_NE(dialog, nullptr);
     const auto& rows = dialog->workplaceRows();
@@ -104,13 +105,13 @@ class CustomerScreenSettingsPageTest : public SignedInTerminal {
       if (rows[i].workplaceId == wpid) dialog->choose(static_cast<int>(i));
     const size_t from = statuses.size();
     dialog->save();
-    QTest::qWaitFor(
+    waitUntilHolds(
         [&] {
           for (size_t i = from; i < statuses.size(); ++i)
             if (statuses[i] != CustomerScreenSettingsController::Saving) return true;
           return false;
         },
-        5000);
+        where);
   }
 
   SettingsPageHost host;

@@ -8,6 +8,7 @@
 #include "core/l10n/app_localizations.h"
 #include "display/drawer/yorv/yorv_drawer.h"
 #include "domain/navigation/drawer_order_bloc.h"
+#include "support/wait_bound.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/images/kit_icon_set.h"
 
@@ -93,18 +94,18 @@ class YorvDrawerTest : public ::testing::Test {
     s.showMessage = [this](const QString& text) { messages << text; };
     return std::make_unique<YorvDrawerController>(std::move(facts), std::move(s));
   }
-  void setBaseline(double total) {
+  void setBaseline(double total, std::source_location where = std::source_location::current()) {
     baseline->add(DrawerOrderUpdated{total});
-    (void)QTest::qWaitFor([&] { return baseline->state().total == total; }, 2000);
+    waitUntilHolds([&] { return baseline->state().total == total; }, where);
   }
-  void runEntry(YorvDrawerController& controller, YorvEntry entry) {
+  void runEntry(YorvDrawerController& controller, YorvEntry entry,
+                std::source_location where = std::source_location::current()) {
     bool done = false;
     [](YorvDrawerController& c, YorvEntry e, bool& finished) -> QCoro::Task<> {
       co_await c.run(e);
       finished = true;
     }(controller, entry, done);
-    (void)QTest::qWaitFor([&] { return done; }, 2000);
-    ASSERT_TRUE(done);
+    waitUntilHolds([&] { return done; }, where);
   }
 
   RecordingCheckoutNavigator navigator;

@@ -1,15 +1,16 @@
+#include "data/repositories/inventory_export_repository.h"
 #include "display/inventory/canned_export.h"
 #include "display/inventory/editor_navigator.h"
-#include "display/recording_access_pin.h"
-#include "domain/rights/application_rights.h"
 #include "display/inventory/items/catalogue_item_cells.h"
 #include "display/inventory/items/items_dashboard_controller.h"
+#include "display/recording_access_pin.h"
 #include "display/screen_window.h"
 #include "domain/catalogue/item_editor_fixture.h"
-#include "domain/navigation/inventory_routes.h"
-#include "data/repositories/inventory_export_repository.h"
 #include "domain/exchange/inventory_export_bloc.h"
+#include "domain/navigation/inventory_routes.h"
+#include "domain/rights/application_rights.h"
 #include "platform/share/share_file.h"
+#include "support/wait_bound.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -139,10 +140,10 @@ class ItemsDashboardTest : public ItemEditorFixture {
   }
 
   // The state the list shows after `event`, waited for.
-  void settle(ItemsListEvent event) {
+  void settle(ItemsListEvent event, std::source_location where = std::source_location::current()) {
     const std::shared_ptr<const ItemsListState> before = list->stateHandle();
     list->add(std::move(event));
-    QTest::qWaitFor([&] { return list->stateHandle() != before && list->isIdle(); }, 2'000);
+    waitUntilHolds([&] { return list->stateHandle() != before && list->isIdle(); }, where);
     QTest::qWait(20);
   }
   QStringList shownFields(int row) const {

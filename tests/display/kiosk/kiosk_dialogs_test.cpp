@@ -16,6 +16,7 @@
 #include "display/kiosk/screens/tips/kiosk_tip_calculator_dialog.h"
 #include "domain/payment/terminal_operation.h"
 #include "kiosk_engine_fixture.h"
+#include "support/wait_bound.h"
 #include "ui_kit/qml_import_path.h"
 
 namespace kiosk_dialogs_test {
@@ -68,11 +69,11 @@ class KioskDialogWindow : public KitDialogHost {
     };
     return window_ ? find(window_->contentItem()) : nullptr;
   }
-  bool tap(const char* name) {
+  bool tap(const char* name, std::source_location where = std::source_location::current()) {
     QQuickItem* target = shown(name);
     if (!target) return false;
     // Layouts place their items on the next polish.
-    QTest::qWaitFor([&] { return target->width() > 0 && target->height() > 0; });
+    if (!waitUntilHolds([&] { return target->width() > 0 && target->height() > 0; }, where)) return false;
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     return true;

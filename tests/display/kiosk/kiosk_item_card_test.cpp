@@ -9,6 +9,7 @@
 #include "display/kiosk/screens/kiosk_item_card.h"
 #include "display/kiosk/screens/kiosk_menu_steps.h"
 #include "kiosk_engine_fixture.h"
+#include "support/wait_bound.h"
 #include "ui_kit/qml_import_path.h"
 
 namespace kiosk_item_card_test {
@@ -45,10 +46,10 @@ class KioskCardWindow {
     };
     return view_ ? find(view_.get()) : nullptr;
   }
-  bool tap(const QString& name) {
+  bool tap(const QString& name, std::source_location where = std::source_location::current()) {
     QQuickItem* target = shown(name);
     if (!target) return false;
-    QTest::qWaitFor([&] { return target->width() > 0 && target->height() > 0; });
+    if (!waitUntilHolds([&] { return target->width() > 0 && target->height() > 0; }, where)) return false;
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     return true;
@@ -164,7 +165,7 @@ TEST_F(KioskItemCardTest, TheSelectorHoldsBackUntilTheRequiredGroupsAreMet) {
   EXPECT_NE(window.shown(QStringLiteral("kioskModifiersSelector")), nullptr);
   QQuickItem* buttons = window.shown(QStringLiteral("kioskCardButtonArea"));
   ASSERT_NE(buttons, nullptr);
-  QTest::qWaitFor([&] { return buttons->width() > 0; });
+  waitUntilHolds([&] { return buttons->width() > 0; });
   EXPECT_NEAR(buttons->width(), 900, 1);
   // Doneness and Bun each need one; the machine may have chosen some itself.
   const std::vector<KioskGroupRow>& groups = burger->groupRows();

@@ -2,6 +2,7 @@
 
 #include "display/kiosk/engine/kiosk_order_lines.h"
 #include "kiosk_engine_fixture.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -722,10 +723,10 @@ struct DatabaseHolds {
   }
   // The holding one lets go; the next one holds once the read queued
   // before it has run.
-  void passOn() {
+  void passOn(std::source_location where = std::source_location::current()) {
     hold();
     clock.advance(1);
-    (void)QTest::qWaitFor([&] { return holds.back()->started; }, 5'000);
+    waitUntilHolds([&] { return holds.back()->started; }, where);
   }
   void releaseAll() {
     clock.advance(1);

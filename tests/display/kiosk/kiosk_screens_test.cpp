@@ -27,6 +27,7 @@
 #include "domain/rights/access_pin_port.h"
 #include "domain/settings/kiosk_interface_settings.h"
 #include "kiosk_engine_fixture.h"
+#include "support/wait_bound.h"
 #include "ui_kit/qml_import_path.h"
 #include "ui_kit/record_list_model.h"
 
@@ -561,7 +562,7 @@ TEST_F(KioskScreensTest, TheOrderPanelFollowsTheLinesAndTheirStock) {
   ASSERT_TRUE(page.loaded());
   QQuickItem* lines = page.item(QStringLiteral("kioskOrderLines"));
   ASSERT_NE(lines, nullptr);
-  QTest::qWaitFor([&] { return lines->height() == 0; });
+  waitUntilHolds([&] { return lines->height() == 0; });
   EXPECT_EQ(lines->height(), 0);
   EXPECT_FALSE(page.shows(QStringLiteral("kioskOrderCancel")));
 
@@ -574,7 +575,7 @@ TEST_F(KioskScreensTest, TheOrderPanelFollowsTheLinesAndTheirStock) {
   EXPECT_TRUE(menu->orderLineRows()[0].removes);
   EXPECT_TRUE(menu->orderLineRows()[0].canMore);
   // The height eases to its place.
-  QTest::qWaitFor([&] { return std::abs(lines->height() - 430) < 1; });
+  waitUntilHolds([&] { return std::abs(lines->height() - 430) < 1; });
   EXPECT_NEAR(lines->height(), 430, 1);
   EXPECT_TRUE(page.shows(QStringLiteral("kioskOrderCancel")));
 
@@ -609,7 +610,7 @@ TEST_F(KioskScreensTest, TheOrderPanelFollowsTheLinesAndTheirStock) {
   spinUntil([&] { return menu->orderLineRows().front().quantity == 1; });
   menu->decreaseLine(0);
   spinUntil([&] { return menu->orderLineRows().empty(); });
-  QTest::qWaitFor([&] { return lines->height() == 0; });
+  waitUntilHolds([&] { return lines->height() == 0; });
   EXPECT_EQ(lines->height(), 0);
 }
 
@@ -635,7 +636,7 @@ TEST_F(KioskScreensTest, ThePagesKeepTheKeyboardAndRefuseTheSystemBack) {
   menu->closeNotFound();
   QCoreApplication::processEvents();
   root->setFocus(false);
-  QTest::qWaitFor([&] { return root->hasActiveFocus(); });
+  waitUntilHolds([&] { return root->hasActiveFocus(); });
   EXPECT_TRUE(root->hasActiveFocus()) << "a focus lost elsewhere comes back to the scanner";
 
   auto start = startScreen();

@@ -6,6 +6,7 @@
 #include "display/order/order_modifiers_bloc.h"
 #include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "support/registered_terminal.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -20,10 +21,6 @@ class OrderModifiersBlocTest : public RegisteredTerminal {
   void TearDown() override {
     bloc.reset();
     RegisteredTerminal::TearDown();
-  }
-  void waitUntil(const std::function<bool()>& done) {
-    (void)QTest::qWaitFor(done, 10'000);
-    ASSERT_TRUE(done());
   }
 
   QStringList labels{QStringLiteral("center"), QStringLiteral("1"), QStringLiteral("2")};
@@ -41,11 +38,11 @@ TEST_F(OrderModifiersBlocTest, ASeatCaptionFindsItsPlaceAmongTheOrdersSeats) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
     bloc->add(OrderModifiersSelectSeat{c.position, QLatin1String(c.caption)});
-    waitUntil([&] { return bloc->state().selectedSeatName == QLatin1String(c.caption); });
+    waitUntilHolds([&] { return bloc->state().selectedSeatName == QLatin1String(c.caption); });
     EXPECT_EQ(bloc->state().selectedSeat, c.seat);
   }
   bloc->add(OrderModifiersSelectSeat{0, QStringLiteral("S")});
-  waitUntil([&] { return bloc->state().status == OrderModifiersBlocStatus::failed; });
+  waitUntilHolds([&] { return bloc->state().status == OrderModifiersBlocStatus::failed; });
   EXPECT_TRUE(bloc->state().error.has_value());
   EXPECT_EQ(bloc->state().selectedSeatName, "center");
   ASSERT_EQ(reports->reports.size(), 1);
@@ -55,16 +52,16 @@ TEST_F(OrderModifiersBlocTest, ASeatCaptionFindsItsPlaceAmongTheOrdersSeats) {
 TEST_F(OrderModifiersBlocTest, ALoadStartsTheQuantityAfreshAndKeepsTheSeat) {
   bloc->add(OrderModifiersSelectSeat{0, QStringLiteral("Seat 2")});
   bloc->add(OrderModifiersSelectQuantity{3, std::nullopt});
-  waitUntil([&] { return bloc->state().selectedQuantity == 3; });
+  waitUntilHolds([&] { return bloc->state().selectedQuantity == 3; });
 
   bloc->add(OrderModifiersGetModifiers{QStringLiteral("2013"), QStringLiteral("1001"), true});
-  waitUntil([&] { return bloc->state().status == OrderModifiersBlocStatus::completed; });
+  waitUntilHolds([&] { return bloc->state().status == OrderModifiersBlocStatus::completed; });
   EXPECT_TRUE(bloc->state().modifiers.empty());
   EXPECT_EQ(bloc->state().selectedQuantity, 0);
   EXPECT_EQ(bloc->state().selectedSeat, 2);
 
   bloc->add(OrderModifiersDispose{});
-  waitUntil([&] { return bloc->state().status == OrderModifiersBlocStatus::initial; });
+  waitUntilHolds([&] { return bloc->state().status == OrderModifiersBlocStatus::initial; });
   EXPECT_EQ(bloc->state().selectedSeatName, "Seat 2");
 }
 

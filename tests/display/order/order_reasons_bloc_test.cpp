@@ -7,14 +7,15 @@
 #include "core/utils/employee_utils.h"
 #include "data/db/local_db.h"
 #include "data/db/shared_db.h"
+#include "data/repositories/db_repository.h"
 #include "display/order/order_reasons_bloc.h"
 #include "domain/order/r_table_record_writer.h"
-#include "data/repositories/db_repository.h"
 #include "domain/usecases/devices/get_payment_devices.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/orders/update_remote_r_table_details.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "support/registered_terminal.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -48,10 +49,9 @@ class OrderReasonsBlocTest : public RegisteredTerminal {
   }
 
   // Sends the event and waits until the machine has left `loading`.
-  void send(OrderReasonsEvent event) {
+  void send(OrderReasonsEvent event, std::source_location where = std::source_location::current()) {
     bloc->add(std::move(event));
-    (void)QTest::qWaitFor([&] { return bloc->state().status != OrderReasonsBlocStatus::loading; }, 10'000);
-    ASSERT_NE(bloc->state().status, OrderReasonsBlocStatus::loading);
+    waitUntilHolds([&] { return bloc->state().status != OrderReasonsBlocStatus::loading; }, where);
   }
 
   std::vector<Json> created() const {

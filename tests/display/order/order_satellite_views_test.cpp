@@ -9,8 +9,8 @@
 #include "display/order/order_clients_dialogs.h"
 #include "display/order/order_custom_item_dialogs.h"
 #include "display/order/order_line_satellites.h"
-#include "display/order/order_stop_list_sheet.h"
 #include "display/order/order_satellite_machines.h"
+#include "display/order/order_stop_list_sheet.h"
 #include "display/order/velmar_closed_order.h"
 #include "display/order/velmar_order_screen_fixture.h"
 #include "display/recording_access_pin.h"
@@ -21,6 +21,7 @@
 #include "domain/usecases/devices/taxes_and_links.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "domain/usecases/venue/sales_points.h"
+#include "support/wait_bound.h"
 #include "ui_kit/dialogs/color_edit_dialog.h"
 #include "ui_kit/forms/form_editor_dialog.h"
 #include "ui_kit/forms/form_model.h"
@@ -538,12 +539,12 @@ TEST(VelmarClosedOrderTest, APartlyRefundedPaymentOffersTheRestBehindItsRightAnd
 
   pin->grant = false;
   view.choose(0, 0);
-  QTest::qWaitFor([&] { return !pin->asked.isEmpty(); }, 5'000);
+  waitUntilHolds([&] { return !pin->asked.isEmpty(); });
   EXPECT_EQ(pin->asked, QStringList({"pos.order.refund_payment"}));
   EXPECT_TRUE(calls.isEmpty()) << "a refused PIN does nothing";
   pin->grant = true;
   view.choose(0, 0);
-  QTest::qWaitFor([&] { return !calls.isEmpty(); }, 5'000);
+  waitUntilHolds([&] { return !calls.isEmpty(); });
   EXPECT_EQ(calls, QStringList({"refund p1 60"}));
 }
 

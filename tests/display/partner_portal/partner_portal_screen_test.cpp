@@ -22,6 +22,7 @@
 #include "domain/navigation/partner_portal_routes.h"
 #include "support/back_office_fixture.h"
 #include "support/temp_profile.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -149,14 +150,16 @@ TEST_F(PartnerPortalScreenTest, AWideWindowShowsTheCatalogueBesideTheOwnPageAndA
 TEST_F(PartnerPortalScreenTest, TheSecondBranchOpensByItsOwnButton) {
   open(840);
   ASSERT_TRUE(window->tap(QStringLiteral("partnerExpand3")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("partnerTile5")); }, 2'000));
+  ASSERT_TRUE(waitUntilHolds([&] { return window->shows(QStringLiteral("partnerTile5")); }));
   EXPECT_FALSE(window->shows(QStringLiteral("partnerTile4")));  // north's branch stays closed
-  // The rows unfold over a fifth of a second and move the buttons under
-  // them: the next tap comes once they stand still, as a finger's would.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return item("partnerTile5")->height() == 56 && item("partnerTile2")->height() == 56; }, 2'000));
+  // The rows made again stand still and the old ones are gone before the
+  // next tap, as for a finger's; the tap itself waits for the window to lay
+  // the new rows out.
+  ASSERT_TRUE(waitUntilHolds(
+      [&] { return item("partnerTile5")->height() == 56 && item("partnerTile2")->height() == 56; }));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_TRUE(window->tap(QStringLiteral("partnerExpand2")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window->shows(QStringLiteral("partnerTile4")); }, 2'000));
+  ASSERT_TRUE(waitUntilHolds([&] { return window->shows(QStringLiteral("partnerTile4")); }));
 }
 
 // A chosen partner's page is the partner's route: on a narrow window it lies

@@ -29,6 +29,7 @@
 #include "domain/rights/rights_access.h"
 #include "domain/settings/drawer_info.h"
 #include "support/back_office_fixture.h"
+#include "support/wait_bound.h"
 
 // The clock-time machine as the sign-in sees it: a status the test sets.
 class FakeClockStatus : public ClockStatusSource {
@@ -145,9 +146,9 @@ class AuthPinFixture : public BackOfficeFixture {
     event.pin = QString::fromLatin1(pin);
     submit(std::move(event));
   }
-  void waitForOutcome(size_t before) {
+  void waitForOutcome(size_t before, std::source_location where = std::source_location::current()) {
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return states.size() > before && isOutcome(states.back().status); }, 10'000))
+        waitUntilHolds([&] { return states.size() > before && isOutcome(states.back().status); }, where))
         << "the PIN sign-in did not finish";
   }
 

@@ -11,6 +11,7 @@
 #include "display/reports/batch_report/batch_report_controller.h"
 #include "display/reports/batch_report_after_close_batch/batch_result_dialog.h"
 #include "display/screen_window.h"
+#include "support/wait_bound.h"
 #include "ui_kit/kit_theme.h"
 
 namespace {
@@ -57,8 +58,8 @@ class BatchReportViewTest : public ::testing::Test {
     };
     return std::make_unique<BatchReportController>(std::move(s));
   }
-  static void settle(BatchReportController& c) {
-    (void)QTest::qWaitFor([&] { return c.status() != BatchReportController::Status::Loading; }, 5000);
+  static void settle(BatchReportController& c, std::source_location where = std::source_location::current()) {
+    waitUntilHolds([&] { return c.status() != BatchReportController::Status::Loading; }, where);
   }
 
   FakeClock clock{QDateTime(QDate(2026, 1, 15), QTime(14, 0))};
@@ -159,7 +160,7 @@ TEST_F(BatchReportViewTest, AFailedFetchShowsItsTextWithARetryInsteadOfLoadingFo
     shiftMode = false;
     answer = Json{{"query1", Json::array()}};
     tab->retry();
-    (void)QTest::qWaitFor([&] { return tab->status() == BatchReportController::Status::Loaded; }, 5000);
+    waitUntilHolds([&] { return tab->status() == BatchReportController::Status::Loaded; });
     EXPECT_EQ(tab->status(), BatchReportController::Status::Loaded) << c.name;
   }
 }
@@ -181,7 +182,7 @@ TEST_F(BatchReportViewTest, TheTabLaysOutInBothOrientationsAndItsRetryReachesThe
     EXPECT_FALSE(window.shows(QStringLiteral("batchReportLoading")));
     answer = Json{{"query1", Json::array()}};
     ASSERT_TRUE(window.tap(QStringLiteral("batchReportRetry")));
-    (void)QTest::qWaitFor([&] { return tab->status() == BatchReportController::Status::Loaded; }, 5000);
+    waitUntilHolds([&] { return tab->status() == BatchReportController::Status::Loaded; });
     EXPECT_TRUE(window.shows(QStringLiteral("batchReportPreview")));
     EXPECT_TRUE(window.shows(QStringLiteral("batchReportRange")));
     EXPECT_EQ(tab->rows().size(), 2u);
@@ -216,7 +217,7 @@ TEST(BatchResultDialogTest, PrintHandsOverTheReportsMapAndClosesWhileCancelOnlyC
     EXPECT_FALSE(shown) << "the terminal flow waits for the operator";
     ASSERT_TRUE(window.tap(printing ? QStringLiteral("batchResultPrint") : QStringLiteral("batchResultCancel")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown; }, 2000));
-    (void)QTest::qWaitFor([&] { return printed.size() == (printing ? 1u : 0u); }, 1000);
+    waitUntilHolds([&] { return printed.size() == (printing ? 1u : 0u); });
     ASSERT_EQ(printed.size(), printing ? 1u : 0u);
     if (printing) EXPECT_EQ(printed[0], report);
     host.raised.clear();

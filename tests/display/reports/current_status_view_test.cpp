@@ -10,6 +10,7 @@
 #include "display/recording_dialog_host.h"
 #include "display/reports/current_status/current_status_controller.h"
 #include "display/screen_window.h"
+#include "support/wait_bound.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
@@ -168,7 +169,7 @@ TEST_F(CurrentStatusViewTest, CloseShiftIsRefusedWhileChecksWaitForTipsButNotFor
   pendingTips = 1;
   auto tab = controller();
   tab->closeShift();
-  (void)QTest::qWaitFor([&] { return !steps.isEmpty(); }, 2000);
+  waitUntilHolds([&] { return !steps.isEmpty(); });
   EXPECT_EQ(steps, QStringList{"alert There are unclosed checks"});
   EXPECT_TRUE(host.raised.empty());
   EXPECT_TRUE(reports.empty());

@@ -7,6 +7,7 @@
 #include "display/reports/dual_pricing/dual_pricing_controller.h"
 #include "display/screen_window.h"
 #include "domain/reports/dual_pricing_report.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ class DualPricingTabTest : public ::testing::Test {
     return std::make_unique<DualPricingController>(std::move(s));
   }
 
-  static void settle(DualPricingController& c) {
-    (void)QTest::qWaitFor([&] { return c.status() != DualPricingController::Status::Loading; }, 5000);
+  static void settle(DualPricingController& c, std::source_location where = std::source_location::current()) {
+    waitUntilHolds([&] { return c.status() != DualPricingController::Status::Loading; }, where);
   }
 
   std::vector<DualPricingReportModel> rows{{QStringLiteral("Card"), 115.32, 4.32, 110.7, 3, 8, 100},

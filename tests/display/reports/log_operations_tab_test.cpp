@@ -10,6 +10,7 @@
 #include "domain/reports/log_operations_report_bloc.h"
 #include "domain/usecases/staff/staff.h"
 #include "support/registered_terminal.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -44,8 +45,9 @@ class LogOperationsTabTest : public RegisteredTerminal {
     return std::make_unique<LogOperationsTabController>(std::move(s));
   }
 
-  static void settle(LogOperationsTabController& c) {
-    (void)QTest::qWaitFor([&] { return c.status() != LogOperationsTabController::Status::Loading; }, 5000);
+  static void settle(LogOperationsTabController& c,
+                     std::source_location where = std::source_location::current()) {
+    waitUntilHolds([&] { return c.status() != LogOperationsTabController::Status::Loading; }, where);
   }
 
   std::shared_ptr<LogOperationsReportBloc> log;
@@ -71,7 +73,7 @@ TEST_F(LogOperationsTabTest, TheTabAsksForTheRangeAndAChosenKindNarrowsTheNextFe
   EXPECT_EQ(c->typesModel()->index(index, 0).data(c->typesModel()->roleNames().key("text")).toString(),
             QStringLiteral("Change autogratuity tax"));
   c->chooseType(index);
-  (void)QTest::qWaitFor([&] { return c->rows().size() == 1; }, 3000);
+  waitUntilHolds([&] { return c->rows().size() == 1; });
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_EQ(c->typeIndex(), index);
   ASSERT_EQ(c->rows().size(), 1u);
@@ -91,7 +93,7 @@ TEST_F(LogOperationsTabTest, TheTabShowsTheEntriesThatThereAreNoneOrTheFailureIn
 
     answer = Json{{"query0", Json::array()}};
     c->pick(QDateTime(QDate(2026, 2, 1), QTime(0, 0)), QDateTime(QDate(2026, 2, 2), QTime(0, 0)));
-    (void)QTest::qWaitFor([&] { return c->empty(); }, 3000);
+    waitUntilHolds([&] { return c->empty(); });
     QQuickItem* none = window.item(QStringLiteral("logOperationsEmpty"));
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->isVisible());
@@ -99,7 +101,7 @@ TEST_F(LogOperationsTabTest, TheTabShowsTheEntriesThatThereAreNoneOrTheFailureIn
 
     answer = Json{{"error", "400"}, {"message", "the log is unreadable"}};
     c->pick(QDateTime(QDate(2026, 2, 3), QTime(0, 0)), QDateTime(QDate(2026, 2, 4), QTime(0, 0)));
-    (void)QTest::qWaitFor([&] { return c->status() == LogOperationsTabController::Status::Failed; }, 3000);
+    waitUntilHolds([&] { return c->status() == LogOperationsTabController::Status::Failed; });
     QQuickItem* failure = window.item(QStringLiteral("logOperationsFailure"));
     ASSERT_TRUE(failure);
     EXPECT_TRUE(failure->isVisible());

@@ -12,6 +12,7 @@
 #include "display/reports/waiter_report/multi_report_overlay.h"
 #include "display/reports/waiter_report/shift_report_dialog.h"
 #include "display/screen_window.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -83,11 +84,13 @@ class MultiReportTest : public ::testing::Test {
     return std::make_unique<MultiReportController>(std::move(s));
   }
 
-  static void settle(MultiReportController& c) {
-    (void)QTest::qWaitFor([&] {
-      return c.status() == MultiReportController::Status::Loaded ||
-             c.status() == MultiReportController::Status::Failed;
-    }, 5000);
+  static void settle(MultiReportController& c, std::source_location where = std::source_location::current()) {
+    waitUntilHolds(
+        [&] {
+          return c.status() == MultiReportController::Status::Loaded ||
+                 c.status() == MultiReportController::Status::Failed;
+        },
+        where);
   }
 
   std::vector<AskedFetch> asked;
@@ -107,7 +110,7 @@ TEST_F(MultiReportTest, ThePreviewWritesTheVoidsWholeAndThePrintoutKeepsTheServe
   ASSERT_EQ(c->rows().size(), 2u);
   EXPECT_EQ(c->rows()[1].right, QStringLiteral("3"));
   c->print();
-  (void)QTest::qWaitFor([&] { return !printedVoids.isEmpty(); }, 2000);
+  waitUntilHolds([&] { return !printedVoids.isEmpty(); });
   EXPECT_EQ(printedVoids, QStringList{QStringLiteral("3.00")});
 }
 
@@ -124,7 +127,7 @@ TEST_F(MultiReportTest, ThePickerTicksByFullNameAndThePeriodThenAppliesToThePick
   c->pickWaiter(1);
   EXPECT_FALSE(c->pickerOpen());
   settle(*c);
-  (void)QTest::qWaitFor([&] { return c->status() == MultiReportController::Status::Loaded; }, 2000);
+  waitUntilHolds([&] { return c->status() == MultiReportController::Status::Loaded; });
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[1].id, QStringLiteral("2"));
   EXPECT_EQ(asked[1].from, QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
@@ -132,7 +135,7 @@ TEST_F(MultiReportTest, ThePickerTicksByFullNameAndThePeriodThenAppliesToThePick
 
   const QDateTime from(QDate(2025, 3, 1), QTime(0, 0));
   c->pick(from, from.addDays(2));
-  (void)QTest::qWaitFor([&] { return asked.size() == 3; }, 2000);
+  waitUntilHolds([&] { return asked.size() == 3; });
   ASSERT_EQ(asked.size(), 3u);
   EXPECT_EQ(asked[2].id, QStringLiteral("2"));
   EXPECT_EQ(asked[2].from, from);
@@ -155,7 +158,7 @@ TEST_F(MultiReportTest, AFailedLoadShowsItsTextAndARetryInBothOrientations) {
     const size_t before = asked.size();
     c->retry();
     settle(*c);
-    (void)QTest::qWaitFor([&] { return c->status() == MultiReportController::Status::Loaded; }, 2000);
+    waitUntilHolds([&] { return c->status() == MultiReportController::Status::Loaded; });
     EXPECT_EQ(asked.size(), before + 1);
     EXPECT_TRUE(window.item(QStringLiteral("multiReportPreview"))->isVisible());
     EXPECT_TRUE(window.item(QStringLiteral("multiReportPrint"))->isVisible());
@@ -168,7 +171,7 @@ TEST_F(MultiReportTest, AFailedLoadShowsItsTextAndARetryInBothOrientations) {
 TEST_F(MultiReportTest, WithoutControlsOnlyTheReportAndItsPrintShow) {
   auto c = view(false);
   settle(*c);
-  (void)QTest::qWaitFor([&] { return c->status() == MultiReportController::Status::Loaded; }, 2000);
+  waitUntilHolds([&] { return c->status() == MultiReportController::Status::Loaded; });
   ScreenWindow window(kMultiReport, c.get(), QSize(1280, 800));
   ASSERT_TRUE(window.loaded());
   EXPECT_FALSE(window.item(QStringLiteral("multiReportControls"))->isVisible());

@@ -10,6 +10,7 @@
 #include "display/reports/quenda_eod/quenda_eod_controller.h"
 #include "display/screen_window.h"
 #include "display/transaction_payment_flows.h"
+#include "support/wait_bound.h"
 #include "ui_kit/dialogs/kit_action_sheet_dialog.h"
 
 namespace {
@@ -148,9 +149,9 @@ class QuendaEodScreenTest : public ::testing::Test {
     controller->retry();
     settle();
   }
-  void settle() {
+  void settle(std::source_location where = std::source_location::current()) {
     QTest::qWait(1);
-    (void)QTest::qWaitFor([&] { return controller->status() != QuendaEodController::Status::Loading; }, 5000);
+    waitUntilHolds([&] { return controller->status() != QuendaEodController::Status::Loading; }, where);
     QTest::qWait(5);
   }
   int rowOf(const QString& orderNo) const {

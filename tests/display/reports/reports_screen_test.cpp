@@ -15,6 +15,7 @@
 #include "display/reports/product_sales/product_sales_controller.h"
 #include "display/reports/reports_screen_controller.h"
 #include "display/screen_window.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -83,11 +84,13 @@ class ReportsScreenTest : public ::testing::Test {
     return std::make_unique<ReportsScreenController>(std::move(s));
   }
 
-  static void settle(ReportsScreenController& c) {
-    (void)QTest::qWaitFor([&] { return c.status() != ReportsScreenController::Status::Loading; }, 5000);
+  static void settle(ReportsScreenController& c,
+                     std::source_location where = std::source_location::current()) {
+    waitUntilHolds([&] { return c.status() != ReportsScreenController::Status::Loading; }, where);
   }
-  static void settle(ProductSalesController& c, ProductSalesController::Status status) {
-    (void)QTest::qWaitFor([&] { return c.status() == status; }, 5000);
+  static void settle(ProductSalesController& c, ProductSalesController::Status status,
+                     std::source_location where = std::source_location::current()) {
+    waitUntilHolds([&] { return c.status() == status; }, where);
   }
   static std::vector<QString> labelKeys(ReportsScreenController& c) {
     std::vector<QString> keys;
@@ -198,10 +201,10 @@ TEST_F(ReportsScreenTest, ScreenShowsItsTabsInBothOrientationsAndTheItemSalesTab
     EXPECT_EQ(placeholder->property("text").toString(), QStringLiteral("This report is not available yet"));
 
     ASSERT_TRUE(window.tap(QStringLiteral("reportsTab4")));
-    (void)QTest::qWaitFor([&] { return window.item(QStringLiteral("productSalesPreview")) != nullptr; }, 3000);
+    waitUntilHolds([&] { return window.item(QStringLiteral("productSalesPreview")) != nullptr; });
     QQuickItem* preview = window.item(QStringLiteral("productSalesPreview"));
     ASSERT_TRUE(preview);
-    (void)QTest::qWaitFor([&] { return preview->isVisible(); }, 3000);
+    waitUntilHolds([&] { return preview->isVisible(); });
     EXPECT_TRUE(preview->isVisible());
     EXPECT_LE(preview->width(), size.width());
     EXPECT_TRUE(window.loaded());
@@ -227,7 +230,7 @@ TEST_F(ReportsScreenTest, ItemSalesPreviewPrintAndAFailedLoadThatLeavesTheRangeT
   EXPECT_EQ(c->rows()[0].whole, QStringLiteral("items"));
   EXPECT_EQ(c->rows()[1].right, QStringLiteral("6.70"));
   c->print();
-  (void)QTest::qWaitFor([&] { return !c->printing(); }, 2000);
+  waitUntilHolds([&] { return !c->printing(); });
   ASSERT_EQ(printed.size(), 1u);
   ASSERT_EQ(printed[0].products.size(), 1u);
   EXPECT_EQ(printed[0].dateFrom, QDateTime(QDate(2026, 1, 15), QTime(0, 0)));

@@ -14,6 +14,7 @@
 #include "display/reports/sales_overview/sales_overview_dialog.h"
 #include "display/screen_window.h"
 #include "domain/navigation/navigator.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -108,8 +109,9 @@ class SalesOverviewScreenTest : public ::testing::Test {
     return s;
   }
 
-  static void settle(SalesOverviewController& c, SalesOverviewController::Status status) {
-    (void)QTest::qWaitFor([&] { return c.status() == status; }, 5000);
+  static void settle(SalesOverviewController& c, SalesOverviewController::Status status,
+                     std::source_location where = std::source_location::current()) {
+    waitUntilHolds([&] { return c.status() == status; }, where);
   }
 
   FakeClock clock{QDateTime(QDate(2026, 1, 15), QTime(12, 0))};
@@ -132,7 +134,7 @@ TEST_F(SalesOverviewScreenTest, PreviewShowsThePrintedLinesAndPrintSendsTheRecor
   EXPECT_EQ(c->rows()[2].whole, QStringLiteral("01/15/2026 12:00"));
   EXPECT_EQ(c->period(), QStringLiteral("01/15/2026 00:00 – 01/15/2026 23:59"));
   c->print();
-  (void)QTest::qWaitFor([&] { return !c->printing(); }, 2000);
+  waitUntilHolds([&] { return !c->printing(); });
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(printed[0].reportTitle, QStringLiteral("Bistro"));
   ASSERT_TRUE(printed[0].salesSummary);
@@ -154,7 +156,7 @@ TEST_F(SalesOverviewScreenTest, FromTheEndOfDayItClosesAfterPrinting) {
   auto c = controller(true);
   settle(*c, SalesOverviewController::Status::Loaded);
   c->print();
-  (void)QTest::qWaitFor([&] { return navigator.pops == 1; }, 2000);
+  waitUntilHolds([&] { return navigator.pops == 1; });
   EXPECT_EQ(navigator.pops, 1);
 }
 
@@ -188,7 +190,7 @@ TEST_F(SalesOverviewScreenTest, TheDayReportDialogFetchesItsRangeAndClosesAfterA
     EXPECT_TRUE(window.item(QStringLiteral("salesOverviewPreview"))->isVisible());
     // A reload keeps the dialog's range.
     dialog->report()->reload();
-    (void)QTest::qWaitFor([&] { return asked.size() == 2; }, 2000);
+    waitUntilHolds([&] { return asked.size() == 2; });
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[1].first, from);
     settle(*dialog->report(), SalesOverviewController::Status::Loaded);
@@ -216,12 +218,12 @@ TEST_F(SalesOverviewScreenTest, APickedRangeIsFetchedShownAndKeptByAReload) {
   const QDateTime from(QDate(2026, 1, 12), QTime(6, 30));
   const QDateTime to(QDate(2026, 1, 14), QTime(22, 0));
   c->pick(from, to);
-  (void)QTest::qWaitFor([&] { return c->fromDate() == from; }, 2000);
+  waitUntilHolds([&] { return c->fromDate() == from; });
   EXPECT_EQ(c->fromDate(), from);
   EXPECT_EQ(c->toDate(), to);
   c->pick(QDateTime(), to);  // nothing to fetch
   c->reload();
-  (void)QTest::qWaitFor([&] { return asked.size() == 3; }, 2000);
+  waitUntilHolds([&] { return asked.size() == 3; });
   settle(*c, SalesOverviewController::Status::Loaded);
   ASSERT_EQ(asked.size(), 3u);
   EXPECT_FALSE(asked[0].first);
@@ -257,7 +259,7 @@ TEST_F(SalesOverviewScreenTest, PageLoadsInBothOrientationsAndShowsAFailure) {
     ASSERT_TRUE(engine);
     const QDateTime picked(QDate(2026, 1, 13), QTime(8, 0));
     change.call({engine->toScriptValue(picked), engine->toScriptValue(picked.addSecs(3600))});
-    (void)QTest::qWaitFor([&] { return c->toDate() == picked.addSecs(3600); }, 2000);
+    waitUntilHolds([&] { return c->toDate() == picked.addSecs(3600); });
     EXPECT_EQ(c->toDate(), picked.addSecs(3600));
     EXPECT_EQ(picker->property("from").toDateTime(), picked);
     fail = true;

@@ -1,4 +1,5 @@
 #include "hardware_settings_fixture.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(HardwareSettingsPageTest, AFailureShowsItsTextOnceAndTheNextStateNothingN
   EXPECT_FALSE(shown.isEmpty());
   EXPECT_TRUE(window->shows(QStringLiteral("hardwareMessage")));
   clock->advance(HardwareSettingsController::kMessageMs + 1);
-  (void)QTest::qWaitFor([&] { return controller->message().isEmpty(); }, 2000);
+  waitUntilHolds([&] { return controller->message().isEmpty(); });
   EXPECT_TRUE(controller->message().isEmpty());
   // The next state carries no error and brings no snack bar back.
   controller->bloc()->add(HardwareSettingsFiscalSerialChanged{QStringLiteral("S")});

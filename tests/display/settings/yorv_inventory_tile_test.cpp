@@ -7,6 +7,7 @@
 #include "asked_pin.h"
 #include "core/l10n/app_localizations.h"
 #include "display/settings/appearance/yorv/yorv_inventory_tile.h"
+#include "support/wait_bound.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(YorvInventoryTileTest, NothingIsSentWithoutTheAnswerAndThePin) {
       host.question()->confirm();
     else
       host.question()->cancel();
-    QTest::qWaitFor([&] { return !tile->busy(); }, 3000);
+    ASSERT_TRUE(waitUntilHolds([&] { return !tile->busy(); })) << c.name;
     EXPECT_EQ(pin->asked.size(), c.asked) << c.name;
     if (c.asked) {
       EXPECT_EQ(pin->asked.front(), "pos.interface.settings");

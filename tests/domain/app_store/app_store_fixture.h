@@ -10,6 +10,7 @@
 #include "data/repositories/app_store_repository.h"
 #include "domain/app_store/app_store_blocs.h"
 #include "support/back_office_fixture.h"
+#include "support/wait_bound.h"
 
 // The store's machines against the simulated back office, over a repository
 // that counts the pulls an install or a removal asks for.
@@ -36,10 +37,11 @@ class AppStoreBlocTest : public BackOfficeFixture {
     return shown;
   }
   int asked(const char* path) const { return server.requestsTo(QStringLiteral("/api/v1.9/") + path).size(); }
-  void searchFor(AppStoreBloc& bloc, const QString& query) {
+  void searchFor(AppStoreBloc& bloc, const QString& query,
+                 std::source_location where = std::source_location::current()) {
     bloc.add(AppStoreSearch{query});
     clock->advance(AppStoreBloc::kSearchDebounceMs);
-    QTest::qWaitFor([&] { return bloc.state().query == query; }, 10'000);
+    waitUntilHolds([&] { return bloc.state().query == query; }, where);
   }
 
   std::shared_ptr<AppStoreRemoteRepository> repository;

@@ -3,6 +3,7 @@
 #include "data/repositories/db_repository_impl.h"
 #include "domain/catalogue/add_update_category_bloc.h"
 #include "domain/catalogue/item_editor_fixture.h"
+#include "support/wait_bound.h"
 
 // The demo catalogue on the simulated back office, with the category
 // editor's machine writing to it.
@@ -13,8 +14,7 @@ class CategoryEditorFixture : public ItemEditorFixture {
     categories = std::make_shared<CategoriesListBloc>(
         CategoriesListBloc::Services{.items = items, .syncTable = syncTable});
     categories->add(CategoriesLoadEvent{});
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return categories->state().status != RecordListStatus::loading; }, 10'000));
+    waitUntilHolds([&] { return categories->state().status != RecordListStatus::loading; });
     AddUpdateCategoryBloc::Services s;
     s.items = items;
     s.taxes = std::make_shared<TaxesAndFeesOperations>(devices);

@@ -15,6 +15,7 @@
 #include "domain/reports/current_status_sources.h"
 #include "domain/usecases/orders/get_order_type_count.h"
 #include "support/orders_back_office_fixture.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -48,10 +49,12 @@ class CurrentStatusBackOfficeTest : public OrdersBackOfficeTest {
     bloc = std::make_unique<CurrentStatusBloc>(std::move(s));
   }
 
-  const CurrentStatusState& settle(CurrentStatusEvent event) {
+  const CurrentStatusState& settle(CurrentStatusEvent event,
+                                   std::source_location where = std::source_location::current()) {
     bloc->add(std::move(event));
+    // The machine may have passed through loading already.
     (void)QTest::qWaitFor([&] { return bloc->state().status == CurrentStatusBlocStatus::loading; }, 2000);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bloc->state().status != CurrentStatusBlocStatus::loading; }, 10'000));
+    waitUntilHolds([&] { return bloc->state().status != CurrentStatusBlocStatus::loading; }, where);
     return bloc->state();
   }
 
@@ -93,8 +96,8 @@ TEST_F(CurrentStatusBackOfficeTest, WithoutAShiftOnlyShiftIsOfferedAndOpeningSto
   EXPECT_FALSE(id.isEmpty());
   EXPECT_EQ(account->rows("d_changes", "id = '" + id + "'").size(), 1u);
   // The reload brings the open shift.
-  (void)QTest::qWaitFor([&] { return !bloc->state().isClosed && bloc->state().status == CurrentStatusBlocStatus::completed; },
-                        10'000);
+  waitUntilHolds(
+      [&] { return !bloc->state().isClosed && bloc->state().status == CurrentStatusBlocStatus::completed; });
   EXPECT_EQ(opened.status, CurrentStatusBlocStatus::completed);
   EXPECT_FALSE(bloc->state().isClosed);
 }

@@ -10,6 +10,7 @@
 #include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "domain/reports/dual_pricing_report.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -122,8 +123,8 @@ class DualPricingReportBlocTest : public ::testing::Test {
     bloc = std::make_unique<DualPricingReportBloc>(std::move(s));
   }
 
-  void settle(DualPricingReportStatus status) {
-    (void)QTest::qWaitFor([&] { return bloc->state().status == status; }, 5000);
+  void settle(DualPricingReportStatus status, std::source_location where = std::source_location::current()) {
+    waitUntilHolds([&] { return bloc->state().status == status; }, where);
   }
 
   std::unique_ptr<DualPricingReportBloc> bloc;

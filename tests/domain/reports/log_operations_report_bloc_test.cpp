@@ -13,6 +13,7 @@
 #include "domain/usecases/staff/staff.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "support/registered_terminal.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(LogOperationsOverlapTest, OnlyTheFetchAskedForLastIsShown) {
   overlapping.add(LogOperationsReportFetch{QStringLiteral("501")});
   QTest::qWait(20);
   overlapping.add(LogOperationsReportFetch{});
-  (void)QTest::qWaitFor([&] { return overlapping.state().status == LogReportBlocStatus::completed; }, 2000);
+  waitUntilHolds([&] { return overlapping.state().status == LogReportBlocStatus::completed; });
   releaseFirst = true;
   QTest::qWait(60);
   ASSERT_EQ(overlapping.state().logOperations.size(), 1u);

@@ -10,6 +10,7 @@
 #include "domain/reports/product_sales_bloc.h"
 #include "server/product_sales_seed.h"
 #include "support/orders_back_office_fixture.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -111,8 +112,8 @@ class ProductSalesBlocTest : public ::testing::Test {
     bloc = std::make_unique<ProductSalesBloc>(std::move(s));
   }
 
-  void settle(ProductSalesStatus status) {
-    (void)QTest::qWaitFor([&] { return bloc->state().status == status; }, 5000);
+  void settle(ProductSalesStatus status, std::source_location where = std::source_location::current()) {
+    waitUntilHolds([&] { return bloc->state().status == status; }, where);
   }
 
   std::unique_ptr<ProductSalesBloc> bloc;
@@ -122,10 +123,10 @@ class ProductSalesBlocTest : public ::testing::Test {
 
 TEST_F(ProductSalesBlocTest, OnlyTheNewestLoadIsShown) {
   bloc->add(ProductSalesLoad{});
-  (void)QTest::qWaitFor([&] { return started == 1; }, 2000);
+  waitUntilHolds([&] { return started == 1; });
   const QDateTime picked(QDate(2025, 3, 1), QTime(0, 0));
   bloc->add(ProductSalesLoad{picked, picked.addDays(1)});
-  (void)QTest::qWaitFor([&] { return started == 2; }, 2000);
+  waitUntilHolds([&] { return started == 2; });
   released = 2;
   settle(ProductSalesStatus::loaded);
   QTest::qWait(30);

@@ -8,6 +8,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "domain/reports/reports_bloc.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -26,11 +27,13 @@ std::shared_ptr<ReportsBlocRepositoryImpl> repositoryOver(Settings settings, boo
       });
 }
 
-ReportsState settled(ReportsBloc& bloc) {
+ReportsState settled(ReportsBloc& bloc, std::source_location where = std::source_location::current()) {
   bloc.add(ReportsEventFetch{});
-  (void)QTest::qWaitFor(
-      [&] { return bloc.state().status == ReportsStatus::loaded || bloc.state().status == ReportsStatus::error; },
-      5000);
+  waitUntilHolds(
+      [&] {
+        return bloc.state().status == ReportsStatus::loaded || bloc.state().status == ReportsStatus::error;
+      },
+      where);
   return bloc.state();
 }
 

@@ -10,6 +10,7 @@
 #include "core/l10n/app_localizations.h"
 #include "domain/reports/sales_overview_bloc.h"
 #include "support/temp_profile.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ class SalesOverviewBlocTest : public ::testing::Test {
     bloc.reset();
   }
 
-  void settle(SalesOverviewStatus status) {
-    (void)QTest::qWaitFor([&] { return bloc->state().status == status; }, 5000);
+  void settle(SalesOverviewStatus status, std::source_location where = std::source_location::current()) {
+    waitUntilHolds([&] { return bloc->state().status == status; }, where);
   }
 
   std::unique_ptr<SalesOverviewBloc> bloc;
@@ -95,7 +96,7 @@ TEST_F(SalesOverviewBlocTest, OnlyTheNewestFetchIsShown) {
   const QDateTime second(QDate(2025, 3, 2), QTime(0, 0));
   bloc->add(SalesOverviewFetch{first, std::nullopt});
   bloc->add(SalesOverviewFetch{second, std::nullopt});
-  (void)QTest::qWaitFor([&] { return started == 2; }, 5000);
+  waitUntilHolds([&] { return started == 2; });
   opened = 2;  // the newer answers first, the older after it
   settle(SalesOverviewStatus::loaded);
   released = 1;

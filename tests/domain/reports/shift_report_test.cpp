@@ -10,6 +10,7 @@
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
 #include "domain/reports/shift_report_bloc.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -251,9 +252,9 @@ class ShiftReportBlocTest : public ::testing::Test {
     bloc->add(ShiftReportFetch{});
     settle();
   }
-  void settle() {
+  void settle(std::source_location where = std::source_location::current()) {
     QTest::qWait(1);
-    (void)QTest::qWaitFor([&] { return bloc->isIdle(); }, 5000);
+    waitUntilHolds([&] { return bloc->isIdle(); }, where);
   }
 
   std::shared_ptr<FakeClock> clockHandle = std::make_shared<FakeClock>();

@@ -29,6 +29,7 @@
 #include "support/fake_network_printer.h"
 #include "support/orders_back_office_fixture.h"
 #include "support/print_queue_wiring.h"
+#include "support/wait_bound.h"
 #include "support/watched_task.h"
 
 // A signed-in terminal of workplace 1 with a real local database, its
@@ -50,7 +51,7 @@ class PrintingFixture : public BackOfficeFixture {
   // alone does not tell: the first print to end lowers it while a second
   // one still reports its job.
   void TearDown() override {
-    QTest::qWaitFor([&] { return !busy.isPrinting() && RemoteDB::instance().requestsInFlight() == 0; }, 5000);
+    waitUntilHolds([&] { return !busy.isPrinting() && RemoteDB::instance().requestsInFlight() == 0; });
     BackOfficeFixture::TearDown();
   }
 

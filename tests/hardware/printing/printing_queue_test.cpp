@@ -251,6 +251,14 @@ TEST_F(PrintingQueueTest, SocketDrainPrintsOnlyTheJobsOfWorkplacesThatDoNotPrint
   serverJob("9", "2", "0", 200);
   runAdvancing(queue()->printTimerOrSocket(true));
   EXPECT_EQ(fake.connectionCount(), 1);
+  // Once the flag is down the held drain prints the job, and the case ends
+  // with no print running.
+  busy.lower();
+  ASSERT_TRUE(waitUntilHolds([&] {
+    if (pauseClock->sleepers() > 0) pauseClock->advance(1000);
+    return fake.connectionCount() == 2 && !busy.isPrinting();
+  }));
+  EXPECT_TRUE(printedTexts().last().contains("printQueueId: 9"));
 }
 
 // A notice that comes while this terminal prints is not lost: the jobs it

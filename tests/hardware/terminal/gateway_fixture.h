@@ -10,6 +10,7 @@
 #include "domain/payment/terminal_data.h"
 #include "hardware/terminal/payment_gateway.h"
 #include "support/back_office_fixture.h"
+#include "support/wait_bound.h"
 
 // A signed-in device whose back office is simulated on loopback and answers
 // "/paymentGateway" per test. The request log is kept in memory.
@@ -60,8 +61,8 @@ class GatewayFixture : public BackOfficeFixture {
   }
 
   template <typename Done>
-  void spinUntil(const Done& done) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done(); }, 10'000));
+  void spinUntil(const Done& done, std::source_location where = std::source_location::current()) {
+    waitUntilHolds(done, where);
   }
 
   std::shared_ptr<std::vector<ApiRequest>> loggedRows = std::make_shared<std::vector<ApiRequest>>();

@@ -19,6 +19,7 @@
 #include "domain/navigation/custom_status_route.h"
 #include "domain/navigation/payment_routes.h"
 #include "domain/rights/application_rights.h"
+#include "support/wait_bound.h"
 #include "ui_kit/calculators/quenda_digits_state.h"
 #include "ui_kit/dialogs/kit_action_sheet_dialog.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
@@ -110,9 +111,9 @@ class QuendaCheckoutScreenTest : public CheckoutTest {
     return QTest::qWaitFor([&] { return terminal.requests.size() >= count; }, 3000);
   }
   template <typename T>
-  std::shared_ptr<T> waitDialog() {
+  std::shared_ptr<T> waitDialog(std::source_location where = std::source_location::current()) {
     std::shared_ptr<T> found;
-    QTest::qWaitFor([&] { return (found = host.last<T>()) != nullptr; }, 3000);
+    waitUntilHolds([&] { return (found = host.last<T>()) != nullptr; }, where);
     return found;
   }
   static int labelIndex(const NewQuendaDialog& dialog, const QString& label) {

@@ -12,6 +12,7 @@
 #include "display/order/dravon/modifiers/dravon_modifier_selector.h"
 #include "display/recording_access_pin.h"
 #include "display/screen_window.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -249,13 +250,13 @@ TEST(DravonMenuController, LongPressQuantityHoldsForItsOwnTapOnly) {
   ASSERT_EQ(r.controller->goodsRows().size(), 3u);
   r.answers = {3};
   r.controller->holdGoods(0);
-  QTest::qWaitFor([&] { return !r.adds.empty(); }, 2000);
+  waitUntilHolds([&] { return !r.adds.empty(); });
   ASSERT_EQ(r.adds.size(), 1u);
   EXPECT_EQ(r.asked, QStringList{dravonText(u"dravonMenuEnterQuantity")});
   EXPECT_EQ(r.pads, QStringList{"qty<=4"}) << "a whole quantity up to the stock";
   EXPECT_EQ(r.adds[0].quantity, 3.0);
   r.controller->tapGoods(0);
-  QTest::qWaitFor([&] { return r.adds.size() == 2; }, 2000);
+  waitUntilHolds([&] { return r.adds.size() == 2; });
   ASSERT_EQ(r.adds.size(), 2u);
   EXPECT_EQ(r.adds[1].quantity, 1.0);  // the strip's, not the long press's
 

@@ -11,7 +11,6 @@
 #include "display/order/order_satellite_machines.h"
 #include "display/order/vantor/data/vantor_calculator_dialog.h"
 #include "display/order/vantor/data/vantor_data_panels.h"
-#include "domain/order/order_custom_item_bloc.h"
 #include "display/order/vantor/goods/vantor_custom_item_dialog.h"
 #include "display/order/vantor/goods/vantor_goods_controller.h"
 #include "display/order/vantor/options/vantor_dining_option.h"
@@ -21,10 +20,12 @@
 #include "display/screen_window.h"
 #include "display/window_dialog_host.h"
 #include "domain/order/order_bloc_fixture.h"
+#include "domain/order/order_custom_item_bloc.h"
 #include "domain/settings/interface_settings.h"
 #include "domain/usecases/catalogue/get_local_menus.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/staff/staff.h"
+#include "support/wait_bound.h"
 #include "ui_kit/dialogs/kit_alert_dialog.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
 #include "ui_kit/forms/form_editor_dialog.h"
@@ -75,7 +76,7 @@ class VantorOrderDataTest : public OrderBlocTest {
     }
     close();
     // Handlers still waiting on the database would wake in the next test.
-    (void)QTest::qWaitFor([&] { return (!engine || engine->isIdle()) && (!items || items->isIdle()); }, 5'000);
+    waitUntilHolds([&] { return (!engine || engine->isIdle()) && (!items || items->isIdle()); });
     items.reset();
     customItem.reset();
     clients.reset();

@@ -9,10 +9,11 @@
 #include "data/repositories/sync_repository.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/local/sync_local_source.h"
+#include "data/sources/remote/db_remote_source_impl.h"
 #include "data/sources/remote/settings_remote_source.h"
 #include "data/sources/remote/upload_remote_source.h"
-#include "data/sources/remote/db_remote_source_impl.h"
 #include "support/back_office_fixture.h"
+#include "support/wait_bound.h"
 
 // A signed-in demo terminal with its local database open.
 class SyncFixture : public BackOfficeFixture {
@@ -38,8 +39,8 @@ class SyncFixture : public BackOfficeFixture {
   }
 
   template <typename Done>
-  void spinUntil(const Done& done) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done(); }, 10'000));
+  void spinUntil(const Done& done, std::source_location where = std::source_location::current()) {
+    waitUntilHolds(done, where);
   }
 
   std::shared_ptr<LocalSettingsRepository> repository = std::make_shared<LocalSettingsRepositoryImpl>(
