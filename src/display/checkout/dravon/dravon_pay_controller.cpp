@@ -460,7 +460,7 @@ void DravonPayController::nextItems() {
   double total = 0;
   for (const auto& [index, amount] : ticked_) total += amount;
   if (total == 0) return;
-  setFixed(total, total);
+  setFixed(total, itemsCash(shown_, total));
 }
 
 // ---- Tax exemption -------------------------------------------------------
