@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "display/checkout/checkout_recorders.h"
@@ -22,6 +24,9 @@ class DravonItemsCashTest : public SplitMoneyTest {
     s.terminal = &handed;
     s.navigator = &navigator;
     s.formatPrice = [](double amount) { return DecimalExtension::correctWithMark(amount); };
+    s.quickCashList = [](double amount) -> QCoro::Task<std::vector<double>> {
+      co_return std::vector<double>{amount, std::ceil(amount / 10) * 10 + 10};
+    };
     auto controller = std::make_unique<DravonPayController>(engine, args, std::move(s));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return controller->status() == DravonPayController::Status::Ready; }, 3000));
@@ -32,9 +37,10 @@ class DravonItemsCashTest : public SplitMoneyTest {
   RecordingCheckoutNavigator navigator;
 };
 
-// Chosen items paid in cash pay their cash price, and what the order then
-// still owes by card is the card price of the items left, under every
-// pricing rule: the cash part settles the chosen items and nothing more.
+// Chosen items paid in cash pay their cash price, a larger note handed over
+// is given back as change, and what the order then still owes by card is
+// the card price of the items left, under every pricing rule: the cash part
+// settles the chosen items and nothing more.
 TEST_F(DravonItemsCashTest, ChosenItemsPaidInCashSettleJustThoseItems) {
   struct Case {
     const char* name;
@@ -64,10 +70,25 @@ TEST_F(DravonItemsCashTest, ChosenItemsPaidInCashSettleJustThoseItems) {
     } else {
       EXPECT_DOUBLE_EQ(itemsCash, itemsCard);
     }
+    // The larger of the notes offered for it is handed over.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pay_->quickCashRows().size() == 2; }, 3000));
+    pay_->pickQuickCash(1);
+    const double note = std::ceil(itemsCash / 10) * 10 + 10;
+    pay_->payCash();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handed.requests.size() == 1; }, 3000));
+    const TerminalPaymentInfo request = handed.requests[0];
+    handed.requests.clear();
     pay_.reset();
+    EXPECT_DOUBLE_EQ(request.amount, itemsCash) << "the note pays the chosen items";
+    EXPECT_DOUBLE_EQ(request.changeAmount.value_or(0), cents(note - itemsCash));
+    EXPECT_FALSE(request.isFullyPaid) << "the other items are still owed";
 
-    const PaymentOutcome part = pay(true, itemsCash);
+    PaymentRun cash;
+    cash.payment = request;
+    const PaymentOutcome part = run(runner->run(std::move(cash)));
     ASSERT_TRUE(part.stored()) << part.failure->message.toStdString();
+    ASSERT_TRUE(part.order);
+    EXPECT_EQ(part.order->dOrder.closed, "0");
     load(id);
     EXPECT_DOUBLE_EQ(shown().card, cents(whole.card - itemsCard))
         << "the card owes the items left at their card price";
