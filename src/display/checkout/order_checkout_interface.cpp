@@ -36,12 +36,14 @@ void OrderCheckoutInterface::onCardTap(const AOrder& order, double amount, doubl
 }
 
 QCoro::Task<> OrderCheckoutInterface::onCashTap(AOrder order, std::optional<SplitCheck> splitCheck, double tendered,
-                                                double dueAmount, double cashTotal, NavigateTo navigateTo) {
+                                                double dueAmount, double cashTotal, NavigateTo navigateTo,
+                                                std::optional<double> part) {
   PaymentRequests::Cash cash;
   cash.typeId = context_.cashId;
   cash.tendered = tendered;
   cash.due = dueAmount;
   cash.totalCashSum = cashTotal;
+  cash.part = part;
   // However the notice closes, the guest has handed the cash over. A page
   // without dialogs leaves the change to what follows.
   const bool notice = context_.edition.checkout.changeNotice && context_.dialogs;

@@ -59,8 +59,10 @@ class OrderCheckoutInterface {
   };
   void onCardTap(const AOrder& order, double amount, double dueAmount, const CardTap& options);
   // Completes once the request is handed over (after the change notice).
+  // `part`: what of the cash due this payment is for (see PaymentRequests::Cash).
   QCoro::Task<> onCashTap(AOrder order, std::optional<SplitCheck> splitCheck, double tendered, double dueAmount,
-                          double cashTotal, NavigateTo navigateTo = NavigateTo::tables);
+                          double cashTotal, NavigateTo navigateTo = NavigateTo::tables,
+                          std::optional<double> part = std::nullopt);
   void onVoidTap(const AOrder& order, NavigateTo navigateTo, const TOrderPriceType& payment,
                  std::optional<QString> note = std::nullopt, std::optional<SplitCheck> splitCheck = std::nullopt);
   void onAdjustTap(const AOrder& order, NavigateTo navigateTo, const TOrderPriceType& payment);

@@ -77,7 +77,8 @@ Tender tender(double tendered, double owed) {
 }
 
 TerminalPaymentInfo cash(For target, const Cash& cash) {
-  const double owed = target.check ? target.check->cashTotal : cash.due;
+  const bool ofPart = !target.check && cash.part && rounded(*cash.part) < rounded(cash.due);
+  const double owed = target.check ? target.check->cashTotal : (ofPart ? *cash.part : cash.due);
   const Tender t = tender(cash.tendered, owed);
   TerminalPaymentInfo r = requestFor(std::move(target));
   r.pricetypeid = typeOrZero(cash.typeId);
@@ -86,7 +87,7 @@ TerminalPaymentInfo cash(For target, const Cash& cash) {
   r.changeAmount = t.change;
   r.totalCashSum = cash.totalCashSum;
   r.isCash = true;
-  r.isFullyPaid = (cash.changeShown && t.change > 0) || covers(cash.tendered, cash.due);
+  r.isFullyPaid = !ofPart && ((cash.changeShown && t.change > 0) || covers(cash.tendered, cash.due));
   return r;
 }
 

@@ -72,6 +72,10 @@ struct Cash {
   // The guest was shown the change and handed the cash over: the payment
   // settles what it was made for.
   bool changeShown = false;
+  // A part of what is due paid now, such as chosen items, on an order not
+  // split into checks: the tender pays that part and no more, the rest is
+  // change, and it settles the order only when the part is all that is due.
+  std::optional<double> part;
 };
 TerminalPaymentInfo cash(For target, const Cash& cash);
 

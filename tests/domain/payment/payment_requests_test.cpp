@@ -101,9 +101,15 @@ TEST_F(PaymentRequestsTest, CashPaysWhatIsOwedAndCarriesTheChange) {
     bool changeShown;
     double amount, change;
     bool fullyPaid;
+    std::optional<double> part = std::nullopt;
   };
   const Case cases[] = {
       {"the whole order with change", std::nullopt, 50, 34.94, true, 34.94, 15.06, true},
+      // Chosen items of 10.79 paid with a note of 20: the rest is change.
+      {"a part with change", std::nullopt, 20, 34.94, true, 10.79, 9.21, false, 10.79},
+      {"a part paid exactly", std::nullopt, 10.79, 34.94, false, 10.79, 0, false, 10.79},
+      {"a part that is all that is due", std::nullopt, 40, 34.94, true, 34.94, 5.06, true, 34.94},
+      {"a check's own cash total wins over a part", 17.47, 20, 34.94, true, 17.47, 2.53, true, 10.79},
       {"a part of the order", std::nullopt, 20, 34.94, true, 20, 0, false},
       {"a check pays against its own cash total", 17.47, 20, 34.94, true, 17.47, 2.53, true},
       // Without the change shown first, only the order's due settles it.
@@ -120,6 +126,7 @@ TEST_F(PaymentRequestsTest, CashPaysWhatIsOwedAndCarriesTheChange) {
     cash.due = c.due;
     cash.totalCashSum = 34.94;
     cash.changeShown = c.changeShown;
+    cash.part = c.part;
     const TerminalPaymentInfo r = PaymentRequests::cash(target, cash);
     EXPECT_EQ(r.kind(), RequestKind::cash);
     EXPECT_DOUBLE_EQ(r.amount, c.amount);

@@ -160,16 +160,21 @@ class SplitMoneyTest : public CheckoutTest {
       request.payment = PaymentRequests::cash(std::move(target), cash);
     } else {
       request.payment = PaymentRequests::other(std::move(target), otherType, cardDue, cardDue);
-      SPaymentDevice gateway;
-      gateway.id = QStringLiteral("6");
-      gateway.name = QStringLiteral("Bar");
-      gateway.typeProvider = providerKey(AppTerminalTypeProvider::netevia);
-      gateway.markDeleted = QStringLiteral("0");
-      gateway.isgroup = QStringLiteral("0");
-      gateway.parentid = QStringLiteral("0");
-      request.device = gateway;
+      request.device = cardDevice();
     }
     return run(runner->run(std::move(request)));
+  }
+
+  // The card terminal a payment other than cash runs on.
+  static SPaymentDevice cardDevice() {
+    SPaymentDevice gateway;
+    gateway.id = QStringLiteral("6");
+    gateway.name = QStringLiteral("Bar");
+    gateway.typeProvider = providerKey(AppTerminalTypeProvider::netevia);
+    gateway.markDeleted = QStringLiteral("0");
+    gateway.isgroup = QStringLiteral("0");
+    gateway.parentid = QStringLiteral("0");
+    return gateway;
   }
 
   // The payment rows the back office holds for the order, by id.

@@ -341,11 +341,14 @@ std::function<void(double)> DravonPayController::cashPayer() const {
   const double due = cashDue(shown_, fixedView);
   const double total = cashTotal(shown_);
   const NavigateTo to = args_.navigateTo;
-  return [context = std::move(context), order = std::move(order), check, due, total, to](double tendered) {
+  // Chosen items on an order not split into checks: the cash pays them and
+  // gives back the rest of what was handed over.
+  const std::optional<double> part = check ? std::nullopt : fixed_.cashAmount;
+  return [context = std::move(context), order = std::move(order), check, due, total, to, part](double tendered) {
     dravonPaySpawn(
-        [context, order, check, tendered, due, total, to]() mutable -> QCoro::Task<> {
+        [context, order, check, tendered, due, total, to, part]() mutable -> QCoro::Task<> {
           co_await OrderCheckoutInterface(std::move(context))
-              .onCashTap(order, check, tendered, due, total, to);
+              .onCashTap(order, check, tendered, due, total, to, part);
         },
         "onCashTap");
   };
@@ -353,7 +356,8 @@ std::function<void(double)> DravonPayController::cashPayer() const {
 
 void DravonPayController::customCash() {
   if (args_.fullScreen || nothingDue()) return;
-  const double due = fixed_.amount
+  const double due = fixed_.cashAmount ? *fixed_.cashAmount
+                     : fixed_.amount
                          ? *fixed_.amount
                          : (shown_.totalCashDisplaySum ? *shown_.totalCashDisplaySum : shown_.totalDueSum);
   Navigator* navigator = services_.navigator;
@@ -460,7 +464,7 @@ void DravonPayController::nextItems() {
   double total = 0;
   for (const auto& [index, amount] : ticked_) total += amount;
   if (total == 0) return;
-  setFixed(total, total);
+  setFixed(total, itemsCash(shown_, total));
 }
 
 // ---- Tax exemption -------------------------------------------------------

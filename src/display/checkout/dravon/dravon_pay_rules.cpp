@@ -104,6 +104,13 @@ QString splitCaption(int selection) {
   return dravonPayText(u"dravonPayCustomAmount");
 }
 
+double itemsCash(const NewOrderCheckoutState& state, double itemsTotal) {
+  const double card = state.totalDueSum;
+  const double cash = state.totalCashDisplaySum.value_or(card);
+  if (card <= 0 || itemsTotal >= card) return cash;
+  return DecimalExtension::correct(itemsTotal * cash / card);
+}
+
 Division costDivision(int parts, double fixedTotal, double fixedCashTotal,
                       const NewOrderCheckoutState& state) {
   Division d;

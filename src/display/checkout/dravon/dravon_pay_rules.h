@@ -73,6 +73,12 @@ double customSplitLimit(const NewOrderCheckoutState& state);
 
 // ---- Split by items ---------------------------------------------------
 
+// What cash pays for chosen items worth `itemsTotal` at the card's price:
+// their share of what the order still owes in cash, as an equal split
+// shares it, so that the cash part settles just those items; all the cash
+// due once they are all that is owed.
+double itemsCash(const NewOrderCheckoutState& state, double itemsTotal);
+
 struct ItemModifier {
   QString name;
   std::optional<double> price;  // only above 0

@@ -156,8 +156,11 @@ void VantorCheckoutController::refresh() {
   if (next != Status::Loaded) return;
   figures_ = VantorCheckoutRules::figuresOf(shown_, digits());
   section_ = VantorCheckoutRules::sectionOf(shown_, digits());
-  const bool paidSince = paidShown_ && *paidShown_ != figures_.paid;
-  paidShown_ = figures_.paid;
+  // The order's payments, not the active check's: a check paid in full
+  // hands the page to the next one, which has been paid nothing either.
+  const PaidShown paidNow{shown_.paidSum.value_or(0), shown_.splitChecks.empty() ? -1 : shown_.activeSplitCheck};
+  const bool paidSince = paidShown_ && *paidShown_ != paidNow;
+  paidShown_ = paidNow;
   if (restarted || paidSince) startPad();
   if (paidSince && !figures_.fullyPaid) tendered_.clear();
   rebuildSplits();
@@ -461,6 +464,12 @@ void VantorCheckoutController::card() {
   context.formatPrice = services_.formatPrice;
   OrderCheckoutInterface::CardTap tap;
   tap.navigateTo = VantorCheckoutRules::paidTargetOf(shown_.aOrderReference->dOrder.order_type);
+  // A check's payment names its check, as cash and the other types do:
+  // unnamed, it would be spread over every check of the order.
+  if (!shown_.splitChecks.empty() && shown_.activeSplitCheck >= 0 &&
+      shown_.activeSplitCheck < shown_.splitChecks.size()) {
+    tap.splitCheck = shown_.splitChecks.at(shown_.activeSplitCheck);
+  }
   OrderCheckoutInterface::ofEngine(engine_, shown_, std::move(context))
       .onCardTap(*shown_.aOrderReference, amount, due, tap);
 }

@@ -246,9 +246,15 @@ class VantorCheckoutController : public BlocController {
   Status status_ = Status::Loading;
   bool mobile_ = false;
   QString tendered_;
-  // What the check had been paid when it was last shown: a payment since
-  // then leaves nothing of its amount in the field for the next one.
-  std::optional<double> paidShown_;
+  // What the order had been paid, and which check was being paid, when it
+  // was last shown: a payment since then, or another check, leaves nothing
+  // of the last amount in the field for the next one.
+  struct PaidShown {
+    double paid = 0;
+    int check = -1;
+    bool operator==(const PaidShown&) const = default;
+  };
+  std::optional<PaidShown> paidShown_;
   QString tip_;
   int activeField_ = 1;
   bool firstTendered_ = true;
