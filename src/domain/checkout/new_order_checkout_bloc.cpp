@@ -365,8 +365,9 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
   const double ownAmount =
       cashInDiscount == 0 ? header.discountamount : std::max(0.0, r(header.discountamount - cashInDiscount));
   const double orderPercent = header.discountpercent / 100 * (header.subtotal - sums.itemsDiscountSum - ownAmount);
+  sums.orderAmountDiscountSum = r(ownAmount);
   sums.orderPercentDiscountSum = r(orderPercent);
-  sums.orderDiscountSum = r(orderPercent + header.discountamount);
+  sums.orderDiscountSum = r(orderPercent + ownAmount);
 
   std::optional<QString> tableName;
   if (!header.objectid.trimmed().isEmpty()) {

@@ -66,7 +66,12 @@ struct CheckoutDiscountSums {
   double itemsAmountDiscountSum = 0;
   double itemsPercentDiscountSum = 0;
   double itemsDiscountSum = 0;
+  // The order's own fixed discount: the cash discounts its payments took
+  // are held on the header's fixed amount too, and are no discount of the
+  // order's (they show as the cash discount).
+  double orderAmountDiscountSum = 0;
   double orderPercentDiscountSum = 0;
+  // The order's own discount: its fixed amount and its percent.
   double orderDiscountSum = 0;
 
   bool operator==(const CheckoutDiscountSums&) const = default;

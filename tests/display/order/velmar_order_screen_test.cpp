@@ -462,6 +462,50 @@ TEST_F(VelmarOrderScreenTest, AWeighedItemIsWeighedOnTheCalculatorAndRaisesTheSe
   EXPECT_EQ(tiles->increments.size(), 1);
 }
 
+// A weight keyed in on the calculator's own keys, as the operator does:
+// the field holds three decimals that shift in from the right, so that a
+// fraction of a kilogram can be weighed (the keypad has no point key).
+TEST_F(VelmarOrderScreenTest, AWeightIsKeyedInThreeDecimalsOnTheCalculator) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> keys;
+    double weight;
+  };
+  const std::vector<Case> cases = {
+      {"cleared, then 3 5 0", {"calculatorCell_clear", "calculatorCell_digit3", "calculatorCell_digit5",
+                               "calculatorCell_digit0"}, 0.35},
+      {"cleared, then 1 2 5 0", {"calculatorCell_clear", "calculatorCell_digit1", "calculatorCell_digit2",
+                                 "calculatorCell_digit5", "calculatorCell_digit0"}, 1.25},
+      {"1.0 as it opens, backspace", {"calculatorCell_backspace"}, 0.1},
+  };
+  openShift();
+  open();
+  openCategory(QStringLiteral("Mains"));
+  std::vector<double> weighed;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t raised = host->raised.size();
+    tapTile(QStringLiteral("Cheese by weight"));
+    spinUntil([&] { return host->raised.size() > raised && lastDialog<OrderWeightDialog>(); });
+    ASSERT_NE(lastDialog<OrderWeightDialog>(), nullptr);
+    for (const char* key : c.keys) ASSERT_TRUE(tapOverlay(QLatin1String(key))) << key;
+    ASSERT_TRUE(tapOverlay(QStringLiteral("calculatorCell_confirm")));
+    weighed.push_back(c.weight);
+    if (weighed.size() == 1) {
+      spinUntil([&] { return linesOf(QStringLiteral("3001")) == 1; });
+      for (const TOrder& line : loadedState()->tOrders) {
+        if (line.itemid == QStringLiteral("3001")) EXPECT_DOUBLE_EQ(line.quantity, c.weight);
+      }
+    } else {
+      // The seat's line of the item is raised by the weight keyed in.
+      spinUntil([&] { return tiles->increments.size() == weighed.size() - 1; });
+      ASSERT_EQ(tiles->increments.size(), weighed.size() - 1);
+      EXPECT_TRUE(tiles->increments.back().endsWith(QLatin1Char('+') + QString::number(c.weight)))
+          << tiles->increments.back().toStdString();
+    }
+  }
+}
+
 // The access-PIN pad over the menu: the submit key hands the PIN on, the
 // check grants it once the finger is up and the prompt closes; that tap adds
 // nothing of the tile beneath it.

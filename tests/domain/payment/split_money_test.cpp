@@ -178,6 +178,14 @@ TEST_F(SplitMoneyTest, APartPaidInCashLeavesTheRestToTheCardAtItsPrice) {
     };
     const double discountBefore = ownDiscount();
     ASSERT_LT(whole.cash, whole.card);
+    // The discounts the screens list: the lines' and the order's own, never
+    // the cash a payment took (that is the cash discount's row).
+    const auto listedDiscount = [&] {
+      const CheckoutDiscountSums& sums = bloc->state().discountSums;
+      EXPECT_DOUBLE_EQ(sums.orderAmountDiscountSum, 0) << "the walk's order discount is a percent";
+      return cents(sums.itemsDiscountSum + sums.orderDiscountSum);
+    };
+    EXPECT_DOUBLE_EQ(listedDiscount(), discountBefore);
 
     const double part = c.partInCash ? 10 : 0;
     double firstPaid = 0;
@@ -189,6 +197,7 @@ TEST_F(SplitMoneyTest, APartPaidInCashLeavesTheRestToTheCardAtItsPrice) {
       EXPECT_DOUBLE_EQ(firstPaid, part);
       load(id);
       EXPECT_DOUBLE_EQ(ownDiscount(), discountBefore) << "the order's own discount is not the cash part's";
+      EXPECT_DOUBLE_EQ(listedDiscount(), discountBefore) << "the discounts listed are not the cash part's";
       const AOrder partStored = *bloc->state().aOrderReference;
       const Json partPaper = receipt(partStored, one.paymentId, std::nullopt);
       partCashDiscount = -money(partPaper, "cashDiscountSum");

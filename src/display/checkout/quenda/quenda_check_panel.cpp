@@ -214,9 +214,10 @@ std::vector<QuendaCheckRow> rows(const NewOrderCheckoutState& state, const QStri
     if (d.itemsPercentDiscountSum > 0) {
       out.push_back(quendaFigure(quendaPanelText(u"quendaCheckoutItemsPercent"), d.itemsPercentDiscountSum, false, true));
     }
-    if (header.discountamount > 0) {
+    // The cash discounts the order's payments took are not its own discount.
+    if (d.orderAmountDiscountSum > 0) {
       out.push_back(quendaFigure(quendaPanelFormat(u"quendaCheckoutOrderAmount", QStringLiteral("symbol"), symbol),
-                                 header.discountamount, false, true));
+                                 d.orderAmountDiscountSum, false, true));
     }
     if (header.discountpercent > 0) {
       out.push_back(quendaFigure(quendaPanelFormat(u"quendaCheckoutOrderPercent", QStringLiteral("percent"),
@@ -293,9 +294,12 @@ std::vector<QuendaFooterRow> footer(const NewOrderCheckoutState& state) {
                          QStringLiteral("%)  -") + quendaMoney(active ? active->priceDifference : fee)});
     }
     if (header.cashDiscountSum > 0) {
+      // The whole order's cash discount as every edition shows it: once cash
+      // parts were paid, what they took.
       out.push_back({header.cashDiscountSumTitle,
                      QStringLiteral("(") + QuendaCheckoutRules::shortestReal(header.cashDiscountPercent) +
-                         QStringLiteral("%) ") + quendaMoney(active ? active->priceDifference : header.cashDiscountSum),
+                         QStringLiteral("%) ") +
+                         quendaMoney(active ? active->priceDifference : CheckoutShown::orderCashDiscount(state)),
                      true});
     }
     double cash = 0;

@@ -92,7 +92,7 @@ std::vector<VelmarDetailRow> detailRows(const NewOrderCheckoutState& state, cons
           velmarFigure(velmarDetailsText(u"reportsContentItems") + QStringLiteral(" %"), sums.itemsPercentDiscountSum));
     }
     // The cash discounts the order's payments took are not its own discount.
-    const double ownAmount = DecimalExtension::correct(header.discountamount - header.cashDiscountGiven);
+    const double ownAmount = sums.orderAmountDiscountSum;
     if (ownAmount > 0) discounts.push_back(velmarFigure(order + QLatin1Char(' ') + currency, ownAmount));
     if (header.discountpercent > 0) {
       discounts.push_back(velmarFigure(order + QLatin1Char(' ') + json::doubleText(header.discountpercent) +

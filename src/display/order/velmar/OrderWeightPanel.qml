@@ -32,6 +32,10 @@ Rectangle {
             objectName: "orderWeightCalculator"
             anchors.centerIn: parent
             title: frame.dialog.title
+            // A weight is keyed in as on a cash register, in three
+            // decimals (C, then 3, 5, 0 weighs 0.350); a quantity is typed
+            // as it reads.
+            fixedDecimals: frame.dialog.weight
             isWeight: frame.dialog.weight
             confirmAction: (text) => frame.dialog.enter(text)
             Component.onCompleted: calculator.effectiveController.text = frame.dialog.startText

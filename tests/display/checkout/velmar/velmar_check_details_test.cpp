@@ -90,6 +90,7 @@ TEST_F(VelmarCheckDetailsTest, TheRowsFollowWhatTheCheckCarries) {
          s.discountSums.itemsAmountDiscountSum = 1;
          s.discountSums.itemsPercentDiscountSum = 2;
          s.discountSums.orderDiscountSum = 4;
+         s.discountSums.orderAmountDiscountSum = 1.5;
          s.discountSums.orderPercentDiscountSum = 2.5;
          s.dOrder->discountamount = 1.5;
          s.dOrder->discountpercent = 10;
