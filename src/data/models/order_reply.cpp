@@ -116,17 +116,17 @@ class SimdFields {
  public:
   using Node = simdjson::dom::element;
 
-  explicit SimdFields(Node value) : value_(value), from_(orderReplyMembers().size()) {
+  explicit SimdFields(Node value) : value_(value), members_(orderReplyMembers()), from_(members_.size()) {
     if (value.type() != simdjson::dom::element_type::OBJECT) return;
     isObject_ = true;
-    std::vector<OrderReplyMember>& members = orderReplyMembers();
+    std::vector<OrderReplyMember>& members = members_;
     for (const auto field : value.get_object().value_unsafe()) members.push_back({field.key, field.value});
     shape_ = &shapeOf(members.data() + from_, members.size() - from_);
     ++shape_->readers;
   }
   ~SimdFields() {
     if (shape_) --shape_->readers;
-    orderReplyMembers().resize(from_);
+    members_.resize(from_);
   }
   SimdFields(const SimdFields&) = delete;
   SimdFields& operator=(const SimdFields&) = delete;
@@ -148,7 +148,7 @@ class SimdFields {
       if (ask == asked.size() && ask < kOrderReplyAsks) asked.push_back({std::string(key), place});
     }
     if (place == 0) return {};
-    return of(orderReplyMembers()[from_ + place - 1].value);
+    return of(members_[from_ + place - 1].value);
   }
 
   template <class Each>
@@ -238,6 +238,7 @@ class SimdFields {
   }
 
   Node value_;
+  std::vector<OrderReplyMember>& members_;
   size_t from_;
   OrderReplyShape* shape_ = nullptr;
   std::unique_ptr<OrderReplyShape> own_;
