@@ -270,9 +270,13 @@ bool OrderReply::readInto(const QByteArray& body, const OrderReader::Options& op
       read.lastPage = recordfields::textForm(reply, last).toInt();
     }
     // Lines are handed to the order-data checker only once the whole reply
-    // has been read, so that a reply left to the tree is not handed twice.
+    // has been read, so that a reply left to the tree is not handed twice:
+    // every line's snapshot is made before any is handed on, and a line the
+    // checker cannot read leaves the reply to the tree.
     OrderReader::Options unregistered = options;
     unregistered.registerLines = false;
+    std::vector<DtoCheckOrderInUpdate> snapshots;
+    std::vector<DtoCheckOrderInUpdate>* kept = options.registerLines ? &snapshots : nullptr;
     const auto data = reply.get("data");
     if (data.kind == Kind::list) {
       // A list that grows page by page doubles, so that each order moves
@@ -280,24 +284,10 @@ bool OrderReply::readInto(const QByteArray& body, const OrderReader::Options& op
       const size_t needed = before + reply.count(data);
       if (needed > read.orders.capacity()) read.orders.reserve(std::max(needed, 2 * read.orders.capacity()));
       reply.forEach(data, [&](const SimdFields& entry) {
-        if (auto order = orderfields::readOrder(entry, unregistered))
+        if (auto order = orderfields::readOrder(entry, unregistered, kept))
           read.orders.push_back(std::move(*order));
       });
-      if (options.registerLines) {
-        // Every line's snapshot is made before any is handed on: a line the
-        // checker cannot read leaves the reply to the tree, with nothing
-        // handed twice.
-        std::vector<DtoCheckOrderInUpdate> snapshots;
-        reply.forEach(data, [&snapshots](const SimdFields& entry) {
-          if (!entry.isObject() || entry.get("d_order").kind == Kind::absent) return;
-          const auto lines = entry.get("t_order");
-          if (lines.kind != Kind::list) return;
-          entry.forEach(lines, [&snapshots](const SimdFields& line) {
-            snapshots.push_back(orderfields::readLineSnapshot(line));
-          });
-        });
-        SystemDataChecker::instance().orderInUpdateChecker().addOrdersToCache(snapshots);
-      }
+      if (options.registerLines) SystemDataChecker::instance().orderInUpdateChecker().addOrdersToCache(snapshots);
     }
     return true;
   } catch (...) {
