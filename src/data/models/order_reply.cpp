@@ -298,6 +298,27 @@ bool OrderReply::readInto(const QByteArray& body, const OrderReader::Options& op
   }
 }
 
+std::optional<AOrder> OrderReply::readOne(const QByteArray& body, const OrderReader::Options& options) {
+  simdjson::dom::element root;
+  if (!simddocument::parse(body, root)) return std::nullopt;
+  const size_t depth = orderReplyMembers().size();
+  try {
+    const SimdFields reply(root);
+    if (!reply.isObject() || !reply.get("error").absentOrNull()) return std::nullopt;
+    OrderReader::Options unregistered = options;
+    unregistered.registerLines = false;
+    std::vector<DtoCheckOrderInUpdate> snapshots;
+    std::optional<AOrder> order =
+        orderfields::readOrder(reply, unregistered, options.registerLines ? &snapshots : nullptr);
+    if (order && options.registerLines)
+      SystemDataChecker::instance().orderInUpdateChecker().addOrdersToCache(snapshots);
+    return order;
+  } catch (...) {
+    orderReplyMembers().resize(depth);
+    return std::nullopt;
+  }
+}
+
 std::optional<OrderReply::Orders> OrderReply::read(const QByteArray& body, const OrderReader::Options& options) {
   Orders read;
   if (!readInto(body, options, read)) return std::nullopt;

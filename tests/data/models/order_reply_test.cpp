@@ -548,6 +548,44 @@ TEST(OrderReplyFromBytes, PagesReadIntoOneListFollowEachOther) {
   EXPECT_EQ(all.orders[1].dOrder.order_type, DOrderType::tableService);
 }
 
+// An order read by its id: its object read from the bytes gives what the
+// tree's read gives and hands its lines to the checker; a reply the tree
+// reports otherwise (an error, no header, no object, a form the bytes
+// read apart) is left to the tree, with no line handed on.
+TEST(OrderReplyFromBytes, AnOrderReadByItsIdReadsAsTheTreeDoes) {
+  const Json reply = Json::parse(kReply);
+  OrderReader::Options options;
+  options.registerLines = false;
+  for (const Json& entry : reply["data"]) {
+    if (!entry.is_object() || !entry.contains("d_order")) continue;
+    const QByteArray body = QByteArray::fromStdString(entry.dump());
+    const std::optional<AOrder> read = OrderReply::readOne(body, options);
+    const std::optional<AOrder> tree = OrderReader::read(entry, options);
+    ASSERT_TRUE(read.has_value()) << entry.dump();
+    EXPECT_EQ(described({*read}), described({*tree})) << entry.dump();
+  }
+  OrderInUpdateChecker& checker = SystemDataChecker::instance().orderInUpdateChecker();
+  checker.clear();
+  ASSERT_TRUE(OrderReply::readOne(R"({"error": null, "d_order": {"id": "1", "order_type": 1},
+      "t_order": [{"id": "5", "orderid": "1"}, {"id": "6", "orderid": "1"}]})", OrderReader::Options{}).has_value());
+  EXPECT_EQ(checker.size(), 2);
+  EXPECT_TRUE(checker.cached(QStringLiteral("6")).has_value());
+  const char* const leftToTheTree[] = {
+      R"({"error": "104", "message": "no", "d_order": {"id": "1", "order_type": 1}})",
+      R"({"message": "Order not found"})",
+      R"([{"d_order": {"id": "1", "order_type": 1}}])",
+      "not JSON",
+      R"({"d_order": {"id": "1", "order_type": 1, "totalsum": -0.0}})",
+      R"({"d_order": {"id": "1", "order_type": 1}, "t_order": [{"id": "7"}, {"id": 8}]})",
+  };
+  checker.clear();
+  for (const char* body : leftToTheTree) {
+    EXPECT_FALSE(OrderReply::readOne(QByteArray(body), OrderReader::Options{}).has_value()) << body;
+  }
+  EXPECT_EQ(checker.size(), 0);
+  checker.clear();
+}
+
 // Objects beside each other whose keys differ a little from the ones read
 // before them (renamed, moved, repeated, missing, more kinds of object than
 // a reader keeps in mind, an object inside one with the same keys): each
