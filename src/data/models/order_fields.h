@@ -338,9 +338,12 @@ std::vector<Record> readList(const Fields& object, const char* key, Read read) {
   return records;
 }
 
-// As OrderReader::read.
+// As OrderReader::read; with `snapshots`, each line's snapshot is kept
+// there instead of being handed to the checker (whoever reads a whole
+// reply hands them on once it has read all of it).
 template <class Fields>
-std::optional<AOrder> readOrder(const Fields& object, const OrderReader::Options& options) {
+std::optional<AOrder> readOrder(const Fields& object, const OrderReader::Options& options,
+                                std::vector<DtoCheckOrderInUpdate>* snapshots = nullptr) {
   if (!object.isObject()) return std::nullopt;
   const auto header = object.get("d_order");
   if (header.kind == Kind::absent) return std::nullopt;
@@ -348,8 +351,10 @@ std::optional<AOrder> readOrder(const Fields& object, const OrderReader::Options
   order.tOrderTaxes = readList<TOrderTax>(object, "t_order_tax", [](const Fields& r) { return readTax(r); });
   if (const auto lines = object.get("t_order"); lines.kind == Kind::list) {
     order.tOrders.reserve(object.count(lines));
-    object.forEach(lines, [&order, &options](const Fields& line) {
-      if (options.registerLines)
+    object.forEach(lines, [&order, &options, snapshots](const Fields& line) {
+      if (snapshots)
+        snapshots->push_back(readLineSnapshot(line));
+      else if (options.registerLines)
         SystemDataChecker::instance().orderInUpdateChecker().addOrderToCache(readLineSnapshot(line));
       order.tOrders.push_back(readLine(line));
     });

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/json/json.h"
@@ -30,15 +32,6 @@ std::vector<OrderReplyMember>& orderReplyMembers() {
   return members;
 }
 
-// Each open object's table of its members by key (a member's place in
-// orderReplyMembers plus one; 0 for an empty slot), innermost last: a line
-// has some forty members, and a record reads nearly all of them, so that
-// a search of the members for each key would cost the square of their count.
-std::vector<std::uint32_t>& orderReplySlots() {
-  thread_local std::vector<std::uint32_t> places;
-  return places;
-}
-
 // A key's slot, from its length and its first two and last two letters
 // (the keys of one object seldom share all five), byte by byte: a call of
 // memcpy for each key would cost more than the search it saves.
@@ -51,37 +44,89 @@ std::size_t orderReplyHash(std::string_view key) {
   return static_cast<std::size_t>((letters * 0x9E3779B97F4A7C15ULL) >> 40);
 }
 
-// The members of one value of the parsed reply.
-class SimdFields {
- public:
-  using Node = simdjson::dom::element;
+// The keys of an object in their order, with the table of its members by
+// key built once for every object that has the same keys in the same order:
+// the lines of a search, its headers and its payments each share theirs,
+// and a line has some forty members that a record reads nearly all of.
+struct OrderReplyShape {
+  std::vector<std::string> keys;
+  // A member's place plus one; 0 for an empty slot. At most half full, so
+  // that a key not there ends its probe soon.
+  std::vector<std::uint32_t> table;
+  std::size_t mask = 0;
+  // What the reads of an object of these keys asked, in the order they
+  // asked it, and the place each found (plus one; 0 for none): a record
+  // asks the same keys in the same order of each object it reads.
+  struct Asked {
+    std::string key;
+    std::uint32_t place = 0;
+  };
+  std::vector<Asked> asked;
+  // The objects being read that hold this shape: it is not replaced under them.
+  int readers = 0;
 
-  explicit SimdFields(Node value)
-      : value_(value), from_(orderReplyMembers().size()), slotsFrom_(orderReplySlots().size()) {
-    if (value.type() != simdjson::dom::element_type::OBJECT) return;
-    isObject_ = true;
-    std::vector<OrderReplyMember>& members = orderReplyMembers();
-    for (const auto field : value.get_object().value_unsafe()) members.push_back({field.key, field.value});
-    // At most half full, so that a key not there ends its probe soon.
+  bool holds(const OrderReplyMember* members, std::size_t count) const {
+    if (keys.size() != count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (keys[i] != members[i].key) return false;
+    }
+    return true;
+  }
+
+  void build(const OrderReplyMember* members, std::size_t count) {
+    keys.clear();
+    keys.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) keys.emplace_back(members[i].key);
     std::size_t size = 8;
-    while (size < 2 * (members.size() - from_)) size *= 2;
-    mask_ = size - 1;
-    std::vector<std::uint32_t>& places = orderReplySlots();
-    places.resize(slotsFrom_ + size, 0);
-    std::uint32_t* table = places.data() + slotsFrom_;
-    for (std::size_t i = from_; i < members.size(); ++i) {
-      for (std::size_t at = orderReplyHash(members[i].key) & mask_;; at = (at + 1) & mask_) {
+    while (size < 2 * count) size *= 2;
+    mask = size - 1;
+    table.assign(size, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+      for (std::size_t at = orderReplyHash(keys[i]) & mask;; at = (at + 1) & mask) {
         // A repeated key takes the later member, as the decoded object does.
-        if (table[at] == 0 || members[table[at] - 1].key == members[i].key) {
+        if (table[at] == 0 || keys[table[at] - 1] == keys[i]) {
           table[at] = static_cast<std::uint32_t>(i + 1);
           break;
         }
       }
     }
+    asked.clear();
+  }
+
+  std::uint32_t find(std::string_view key) const {
+    for (std::size_t at = orderReplyHash(key) & mask; table[at] != 0; at = (at + 1) & mask) {
+      if (keys[table[at] - 1] == key) return table[at];
+    }
+    return 0;
+  }
+};
+
+// The shapes met lately on this thread; few kinds of object make up a reply.
+constexpr std::size_t kOrderReplyShapes = 16;
+// The asks kept per shape: more than any record reads of one object.
+constexpr std::size_t kOrderReplyAsks = 128;
+
+std::vector<std::unique_ptr<OrderReplyShape>>& orderReplyShapes() {
+  thread_local std::vector<std::unique_ptr<OrderReplyShape>> shapes;
+  return shapes;
+}
+
+// The members of one value of the parsed reply.
+class SimdFields {
+ public:
+  using Node = simdjson::dom::element;
+
+  explicit SimdFields(Node value) : value_(value), members_(orderReplyMembers()), from_(members_.size()) {
+    if (value.type() != simdjson::dom::element_type::OBJECT) return;
+    isObject_ = true;
+    std::vector<OrderReplyMember>& members = members_;
+    for (const auto field : value.get_object().value_unsafe()) members.push_back({field.key, field.value});
+    shape_ = &shapeOf(members.data() + from_, members.size() - from_);
+    ++shape_->readers;
   }
   ~SimdFields() {
-    orderReplyMembers().resize(from_);
-    orderReplySlots().resize(slotsFrom_);
+    if (shape_) --shape_->readers;
+    members_.resize(from_);
   }
   SimdFields(const SimdFields&) = delete;
   SimdFields& operator=(const SimdFields&) = delete;
@@ -91,13 +136,19 @@ class SimdFields {
   // The last member of the key, which the decoded object keeps.
   FieldValue<Node> get(std::string_view key) const {
     if (!isObject_) return {};
-    const std::vector<OrderReplyMember>& members = orderReplyMembers();
-    const std::uint32_t* table = orderReplySlots().data() + slotsFrom_;
-    for (std::size_t at = orderReplyHash(key) & mask_; table[at] != 0; at = (at + 1) & mask_) {
-      const OrderReplyMember& m = members[table[at] - 1];
-      if (m.key == key) return of(m.value);
+    const std::size_t ask = asks_++;
+    std::vector<OrderReplyShape::Asked>& asked = shape_->asked;
+    std::uint32_t place = 0;
+    if (ask < asked.size() && asked[ask].key == key) {
+      place = asked[ask].place;
+    } else {
+      place = shape_->find(key);
+      // The first order of asks is kept; a read that asks otherwise finds
+      // its keys in the table.
+      if (ask == asked.size() && ask < kOrderReplyAsks) asked.push_back({std::string(key), place});
     }
-    return {};
+    if (place == 0) return {};
+    return of(members_[from_ + place - 1].value);
   }
 
   template <class Each>
@@ -164,12 +215,39 @@ class SimdFields {
     return tree;
   }
 
+  // The shape of these keys: the one met lately where it is free or the
+  // same, else a new one in place of a free one; all of them in use (a
+  // nesting deeper than any reply's) leaves this object one of its own.
+  OrderReplyShape& shapeOf(const OrderReplyMember* members, std::size_t count) {
+    std::vector<std::unique_ptr<OrderReplyShape>>& shapes = orderReplyShapes();
+    for (const std::unique_ptr<OrderReplyShape>& shape : shapes) {
+      if (shape->holds(members, count)) return *shape;
+    }
+    OrderReplyShape* free = nullptr;
+    if (shapes.size() < kOrderReplyShapes) {
+      free = shapes.emplace_back(std::make_unique<OrderReplyShape>()).get();
+    } else {
+      for (std::size_t tried = 0; tried < shapes.size() && !free; ++tried) {
+        std::unique_ptr<OrderReplyShape>& next = shapes[nextShape_++ % shapes.size()];
+        if (next->readers == 0) free = next.get();
+      }
+    }
+    if (!free) free = (own_ = std::make_unique<OrderReplyShape>()).get();
+    free->build(members, count);
+    return *free;
+  }
+
   Node value_;
+  std::vector<OrderReplyMember>& members_;
   size_t from_;
-  size_t slotsFrom_;
-  size_t mask_ = 0;
+  OrderReplyShape* shape_ = nullptr;
+  std::unique_ptr<OrderReplyShape> own_;
+  mutable std::size_t asks_ = 0;
   bool isObject_ = false;
+  static thread_local std::size_t nextShape_;
 };
+
+thread_local std::size_t SimdFields::nextShape_ = 0;
 
 }  // namespace
 
@@ -177,7 +255,6 @@ bool OrderReply::readInto(const QByteArray& body, const OrderReader::Options& op
   simdjson::dom::element root;
   if (!simddocument::parse(body, root)) return false;
   const size_t depth = orderReplyMembers().size();
-  const size_t slotDepth = orderReplySlots().size();
   const size_t before = read.orders.size();
   try {
     const SimdFields reply(root);
@@ -193,9 +270,13 @@ bool OrderReply::readInto(const QByteArray& body, const OrderReader::Options& op
       read.lastPage = recordfields::textForm(reply, last).toInt();
     }
     // Lines are handed to the order-data checker only once the whole reply
-    // has been read, so that a reply left to the tree is not handed twice.
+    // has been read, so that a reply left to the tree is not handed twice:
+    // every line's snapshot is made before any is handed on, and a line the
+    // checker cannot read leaves the reply to the tree.
     OrderReader::Options unregistered = options;
     unregistered.registerLines = false;
+    std::vector<DtoCheckOrderInUpdate> snapshots;
+    std::vector<DtoCheckOrderInUpdate>* kept = options.registerLines ? &snapshots : nullptr;
     const auto data = reply.get("data");
     if (data.kind == Kind::list) {
       // A list that grows page by page doubles, so that each order moves
@@ -203,32 +284,38 @@ bool OrderReply::readInto(const QByteArray& body, const OrderReader::Options& op
       const size_t needed = before + reply.count(data);
       if (needed > read.orders.capacity()) read.orders.reserve(std::max(needed, 2 * read.orders.capacity()));
       reply.forEach(data, [&](const SimdFields& entry) {
-        if (auto order = orderfields::readOrder(entry, unregistered))
+        if (auto order = orderfields::readOrder(entry, unregistered, kept))
           read.orders.push_back(std::move(*order));
       });
-      if (options.registerLines) {
-        // Every line's snapshot is made before any is handed on: a line the
-        // checker cannot read leaves the reply to the tree, with nothing
-        // handed twice.
-        std::vector<DtoCheckOrderInUpdate> snapshots;
-        reply.forEach(data, [&snapshots](const SimdFields& entry) {
-          if (!entry.isObject() || entry.get("d_order").kind == Kind::absent) return;
-          const auto lines = entry.get("t_order");
-          if (lines.kind != Kind::list) return;
-          entry.forEach(lines, [&snapshots](const SimdFields& line) {
-            snapshots.push_back(orderfields::readLineSnapshot(line));
-          });
-        });
-        SystemDataChecker::instance().orderInUpdateChecker().addOrdersToCache(snapshots);
-      }
+      if (options.registerLines) SystemDataChecker::instance().orderInUpdateChecker().addOrdersToCache(snapshots);
     }
     return true;
   } catch (...) {
     // Whatever the bytes' read could not take, the tree's read reports.
     orderReplyMembers().resize(depth);
-    orderReplySlots().resize(slotDepth);
     read.orders.erase(read.orders.begin() + static_cast<std::ptrdiff_t>(before), read.orders.end());
     return false;
+  }
+}
+
+std::optional<AOrder> OrderReply::readOne(const QByteArray& body, const OrderReader::Options& options) {
+  simdjson::dom::element root;
+  if (!simddocument::parse(body, root)) return std::nullopt;
+  const size_t depth = orderReplyMembers().size();
+  try {
+    const SimdFields reply(root);
+    if (!reply.isObject() || !reply.get("error").absentOrNull()) return std::nullopt;
+    OrderReader::Options unregistered = options;
+    unregistered.registerLines = false;
+    std::vector<DtoCheckOrderInUpdate> snapshots;
+    std::optional<AOrder> order =
+        orderfields::readOrder(reply, unregistered, options.registerLines ? &snapshots : nullptr);
+    if (order && options.registerLines)
+      SystemDataChecker::instance().orderInUpdateChecker().addOrdersToCache(snapshots);
+    return order;
+  } catch (...) {
+    orderReplyMembers().resize(depth);
+    return std::nullopt;
   }
 }
 

@@ -34,6 +34,12 @@ std::optional<Orders> read(const QByteArray& body, const OrderReader::Options& o
 // false, with `read.orders` as it was, where read() gives none.
 bool readInto(const QByteArray& body, const OrderReader::Options& options, Orders& read);
 
+// One order object (the reply of a read by id) as OrderReader::read gives
+// it; none where the body is not an object with a "d_order" and without an
+// "error", or where reading it from the bytes could differ from the
+// decoded reply: the caller then decodes it as before.
+std::optional<AOrder> readOne(const QByteArray& body, const OrderReader::Options& options);
+
 // A request's takeBody (RequestOptions) that reads the reply into `read` and
 // sets `taken` where it can; any other reply it leaves to be decoded.
 std::function<bool(const QByteArray& body)> taking(OrderReader::Options options, Orders& read, bool& taken);

@@ -140,6 +140,12 @@ SOrderList OrderListEntries::entryOf(std::vector<AOrder> childOrders, AOrder&& f
                                      const Context& context) {
   SOrderList entry;
   entry.aOrder = std::move(from);
+  fillEntry(entry, childOrders, lookups, context);
+  return entry;
+}
+
+void OrderListEntries::fillEntry(SOrderList& entry, const std::vector<AOrder>& childOrders,
+                                 const KnownLookups& lookups, const Context& context) {
   AOrder& order = entry.aOrder;
   order.tOrders = orderListLinesWithModifiers(std::move(order.tOrders));
 
@@ -203,5 +209,4 @@ SOrderList OrderListEntries::entryOf(std::vector<AOrder> childOrders, AOrder&& f
   }
   entry.leftToPay = order.dOrder.totalsum - paid;
   entry.firstPaymentSum = order.tOrderPriceTypes.empty() ? 0 : orderListRowSum(order.tOrderPriceTypes.front());
-  return entry;
 }

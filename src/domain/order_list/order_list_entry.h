@@ -84,6 +84,11 @@ QCoro::Task<SOrderList> fromAOrder(std::vector<AOrder> childOrders, AOrder order
 // The same with every lookup answered at once; the entry takes `order`.
 SOrderList entryOf(std::vector<AOrder> childOrders, AOrder&& order, const KnownLookups& lookups,
                    const Context& context);
+// The same built where it lies: `entry` holds its order already, and the
+// rest of it is worked out from it (a list of thousands builds each entry
+// in its place instead of moving it there whole).
+void fillEntry(SOrderList& entry, const std::vector<AOrder>& childOrders, const KnownLookups& lookups,
+               const Context& context);
 // The lines as the list shows them: a void line that cancels its line in
 // full is left out and its line marked voided; partial voids show both.
 std::vector<TOrder> getOrdersToDisplay(const std::vector<TOrder>& lines);

@@ -3,7 +3,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <map>
 
 #include "core/l10n/app_localizations.h"
 #include "core/utils/extensions.h"
@@ -162,8 +161,8 @@ QCoro::Task<OrderListLoadResponse> OrderListRepository::loadOrderList(OrderListL
   // Tables and payment types are read once per id and load, in the order
   // the entries name them: thousands of entries name a handful of each.
   // The entries are then built at once from what was read.
-  std::map<QString, std::optional<QString>> tablesRead;
-  std::map<QString, std::optional<STypesPayment>> typesRead;
+  QHash<QString, std::optional<QString>> tablesRead;
+  QHash<QString, std::optional<STypesPayment>> typesRead;
   for (const AOrder& order : found) {
     if (orderListIsRefundOrder(order)) continue;
     for (const TOrderPriceType& row : order.tOrderPriceTypes) {
@@ -172,12 +171,12 @@ QCoro::Task<OrderListLoadResponse> OrderListRepository::loadOrderList(OrderListL
       const QString id = row.pricetypeid.value_or(QString());
       if (typesRead.contains(id)) continue;
       std::optional<STypesPayment> type = co_await s.paymentTypes->getTypesById(id);
-      typesRead.emplace(id, std::move(type));
+      typesRead.insert(id, std::move(type));
     }
     const QString& tableId = order.dOrder.objectid;
     if (tablesRead.contains(tableId)) continue;
     const std::optional<SObject> table = co_await s.objects->getTableByObjectId(tableId);
-    tablesRead.emplace(tableId, table ? std::optional<QString>(table->name) : std::nullopt);
+    tablesRead.insert(tableId, table ? std::optional<QString>(table->name) : std::nullopt);
   }
   OrderListEntries::KnownLookups lookups;
   lookups.clientName = [&clientNames](const QString& id) -> const QString* {
@@ -186,12 +185,12 @@ QCoro::Task<OrderListLoadResponse> OrderListRepository::loadOrderList(OrderListL
   };
   lookups.employee = [&staff](const QString& id) { return staff.value(id, nullptr); };
   lookups.tableName = [&tablesRead](const QString& id) -> const QString* {
-    const auto known = tablesRead.find(id);
-    return known == tablesRead.end() || !known->second ? nullptr : &*known->second;
+    const auto known = tablesRead.constFind(id);
+    return known == tablesRead.constEnd() || !*known ? nullptr : &**known;
   };
   lookups.paymentType = [&typesRead](const QString& id) -> const STypesPayment* {
-    const auto known = typesRead.find(id);
-    return known == typesRead.end() || !known->second ? nullptr : &*known->second;
+    const auto known = typesRead.constFind(id);
+    return known == typesRead.constEnd() || !*known ? nullptr : &**known;
   };
   const OrderListEntries::Context context{s.preference(QStringLiteral("slipid")).value_or(QString()),
                                           inputs.signedInEmployeeId, s.mayEditOthers()};
@@ -214,10 +213,10 @@ QCoro::Task<OrderListLoadResponse> OrderListRepository::loadOrderList(OrderListL
   response.sOrderList.reserve(found.size());
   for (size_t i = 0; i < found.size(); ++i) {
     if (orderListIsRefundOrder(found[i])) continue;
-    response.sOrderList.push_back(
-        OrderListEntries::entryOf(std::move(childrenOf[i]), std::move(found[i]), lookups, context));
-    if (!orderListKeeps(response.sOrderList.back(), request.listType, edition, tipsInUse))
-      response.sOrderList.pop_back();
+    SOrderList& entry = response.sOrderList.emplace_back();
+    entry.aOrder = std::move(found[i]);
+    OrderListEntries::fillEntry(entry, childrenOf[i], lookups, context);
+    if (!orderListKeeps(entry, request.listType, edition, tipsInUse)) response.sOrderList.pop_back();
   }
 
   GetOrderTypeCount::Args counts;

@@ -548,6 +548,106 @@ TEST(OrderReplyFromBytes, PagesReadIntoOneListFollowEachOther) {
   EXPECT_EQ(all.orders[1].dOrder.order_type, DOrderType::tableService);
 }
 
+// An order read by its id: its object read from the bytes gives what the
+// tree's read gives and hands its lines to the checker; a reply the tree
+// reports otherwise (an error, no header, no object, a form the bytes
+// read apart) is left to the tree, with no line handed on.
+TEST(OrderReplyFromBytes, AnOrderReadByItsIdReadsAsTheTreeDoes) {
+  const Json reply = Json::parse(kReply);
+  OrderReader::Options options;
+  options.registerLines = false;
+  for (const Json& entry : reply["data"]) {
+    if (!entry.is_object() || !entry.contains("d_order")) continue;
+    const QByteArray body = QByteArray::fromStdString(entry.dump());
+    const std::optional<AOrder> read = OrderReply::readOne(body, options);
+    const std::optional<AOrder> tree = OrderReader::read(entry, options);
+    ASSERT_TRUE(read.has_value()) << entry.dump();
+    EXPECT_EQ(described({*read}), described({*tree})) << entry.dump();
+  }
+  OrderInUpdateChecker& checker = SystemDataChecker::instance().orderInUpdateChecker();
+  checker.clear();
+  ASSERT_TRUE(OrderReply::readOne(R"({"error": null, "d_order": {"id": "1", "order_type": 1},
+      "t_order": [{"id": "5", "orderid": "1"}, {"id": "6", "orderid": "1"}]})", OrderReader::Options{}).has_value());
+  EXPECT_EQ(checker.size(), 2);
+  EXPECT_TRUE(checker.cached(QStringLiteral("6")).has_value());
+  const char* const leftToTheTree[] = {
+      R"({"error": "104", "message": "no", "d_order": {"id": "1", "order_type": 1}})",
+      R"({"message": "Order not found"})",
+      R"([{"d_order": {"id": "1", "order_type": 1}}])",
+      "not JSON",
+      R"({"d_order": {"id": "1", "order_type": 1, "totalsum": -0.0}})",
+      R"({"d_order": {"id": "1", "order_type": 1}, "t_order": [{"id": "7"}, {"id": 8}]})",
+  };
+  checker.clear();
+  for (const char* body : leftToTheTree) {
+    EXPECT_FALSE(OrderReply::readOne(QByteArray(body), OrderReader::Options{}).has_value()) << body;
+  }
+  EXPECT_EQ(checker.size(), 0);
+  checker.clear();
+}
+
+// Objects beside each other whose keys differ a little from the ones read
+// before them (renamed, moved, repeated, missing, more kinds of object than
+// a reader keeps in mind, an object inside one with the same keys): each
+// reads its own members, as the tree reads them, page after page.
+TEST(OrderReplyFromBytes, ObjectsBesideEachOtherReadTheirOwnKeys) {
+  const std::string plain = R"("id": "1", "name": "Soup", "price": "4.50", "quantity": "2", "note": "hot")";
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;  // the members of each line, in order
+  };
+  std::vector<Case> cases = {
+      {"the same keys", {plain, plain, plain}},
+      {"one key renamed", {plain, R"("id": "2", "name": "Tea", "price": "3", "quantity": "1", "nXte": "cold")", plain}},
+      {"the keys in another order",
+       {plain, R"("note": "warm", "quantity": "3", "price": "5", "name": "Pie", "id": "3")", plain}},
+      {"a key repeated last",
+       {plain, R"("id": "4", "name": "Cake", "price": "2", "quantity": "1", "name": "Cake 2")", plain}},
+      {"a key repeated first", {R"("name": "Ham", "id": "5", "name": "Egg", "price": "1", "quantity": "1")", plain}},
+      {"a key missing", {plain, R"("id": "6", "name": "Jam", "price": "1", "quantity": "1")", plain}},
+      {"no keys", {plain, "", plain}},
+      {"a nested row with the line's keys",
+       {plain, R"("id": "7", "name": "Fish", "price": "9", "quantity": "1", "note": "x", "t_order_discount": [{"id": "d", "name": "Soup", "price": "4.50", "quantity": "2", "note": "hot"}])",
+        plain}},
+  };
+  Case many{"more kinds of line than a reader keeps", {}};
+  for (int i = 0; i < 40; ++i) {
+    std::string line = plain;
+    for (int k = 0; k <= i % 20; ++k) line += ", \"extra" + std::to_string(k) + "\": \"" + std::to_string(i) + "\"";
+    if (i % 3 == 0) line += ", \"name\": \"late " + std::to_string(i) + "\"";
+    many.lines.push_back(line);
+  }
+  cases.push_back(many);
+  // Read while the line that holds them is half read.
+  std::string taxes;
+  for (int i = 0; i < 40; ++i) {
+    taxes += std::string(taxes.empty() ? "" : ", ") + R"({"id": "t)" + std::to_string(i) + R"(", "name": "VAT")";
+    for (int k = 0; k <= i; ++k) taxes += ", \"k" + std::to_string(k) + "\": 1";
+    taxes += "}";
+  }
+  cases.push_back({"a line whose taxes are of more kinds than a reader keeps",
+                   {plain, R"("id": "8", "name": "Stew", "t_order_tax": [)" + taxes +
+                               R"(], "price": "6", "quantity": "3", "note": "last", "itemid": "12")",
+                    plain}});
+  OrderReader::Options options;
+  options.registerLines = false;
+  for (const Case& c : cases) {
+    std::string lines;
+    for (const std::string& line : c.lines) lines += (lines.empty() ? "{" : ", {") + line + "}";
+    const QByteArray body = QByteArray::fromStdString(
+        R"({"data": [{"d_order": {"id": "1", "order_type": 1}, "t_order": [)" + lines +
+        R"(]}, {"d_order": {"id": "2", "order_type": 1}, "t_order": [)" + lines + "]}]}");
+    const std::vector<std::string> tree = described(fromTree(body, options));
+    for (int page = 0; page < 2; ++page) {
+      const std::optional<OrderReply::Orders> read = OrderReply::read(body, options);
+      ASSERT_TRUE(read.has_value()) << c.name;
+      ASSERT_EQ(read->orders.size(), 2u) << c.name;
+      EXPECT_EQ(read->orders[1].tOrders.size(), c.lines.size()) << c.name;
+      EXPECT_EQ(described(read->orders), tree) << c.name << ", page " << page;
+    }
+  }
+}
+
 TEST(OrderReplyFromBytes, TheLastPageAsTheKitchenReadReadsIt) {
   const std::pair<const char*, int> cases[] = {
       {R"({"lastPage": 3})", 3},    {R"({"lastPage": "4"})", 4},  {R"({"lastPage": 2.0})", 0},

@@ -298,10 +298,18 @@ Json OrdersRemoteSourceImpl::getOrdersBody(const GetOrdersArgs& args) {
 QCoro::Task<RemoteOrderRead> OrdersRemoteSourceImpl::getOrder(QString id) {
   const Json body = idBody(id);
   std::optional<DioResponse> reply;
+  // The order read straight from the reply's bytes where it can be; any
+  // other reply is decoded and read as before.
+  std::optional<AOrder> taken;
   std::exception_ptr error;
   try {
     const RemoteTarget target = co_await RemoteTarget::select();
-    reply = co_await RemoteDB::instance().post(QStringLiteral("/getOrder"), body, target.options());
+    RequestOptions options = target.options();
+    options.takeBody = [&taken](const QByteArray& bytes) {
+      taken = OrderReply::readOne(bytes, checkedReader());
+      return taken.has_value();
+    };
+    reply = co_await RemoteDB::instance().post(QStringLiteral("/getOrder"), body, options);
   } catch (...) {
     error = std::current_exception();
   }
@@ -324,6 +332,7 @@ QCoro::Task<RemoteOrderRead> OrdersRemoteSourceImpl::getOrder(QString id) {
     if (!unreachable.isEmpty()) co_return RemoteOrderRead{std::nullopt, unreachable, true};
     co_return RemoteOrderRead{std::nullopt, failure.isEmpty() ? QStringLiteral("getOrder failed") : failure};
   }
+  if (taken) co_return RemoteOrderRead{std::move(taken), std::nullopt};
   auto order = co_await parseOrder(bodyOfOrdersRemoteSource(reply));
   if (order) co_return RemoteOrderRead{std::move(order), std::nullopt};
   co_await ExceptionUtils::logRuntime(QStringLiteral("Order ID does not exist (") + id + QLatin1Char(')'), QString(),
