@@ -47,11 +47,33 @@ struct ScrollTimes {
   long slowSteps() const {
     return std::count_if(steps.begin(), steps.end(), [](double ms) { return ms >= 16.0; });
   }
+  // The most CPU time this thread spent in one step: the screen's own work
+  // in its worst step, whatever the machine ran beside it.
+  double worstCpu() const { return *std::max_element(cpu.begin(), cpu.end()); }
+  // The slow steps (16 ms or more) whose CPU time on this thread was under
+  // half their time: they waited for the machine.
+  long slowStepsWaiting() const {
+    long waiting = 0;
+    for (size_t i = 0; i < steps.size(); ++i) waiting += steps[i] >= 16.0 && cpu[i] < steps[i] / 2 ? 1 : 0;
+    return waiting;
+  }
   void print(double stepPx) const {
     std::printf("scroll: %zu steps of %.0f px, mean %.2f ms, worst %.2f ms per step (goal: worst < 16 ms)\n",
                 steps.size(), stepPx, mean(), worst());
     std::printf("99th percentile %.2f ms; %ld steps of 16 ms or more; the worst was step %ld\n",
                 percentile99(), slowSteps(), worstIndex());
+    std::printf("the most CPU time of this thread in one step %.2f ms; of the %ld slow steps, %ld spent under "
+                "half their time on this thread's CPU (they waited for the machine)\n",
+                worstCpu(), slowSteps(), slowStepsWaiting());
+    std::vector<size_t> slowest(steps.size());
+    std::iota(slowest.begin(), slowest.end(), size_t{0});
+    const size_t shown = std::min<size_t>(5, slowest.size());
+    std::partial_sort(slowest.begin(), slowest.begin() + static_cast<std::ptrdiff_t>(shown), slowest.end(),
+                      [this](size_t a, size_t b) { return steps[a] > steps[b]; });
+    std::printf("the slowest steps (step: time / this thread's CPU, rows made):");
+    for (size_t i = 0; i < shown; ++i)
+      std::printf(" %zu: %.1f / %.1f ms, %d;", slowest[i], steps[slowest[i]], cpu[slowest[i]], madeRows[slowest[i]]);
+    std::printf("\n");
     for (size_t i = 0; i < steps.size(); ++i) {
       if (steps[i] <= 100.0) continue;
       const bool machine = cpu[i] < steps[i] / 2;

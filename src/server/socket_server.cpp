@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "core/async/guarded.h"
+#include "core/async/off_loop.h"
 #include "core/json/json.h"
 #include "core/utils/old_utils.h"
 #include "data/sources/socket/socket_failures.h"
@@ -173,7 +175,7 @@ void SocketServer::relay(Json message) {
 
 QCoro::Task<> SocketServer::drainRelays() {
   while (!relays_.empty()) {
-    const Json message = std::move(relays_.front());
+    Json message = std::move(relays_.front());
     relays_.pop_front();
     const QString status = message.is_object() ? envelopeText(message, "status") : QString();
     if (!CustomerDisplayPairing::isDisplayMessage(status)) {
@@ -196,7 +198,18 @@ QCoro::Task<> SocketServer::drainRelays() {
       qDebug().noquote() << "Socket server dropped a customer display message of no pairing it holds";
       continue;
     }
-    sendToClients(message, &to);
+    std::optional<bool> changes = notedChanges(message);
+    if (!changes) continue;
+    // A display message can hold a whole order: its text is written, and its
+    // values freed, on a worker thread while the event loop goes on; the
+    // next relay waits for it.
+    auto written = std::make_shared<Json>(std::move(message));
+    QString text;
+    co_await runOffLoop([written, &text] {
+      text = json::dump(*written);
+      *written = Json();
+    });
+    sendTextToClients(text, *changes, &to);
   }
   relaying_ = false;
 }
@@ -399,18 +412,28 @@ void SocketServer::sendMessageToClients(const Json& message) {
   sendToClients(message, nullptr);
 }
 
+std::optional<bool> SocketServer::notedChanges(const Json& message) {
+  const auto data = message.is_object() ? message.find("data") : message.end();
+  if (!message.is_object() || data == message.end() || !data->is_array()) {
+    qDebug().noquote() << "Socket server send failed: A message for the clients without a data list";
+    SocketFailures::count();
+    return std::nullopt;
+  }
+  return !data->empty();
+}
+
 void SocketServer::sendToClients(const Json& message, const QString* workplace) {
+  const std::optional<bool> changes = notedChanges(message);
+  if (changes) sendTextToClients(json::dump(message), *changes, workplace);
+}
+
+void SocketServer::sendTextToClients(const QString& text, bool changes, const QString* workplace) {
   try {
-    const auto data = message.is_object() ? message.find("data") : message.end();
-    if (!message.is_object() || data == message.end() || !data->is_array()) {
-      throw std::invalid_argument("A message for the clients without a data list");
-    }
-    if (!data->empty()) {
+    if (changes) {
       for (const char* change : {"TableService", "Delivery", "CustomerScreen"}) {
         changes_.addChange(QString::fromLatin1(change));
       }
     }
-    const QString text = json::dump(message);
     bool failed = false;
     const QList<QPointer<QWebSocket>> receivers = clients_;
     for (const QPointer<QWebSocket>& client : receivers) {

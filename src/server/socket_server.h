@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -132,6 +133,11 @@ class SocketServer {
   void handTo(const Admission& from, const QString& message);
   // Sends to every client, or to those of `workplace` only when given.
   void sendToClients(const Json& message, const QString* workplace);
+  // The same for the envelope's text; `changes` when its data list named any.
+  void sendTextToClients(const QString& text, bool changes, const QString* workplace);
+  // Whether an envelope's data list names changes; none (the failure
+  // counted) when it has no data list.
+  static std::optional<bool> notedChanges(const Json& message);
   QCoro::Task<> drainRelays();
 
   // The port is held by a plain listener that hands upgrade requests to

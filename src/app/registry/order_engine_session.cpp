@@ -1,5 +1,8 @@
 #include "app/registry/order_engine_session.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "app/router/app_dialogs.h"
 
 #include "app/registry/app_settings.h"
@@ -38,10 +41,21 @@ bool AppOrderSession::printKitchenReceiptBeforePay() const {
   return AppSettings::orderInfo().printKitchenReceiptBeforePay();
 }
 
+namespace {
+
+// From this many lines and modifiers on, a message's text is written on a
+// worker thread: a few are written sooner than a thread is handed them.
+constexpr std::size_t kCustomerScreenTextOffLoop = 64;
+
+}  // namespace
+
 void SocketCustomerScreen::send(QStringList receivers, QString status, Json details) {
+  const auto orders = details.is_object() ? details.find("orders") : details.end();
+  const bool large = orders != details.end() && orders->is_array() && orders->size() >= kCustomerScreenTextOffLoop;
   spawnGuarded(
-      [receivers = std::move(receivers), status = std::move(status), details = std::move(details)]() {
-        return SocketClient::sendMessageToSocket(receivers, status, details);
+      [receivers = std::move(receivers), status = std::move(status), details = std::move(details),
+       large]() mutable {
+        return SocketClient::sendMessageInTurn(std::move(receivers), std::move(status), std::move(details), large);
       },
       QStringLiteral("OrderBloc"), QStringLiteral("sendMessageToCustomerScreen"));
 }

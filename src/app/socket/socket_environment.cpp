@@ -58,10 +58,11 @@ void install(RouterAccess router) {
       dialogs->showSnackBar(text, durationMs, AppDialogs::SnackKind::warning);
   });
   // This terminal's own messages speak for its workplace.
-  SocketClient::instance().setServerRelay([](const Json& message) {
+  SocketClient::instance().setServerRelay([](Json message) {
     const QString workplace = SharedDB::instance().read(QStringLiteral("wpid")).value_or(QString());
-    LocalServers::pushServer().relay(SocketServer::stamped(message, SocketServer::kServerSender, workplace,
-                                                           json::text(message, "employeeid")));
+    const QString employee = json::text(message, "employeeid");
+    LocalServers::pushServer().relay(
+        SocketServer::stamped(std::move(message), SocketServer::kServerSender, workplace, employee));
   });
 }
 

@@ -1,15 +1,20 @@
 #include "data/sources/socket/mes_socket.h"
 
 #include <stdexcept>
+#include <utility>
 
-Json MesSocket::toJson() const {
+Json MesSocket::toJson() const & {
+  return MesSocket(*this).toJson();
+}
+
+Json MesSocket::toJson() && {
   Json map = Json::object();
   map["accid"] = json::utf8(accid);
   map["apid"] = json::utf8(apid);
   map["wpid"] = json::utf8(wpid);
   map["employeeid"] = json::utf8(employeeid);
-  map["data"] = data;
-  map["details"] = details;
+  map["data"] = std::move(data);
+  map["details"] = std::move(details);
   map["status"] = json::utf8(status);
   return map;
 }

@@ -16,7 +16,9 @@ struct MesSocket {
   QString status;
 
   // The seven keys in this order.
-  Json toJson() const;
+  Json toJson() const &;
+  // The same, taking the data and details along in place of copying them.
+  Json toJson() &&;
   // The ids and the status as the text form of what stands there ("null"
   // when absent); throws std::invalid_argument without a `data` list.
   static MesSocket fromJson(const Json& map);

@@ -1,8 +1,11 @@
 #include "data/sources/socket/socket_client.h"
 
 #include <QDebug>
+#include <QFuture>
 #include <QNetworkInformation>
 #include <QNetworkRequest>
+#include <QPromise>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QWebSocket>
 
@@ -10,7 +13,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include <qcoro/qcorofuture.h>
+
 #include "core/async/guarded.h"
+#include "core/async/off_loop.h"
 #include "core/async/signal_wait.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
@@ -26,6 +32,9 @@
 namespace {
 
 const QString kSocketClientClass = QStringLiteral("SocketClient");
+
+// The end of the last message sent in turn: the next one waits for it.
+QFuture<void> lastInTurn;
 
 QString prefSocketClient(const char* key, const QString& fallback = QString()) {
   return SharedDB::instance().read(QString::fromLatin1(key)).value_or(fallback);
@@ -58,7 +67,7 @@ QString pingText() {
          QStringLiteral(", \"data\" : [\"Ping\"]}");
 }
 
-MesSocket envelope(const QStringList& data, const QString& status, const Json& details) {
+MesSocket envelope(const QStringList& data, const QString& status, Json details) {
   MesSocket message;
   message.accid = prefSocketClient("accid");
   message.apid = prefSocketClient("apid");
@@ -66,7 +75,7 @@ MesSocket envelope(const QStringList& data, const QString& status, const Json& d
   message.employeeid = EmployeeUtils::instance().employeeId().value_or(QString());
   message.data = Json::array();
   for (const QString& item : data) message.data.push_back(json::utf8(item));
-  message.details = details;
+  message.details = std::move(details);
   message.status = status;
   return message;
 }
@@ -298,14 +307,41 @@ bool SocketClient::toVenueServer() {
 }
 
 QCoro::Task<> SocketClient::sendMessageToSocket(QStringList data, QString status, Json details) {
-  const MesSocket message = envelope(data, status, details);
+  co_await deliver(envelope(data, status, std::move(details)), false);
+}
+
+QCoro::Task<> SocketClient::sendMessageInTurn(QStringList data, QString status, Json details, bool writeOffLoop) {
+  const QFuture<void> before = lastInTurn;
+  auto turn = std::make_shared<QPromise<void>>();
+  turn->start();
+  lastInTurn = turn->future();
+  // The next message's turn comes however this one ends.
+  const auto passOn = qScopeGuard([turn] { turn->finish(); });
+  // The envelope reads who sends it when its turn comes, as a message sent
+  // at that moment would.
+  if (!before.isFinished()) co_await before;
+  co_await deliver(envelope(data, status, std::move(details)), writeOffLoop);
+}
+
+QCoro::Task<> SocketClient::deliver(MesSocket message, bool writeOffLoop) {
   SocketClient& self = instance();
   try {
     if (isServerOn()) {
-      if (self.serverRelay_) self.serverRelay_(message.toJson());
+      if (self.serverRelay_) self.serverRelay_(std::move(message).toJson());
     } else if (self.connection_) {
-      const QString text = json::dump(message.toJson());
-      if (self.connection_->state() != QAbstractSocket::ConnectedState ||
+      QString text;
+      if (writeOffLoop) {
+        // The tree goes to the worker whole and is freed there.
+        auto written = std::make_shared<Json>(std::move(message).toJson());
+        co_await runOffLoop([written, &text] {
+          text = json::dump(*written);
+          *written = Json();
+        });
+      } else {
+        text = json::dump(std::move(message).toJson());
+      }
+      // The connection can have gone while the text was written.
+      if (!self.connection_ || self.connection_->state() != QAbstractSocket::ConnectedState ||
           self.connection_->sendTextMessage(text) <= 0) {
         throw std::runtime_error("The socket channel is not open");
       }
@@ -315,7 +351,6 @@ QCoro::Task<> SocketClient::sendMessageToSocket(QStringList data, QString status
     SocketFailures::count();
     throw;
   }
-  co_return;
 }
 
 void SocketClient::startPingerStream() {

@@ -14,6 +14,7 @@
 #include "core/json/json.h"
 
 class QWebSocket;
+struct MesSocket;
 
 // The terminal's one WebSocket connection: to the back office's socket
 // service ("websocket.url" + "/?accid=" + account id), or, on a client
@@ -36,7 +37,7 @@ class SocketClient : public QObject {
   using Connectivity = std::function<QStringList()>;
   // Hands a message to the venue's push server, which sends it to the
   // client terminals.
-  using ServerRelay = std::function<void(const Json& message)>;
+  using ServerRelay = std::function<void(Json message)>;
 
   static SocketClient& instance();
   ~SocketClient() override;
@@ -51,6 +52,12 @@ class SocketClient : public QObject {
   // client terminals only, otherwise on this connection (nothing without
   // one). A failure is counted and passed on.
   static QCoro::Task<> sendMessageToSocket(QStringList data, QString status, Json details = Json::object());
+  // The same for the messages of one channel that must arrive in the order
+  // of these calls: each waits for the one before it to be sent. With
+  // `writeOffLoop` (a message holding a whole order) the envelope's text is
+  // written, and its values freed, on a worker thread while the event loop
+  // goes on; on the local server the relay gets the envelope as it is.
+  static QCoro::Task<> sendMessageInTurn(QStringList data, QString status, Json details, bool writeOffLoop);
   // Starts the server pinger without waiting for it.
   void startPingerStream();
   QCoro::Task<bool> checkNetworkHealth();
@@ -98,6 +105,9 @@ class SocketClient : public QObject {
 
  private:
   SocketClient();
+  // Sends the envelope on this connection or hands it to the relay; with
+  // `writeOffLoop` its text is written on a worker thread.
+  static QCoro::Task<> deliver(MesSocket message, bool writeOffLoop);
   QCoro::Task<> connectTo(QString accountId);
   void startPingTimer();
   void stopPingTimer();

@@ -61,16 +61,24 @@ Item {
         rowMenu.openUnder(button);
     }
 
-    // A text cell of the table: padded 16 on either side, at most two lines,
-    // selectable.
+    // A text cell of the table: one role of one row of the accounts,
+    // padded 16 on either side, at most two lines, selectable. The text is
+    // filled from the model without a script value, so that a long scroll
+    // leaves the script engine nothing to collect.
     component TableCell: Item {
-        property alias value: cellText.text
+        property alias row: cellValue.row
+        property alias role: cellValue.role
         height: 52
         VelmarSelectableText {
             id: cellText
             anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
             textStyle: KitTheme.text.bodyMedium
             color: KitTheme.colors.onSurface
+        }
+        KitModelText {
+            id: cellValue
+            target: cellText
+            model: page.catalogue.rows
         }
     }
     component CellSeparator: Rectangle {
@@ -252,21 +260,22 @@ Item {
             reuseItems: true
             delegate: Item {
                 id: record
-                // The row's values are read from the model's own row object
-                // as the cells need them: values of properties declared here
-                // would each be stored anew on the script heap as a reused
-                // row is filled.
+                // The cells fill their texts from the model by the row's
+                // index; the menu reads the account's number from the
+                // model's own row object (a number is no script value to
+                // collect, a text would be).
+                required property int index
                 required property var model
                 width: ListView.view.width
                 height: 53
                 Row {
-                    TableCell { width: table.widths[0] ?? 0; value: record.model.username }
+                    TableCell { width: table.widths[0] ?? 0; row: record.index; role: "username" }
                     CellSeparator {}
-                    TableCell { width: table.widths[1] ?? 0; value: record.model.name }
+                    TableCell { width: table.widths[1] ?? 0; row: record.index; role: "name" }
                     CellSeparator {}
-                    TableCell { width: table.widths[2] ?? 0; value: record.model.partner }
+                    TableCell { width: table.widths[2] ?? 0; row: record.index; role: "partner" }
                     CellSeparator {}
-                    TableCell { width: table.widths[3] ?? 0; value: record.model.accountInfo }
+                    TableCell { width: table.widths[3] ?? 0; row: record.index; role: "accountInfo" }
                     CellSeparator {}
                     Item {
                         width: table.widths[4] ?? 0

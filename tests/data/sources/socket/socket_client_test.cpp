@@ -187,6 +187,86 @@ TEST_F(SocketClientTest, SendingWrapsTheEnvelopeAndOnTheLocalServerSkipsTheBackO
   EXPECT_EQ(endpoint->received().size(), 1);
 }
 
+// Messages of one channel sent in turn, some written on a worker thread and
+// some at once, all asked for before any is sent: each arrives in the order
+// asked, as sendMessageToSocket would have written it; on the local server
+// the relay gets them in the same order.
+TEST_F(SocketClientTest, MessagesSentInTurnArriveInTheirOrderWhereverTheirTextIsWritten) {
+  const auto orderOf = [](int lines, const std::string& mark) {
+    Json orders = Json::array();
+    for (int i = 0; i < lines; ++i) {
+      orders.push_back(Json{{"id", mark + "-" + std::to_string(i)}, {"name", "Line " + std::to_string(i)},
+                            {"quantity", "1.0"}, {"price", 2.5 + i}});
+    }
+    Json details = Json::object();
+    details["orders"] = std::move(orders);
+    details["subtotal"] = 12.5;
+    return details;
+  };
+  struct Sent {
+    std::string mark;
+    int lines;
+    bool offLoop;
+  };
+  const std::vector<Sent> sent = {
+      {"a", 300, true}, {"b", 2, false}, {"c", 1, true}, {"d", 0, false}, {"e", 150, true}, {"f", 3, false},
+  };
+  const auto expectedText = [&](const Sent& s) {
+    Json envelope = Json::parse(R"({"accid":"1","apid":"1","wpid":"1","employeeid":"","data":["customer_screen"]})");
+    envelope["details"] = orderOf(s.lines, s.mark);
+    envelope["status"] = s.mark;
+    return json::dump(envelope);
+  };
+  const auto sendAll = [&] {
+    std::vector<QCoro::Task<>> tasks;
+    for (const Sent& s : sent) {
+      tasks.push_back(SocketClient::sendMessageInTurn({"customer_screen"}, QString::fromStdString(s.mark),
+                                                      orderOf(s.lines, s.mark), s.offLoop));
+    }
+    for (QCoro::Task<>& task : tasks) run(std::move(task));
+  };
+
+  const auto expectAsSent = [&](const QStringList& texts) {
+    QStringList marks, expectedMarks;
+    for (const QString& text : texts) marks << json::text(json::parseOrNull(text), "status");
+    for (const Sent& s : sent) expectedMarks << QString::fromStdString(s.mark);
+    ASSERT_EQ(marks, expectedMarks);
+    for (size_t i = 0; i < sent.size(); ++i) {
+      EXPECT_EQ(texts[qsizetype(i)].toStdString(), expectedText(sent[i]).toStdString()) << sent[i].mark;
+    }
+  };
+
+  connectToEndpoint();
+  sendAll();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return endpoint->received().size() == qsizetype(sent.size()); }, 5000));
+  expectAsSent(endpoint->received());
+
+  setPref("is_server_on", "true");
+  QStringList relayed;
+  client.setServerRelay([&relayed](Json message) { relayed << json::dump(message); });
+  sendAll();
+  client.setServerRelay(nullptr);
+  expectAsSent(relayed);
+  settle();
+  EXPECT_EQ(endpoint->received().size(), qsizetype(sent.size()));
+}
+
+// A message that cannot be sent fails and is counted, wherever its text was
+// written, and the next one still gets its turn.
+TEST_F(SocketClientTest, AFailedMessageInTurnIsCountedAndPassesTheTurnOn) {
+  setWebsocketUrl(QStringLiteral("ws://127.0.0.1:1"));
+  run(client.init(QStringLiteral("1")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client.isReconnecting(); }, 5000));
+  SocketFailures::resetForTests();
+  QCoro::Task<> first = SocketClient::sendMessageInTurn({"customer_screen"}, "a", Json::object(), true);
+  QCoro::Task<> second = SocketClient::sendMessageInTurn({"customer_screen"}, "b", Json::object(), false);
+  QCoro::Task<> third = SocketClient::sendMessageInTurn({"customer_screen"}, "c", Json::object(), true);
+  EXPECT_ANY_THROW(run(std::move(first)));
+  EXPECT_ANY_THROW(run(std::move(second)));
+  EXPECT_ANY_THROW(run(std::move(third)));
+  EXPECT_EQ(SocketFailures::current(), 3);
+}
+
 // An echo that always takes the same time.
 class SteadyEcho : public EchoProbe {
  public:
