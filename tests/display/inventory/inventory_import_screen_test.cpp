@@ -98,6 +98,17 @@ ImportProgressStage afterTaxes(const ImportDraft& draft, int taxes) {
   return stage;
 }
 
+// What the error log was handed: its records and its bottom-bar texts.
+struct RecordingSink : ExceptionUtils::Sink {
+  std::vector<std::pair<QString, bool>> records;  // the text, whether the notice was left out
+  QStringList statusTexts;
+  QCoro::Task<> record(RuntimeException error, QString, LogOptions options) override {
+    records.emplace_back(error.toString(), options.disableDialog);
+    co_return;
+  }
+  void statusError(const QString& text) override { statusTexts << text; }
+};
+
 ExchangeFile pickedFile() { return ExchangeFile{QStringLiteral("catalogue.xlsx"), 100, std::nullopt, QStringLiteral("/tmp/x")}; }
 
 class InventoryImportFixture : public ::testing::Test {
@@ -494,8 +505,7 @@ TEST_F(InventoryImportFixture, EachFailureHasItsOwnView) {
       // Failures of the transport are told in the venue's words, once,
       // without a class name or a request path.
       {"no workbook", std::make_exception_ptr(Failure::UnsupportedFile::NotAWorkbook("xlsx: not a zip archive")),
-       {"This file is not an Excel workbook (.xlsx) the import can read. Choose a workbook saved by the export or a "
-        "spreadsheet."},
+       {"This file is not an Excel workbook (.xlsx) the import can read."},
        true,
        "importInventoryAttachFileButton"},
       {"no answer", std::make_exception_ptr(RequestTimeoutException("/excelToJSON")),
@@ -550,14 +560,6 @@ TEST_F(InventoryImportFixture, EachFailureHasItsOwnView) {
 // A failure the error view tells goes to the log for the support, with no
 // notice of its own over the page (it stayed over the later pages).
 TEST_F(InventoryImportFixture, AFailureOnTheErrorViewIsLoggedWithoutANoticeOfItsOwn) {
-  struct RecordingSink : ExceptionUtils::Sink {
-    std::vector<std::pair<QString, bool>> records;  // the text, whether the notice was left out
-    QCoro::Task<> record(RuntimeException error, QString, LogOptions options) override {
-      records.emplace_back(error.toString(), options.disableDialog);
-      co_return;
-    }
-    void statusError(const QString&) override {}
-  };
   const auto sink = std::make_shared<RecordingSink>();
   const std::shared_ptr<ExceptionUtils::Sink> before = ExceptionUtils::sink();
   ExceptionUtils::setSink(sink);
@@ -760,6 +762,9 @@ with zipfile.ZipFile(sys.argv[1], "w") as archive:
       {"a text file named .xlsx", QByteArray("Name;Price\nTea;2.50\n"), true},
   };
   const std::size_t itemsBefore = stored("s_items", "1 = 1").size();
+  const auto sink = std::make_shared<RecordingSink>();
+  const std::shared_ptr<ExceptionUtils::Sink> before = ExceptionUtils::sink();
+  ExceptionUtils::setSink(sink);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QString file = path(QStringLiteral("picked %1.xlsx").arg(QString::fromLatin1(c.name)));
@@ -780,6 +785,8 @@ with zipfile.ZipFile(sys.argv[1], "w") as archive:
     EXPECT_EQ(server.requestsTo("/api/v1.9/excelToJSON").size(), c.sent ? 1 : 0);
     EXPECT_TRUE(pin.asked.isEmpty());
   }
+  ExceptionUtils::setSink(before);
+  EXPECT_TRUE(sink->statusTexts.isEmpty()) << "told once, on the page: " << sink->statusTexts.join("|").toStdString();
   EXPECT_EQ(stored("s_items", "1 = 1").size(), itemsBefore) << "nothing stored";
 }
 
