@@ -397,5 +397,10 @@ void AccessTypesController::close() {
 }
 
 void AccessTypesController::openDrawer() {
-  if (s_.openDrawer) s_.openDrawer();
+  // The menu (Tovel's) or the drawer's entries take the page away: a
+  // changed editor asks first.
+  const QPointer<AccessTypesController> self(this);
+  detail_.leaveThen([self] {
+    if (self && self->s_.openDrawer) self->s_.openDrawer();
+  });
 }

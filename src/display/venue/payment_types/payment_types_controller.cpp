@@ -217,5 +217,10 @@ void TypesOfPaymentsController::close() {
 }
 
 void TypesOfPaymentsController::openDrawer() {
-  if (s_.openDrawer) s_.openDrawer();
+  // The menu (Tovel's) or the drawer's entries take the page away: a
+  // changed editor asks first.
+  const QPointer<TypesOfPaymentsController> self(this);
+  detail_.leaveThen([self] {
+    if (self && self->s_.openDrawer) self->s_.openDrawer();
+  });
 }

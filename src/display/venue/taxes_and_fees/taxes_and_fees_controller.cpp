@@ -531,5 +531,10 @@ void TaxesAndFeesController::close() {
 }
 
 void TaxesAndFeesController::openDrawer() {
-  if (s_.openDrawer) s_.openDrawer();
+  // The menu (Tovel's) or the drawer's entries take the page away: a
+  // changed editor asks first.
+  const QPointer<TaxesAndFeesController> self(this);
+  detail_.leaveThen([self] {
+    if (self && self->s_.openDrawer) self->s_.openDrawer();
+  });
 }
