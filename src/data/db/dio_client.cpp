@@ -561,6 +561,10 @@ QCoro::Task<std::optional<DioResponse>> DioClient::request(QByteArray method, QS
     if (badTokenHandler_) co_await badTokenHandler_(std::move(failure));
     co_return std::nullopt;
   }
+  if (options.callerTellsRefusal) {
+    qWarning().noquote() << RemoteException(message, path).toString();
+    co_return response;
+  }
   ExceptionUtils::logRemoteOrLocal(RemoteException(message, path), QString(), maskedText(data),
                                    maskedText(response.data));
   co_return response;

@@ -60,6 +60,10 @@ struct RequestOptions {
   // JSON object without an "error"; any other body it leaves is decoded and
   // checked as usual.
   std::function<bool(const QByteArray& body)> takeBody;
+  // The caller tells the venue of an answer that carries an "error" in its
+  // own words (an upload whose refusal it explains on its page): the
+  // refusal then goes to the log only, not to the bottom status stream.
+  bool callerTellsRefusal = false;
 
   void setHeader(const QByteArray& name, const QByteArray& value);
   QByteArray header(const QByteArray& name) const;

@@ -2,6 +2,9 @@
 
 #include <qcoro/qcorotimer.h>
 
+#include <QFileInfo>
+#include <QLoggingCategory>
+
 #include <chrono>
 #include <exception>
 #include <optional>
@@ -16,6 +19,8 @@
 #include "data/sources/exchange/exchange_read_sources.h"
 #include "data/sources/exchange/excel_file_converting_strategy.h"
 #include "data/sources/exchange/inventory_saving_strategies.h"
+
+Q_LOGGING_CATEGORY(lcInventoryImportRepository, "velmar.data.inventory_import")
 
 namespace {
 
@@ -213,7 +218,19 @@ QCoro::Task<> InventoryImportRepositoryImpl::parseFile(ExchangeFile file, ParseS
     throw InventoryImportException::UnsupportedFile::ToLargeFile(BytesSize(file.size),
                                                                  BytesSize::unit(5, BytesSize::Unit::mb));
   }
-  const ExcelSheets sheets = co_await asTextCells(co_await parts_.converter->extractData(file));
+  const bool noBytes = file.path ? QFileInfo(*file.path).exists() && QFileInfo(*file.path).size() == 0
+                                 : file.bytes && file.bytes->isEmpty();
+  if (noBytes) throw InventoryImportException::UnsupportedFile::NotAWorkbook(QStringLiteral("the file is empty"));
+  ExcelSheets read;
+  try {
+    read = co_await parts_.converter->extractData(file);
+  } catch (const RemoteException& unread) {
+    // The back office could not read it as a workbook: its reason is for
+    // the log, the venue is told what to pick instead.
+    qCWarning(lcInventoryImportRepository).noquote() << file.name << "is no workbook:" << unread.toString();
+    throw InventoryImportException::UnsupportedFile::NotAWorkbook(unread.message());
+  }
+  const ExcelSheets sheets = co_await asTextCells(std::move(read));
   if (!sink(ImportParseState::progress(progress.add(0.25)))) co_return;
 
   const double checkStep = std::max(0.5 - progress.value, 0.0) / std::size(ExchangeContentKinds::kAll);

@@ -1,5 +1,7 @@
 #include "display/venue/venue_list_page.h"
 
+#include <QPointer>
+
 VenueListPage::~VenueListPage() = default;
 
 void VenueListPage::openDrawer() {
@@ -30,4 +32,11 @@ QCoro::Task<bool> VenueMasterDetailPage::saveNow() {
 
 void VenueMasterDetailPage::close() {
   if (FormEditor* editor = detail()->editor()) editor->cancel();
+}
+
+void VenueMasterDetailPage::openDrawer() {
+  const QPointer<VenueMasterDetailPage> self(this);
+  detail()->leaveThen([self] {
+    if (self) self->VenueListPage::openDrawer();
+  });
 }

@@ -44,7 +44,8 @@ class VenueListPage : public QObject {
 
   RecordListController* list() const { return list_; }
 
-  Q_INVOKABLE void openDrawer();
+  // The menu button: the drawer (or Tovel's menu) takes the page away.
+  Q_INVOKABLE virtual void openDrawer();
 
  protected:
   VenueListPage(std::function<void()> openDrawer, QObject* parent)
@@ -86,6 +87,9 @@ class VenueMasterDetailPage : public VenueListPage {
   Q_INVOKABLE virtual void clone() = 0;
   Q_INVOKABLE virtual void remove() = 0;
   Q_INVOKABLE void close();
+  // Beside a changed editor the menu button asks the editors' leave
+  // question first; beside an unchanged one it goes at once.
+  void openDrawer() override;
   // The same, for whoever waits for the end (tests): true once stored.
   virtual QCoro::Task<bool> saveNow();
   virtual QCoro::Task<bool> removeConfirmed() = 0;

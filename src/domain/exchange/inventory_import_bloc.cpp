@@ -3,6 +3,8 @@
 #include <QLoggingCategory>
 
 #include "core/errors/exception_utils.h"
+#include "core/l10n/app_localizations.h"
+#include "data/db/dio_client_errors.h"
 #include "data/models/exchange/import_failures.h"
 #include "data/repositories/inventory_import_repository.h"
 #include "domain/exchange/import_run_gate.h"
@@ -49,7 +51,10 @@ QCoro::Task<> reportUnexplained(std::exception_ptr failure, QString handler) {
     co_return;
   } catch (...) {
   }
-  co_await ExceptionUtils::logRuntime(failure, QString(), kImportBloc, std::move(handler));
+  // The page shows it on its error panel: no second notice over the page.
+  LogOptions options;
+  options.disableDialog = true;
+  co_await ExceptionUtils::logRuntime(failure, QString(), kImportBloc, std::move(handler), std::move(options));
 }
 
 }  // namespace
@@ -98,6 +103,25 @@ const BaseInventoryImportException* InventoryImportState::importFailure() const 
   } catch (...) {
   }
   return nullptr;
+}
+
+QString InventoryImportState::otherFailureText() const {
+  const AppLocalizations& l10n = AppLocalizations::instance();
+  if (!error) return {};
+  try {
+    std::rethrow_exception(error);
+  } catch (const RequestTimeoutException& unanswered) {
+    return unanswered.operatorText();
+  } catch (const DioException& refused) {
+    if (refused.kind() == DioException::Kind::badResponse && refused.responseBody().is_object() &&
+        refused.responseBody().contains("message"))
+      return refused.operatorText();
+  } catch (const RemoteException& refused) {
+    // The back office's refusal of a write, in its own words.
+    if (!refused.message().trimmed().isEmpty()) return refused.message();
+  } catch (...) {
+  }
+  return l10n.text(u"errorOccured");
 }
 
 QString InventoryImportState::toString() const {

@@ -49,6 +49,11 @@ struct InventoryImportState {
 
   // An import failure the screen explains; none for another error.
   const BaseInventoryImportException* importFailure() const;
+  // Another failure in the venue's words: the HTTP client's time-out message
+  // for a request left unanswered, the back office's own words for a write
+  // it refused, the general failure text otherwise. The whole failure,
+  // request paths and all, is for the log only.
+  QString otherFailureText() const;
   QString toString() const;
   // By the fields of the status: two stages are equal when they have come
   // as far, two failures when they are the same error.

@@ -45,21 +45,33 @@ void FormEditor::setStopWaiting(std::function<void()> stop) {
   emit changed();
 }
 
+bool FormEditor::hasChanges() const {
+  return form_->dirty() || (options_.otherChanges && options_.otherChanges());
+}
+
 void FormEditor::cancel() {
   if (asking_ || finished_) return;
   if (form_->saving()) {
     if (stopWaiting_) stopWaiting_();
     return;
   }
-  if (!form_->dirty() && !(options_.otherChanges && options_.otherChanges())) {
-    finish();
+  leave(nullptr);
+}
+
+void FormEditor::leave(std::function<void()> then) {
+  if (asking_ || finished_ || form_->saving()) return;
+  const QPointer<FormEditor> self(this);
+  auto left = [self, then = std::move(then)] {
+    if (!self) return;
+    self->finish();
+    if (then) then();
+  };
+  if (!hasChanges()) {
+    left();
     return;
   }
   // Without a window to ask in, the changes stay and so does the page.
-  const QPointer<FormEditor> self(this);
-  raiseQuestion(formLeaveQuestion([self] {
-    if (self) self->finish();
-  }));
+  raiseQuestion(formLeaveQuestion(std::move(left)));
 }
 
 void FormEditor::remove() {

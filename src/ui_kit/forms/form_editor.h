@@ -57,6 +57,8 @@ class FormEditor : public QObject {
   QString titleKey() const;
   bool canDelete() const;
   bool asking() const { return asking_; }
+  // What leaving now would drop: the form's edits or the page's others.
+  bool hasChanges() const;
   bool canStopWaiting() const { return static_cast<bool>(stopWaiting_); }
   // What Cancel does while a save waits for the back office: it ends that
   // wait and gives the form back as typed; the page stays.
@@ -65,6 +67,10 @@ class FormEditor : public QObject {
   Q_INVOKABLE void save();
   Q_INVOKABLE void cancel();
   Q_INVOKABLE void remove();
+  // Leaves the page as Cancel does (a changed form asks first), then runs
+  // `then`; kept open ("Keep editing", or a save still waiting) it runs
+  // nothing.
+  void leave(std::function<void()> then);
 
  signals:
   void changed();

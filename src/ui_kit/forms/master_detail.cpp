@@ -67,3 +67,11 @@ void KitMasterDetail::close() {
   emit changed();
   emit closed();
 }
+
+void KitMasterDetail::leaveThen(std::function<void()> then) {
+  if (!editor_ || !editor_->hasChanges() || editor_->form()->saving()) {
+    if (then) then();
+    return;
+  }
+  editor_->leave(std::move(then));
+}

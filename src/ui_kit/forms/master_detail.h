@@ -60,6 +60,11 @@ class KitMasterDetail : public QObject {
   void open(std::unique_ptr<FormEditor> editor, const QString& rowId = QString());
   // Takes the open editor away (it may be the one calling).
   void close();
+  // For a way off the page that would drop what was typed: with a changed
+  // editor open, runs `then` only once the editor was left through its leave
+  // question ("Keep editing" runs nothing); else at once, the editor kept
+  // (a save still waiting goes on as when the page is left).
+  void leaveThen(std::function<void()> then);
 
  signals:
   void changed();

@@ -324,18 +324,23 @@ TEST_F(DioClientTest, ErrorReplyIsShownOnTheStatusBarAndStillReturned) {
     Json body;
     QString path;
     QString status;  // "" : nothing shown
+    bool callerTells = false;
   };
   const Case cases[] = {
       {errorBody("7", "Table is locked"), "/get", "Remote Exception: Table is locked. HTTP: /get"},
       {errorBody("7"), "/get", "Remote Exception: Connection error. HTTP: /get"},
       {Json{{"error", 102}, {"message", "numeric"}}, "/get", "Remote Exception: numeric. HTTP: /get"},
       {errorBody("103", "dump"), "/addDump", ""},
+      // A caller that tells the refusal on its own page: logged, not shown twice.
+      {errorBody("109", "xlsx: not a zip archive"), "/excelToJSON", "", true},
   };
   run(RemoteDB::setEndpoint());
   for (const Case& c : cases) {
     BottomStatusBarStream::instance().add(BottomStatus::empty());
     server.reply("/api/v1.9" + c.path, c.body);
-    auto reply = run(client().post(c.path, Json::object()));
+    RequestOptions options;
+    options.callerTellsRefusal = c.callerTells;
+    auto reply = run(client().post(c.path, Json::object(), options));
     ASSERT_TRUE(reply.has_value()) << c.path.toStdString();
     EXPECT_EQ(reply->data, c.body);
     EXPECT_EQ(BottomStatusBarStream::instance().text(), c.status);

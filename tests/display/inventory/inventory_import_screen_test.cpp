@@ -16,9 +16,12 @@
 #include <memory>
 #include <optional>
 
+#include "core/errors/exception_utils.h"
 #include "core/errors/exceptions.h"
 #include "core/fake_clock.h"
 #include "core/l10n/app_localizations.h"
+#include "core/storage/preference_store.h"
+#include "data/db/dio_client_errors.h"
 #include "data/models/exchange/import_failures.h"
 #include "data/repositories/inventory_import_repository.h"
 #include "data/sources/exchange/inventory_saving_fixture.h"
@@ -28,6 +31,7 @@
 #include "display/inventory/import/inventory_import_controller.h"
 #include "display/recording_access_pin.h"
 #include "display/screen_window.h"
+#include "support/openpyxl_runner.h"
 #include "support/temp_profile.h"
 
 namespace {
@@ -93,6 +97,17 @@ ImportProgressStage afterTaxes(const ImportDraft& draft, int taxes) {
   stage.taxRates.create.pending = draft.taxRates.createCandidates.mid(taxes);
   return stage;
 }
+
+// What the error log was handed: its records and its bottom-bar texts.
+struct RecordingSink : ExceptionUtils::Sink {
+  std::vector<std::pair<QString, bool>> records;  // the text, whether the notice was left out
+  QStringList statusTexts;
+  QCoro::Task<> record(RuntimeException error, QString, LogOptions options) override {
+    records.emplace_back(error.toString(), options.disableDialog);
+    co_return;
+  }
+  void statusError(const QString& text) override { statusTexts << text; }
+};
 
 ExchangeFile pickedFile() { return ExchangeFile{QStringLiteral("catalogue.xlsx"), 100, std::nullopt, QStringLiteral("/tmp/x")}; }
 
@@ -487,6 +502,31 @@ TEST_F(InventoryImportFixture, EachFailureHasItsOwnView) {
        "importInventoryAttachFileButton"},
       {"no data", std::make_exception_ptr(Failure::InvalidFormat::EmptyData()), {"No data for import"}, true,
        "importInventoryAttachFileButton"},
+      // Failures of the transport are told in the venue's words, once,
+      // without a class name or a request path.
+      {"no workbook", std::make_exception_ptr(Failure::UnsupportedFile::NotAWorkbook("xlsx: not a zip archive")),
+       {"This file is not an Excel workbook (.xlsx) the import can read."},
+       true,
+       "importInventoryAttachFileButton"},
+      {"no answer", std::make_exception_ptr(RequestTimeoutException("/excelToJSON")),
+       {"Request timed out. Please check your connection or try again later."},
+       true,
+       "importInventoryAttachFileButton"},
+      {"a refused write",
+       std::make_exception_ptr(DioException(DioException::Kind::badResponse, "Http status error [500]", "/create", 500,
+                                            Json{{"error", "7"}, {"message", "Too many rows at once"}})),
+       {"Too many rows at once"},
+       true,
+       "importInventoryAttachFileButton"},
+      {"a refusal in the back office's words", std::make_exception_ptr(RemoteException("duplicate key", "/create")),
+       {"duplicate key"},
+       true,
+       "importInventoryAttachFileButton"},
+      {"a failure of the terminal's own",
+       std::make_exception_ptr(RuntimeException("no temporary file", "ExcelFileConvertingStrategy", "makeFile")),
+       {"Error occured, please try again later"},
+       true,
+       "importInventoryAttachFileButton"},
   };
   for (const Case& c : cases) {
     parseFailure = c.failure;
@@ -515,6 +555,28 @@ TEST_F(InventoryImportFixture, EachFailureHasItsOwnView) {
   attach(*screen);
   EXPECT_EQ(screen->errorLines()[1].segments.at(1), "VAT 5");
   EXPECT_EQ(screen->errorLines()[1].segments.at(7), "Tax Rates");
+}
+
+// A failure the error view tells goes to the log for the support, with no
+// notice of its own over the page (it stayed over the later pages).
+TEST_F(InventoryImportFixture, AFailureOnTheErrorViewIsLoggedWithoutANoticeOfItsOwn) {
+  const auto sink = std::make_shared<RecordingSink>();
+  const std::shared_ptr<ExceptionUtils::Sink> before = ExceptionUtils::sink();
+  ExceptionUtils::setSink(sink);
+  // Signed in: the log would show its notice.
+  PreferenceStore::instance().set(QStringLiteral("token"), "tkn");
+  parseFailure = std::make_exception_ptr(RuntimeException("the sheet reader stopped", "SheetReader", "read"));
+  auto screen = make();
+  attach(*screen);
+  const bool logged = QTest::qWaitFor([&] { return !sink->records.empty(); }, 5'000);
+  ExceptionUtils::setSink(before);
+  PreferenceStore::instance().remove(QStringLiteral("token"));
+  ASSERT_TRUE(logged);
+  ASSERT_EQ(sink->records.size(), 1u);
+  EXPECT_TRUE(sink->records[0].first.contains("the sheet reader stopped")) << sink->records[0].first.toStdString();
+  EXPECT_TRUE(sink->records[0].second) << "the error view tells it: no second notice";
+  ASSERT_EQ(screen->errorLines().size(), 1u);
+  EXPECT_EQ(screen->errorLines()[0].text(), "Error occured, please try again later");
 }
 
 TEST_F(InventoryImportFixture, TheTemplateGoesToTheBrowserOrSaysWhyNot) {
@@ -657,7 +719,76 @@ book.save(sys.argv[1])
   return true;
 }
 
-class InventoryImportEndToEnd : public InventorySavingFixture {};
+class InventoryImportEndToEnd : public InventorySavingFixture {
+ protected:
+  std::unique_ptr<InventoryImportController> importScreen(RecordingAccessPin& pin) {
+    const auto repository = std::make_shared<InventoryImportRepositoryImpl>(
+        importParts(std::make_shared<ExcelFileConvertingStrategy::Remote>(RemoteDB::shared())));
+    InventoryImportController::Services s;
+    s.repository = repository;
+    s.gate = std::make_shared<ImportRunGate>();
+    s.accessPin = &pin;
+    return std::make_unique<InventoryImportController>(std::move(s));
+  }
+};
+
+// A file that is no workbook is refused in the venue's words, on one line,
+// with neither the reader's own account nor the request's path, and
+// nothing is stored.
+TEST_F(InventoryImportEndToEnd, AFileThatIsNoWorkbookIsRefusedInTheVenuesWords) {
+  const QString refusal = AppLocalizations::instance().text(u"inventoryImportNotAWorkbook");
+  QByteArray zipOfNoWorkbook;
+  {
+    // A zip holding one text file: a valid archive, but no workbook's parts.
+    const QString made = path("notes.zip");
+    const QString failed = runPythonScript(path("zip.py"), R"(import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w") as archive:
+    archive.writestr("notes.txt", "Tea 2.50")
+)",
+                                           {made});
+    ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
+    QFile read(made);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    zipOfNoWorkbook = read.readAll();
+  }
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    bool sent;  // whether the file reaches the back office's reader at all
+  };
+  const Case cases[] = {
+      {"an empty file", QByteArray(), false},
+      {"a zip without a workbook", zipOfNoWorkbook, true},
+      {"a text file named .xlsx", QByteArray("Name;Price\nTea;2.50\n"), true},
+  };
+  const std::size_t itemsBefore = stored("s_items", "1 = 1").size();
+  const auto sink = std::make_shared<RecordingSink>();
+  const std::shared_ptr<ExceptionUtils::Sink> before = ExceptionUtils::sink();
+  ExceptionUtils::setSink(sink);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = path(QStringLiteral("picked %1.xlsx").arg(QString::fromLatin1(c.name)));
+    {
+      QFile out(file);
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+      out.write(c.bytes);
+    }
+    server.clearRequests();
+    RecordingAccessPin pin;
+    const std::unique_ptr<InventoryImportController> screen = importScreen(pin);
+    screen->pickFile(QUrl::fromLocalFile(file));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->status() == ImportStatus::Error; }, 20'000));
+    QStringList lines;
+    for (const InventoryImportErrorRow& row : screen->errorLines()) lines << row.text();
+    EXPECT_EQ(lines, QStringList{refusal});
+    EXPECT_TRUE(screen->errorOneLine());
+    EXPECT_EQ(server.requestsTo("/api/v1.9/excelToJSON").size(), c.sent ? 1 : 0);
+    EXPECT_TRUE(pin.asked.isEmpty());
+  }
+  ExceptionUtils::setSink(before);
+  EXPECT_TRUE(sink->statusTexts.isEmpty()) << "told once, on the page: " << sink->statusTexts.join("|").toStdString();
+  EXPECT_EQ(stored("s_items", "1 = 1").size(), itemsBefore) << "nothing stored";
+}
 
 TEST_F(InventoryImportEndToEnd, AnOpenpyxlWorkbookIsAttachedPreviewedAndImported) {
   const QString workbook = path("catalogue.xlsx");

@@ -664,6 +664,46 @@ TEST_F(ItemEditorScreenTest, ARefusedPictureUploadFailsTheSaveAndASecondSaveStor
   }
 }
 
+// A new item stored with its picture refused, whose stored row could not be
+// read back (the pulls after the create failed), is never created a second
+// time: the page's next save is refused and says to open it from the list.
+TEST_F(ItemEditorScreenTest, ANewItemStoredButNotReadBackIsNotCreatedAgainByTheNextSave) {
+  ApplicationRights::sItems.add = true;
+  ApplicationRights::sItems.edit = true;
+  QTemporaryDir dir;
+  const QString png = dir.filePath("dish.png");
+  QImage picture(24, 16, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(png));
+  server.on(QStringLiteral("/api/v1.9/addImage"), [](const RecordedRequest&) {
+    return ScriptedReply::ofJson(Json{{"error", "413"}, {"message", "Too large"}}, 500);
+  });
+  server.on(QStringLiteral("/api/v1.9/get"), [](const RecordedRequest&) {
+    return ScriptedReply::ofJson(Json{{"error", "500"}, {"message", "Pull failed"}}, 500);
+  });
+  open(std::nullopt);
+  field("name").setText("Garden tikka");
+  controller->pickPicture(QUrl::fromLocalFile(png));
+  EXPECT_FALSE(run(form().saveNow()));
+  const auto itemsFiled = [this] {
+    int filed = 0;
+    for (const SentWrite& w : writes()) {
+      if (w.table == "s_items" && w.route == "/create") ++filed;
+    }
+    return filed;
+  };
+  ASSERT_EQ(itemsFiled(), 1) << "the item is stored";
+
+  server.removeHandler(QStringLiteral("/api/v1.9/get"));
+  server.removeHandler(QStringLiteral("/api/v1.9/addImage"));
+  server.clearRequests();
+  EXPECT_FALSE(run(form().saveNow()));
+  EXPECT_EQ(itemsFiled(), 0) << "no second item";
+  EXPECT_TRUE(writes().empty());
+  EXPECT_EQ(form().error(), AppLocalizations::instance().text(u"formsAnsweredLate"));
+  EXPECT_EQ(field("name").text(), "Garden tikka") << "the form is kept";
+}
+
 namespace {
 
 TEST_F(ItemEditorScreenTest, TheEyeTheColourDialogAndTheScannerWriteTheirFields) {

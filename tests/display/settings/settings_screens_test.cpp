@@ -489,6 +489,17 @@ TEST_F(SettingsFrameTest, TheChoiceAndListDialogsDrawOverTheFrameAndAnswerTheirA
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.raisedItem(QStringLiteral("settingsTextFieldCalculator")); }, 2000));
   EXPECT_EQ(window.raisedItem(QStringLiteral("settingsTextFieldInput")), nullptr);
   EXPECT_EQ(window.raisedItem(QStringLiteral("settingsTextFieldSave")), nullptr);
+  // Where each key sits on the screen, to see that a refusal moves none.
+  const auto keyPlaces = [&] {
+    QList<QPointF> places;
+    for (const char* key : {"calculatorCell_digit1", "calculatorCell_digit5", "calculatorCell_confirm",
+                            "settingsTextFieldCancel"}) {
+      QQuickItem* item = window.raisedItem(QLatin1String(key));
+      places << (item ? item->mapToScene(QPointF(0, 0)) : QPointF(-1, -1));
+    }
+    return places;
+  };
+  const QList<QPointF> before = keyPlaces();
   ASSERT_TRUE(tapRaised(QStringLiteral("calculatorCell_digit1")));
   ASSERT_TRUE(tapRaised(QStringLiteral("calculatorCell_digit5")));
   ASSERT_TRUE(tapRaised(QStringLiteral("calculatorCell_confirm")));
@@ -496,6 +507,8 @@ TEST_F(SettingsFrameTest, TheChoiceAndListDialogsDrawOverTheFrameAndAnswerTheirA
   EXPECT_TRUE(columns->isOpen());
   EXPECT_EQ(window.raisedItem(QStringLiteral("settingsTextFieldRefusal"))->property("text").toString(),
             "Allow only more than 0");
+  QTest::qWait(20);
+  EXPECT_EQ(keyPlaces(), before) << "the refusal moves no key under the finger";
   ASSERT_TRUE(tapRaised(QStringLiteral("settingsTextFieldCancel")));
   EXPECT_FALSE(columns->isOpen());
 }

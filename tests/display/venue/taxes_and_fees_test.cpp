@@ -39,6 +39,7 @@ class TaxesAndFeesTest : public TaxesAndFeesMachinesTest {
     s.snack = [this](const QString& text) { snacks << text; };
     s.wide = [this] { return wide; };
     s.newId = [this] { return QStringLiteral("77") + QString::number(++ids); };
+    s.openDrawer = [this] { ++menus; };
     s.opening = std::move(opening);
     auto page = std::make_unique<TaxesAndFeesController>(std::move(s));
     page->start();
@@ -82,6 +83,7 @@ class TaxesAndFeesTest : public TaxesAndFeesMachinesTest {
   QStringList snacks;
   bool wide = true;
   int ids = 0;
+  int menus = 0;  // the menu button's way off the page, taken
 };
 
 // A client terminal of a venue server: every write goes to the venue's own
@@ -188,6 +190,36 @@ TEST_F(TaxesAndFeesTest, AWriteTheBackOfficeHoldsGivesTheEditorBackWithTheTimeOu
     EXPECT_EQ(page->pane(), TaxesAndFeesController::Pane::EditorPane) << "a late refusal keeps the editor";
     EXPECT_EQ(page->name(), "City tax 3");
   }
+}
+
+// The menu button takes the page away (Tovel's menu, or the drawer whose
+// entries do): beside a changed editor it asks the editors' question first
+// and goes on only on Discard; beside an unchanged one it goes at once.
+TEST_F(TaxesAndFeesTest, TheMenuButtonAsksBeforeItDropsWhatWasTyped) {
+  auto page = section();
+  openNamed(*page, "City tax");
+  page->openDrawer();
+  EXPECT_EQ(menus, 1) << "nothing typed: at once";
+  EXPECT_TRUE(dialogs.raised.empty());
+
+  openNamed(*page, "City tax");
+  page->setName("City tax 9");
+  page->openDrawer();
+  ASSERT_EQ(dialogs.raised.size(), 1u);
+  EXPECT_EQ(dialogs.last<KitConfirmDialog>()->property("message").toString(), "Leave without saving your changes?");
+  EXPECT_EQ(menus, 1) << "not before the answer";
+  dialogs.last<KitConfirmDialog>()->cancel();  // Keep editing
+  EXPECT_EQ(menus, 1);
+  EXPECT_EQ(page->pane(), TaxesAndFeesController::Pane::EditorPane);
+  EXPECT_EQ(page->name(), "City tax 9") << "what was typed stays";
+
+  dialogs.raised.clear();
+  page->openDrawer();
+  ASSERT_EQ(dialogs.raised.size(), 1u);
+  dialogs.last<KitConfirmDialog>()->confirm();  // Discard
+  EXPECT_EQ(menus, 2);
+  EXPECT_NE(page->pane(), TaxesAndFeesController::Pane::EditorPane);
+  EXPECT_TRUE(sent("update", "s_nds_type").empty()) << "nothing written";
 }
 
 // A save the back office stores after the wait is told as its answer comes:

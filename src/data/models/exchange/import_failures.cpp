@@ -63,6 +63,14 @@ QString UnsupportedFile::ToLargeFile::toString() const {
          QStringLiteral(", maxSize: ") + maxSize_.toString() + QLatin1Char(')');
 }
 
+QString UnsupportedFile::NotAWorkbook::localize() const {
+  return AppLocalizations::instance().text(u"inventoryImportNotAWorkbook");
+}
+
+QString UnsupportedFile::NotAWorkbook::toString() const {
+  return QStringLiteral("InventoryImportException$NotAWorkbook(reason: ") + reason_ + QLatin1Char(')');
+}
+
 QString InvalidValues::localize() const {
   QStringList lines;
   for (const ImportRefusedValue& value : values_) {

@@ -89,6 +89,7 @@ namespace InventoryImportException {
 class UnsupportedFile : public BaseInventoryImportException {
  public:
   class ToLargeFile;
+  class NotAWorkbook;
 };
 
 class UnsupportedFile::ToLargeFile : public UnsupportedFile {
@@ -103,6 +104,21 @@ class UnsupportedFile::ToLargeFile : public UnsupportedFile {
  private:
   BytesSize fileSize_;
   BytesSize maxSize_;
+};
+
+// The picked file is no workbook that can be read: empty, not an .xlsx, or
+// a zip without a workbook's parts. `reason` is the reader's own account,
+// for the log; the venue reads localize().
+class UnsupportedFile::NotAWorkbook : public UnsupportedFile {
+ public:
+  explicit NotAWorkbook(QString reason) : reason_(std::move(reason)) {}
+  const QString& reason() const { return reason_; }
+  QString localize() const override;
+  QString toString() const override;
+  QString typeName() const override { return QStringLiteral("InventoryImportException$NotAWorkbook"); }
+
+ private:
+  QString reason_;
 };
 
 // The workbook's content does not have the shape of a catalogue.

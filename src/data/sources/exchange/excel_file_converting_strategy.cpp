@@ -116,8 +116,11 @@ QCoro::Task<ExcelSheets> ExcelFileConvertingStrategy::Remote::extractData(Exchan
   form.push_back(MultipartField{"id", id, QString(), QByteArray()});
   form.push_back(MultipartField{"file_upload", bytes, QStringLiteral("file_upload"),
                                 QByteArrayLiteral("application/octet-stream")});
+  // A workbook the back office cannot read is told on the import's page.
+  RequestOptions options = target.options();
+  options.callerTellsRefusal = true;
   const std::optional<DioResponse> reply =
-      co_await client_->postMultipart(QStringLiteral("/excelToJSON"), std::move(form), target.options());
+      co_await client_->postMultipart(QStringLiteral("/excelToJSON"), std::move(form), std::move(options));
   if (!reply) {
     throw RemoteException(QStringLiteral("No answer"), QStringLiteral("/excelToJSON"));
   }

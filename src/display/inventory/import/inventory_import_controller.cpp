@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/async/guarded.h"
-#include "core/errors/exception_utils.h"
 #include "core/l10n/app_localizations.h"
 #include "data/models/exchange/import_failures.h"
 #include "domain/exchange/import_run_gate.h"
@@ -53,7 +52,8 @@ QString shownLines(const QList<int>& lines) {
 }
 
 // The error view's lines of a failure, and whether it is a one-line message.
-std::pair<std::vector<InventoryImportErrorRow>, bool> errorViewOf(std::exception_ptr error) {
+std::pair<std::vector<InventoryImportErrorRow>, bool> errorViewOf(const InventoryImportState& state) {
+  const std::exception_ptr& error = state.error;
   namespace Failure = InventoryImportException;
   std::vector<InventoryImportErrorRow> rows;
   try {
@@ -93,7 +93,8 @@ std::pair<std::vector<InventoryImportErrorRow>, bool> errorViewOf(std::exception
     rows.push_back(errorLine(Line::Line, {failure.localize()}));
     return {rows, true};
   } catch (...) {
-    rows.push_back(errorLine(Line::Line, {ExceptionUtils::describe(error)}));
+    rows.push_back(errorLine(Line::Line, {state.otherFailureText()}));
+    return {rows, true};
   }
   return {rows, false};
 }
@@ -303,7 +304,7 @@ void InventoryImportController::show(const InventoryImportState& state) {
 }
 
 void InventoryImportController::showError(const InventoryImportState& state) {
-  auto [rows, oneLine] = errorViewOf(state.error);
+  auto [rows, oneLine] = errorViewOf(state);
   errorOneLine_ = oneLine;
   errorRows_->setRecords(std::move(rows));
 }

@@ -93,6 +93,8 @@ struct ItemEditorController::Held {
     co_return outcomeOf(end);
   }
 
+  static QCoro::Task<RowWriteOutcome> refuse(QString text) { co_return RowWriteOutcome::refused(std::move(text)); }
+
   static QCoro::Task<RowWriteOutcome> remove(std::shared_ptr<Held> held, QString itemId) {
     const bool mayGo = co_await allowed(held->services.accessPin, RightFlag::remove);
     if (!mayGo) co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"inventoryItemNotAllowed"));
@@ -221,6 +223,9 @@ void ItemEditorController::build(const AddUpdateItemState& state) {
     fields.images = held->pictures.images;
     fields.mainImageIndex = held->pictures.mainIndex;
     if (!held->item) {
+      // Stored by an earlier save whose row could not be read back: a
+      // create now would file the item twice.
+      if (held->stored) return Held::refuse(AppLocalizations::instance().text(u"formsAnsweredLate"));
       CreateNewItemEvent event;
       event.fields = std::move(fields);
       return Held::save(held, std::move(event), true);

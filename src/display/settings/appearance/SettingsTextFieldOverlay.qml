@@ -70,13 +70,22 @@ Rectangle {
                 Component.onCompleted: calculator.effectiveController.text = frame.dialog.text
             }
             VelmarText {
+                id: refusal
                 objectName: "settingsTextFieldRefusal"
                 width: parent.width
-                visible: frame.dialog.refusal !== ""
+                // Its line stays while nothing is refused: a refusal moves
+                // no key or field under the finger.
+                height: Math.max(implicitHeight, refusalLine.height)
+                opacity: frame.dialog.refusal !== "" ? 1 : 0
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 text: frame.dialog.refusal
                 color: KitTheme.colors.error
+
+                FontMetrics {
+                    id: refusalLine
+                    font: refusal.font
+                }
             }
             Row {
                 anchors.right: parent.right
