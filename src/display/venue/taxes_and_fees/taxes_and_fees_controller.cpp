@@ -402,13 +402,7 @@ void TaxesAndFeesController::open(std::optional<SNDSType> record, bool isNew, st
   options.deletable = record.has_value();
   options.deleteQuestion = venueQuestionOf(u"taxesAndFeesDeleteDialog");
   options.dialogs = s_.dialogs;
-  // Leaving a changed editor asks: yes saves it, no leaves it.
-  auto opened = std::make_shared<QPointer<FormEditor>>();
-  options.leaveQuestion = venueSaveBeforeLeaving(u"accessTypesSaveChanges", [opened] {
-    if (*opened) (*opened)->save();
-  });
   auto editor = std::make_unique<FormEditor>(std::move(form), std::move(options));
-  *opened = editor.get();
   writes_ = std::make_shared<FormMachine<TaxesAndFeesChangeBloc>>(change_, taxesAndFeesEnds());
   linkFormWaits(*writes_, *editor);
   // Its Cancel and its late answers reach its own writes as long as it lives.
