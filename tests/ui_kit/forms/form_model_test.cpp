@@ -596,6 +596,43 @@ TEST(FormModelTest, ANotBlankFieldRefusesBlanksWithItsOwnMessageAndTakesAnyOther
   }
 }
 
+// The required mark shows on a field the form refuses left empty, whether
+// its table says so or its own checks refuse the empty text; a field that
+// takes the empty text shows none.
+TEST(FormFieldTest, TheRequiredMarkShowsOnEveryFieldThatRefusesTheEmptyText) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  FormFieldSpec hidden = FormTextRule::notBlankField(QStringLiteral("hidden"), QString(), u"requiredField");
+  hidden.visible = false;
+  FormFieldSpec checked{.key = "checked"};
+  checked.check = [](const QString& text) -> std::optional<QString> {
+    if (text.isEmpty()) return QStringLiteral("say something");
+    return std::nullopt;
+  };
+  FormFieldSpec longEnough{.key = "long", .check = [](const QString& text) -> std::optional<QString> {
+    if (text.size() > 3) return QStringLiteral("too long");
+    return std::nullopt;
+  }};
+  struct Case {
+    FormFieldSpec spec;
+    bool marked;
+  };
+  const Case cases[] = {
+      {{.key = "flagged", .required = true}, true},
+      {FormTextRule::notBlankField(QStringLiteral("notBlank"), QString(), u"requiredField"), true},
+      {{.key = "rule", .validator = FormTextRule::notBlank(u"requiredField")}, true},
+      {checked, true},
+      {hidden, true},
+      {{.key = "email", .validator = std::make_shared<FieldInputValidator::String::Email>()}, false},
+      {longEnough, false},
+      {{.key = "price", .kind = FormField::Kind::Money}, false},
+      {{.key = "plain"}, false},
+  };
+  for (const Case& c : cases) {
+    FormField field(c.spec);
+    EXPECT_EQ(field.required(), c.marked) << c.spec.key.toStdString();
+  }
+}
+
 // A page that tells a list as loading, loaded or failed reads each state of
 // the list machine so: a read again over shown records is loading, an empty
 // read is loaded.
