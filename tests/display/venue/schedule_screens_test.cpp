@@ -371,6 +371,10 @@ TEST_F(SchedulePagesTest, TheEditorAndThePickerShowAtBothWidths) {
     ScreenWindow window(kScheduleEditorQml, fresh.get(), size);
     ASSERT_TRUE(window.loaded());
     EXPECT_EQ(window.text(QStringLiteral("scheduleTitle")), "Add Schedule");
+    // The picked days carry the required mark as the typed name does; the times not.
+    EXPECT_TRUE(window.shows(QStringLiteral("scheduleStartDateRequired")));
+    EXPECT_TRUE(window.shows(QStringLiteral("scheduleEndDateRequired")));
+    EXPECT_FALSE(window.shows(QStringLiteral("scheduleStartTimeRequired")));
     EXPECT_TRUE(window.shows(QStringLiteral("scheduleStartTime")));
     fresh->setAllDay(true);
     EXPECT_FALSE(window.shows(QStringLiteral("scheduleStartTime")));
