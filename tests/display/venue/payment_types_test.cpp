@@ -119,8 +119,8 @@ TEST_F(PaymentTypesTest, ANewTypeAndARenameAskTheirFlagAndSendOnlyTheirColumns) 
   const std::vector<Json> renamed = sent("update", "s_types_of_payment");
   ASSERT_EQ(renamed.size(), 1u);
   EXPECT_EQ(renamed[0]["data"].dump(), R"({"name":"Cash money","id":"1"})");
-  EXPECT_TRUE(names(*page).contains("Cash money"));
-  EXPECT_FALSE(names(*page).contains("Cash"));
+  EXPECT_EQ(names(*page), (QStringList{"Cash money", "Card", "Gift card", "Voucher"}))
+      << "a renamed type keeps its place, a new one comes last";
   EXPECT_TRUE(snacks.isEmpty());
 }
 
