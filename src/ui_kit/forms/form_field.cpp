@@ -30,6 +30,21 @@ bool isChoiceKind(FormField::Kind kind) {
   return kind == FormField::Kind::Choice || kind == FormField::Kind::MultiChoice;
 }
 
+// Whether a field's own rules refuse it left empty, as its check reads an
+// empty text: numbers, choices and flags left empty pass unless required.
+bool refusesTheEmptyText(const FormField::Spec& spec) {
+  if (spec.required) return true;
+  if (isNumberKind(spec.kind) || isChoiceKind(spec.kind) || spec.kind == FormField::Kind::Flag) return false;
+  if (spec.validator) {
+    try {
+      spec.validator->validate(std::optional<QString>(QString()));
+    } catch (const std::exception&) {
+      return true;
+    }
+  }
+  return spec.check && spec.check(QString()).has_value();
+}
+
 // A column's value as the text a field shows: null and absent as nothing,
 // a whole real as the integer it is ("10", not "10.0").
 QString columnText(const Json& value) {
@@ -98,6 +113,7 @@ std::function<QString(const QString&)> defaultShape(FormField::Kind kind) {
 FormField::FormField(Spec spec, QObject* parent)
     : QObject(parent), spec_(std::move(spec)), visible_(spec_.visible) {
   if (!spec_.shape) spec_.shape = defaultShape(spec_.kind);
+  required_ = refusesTheEmptyText(spec_);
   showChoices();
   check();
 }

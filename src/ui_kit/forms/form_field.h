@@ -125,7 +125,9 @@ class FormField : public QObject {
   QString labelKey() const { return spec_.labelKey; }
   QString hintKey() const { return spec_.hintKey; }
   QString searchHintKey() const { return spec_.searchHintKey; }
-  bool required() const { return spec_.required; }
+  // The field must be filled: its table says so, or its own rules refuse
+  // the empty text (the mark the page shows beside its label).
+  bool required() const { return required_; }
   bool hasMinimum() const { return lowest().has_value(); }
   bool hasMaximum() const { return highest().has_value(); }
   double minimum() const { return lowest().value_or(0); }
@@ -198,6 +200,7 @@ class FormField : public QObject {
   std::optional<double> highest() const;
 
   Spec spec_;
+  bool required_ = false;
   RecordListModel<FormChoice> choices_;
   Json loaded_;
   QString text_;

@@ -35,7 +35,11 @@
 // same change. A late answer that stored the write keeps the page's
 // writes refused, saying so: the page cannot tell what it stored (a new
 // record a next save would add a second time), and the list opens the
-// record as it is now. A late refusal frees the next write. The page hears
+// record as it is now. A late refusal frees the next write. A page that
+// opens one editor after another over the same writes (a list beside its
+// editor) links each as it opens (nextEditor): a late stored answer then
+// holds back the writes of the editor that sent it only, and the editor
+// opened from the list afresh saves. The page hears
 // of a late answer as it comes (onLateAnswer), so what it shows is not the
 // time-out's message once the answer is known. The operator may stop
 // waiting before the time-out (stopWaiting): the write then ends as one
@@ -75,7 +79,15 @@ class FormMachine {
   // (that it was stored after all, or the machine's refusal) and whether it
   // was stored. Heard as long as this piece lives.
   using LateAnswer = std::function<void(const QString& said, bool stored)>;
-  void onLateAnswer(LateAnswer told) { shared_->lateTold = std::move(told); }
+  // `elsewhere` hears the late answer to a write of an earlier editor, once
+  // another took its place (nextEditor).
+  void onLateAnswer(LateAnswer told, LateAnswer elsewhere = {}) {
+    shared_->lateTold = std::move(told);
+    shared_->lateElsewhere = std::move(elsewhere);
+  }
+  // The page's writes come from another editor from now on: what an earlier
+  // editor's late stored answer holds back is its own writes only.
+  void nextEditor() { ++shared_->editor; }
 
   // Sends `event` and awaits its end state; throws the time-out's message
   // when the machine has not answered in time.
@@ -114,20 +126,27 @@ class FormMachine {
       });
     }
     ~Shared() { QObject::disconnect(counting); }
-    // The late answer has come: a stored one keeps the writes refused.
+    // The late answer has come: a stored one keeps the writes of the
+    // editor that sent it refused.
     void settleLate(bool tell) {
       unanswered = false;
-      if (sawStored || (lateStored && lateStored(machine->state()))) answeredLate = true;
+      const bool stored = sawStored || (lateStored && lateStored(machine->state()));
+      if (stored) {
+        answeredLate = true;
+        answeredLateBy = unansweredBy;
+      }
       sawStored = false;
-      if (!tell || !lateTold) return;
-      const QString said = answeredLate  ? rowWriteAnsweredLateText()
+      // A copy: the page may go while it hears it.
+      const LateAnswer told = unansweredBy == editor ? lateTold : lateElsewhere;
+      if (!tell || !told) return;
+      const QString said = stored        ? rowWriteAnsweredLateText()
                            : ends.refusal ? ends.refusal(machine->state()).refusal.trimmed()
                                           : QString();
-      // A copy: the page may go while it hears it.
       if (said.isEmpty()) return;
-      const LateAnswer told = lateTold;
-      told(said, answeredLate);
+      told(said, stored);
     }
+    // A late stored answer holds back this editor's writes.
+    bool heldBack() const { return answeredLate && answeredLateBy == editor; }
     Shared(const Shared&) = delete;
     Shared& operator=(const Shared&) = delete;
 
@@ -139,12 +158,19 @@ class FormMachine {
     // what reads its end as stored.
     bool unanswered = false;
     std::function<bool(const State&)> lateStored;
-    // A late answer stored the write that stopped waiting.
+    // A late answer stored the write that stopped waiting, and the editor
+    // that sent it.
     bool answeredLate = false;
+    int answeredLateBy = 0;
     bool sawStored = false;
+    // The editor whose writes come now, and the one of the write that
+    // stopped waiting.
+    int editor = 0;
+    int unansweredBy = 0;
     // The operator stopped waiting for the write in flight.
     std::shared_ptr<bool> stop = std::make_shared<bool>(false);
     LateAnswer lateTold;
+    LateAnswer lateElsewhere;
   };
 
   // Free of the editor: a page that closes while its write waits leaves the
@@ -157,8 +183,10 @@ class FormMachine {
         throw RuntimeException(rowWriteStillWaitingText(), QStringLiteral("FormMachine"), QStringLiteral("send"));
       shared->settleLate(false);
     }
-    if (shared->answeredLate)
+    if (shared->heldBack())
       throw RuntimeException(rowWriteAnsweredLateText(), QStringLiteral("FormMachine"), QStringLiteral("send"));
+    shared->answeredLate = false;
+    const int sender = shared->editor;
     const int before = *shared->emitted;
     *shared->stop = false;
     shared->machine->add(std::move(event));
@@ -168,6 +196,7 @@ class FormMachine {
       const bool stopped = *shared->stop;
       *shared->stop = false;
       shared->unanswered = true;
+      shared->unansweredBy = sender;
       shared->lateStored = std::move(stored);
       throw RuntimeException(stopped ? rowWriteStillWaitingText() : rowWriteTimedOutText(),
                              QStringLiteral("FormMachine"), QStringLiteral("send"));
@@ -217,24 +246,40 @@ class FormMachine {
   std::shared_ptr<Shared> shared_;
 };
 
+// What a page says in passing (a snack bar).
+using FormPassingWords = std::function<void(const QString& said)>;
+
 // A late answer to a save of `form` that stopped waiting is told on it; a
 // stored one leaves the form holding what it stored, so leaving it asks
-// nothing.
+// nothing. The answer to a save of an editor no longer open goes to
+// `passing`; `form`, if it is a later editor's, no longer waits on it.
 template <typename Machine>
-void tellLateAnswers(FormMachine<Machine>& machine, FormModel* form) {
+void tellLateAnswers(FormMachine<Machine>& machine, FormModel* form, FormPassingWords passing = {}) {
   QPointer<FormModel> told(form);
-  machine.onLateAnswer([told](const QString& said, bool stored) {
-    if (!told || told->saving()) return;
-    if (stored) told->load(told->row());
-    told->tell(said, stored);
-  });
+  machine.onLateAnswer(
+      [told, passing](const QString& said, bool stored) {
+        if (!told) {
+          if (passing) passing(said);
+          return;
+        }
+        if (told->saving()) return;
+        if (stored) told->load(told->row());
+        told->tell(said, stored);
+      },
+      [told, passing](const QString& said, bool) {
+        if (told && !told->saving() && told->error() == rowWriteStillWaitingText()) told->tell(QString());
+        if (passing) passing(said);
+      });
 }
 
 // An editor page over a machine's writes: Cancel during a save stops
 // waiting for it, and a late answer to a save that stopped waiting is told
-// on the form.
+// on the form, or in `passing` once the editor that sent it was left. A
+// page that opens editor after editor over one machine links each as it
+// opens: a late stored save holds back its own editor only.
 template <typename Machine>
-void linkFormWaits(FormMachine<Machine>& machine, FormEditor& editor) {
+void linkFormWaits(FormMachine<Machine>& machine, FormEditor& editor, FormPassingWords passing = {}) {
+  machine.nextEditor();
   editor.setStopWaiting([&machine] { machine.stopWaiting(); });
-  tellLateAnswers(machine, editor.form());
+  tellLateAnswers(machine, editor.form(), std::move(passing));
 }

@@ -49,6 +49,12 @@ class PaymentTypesTest : public PaymentTypesMachinesTest {
     spinUntil(
         [&] { return !page.busy() && page.listStatus() == TypesOfPaymentsController::List::ListLoaded; });
   }
+  // Opens the type of that name, wherever the list shows it.
+  static void openNamed(TypesOfPaymentsController& page, const char* name) {
+    const int row = static_cast<int>(names(page).indexOf(QLatin1String(name)));
+    ASSERT_GE(row, 0) << name;
+    page.openType(row);
+  }
   // Types into the open editor's name.
   static void type(TypesOfPaymentsController& page, const QString& text) {
     ASSERT_NE(page.form(), nullptr);
@@ -113,8 +119,8 @@ TEST_F(PaymentTypesTest, ANewTypeAndARenameAskTheirFlagAndSendOnlyTheirColumns) 
   const std::vector<Json> renamed = sent("update", "s_types_of_payment");
   ASSERT_EQ(renamed.size(), 1u);
   EXPECT_EQ(renamed[0]["data"].dump(), R"({"name":"Cash money","id":"1"})");
-  EXPECT_TRUE(names(*page).contains("Cash money"));
-  EXPECT_FALSE(names(*page).contains("Cash"));
+  EXPECT_EQ(names(*page), (QStringList{"Cash money", "Card", "Gift card", "Voucher"}))
+      << "a renamed type keeps its place, a new one comes last";
   EXPECT_TRUE(snacks.isEmpty());
 }
 
@@ -326,5 +332,75 @@ TEST_F(PaymentTypesTest, CloneStaysInTheBarAfterARefusedRenameOrDelete) {
     EXPECT_FALSE(page->busy());
     EXPECT_TRUE(window.shows(QStringLiteral("typesOfPaymentsClone")));
     EXPECT_TRUE(window.shows(QStringLiteral("editorDelete")));
+  }
+}
+
+// A rename the back office stores after the wait gives the page back at
+// once: another type opens while the answer is owed, and its save waits for
+// that answer. The answer is told on the editor that sent it while it is
+// open (which then keeps its own writes back until the type is opened again
+// from the list), in passing once another took its place; the next editor
+// opened from the list saves.
+TEST_F(PaymentTypesTest, ASaveStoredLateHoldsBackOnlyItsOwnEditorAndTheNextOneSaves) {
+  const QString late = AppLocalizations::instance().text(u"formsAnsweredLate");
+  const QString stillWaiting = rowWriteStillWaitingText();
+  for (const bool left : {true, false}) {
+    SCOPED_TRACE(left ? "another type opened while the answer was owed" : "its editor still open");
+    auto page = section();
+    openNamed(*page, left ? "Gift card" : "Gift voucher");
+    type(*page, left ? QStringLiteral("Gift voucher") : QStringLiteral("Gift coupon"));
+    snacks.clear();
+    server.clearRequests();
+    {
+      ShortFormWait wait(std::chrono::milliseconds(200));
+      server.holdWrites(1200);
+      EXPECT_FALSE(run(page->saveNow()));
+      EXPECT_EQ(page->form()->error(), heldBackOfficeText());
+      EXPECT_FALSE(page->busy()) << "the page is given back while the write goes on";
+      if (left) {
+        openNamed(*page, "Cash");
+        ASSERT_EQ(page->name(), "Cash") << "the rows take taps while the answer is owed";
+        type(*page, QStringLiteral("Cash money"));
+        EXPECT_FALSE(run(page->saveNow()));
+        EXPECT_EQ(page->form()->error(), stillWaiting) << "no second write beside the owed one";
+      }
+      spinUntil([&] { return clock->sleepers() > 0; });
+      clock->advance(TypesOfPaymentsChangeBloc::kSettleMs);
+      if (left) {
+        spinUntil([&] { return snacks.contains(late); });
+        EXPECT_TRUE(page->form()->error().isEmpty()) << page->form()->error().toStdString();
+        EXPECT_EQ(page->name(), "Cash money") << "the open editor keeps what was typed";
+      } else {
+        spinUntil([&] { return page->form()->error() == late; });
+        EXPECT_TRUE(snacks.isEmpty()) << "told on its editor, not in passing";
+        EXPECT_FALSE(page->form()->dirty()) << "what was stored is nothing to lose";
+      }
+      server.holdWrites(0);
+      spinUntil([&] { return RemoteDB::instance().requestsInFlight() == 0 && !page->busy(); });
+    }
+    spinUntil([&] { return names(*page).contains(left ? "Gift voucher" : "Gift coupon"); });
+    ASSERT_EQ(sent("update", "s_types_of_payment").size(), 1u);
+    if (!left) {
+      type(*page, QStringLiteral("Gift coupons"));
+      EXPECT_FALSE(run(page->saveNow()));
+      EXPECT_EQ(page->form()->error(), late) << "its own editor opens the type again first";
+      page->close();
+      ASSERT_FALSE(questions.raised.empty());
+      questions.last<KitConfirmDialog>()->confirm();
+      openNamed(*page, "Cash");
+      type(*page, QStringLiteral("Cash money"));
+    }
+    server.clearRequests();
+    begin(page->saveNow());
+    settle(*page);
+    const std::vector<Json> renamed = sent("update", "s_types_of_payment");
+    ASSERT_EQ(renamed.size(), 1u);
+    EXPECT_EQ(renamed[0]["data"]["name"], "Cash money");
+    EXPECT_EQ(page->pane(), TypesOfPaymentsController::Pane::PlaceholderPane);
+    server.clearRequests();
+    openNamed(*page, "Cash money");
+    type(*page, QStringLiteral("Cash"));
+    begin(page->saveNow());
+    settle(*page);
   }
 }

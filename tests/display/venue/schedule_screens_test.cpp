@@ -162,6 +162,14 @@ TEST_F(SchedulePagesTest, AddEditAndDeleteEachAskTheirOwnFlagAndOnlyThatFlagGran
 
 TEST_F(SchedulePagesTest, TheFieldsAreCheckedOnSaveAndPicksOutsideTheYearAreRefused) {
   auto page = editor();
+  // The fields never stored empty carry the required mark; the times, which
+  // "All day" sets aside, do not.
+  const std::pair<const char*, bool> marks[] = {
+      {"name", true}, {"datebegin", true}, {"dateend", true}, {"timestart", false}, {"timeend", false}};
+  for (const auto& [key, marked] : marks) {
+    ASSERT_NE(page->form()->field(QLatin1String(key)), nullptr) << key;
+    EXPECT_EQ(page->form()->field(QLatin1String(key))->required(), marked) << key;
+  }
   EXPECT_EQ(page->nameError(), QString()) << "nothing is shown before a save or an edit";
   page->save();
   EXPECT_EQ(page->nameError(), "Please enter schedule name");
@@ -363,6 +371,10 @@ TEST_F(SchedulePagesTest, TheEditorAndThePickerShowAtBothWidths) {
     ScreenWindow window(kScheduleEditorQml, fresh.get(), size);
     ASSERT_TRUE(window.loaded());
     EXPECT_EQ(window.text(QStringLiteral("scheduleTitle")), "Add Schedule");
+    // The picked days carry the required mark as the typed name does; the times not.
+    EXPECT_TRUE(window.shows(QStringLiteral("scheduleStartDateRequired")));
+    EXPECT_TRUE(window.shows(QStringLiteral("scheduleEndDateRequired")));
+    EXPECT_FALSE(window.shows(QStringLiteral("scheduleStartTimeRequired")));
     EXPECT_TRUE(window.shows(QStringLiteral("scheduleStartTime")));
     fresh->setAllDay(true);
     EXPECT_FALSE(window.shows(QStringLiteral("scheduleStartTime")));

@@ -424,6 +424,8 @@ TEST_F(TaxesAndFeesTest, TheEditorStartsClonesChecksAndAsksBeforeLeaving) {
   // The question every editor asks, in the same words.
   EXPECT_EQ(dialogs.last<KitConfirmDialog>()->title(), "Unsaved changes");
   EXPECT_EQ(dialogs.last<KitConfirmDialog>()->message(), "Leave without saving your changes?");
+  EXPECT_EQ(dialogs.last<KitConfirmDialog>()->confirmText(), "Discard");
+  EXPECT_EQ(dialogs.last<KitConfirmDialog>()->cancelText(), "Keep editing");
   dialogs.last<KitConfirmDialog>()->cancel();
   EXPECT_EQ(page->pane(), TaxesAndFeesController::Pane::EditorPane) << "Keep editing keeps the editor";
   page->close();

@@ -490,6 +490,80 @@ TEST(FormEditorWaitTest, CancelDuringASaveStopsWaitingAndKeepsThePage) {
   EXPECT_EQ(page.machine->state().writes, 1);
 }
 
+// A master-detail page: one editor after another over the same writes,
+// each linked as it opens, the page's passing words beside them.
+struct GatedMasterDetail {
+  QTimer gate;
+  std::shared_ptr<GatedMachine> machine;
+  FormMachine<GatedMachine> writes;
+  std::unique_ptr<FormEditor> editor;
+  QStringList passing;
+
+  GatedMasterDetail() : machine(std::make_shared<GatedMachine>(&gate)), writes(machine, gatedEnds()) {
+    gate.setSingleShot(true);
+  }
+  // Opens the next record, in place of the one open.
+  FormModel& open() {
+    auto form = std::make_unique<FormModel>(tipFields());
+    form->load(storedTip());
+    form->setSaver([this](Json row) { return writes.write(GatedSave{}, GatedStatus::saved, std::move(row)); });
+    editor = std::make_unique<FormEditor>(std::move(form), FormEditor::Options{});
+    linkFormWaits(writes, *editor, [this](const QString& said) { passing << said; });
+    return *editor->form();
+  }
+  // Saves `name` typed into `form`; `answered` opens the gate once it waits.
+  bool save(FormModel& form, const char* name, bool answered = false) {
+    form.field("name")->setText(QString::fromUtf8(name));
+    return run([&]() -> QCoro::Task<bool> {
+      QCoro::Task<bool> saving = form.saveNow();
+      if (answered) gate.start(0);
+      co_return co_await std::move(saving);
+    }());
+  }
+  void answerLate() {
+    gate.start(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return machine->state().status != GatedStatus::loading; }, 5000));
+    QCoreApplication::processEvents();
+  }
+};
+
+// One late stored save holds back the writes of its own editor only: the
+// next record opened on the page saves, the late answer is told on the
+// editor that sent it while it is open, in passing once another took its
+// place, and never on the other.
+TEST(FormMachineTest, ALateStoredSaveHoldsBackItsOwnEditorNotTheNextOneOfTheSamePage) {
+  ShortFormWait shortWait(std::chrono::milliseconds(30));
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  for (const bool nextOpenedFirst : {false, true}) {
+    SCOPED_TRACE(nextOpenedFirst ? "the next record opened before the answer" : "answered on its own editor");
+    GatedMasterDetail page;
+    FormModel* first = &page.open();
+    EXPECT_FALSE(page.save(*first, "Dinner"));
+    EXPECT_EQ(first->error(), rowWriteTimedOutText());
+    if (nextOpenedFirst) {
+      FormModel& next = page.open();
+      EXPECT_FALSE(page.save(next, "Brunch"));
+      EXPECT_EQ(next.error(), kStillWaiting) << "no second write beside the owed one";
+      page.answerLate();
+      EXPECT_EQ(page.passing, QStringList{kStoredLate});
+      EXPECT_TRUE(next.error().isEmpty()) << next.error().toStdString();
+      EXPECT_TRUE(next.dirty()) << "the next editor's typing is not taken for stored";
+    } else {
+      page.answerLate();
+      EXPECT_EQ(first->error(), kStoredLate);
+      EXPECT_TRUE(page.passing.isEmpty());
+      EXPECT_FALSE(page.save(*first, "Supper"));
+      EXPECT_EQ(first->error(), kStoredLate) << "its own editor opens the record again";
+      page.open();
+    }
+    FormModel& next = *page.editor->form();
+    FormWrites::answerWait = std::chrono::seconds(10);  // answered at once from here on
+    EXPECT_TRUE(page.save(next, "Brunch", true)) << next.error().toStdString();
+    EXPECT_EQ(page.machine->state().writes, 2);
+    FormWrites::answerWait = std::chrono::milliseconds(30);
+  }
+}
+
 TEST(FormMachineTest, AWriteEndsWhenItsPageWentAwayWhileItWaited) {
   QTimer gate;
   gate.setSingleShot(true);
@@ -519,6 +593,43 @@ TEST(FormModelTest, ANotBlankFieldRefusesBlanksWithItsOwnMessageAndTakesAnyOther
     name->setText(QString::fromUtf8(c.typed));
     EXPECT_EQ(name->isValid(), c.valid);
     EXPECT_EQ(name->error(), c.valid ? QString() : AppLocalizations::instance().text(u"requiredField"));
+  }
+}
+
+// The required mark shows on a field the form refuses left empty, whether
+// its table says so or its own checks refuse the empty text; a field that
+// takes the empty text shows none.
+TEST(FormFieldTest, TheRequiredMarkShowsOnEveryFieldThatRefusesTheEmptyText) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  FormFieldSpec hidden = FormTextRule::notBlankField(QStringLiteral("hidden"), QString(), u"requiredField");
+  hidden.visible = false;
+  FormFieldSpec checked{.key = "checked"};
+  checked.check = [](const QString& text) -> std::optional<QString> {
+    if (text.isEmpty()) return QStringLiteral("say something");
+    return std::nullopt;
+  };
+  FormFieldSpec longEnough{.key = "long", .check = [](const QString& text) -> std::optional<QString> {
+    if (text.size() > 3) return QStringLiteral("too long");
+    return std::nullopt;
+  }};
+  struct Case {
+    FormFieldSpec spec;
+    bool marked;
+  };
+  const Case cases[] = {
+      {{.key = "flagged", .required = true}, true},
+      {FormTextRule::notBlankField(QStringLiteral("notBlank"), QString(), u"requiredField"), true},
+      {{.key = "rule", .validator = FormTextRule::notBlank(u"requiredField")}, true},
+      {checked, true},
+      {hidden, true},
+      {{.key = "email", .validator = std::make_shared<FieldInputValidator::String::Email>()}, false},
+      {longEnough, false},
+      {{.key = "price", .kind = FormField::Kind::Money}, false},
+      {{.key = "plain"}, false},
+  };
+  for (const Case& c : cases) {
+    FormField field(c.spec);
+    EXPECT_EQ(field.required(), c.marked) << c.spec.key.toStdString();
   }
 }
 

@@ -43,10 +43,20 @@ Rectangle {
         property var tapAction: null
         readonly property string error: picked.field.error
         spacing: 6
-        VelmarText {
-            text: L10n.tr.format(picked.field.labelKey)
-            textStyle: KitTheme.text.labelXSmallSemiBold
-            color: KitTheme.colors.onSurface
+        Row {
+            spacing: 4
+            VelmarText {
+                text: L10n.tr.format(picked.field.labelKey)
+                textStyle: KitTheme.text.labelXSmallSemiBold
+                color: KitTheme.colors.onSurface
+            }
+            VelmarText {
+                objectName: picked.objectName + "Required"
+                visible: picked.field.required
+                text: "*"
+                textStyle: KitTheme.text.labelXSmallSemiBold
+                color: KitTheme.colors.error
+            }
         }
         Rectangle {
             objectName: picked.objectName + "Box"

@@ -55,6 +55,11 @@ FormFieldSpec scheduleField(const char* key, FormField::Kind kind, const char* l
   return spec;
 }
 
+bool alwaysFilled(const QString& checkedKey) {
+  return checkedKey == QLatin1String("name") || checkedKey == QLatin1String("startDate") ||
+         checkedKey == QLatin1String("endDate");
+}
+
 QString dayColumn(const std::optional<QDate>& day) {
   return day ? QDateTime(*day, QTime(0, 0)).toString(kStoredDay) : QString();
 }
@@ -79,7 +84,11 @@ std::vector<FormFieldSpec> ScheduleEditorController::fieldSpecs() {
       const QString checkedKey = QString::fromLatin1(checked);
       // The rules read the other fields too (a last day before the first,
       // the times only with "All day" off).
-      spec.validator = std::make_shared<FormTextRule>([this, checkedKey](const QString&) -> std::optional<QString> {
+      spec.validator = std::make_shared<FormTextRule>([this, checkedKey](const QString& text) -> std::optional<QString> {
+        // The name and the two days are never left empty, whatever the rest
+        // holds: the same refusal, and the field carries the required mark.
+        if (text.isEmpty() && alwaysFilled(checkedKey))
+          return AppLocalizations::instance().text(ScheduleForm::errors(ScheduleFields{}).value(checkedKey));
         if (!editor_) return std::nullopt;
         const QMap<QString, QString> failing = ScheduleForm::errors(fields());
         const auto found = failing.find(checkedKey);

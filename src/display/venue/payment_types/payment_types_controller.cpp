@@ -81,7 +81,8 @@ std::vector<PaymentTypeRow> TypesOfPaymentsController::typeRows() const {
 }
 
 bool TypesOfPaymentsController::busy() const {
-  if (s_.changeBloc->state().status == TypesOfPaymentsChangeStatus::loading) return true;
+  // A write that stopped waiting holds nothing: the page was given back.
+  if (s_.changeBloc->state().status == TypesOfPaymentsChangeStatus::loading && !machine_.answerOwed()) return true;
   return form() && form()->saving();
 }
 
@@ -156,7 +157,10 @@ void TypesOfPaymentsController::open(STypesPayment type, bool isNew, const QStri
   options.deleteQuestion = venueQuestionOf(u"typesOfPaymentsDialog");
   options.dialogs = s_.dialogs;
   auto editor = std::make_unique<FormEditor>(std::move(form), std::move(options));
-  linkFormWaits(machine_, *editor);
+  // A late refusal is said by the change machine's failure already.
+  linkFormWaits(machine_, *editor, [this](const QString& said) {
+    if (said == rowWriteAnsweredLateText() && s_.snack) s_.snack(said);
+  });
   type_ = std::move(type);
   isNew_ = isNew;
   detail_.open(std::move(editor), rowId);
@@ -164,8 +168,10 @@ void TypesOfPaymentsController::open(STypesPayment type, bool isNew, const QStri
 
 QCoro::Task<RowWriteOutcome> TypesOfPaymentsController::saveRow(Json row) {
   QPointer<TypesOfPaymentsController> self(this);
-  if (!type_ || s_.changeBloc->state().status == TypesOfPaymentsChangeStatus::loading)
-    co_return RowWriteOutcome::refused(QString());
+  if (!type_) co_return RowWriteOutcome::refused(QString());
+  // An earlier write, of this editor or another, still waits for its answer.
+  if (s_.changeBloc->state().status == TypesOfPaymentsChangeStatus::loading)
+    co_return RowWriteOutcome::refused(rowWriteStillWaitingText());
   const bool isNew = isNew_;
   const STypesPayment type = type_->copyWith(json::optText(row, "name").value_or(QString()).trimmed());
   if (!co_await paymentTypeRight(s_.accessPin, isNew ? RightFlag::add : RightFlag::edit))
@@ -188,8 +194,9 @@ QCoro::Task<bool> TypesOfPaymentsController::removeConfirmed() {
 
 QCoro::Task<RowWriteOutcome> TypesOfPaymentsController::removeType() {
   QPointer<TypesOfPaymentsController> self(this);
-  if (!type_ || isNew_ || s_.changeBloc->state().status == TypesOfPaymentsChangeStatus::loading)
-    co_return RowWriteOutcome::refused(QString());
+  if (!type_ || isNew_) co_return RowWriteOutcome::refused(QString());
+  if (s_.changeBloc->state().status == TypesOfPaymentsChangeStatus::loading)
+    co_return RowWriteOutcome::refused(rowWriteStillWaitingText());
   // The type as the editor was opened with it, whatever was typed since.
   const STypesPayment type = *type_;
   if (!co_await paymentTypeRight(s_.accessPin, RightFlag::remove))

@@ -68,8 +68,9 @@ TypesOfPaymentsOperations::TypesOfPaymentsOperations(std::shared_ptr<DevicesRepo
     : repository_(std::move(repository)),
       rows_(repository_, kPaymentTypes, nullptr, TableBody{.changeTime = false}) {}
 
-QCoro::Task<std::vector<STypesPayment>> TypesOfPaymentsOperations::getLocalTypesOfPayments(QString customCondition) {
-  const Rows rows = co_await repository_->getLocalTable(kPaymentTypes, std::move(customCondition));
+QCoro::Task<std::vector<STypesPayment>> TypesOfPaymentsOperations::getLocalTypesOfPayments(QString customCondition,
+                                                                                           QString orderBy) {
+  const Rows rows = co_await repository_->getLocalTable(kPaymentTypes, std::move(customCondition), std::move(orderBy));
   co_return recordsOf<STypesPayment>(rows);
 }
 

@@ -58,7 +58,7 @@ class TypesOfPaymentsOperations {
  public:
   explicit TypesOfPaymentsOperations(std::shared_ptr<DevicesRepository> repository);
   // Every row without a condition; callers wanting live rows pass "mark_deleted = 0".
-  QCoro::Task<std::vector<STypesPayment>> getLocalTypesOfPayments(QString customCondition = {});
+  QCoro::Task<std::vector<STypesPayment>> getLocalTypesOfPayments(QString customCondition = {}, QString orderBy = {});
   // Absent also when the table is missing (the failure is logged).
   QCoro::Task<std::optional<STypesPayment>> getTypesById(QString id);
   QCoro::Task<STypesPayment> createTypeOfPayment(STypesPayment type);

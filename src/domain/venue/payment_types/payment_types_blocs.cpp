@@ -24,9 +24,15 @@ TypesOfPaymentsListBloc::TypesOfPaymentsListBloc(std::shared_ptr<TypesOfPayments
                                                  QObject* parent)
     : RecordList<STypesPayment>(
           [operations](ListQuery) {
-            // A row whose mark is empty is not live either.
+            // A row whose mark is empty is not live either. The types come
+            // as the back office numbers them: the local copy stores a
+            // changed row anew, so its own order would move a renamed type
+            // to the end.
             return readListLogged<STypesPayment>(
-                [operations] { return operations->getLocalTypesOfPayments(QStringLiteral("mark_deleted = 0")); },
+                [operations] {
+                  return operations->getLocalTypesOfPayments(QStringLiteral("mark_deleted = 0"),
+                                                             QStringLiteral("CAST(id AS INTEGER), id"));
+                },
                 QStringLiteral("TypesOfPaymentsListBloc"), QStringLiteral("_load"));
           },
           QStringList{}, nullptr, ListQuery{}, defaultId(), parent) {}

@@ -23,8 +23,8 @@ class TypesOfPaymentsOperations;
 using TypesOfPaymentsListLoad = RecordListLoad;
 using TypesOfPaymentsListState = RecordListState<STypesPayment>;
 
-// The live payment types in stored order, read again at every load while
-// the last read stays shown.
+// The live payment types in the order of their ids, read again at every
+// load while the last read stays shown.
 //
 // Lives as long as the section.
 class TypesOfPaymentsListBloc : public RecordList<STypesPayment> {
