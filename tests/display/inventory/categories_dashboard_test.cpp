@@ -162,7 +162,7 @@ TEST_F(CategoriesListScreensTest, ADeleteAsksFirstThenTheDeleteFlagOfTheItemsRig
     pin->grant = c.granted;
     host.raised.clear();
     views->remove(placeOf("1007"));
-    KitConfirmDialog* question = host.last<KitConfirmDialog>();
+    auto question = host.last<KitConfirmDialog>();
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->message(), "Are you sure you want to delete this category and all the data associated with it?");
     EXPECT_TRUE(writes().empty()) << "nothing before the answer";
@@ -240,7 +240,7 @@ TEST_F(CategoriesListScreensTest, AFailedDeleteShowsItsTextAndKeepsTheCategory) 
       return reply;
     });
     views->remove(placeOf("1007"));
-    KitConfirmDialog* question = host.last<KitConfirmDialog>();
+    auto question = host.last<KitConfirmDialog>();
     ASSERT_NE(question, nullptr);
     question->confirm();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !snacks.isEmpty(); }, 10'000));
