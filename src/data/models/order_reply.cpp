@@ -215,9 +215,9 @@ class SimdFields {
     return tree;
   }
 
-  // The shape of these keys: the one met lately where it is free or the
-  // same, else a new one in place of a free one; all of them in use (a
-  // nesting deeper than any reply's) leaves this object one of its own.
+  // The shape of these keys: one met lately with the same keys, else a new
+  // one in the place of one that no object is reading; with all of them
+  // being read (a nesting deeper than any reply's) this object has its own.
   OrderReplyShape& shapeOf(const OrderReplyMember* members, std::size_t count) {
     std::vector<std::unique_ptr<OrderReplyShape>>& shapes = orderReplyShapes();
     for (const std::unique_ptr<OrderReplyShape>& shape : shapes) {
