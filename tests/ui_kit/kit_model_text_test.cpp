@@ -2,6 +2,7 @@
 #include <QStandardItemModel>
 
 #include <functional>
+#include <string>
 
 #include "kit_qml_fixture.h"
 #include "ui_kit/text/kit_model_text.h"
@@ -70,6 +71,6 @@ TEST_F(KitModelText_, TheTextFollowsItsRowsValueThroughEveryChangeOfTheModel) {
   };
   for (const auto& step : steps) {
     step.change();
-    EXPECT_EQ(shown->property("text").toString(), QString::fromUtf8(step.shows)) << step.what;
+    EXPECT_EQ(shown->property("text").toString().toStdString(), std::string(step.shows)) << step.what;
   }
 }
