@@ -99,7 +99,7 @@ ImportProgressStage afterTaxes(const ImportDraft& draft, int taxes) {
 }
 
 // What the error log was handed: its records and its bottom-bar texts.
-struct RecordingSink : ExceptionUtils::Sink {
+struct ImportLogSink : ExceptionUtils::Sink {
   std::vector<std::pair<QString, bool>> records;  // the text, whether the notice was left out
   QStringList statusTexts;
   QCoro::Task<> record(RuntimeException error, QString, LogOptions options) override {
@@ -560,7 +560,7 @@ TEST_F(InventoryImportFixture, EachFailureHasItsOwnView) {
 // A failure the error view tells goes to the log for the support, with no
 // notice of its own over the page (it stayed over the later pages).
 TEST_F(InventoryImportFixture, AFailureOnTheErrorViewIsLoggedWithoutANoticeOfItsOwn) {
-  const auto sink = std::make_shared<RecordingSink>();
+  const auto sink = std::make_shared<ImportLogSink>();
   const std::shared_ptr<ExceptionUtils::Sink> before = ExceptionUtils::sink();
   ExceptionUtils::setSink(sink);
   // Signed in: the log would show its notice.
@@ -762,7 +762,7 @@ with zipfile.ZipFile(sys.argv[1], "w") as archive:
       {"a text file named .xlsx", QByteArray("Name;Price\nTea;2.50\n"), true},
   };
   const std::size_t itemsBefore = stored("s_items", "1 = 1").size();
-  const auto sink = std::make_shared<RecordingSink>();
+  const auto sink = std::make_shared<ImportLogSink>();
   const std::shared_ptr<ExceptionUtils::Sink> before = ExceptionUtils::sink();
   ExceptionUtils::setSink(sink);
   for (const Case& c : cases) {

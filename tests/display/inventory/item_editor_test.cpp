@@ -141,6 +141,15 @@ class ItemEditorScreenTest : public ItemEditorFixture {
     server.clearRequests();
   }
 
+  // A small picture file in `dir`, as a manager would pick one; empty when
+  // it could not be written.
+  static QString dishPicture(const QTemporaryDir& dir) {
+    const QString png = dir.filePath("dish.png");
+    QImage picture(24, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    return picture.save(png) ? png : QString();
+  }
+
   FormModel& form() const { return *controller->editor()->form(); }
   FormField& field(const char* key) const { return *form().field(QLatin1String(key)); }
 
@@ -604,10 +613,8 @@ TEST_F(ItemEditorScreenTest, ARefusedPictureUploadFailsTheSaveAndASecondSaveStor
   ApplicationRights::sItems.add = true;
   ApplicationRights::sItems.edit = true;
   QTemporaryDir dir;
-  const QString png = dir.filePath("dish.png");
-  QImage picture(24, 16, QImage::Format_RGB32);
-  picture.fill(Qt::darkGreen);
-  ASSERT_TRUE(picture.save(png));
+  const QString png = dishPicture(dir);
+  ASSERT_FALSE(png.isEmpty());
   const QString notUploaded = AppLocalizations::instance().text(u"inventoryPictureNotUploaded");
   bool refuse = true;
   server.on(QStringLiteral("/api/v1.9/addImage"), [&refuse](const RecordedRequest&) {
@@ -671,10 +678,8 @@ TEST_F(ItemEditorScreenTest, ANewItemStoredButNotReadBackIsNotCreatedAgainByTheN
   ApplicationRights::sItems.add = true;
   ApplicationRights::sItems.edit = true;
   QTemporaryDir dir;
-  const QString png = dir.filePath("dish.png");
-  QImage picture(24, 16, QImage::Format_RGB32);
-  picture.fill(Qt::darkGreen);
-  ASSERT_TRUE(picture.save(png));
+  const QString png = dishPicture(dir);
+  ASSERT_FALSE(png.isEmpty());
   server.on(QStringLiteral("/api/v1.9/addImage"), [](const RecordedRequest&) {
     return ScriptedReply::ofJson(Json{{"error", "413"}, {"message", "Too large"}}, 500);
   });
