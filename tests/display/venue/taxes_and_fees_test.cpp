@@ -214,7 +214,7 @@ TEST_F(TaxesAndFeesTest, ASaveStoredLateIsToldWhereItWasLeftAndTheNextSaveGoesTh
       if (left) {
         page->close();
         ASSERT_EQ(dialogs.raised.size(), 1u);
-        dialogs.last<KitConfirmDialog>()->cancel();  // leaves it unsaved
+        dialogs.last<KitConfirmDialog>()->confirm();  // Discard: leaves it unsaved
         EXPECT_NE(page->pane(), TaxesAndFeesController::Pane::EditorPane);
         ASSERT_TRUE(QTest::qWaitFor([&] { return snacks.contains(late); }, 10'000)) << snacks.join("|").toStdString();
       } else {
@@ -389,9 +389,10 @@ TEST_F(TaxesAndFeesTest, TheEditorStartsClonesChecksAndAsksBeforeLeaving) {
   page->toggleTax(0);
   page->close();
   ASSERT_EQ(dialogs.raised.size(), 1u);
-  EXPECT_EQ(dialogs.last<KitConfirmDialog>()->property("message").toString(),
-            "Do you want to save changes before leaving?");
-  dialogs.last<KitConfirmDialog>()->cancel();
+  // The question every editor asks, in the same words.
+  EXPECT_EQ(dialogs.last<KitConfirmDialog>()->title(), "Unsaved changes");
+  EXPECT_EQ(dialogs.last<KitConfirmDialog>()->message(), "Leave without saving your changes?");
+  dialogs.last<KitConfirmDialog>()->confirm();
   dialogs.raised.clear();
 
   // Another kind, picked beside a changed editor, is shown once the editor
@@ -402,7 +403,7 @@ TEST_F(TaxesAndFeesTest, TheEditorStartsClonesChecksAndAsksBeforeLeaving) {
   ASSERT_EQ(dialogs.raised.size(), 1u) << "the typed name is not dropped unasked";
   EXPECT_EQ(page->pane(), TaxesAndFeesController::Pane::EditorPane);
   EXPECT_EQ(page->name(), "City tax 4");
-  dialogs.last<KitConfirmDialog>()->cancel();
+  dialogs.last<KitConfirmDialog>()->confirm();
   dialogs.raised.clear();
   EXPECT_EQ(page->kind(), TaxesAndFeesController::Kind::Fees);
   EXPECT_EQ(page->pane(), TaxesAndFeesController::Pane::RowsPane);
@@ -510,9 +511,9 @@ TEST_F(TaxesAndFeesTest, TheSectionKeepsTheKindsBesideOrUnderThePages) {
     QTest::qWait(20);
     EXPECT_EQ(page->percent(), "5.012");
     EXPECT_EQ(typed->property("text").toString(), "5.012");
-    page->close();  // the question that follows is answered "Cancel": closed unsaved
+    page->close();  // the question that follows is answered "Discard": closed unsaved
     ASSERT_NE(dialogs.last<KitConfirmDialog>(), nullptr);
-    dialogs.last<KitConfirmDialog>()->cancel();
+    dialogs.last<KitConfirmDialog>()->confirm();
     dialogs.raised.clear();
     EXPECT_NE(page->pane(), TaxesAndFeesController::Pane::EditorPane);
     openNamed(*page, "City tax");
