@@ -340,9 +340,17 @@ FakePinPad::Reply demoPinPadApproves(const Json& message) {
   Json tx = Json{{"pan", "**4242"},
                  {"cardSystem", 0},
                  {"platformReferenceNumber", "DEMO-" + std::to_string(++sales)}};
-  for (const char* key : {"amount", "tips"}) {
-    const auto it = message.find(key);
-    if (it != message.end()) tx[key] = *it;
+  // The figures of the sale asked for come back with it, as a pin pad
+  // answers them: the order-math checker reads them off the stored payment.
+  const auto asked = message.find("payload");
+  const Json* sent = &message;
+  if (asked != message.end() && asked->is_object()) {
+    const auto inner = asked->find("tx");
+    if (inner != asked->end() && inner->is_object()) sent = &*inner;
+  }
+  for (const char* key : {"amount", "subtotal", "svcAmount", "tax", "tips"}) {
+    const auto it = sent->find(key);
+    if (it != sent->end()) tx[key] = *it;
   }
   return FakePinPad::Reply{
       {QByteArray::fromStdString(Json{{"success", true}, {"payload", {{"tx", tx}}}}.dump())}, false};

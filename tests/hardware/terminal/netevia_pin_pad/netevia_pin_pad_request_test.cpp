@@ -5,6 +5,7 @@
 #include "hardware/terminal/gateway_fixture.h"
 #include "hardware/terminal/netevia_pin_pad/netevia_pin_pad_request.h"
 #include "hardware/terminal/netevia_pin_pad/terminal_socket_connect.h"
+#include "domain/checks/payment_data.h"
 #include "domain/payment/payment_rows.h"
 #include "support/demo_day.h"
 #include "support/fake_pin_pad.h"
@@ -138,6 +139,14 @@ TEST_F(PinPadTest, TheDemoPinPadsSaleIsStoredWithItsCardType) {
   sale.deviceId = QStringLiteral("41");
   const TOrderPriceType row = PaymentRows::saleRow(QStringLiteral("7"), sale, 2);
   EXPECT_EQ(row.type_card, std::optional<QString>(QStringLiteral("VISA")));
+  // The order-math checker reads the sale's figures off the stored payment
+  // (it logged an internal error for every demo card payment without them).
+  ASSERT_TRUE(row.payment_data);
+  std::optional<PaymentData> read;
+  EXPECT_NO_THROW(read = PaymentData::parse(*row.payment_data, 2)) << row.payment_data->toStdString();
+  ASSERT_TRUE(read);
+  EXPECT_DOUBLE_EQ(read->amount, 12.5);
+  EXPECT_DOUBLE_EQ(read->tips, 0);
 }
 
 TEST_F(PinPadTest, EachOperationSendsItsMessage) {
