@@ -136,7 +136,7 @@ Rectangle {
     KitFormBanner {
         objectName: "employeeFormError"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        visible: page.showsForm
+        shown: page.showsForm
         text: page.form !== null ? page.form.error : ""
         notice: page.form !== null && page.form.notice
         margin: 16
