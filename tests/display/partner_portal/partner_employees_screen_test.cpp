@@ -7,6 +7,7 @@
 #include "app/router/velmar_layout.h"
 #include "app/screens/shell_seams.h"
 #include "core/l10n/app_localizations.h"
+#include "core/status/bottom_status_bar_stream.h"
 #include "data/repositories/partner_access_types_repository.h"
 #include "data/repositories/partner_portal_employees_repository.h"
 #include "data/repositories/partner_repository.h"
@@ -251,7 +252,8 @@ TEST_F(PartnerEmployeesScreenTest, ARefusedChangeShowsItsFailureAndKeepsTheChoic
 
 // The back office's refusal of a change is said on the access type it gave
 // (its box on the page), the form keeps the type chosen, and a next choice
-// clears it; a refused revocation is said on the form's banner.
+// clears it; a refused revocation is said on the form's banner. Neither is
+// put on the bottom status bar as well.
 TEST_F(PartnerEmployeesScreenTest, ARefusalIsSaidOnTheAccessTypeAndARefusedRevocationOnTheForm) {
   open(1024);
   ASSERT_TRUE(window->tap(QStringLiteral("employeeRow101")));
@@ -263,10 +265,12 @@ TEST_F(PartnerEmployeesScreenTest, ARefusalIsSaidOnTheAccessTypeAndARefusedRevoc
   employee()->accessType()->choose(2);
   EXPECT_TRUE(form->dirty());
   EXPECT_EQ(form->row()["role_id"], 3) << "the row names the chosen type";
+  BottomStatusBarStream::instance().add(BottomStatus::empty());
   ASSERT_TRUE(window->tap(QStringLiteral("employeeSave")));
   const QString said = QStringLiteral("Failed to change employee access type: Not allowed");
   ASSERT_TRUE(QTest::qWaitFor([&] { return role->shownError() == said; }, 5'000));
   EXPECT_TRUE(form->error().isEmpty()) << "on the field, not the banner";
+  EXPECT_EQ(BottomStatusBarStream::instance().text().toStdString(), "") << "nor a connection error on the status bar";
   EXPECT_EQ(window->item(QStringLiteral("employeeAccessTypeBox"))->property("errorText").toString(), said);
   ASSERT_TRUE(QTest::qWaitFor([&] { return employeeReady(); }, 5'000));
   EXPECT_EQ(controller->pageRoute(), QStringLiteral("PartnerEmployeeRoute"));
@@ -281,6 +285,7 @@ TEST_F(PartnerEmployeesScreenTest, ARefusalIsSaidOnTheAccessTypeAndARefusedRevoc
   EXPECT_TRUE(window->text(QStringLiteral("employeeFormError")).contains(QStringLiteral("Owner only")));
   EXPECT_EQ(controller->pageRoute(), QStringLiteral("PartnerEmployeeRoute"));
   EXPECT_EQ(account->partnerPortal()["employees"].size(), employees) << "nobody revoked";
+  EXPECT_EQ(BottomStatusBarStream::instance().text().toStdString(), "");
 }
 
 // The close button leaves an untouched employee at once; after another
