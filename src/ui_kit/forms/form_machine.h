@@ -60,6 +60,10 @@ class FormMachine {
     // The end of a write the machine stored (for `send` and `sendOr`; a
     // `write` knows its own).
     std::function<bool(const State&)> stored;
+    // The machine passes its end on its way back to a resting state (an
+    // "updated" followed at once by "idle"): a write answers with the first
+    // state after its event that is not pending, not the one it rests in.
+    bool firstEnd = false;
   };
 
   FormMachine(std::shared_ptr<Machine> machine, Ends ends)
@@ -120,6 +124,8 @@ class FormMachine {
       // write, whatever the machine goes on to show after it.
       counting = QObject::connect(static_cast<BlocBase*>(machine.get()), &BlocBase::stateChanged, [this] {
         ++*emitted;
+        if (awaiting && !firstAnswer && (!ends.pending || !ends.pending(this->machine->state())))
+          firstAnswer = this->machine->state();
         // A machine may pass the stored end on its way (a pull after it).
         if (unanswered && lateStored && lateStored(this->machine->state())) sawStored = true;
         if (unanswered && ends.pending && !ends.pending(this->machine->state())) settleLate(true);
@@ -169,6 +175,9 @@ class FormMachine {
     int unansweredBy = 0;
     // The operator stopped waiting for the write in flight.
     std::shared_ptr<bool> stop = std::make_shared<bool>(false);
+    // A write waits (Ends::firstEnd), and the first end it met.
+    bool awaiting = false;
+    std::optional<State> firstAnswer;
     LateAnswer lateTold;
     LateAnswer lateElsewhere;
   };
@@ -189,9 +198,14 @@ class FormMachine {
     const int sender = shared->editor;
     const int before = *shared->emitted;
     *shared->stop = false;
+    shared->firstAnswer.reset();
+    shared->awaiting = shared->ends.firstEnd;
     shared->machine->add(std::move(event));
     std::optional<State> after = co_await blocAnswerWithin(shared->machine, shared->emitted, before,
                                                            shared->ends.pending, FormWrites::answerWait, shared->stop);
+    shared->awaiting = false;
+    if (after && shared->firstAnswer) after = std::move(shared->firstAnswer);
+    shared->firstAnswer.reset();
     if (!after) {
       const bool stopped = *shared->stop;
       *shared->stop = false;

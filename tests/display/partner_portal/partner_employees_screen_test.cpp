@@ -7,6 +7,7 @@
 #include "app/router/velmar_layout.h"
 #include "app/screens/shell_seams.h"
 #include "core/l10n/app_localizations.h"
+#include "core/status/bottom_status_bar_stream.h"
 #include "data/repositories/partner_access_types_repository.h"
 #include "data/repositories/partner_portal_employees_repository.h"
 #include "data/repositories/partner_repository.h"
@@ -23,6 +24,7 @@
 #include "display/screen_window.h"
 #include "support/back_office_fixture.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/forms/form_editor.h"
 #include "ui_kit/lists/record_list_controller.h"
 
 namespace {
@@ -226,7 +228,7 @@ TEST_F(PartnerEmployeesScreenTest, AChangeTheBackOfficeTookClosesThePageEvenWhen
   const qsizetype before = listReads();
   refuse(QStringLiteral("list"), "Busy");
   employee()->accessType()->choose(1);
-  employee()->save();
+  employee()->editor()->save();
   ASSERT_TRUE(settleTo(QStringLiteral("PartnerEmployeesCatalogRoute")));
   // The read-back and the catalogue's reload were both asked.
   ASSERT_TRUE(QTest::qWaitFor([&] { return listReads() - before >= 2; }, 5'000));
@@ -240,12 +242,50 @@ TEST_F(PartnerEmployeesScreenTest, ARefusedChangeShowsItsFailureAndKeepsTheChoic
   ASSERT_TRUE(QTest::qWaitFor([&] { return employeeReady(); }, 5'000));
   refuse(QStringLiteral("set-role"), "Not allowed");
   employee()->accessType()->choose(2);
-  employee()->save();
+  employee()->editor()->save();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !snacks.isEmpty(); }, 5'000));
   EXPECT_EQ(snacks, QStringList{QStringLiteral("Failed to change employee access type: Not allowed")});
   ASSERT_TRUE(QTest::qWaitFor([&] { return employeeReady(); }, 5'000));
   EXPECT_EQ(employee()->accessType()->chosenName(), QStringLiteral("Sales"));
   EXPECT_EQ(controller->pageRoute(), QStringLiteral("PartnerEmployeeRoute"));
+}
+
+// The back office's refusal of a change is said on the access type it gave
+// (its box on the page), the form keeps the type chosen, and a next choice
+// clears it; a refused revocation is said on the form's banner. Neither is
+// put on the bottom status bar as well.
+TEST_F(PartnerEmployeesScreenTest, ARefusalIsSaidOnTheAccessTypeAndARefusedRevocationOnTheForm) {
+  open(1024);
+  ASSERT_TRUE(window->tap(QStringLiteral("employeeRow101")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return employeeReady(); }, 5'000));
+  FormModel* form = employee()->editor()->form();
+  FormField* role = form->field(QStringLiteral("role_id"));
+  ASSERT_NE(role, nullptr);
+  refuse(QStringLiteral("set-role"), "Not allowed");
+  employee()->accessType()->choose(2);
+  EXPECT_TRUE(form->dirty());
+  EXPECT_EQ(form->row()["role_id"], 3) << "the row names the chosen type";
+  BottomStatusBarStream::instance().add(BottomStatus::empty());
+  ASSERT_TRUE(window->tap(QStringLiteral("employeeSave")));
+  const QString said = QStringLiteral("Failed to change employee access type: Not allowed");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return role->shownError() == said; }, 5'000));
+  EXPECT_TRUE(form->error().isEmpty()) << "on the field, not the banner";
+  EXPECT_EQ(BottomStatusBarStream::instance().text().toStdString(), "") << "nor a connection error on the status bar";
+  EXPECT_EQ(window->item(QStringLiteral("employeeAccessTypeBox"))->property("errorText").toString(), said);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return employeeReady(); }, 5'000));
+  EXPECT_EQ(controller->pageRoute(), QStringLiteral("PartnerEmployeeRoute"));
+  employee()->accessType()->choose(1);
+  EXPECT_TRUE(role->shownError().isEmpty()) << "a next choice clears it";
+
+  const size_t employees = account->partnerPortal()["employees"].size();
+  refuse(QStringLiteral("revoke"), "Owner only");
+  agree = true;
+  employee()->askDelete(1024);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->error().contains(QStringLiteral("Owner only")); }, 5'000));
+  EXPECT_TRUE(window->text(QStringLiteral("employeeFormError")).contains(QStringLiteral("Owner only")));
+  EXPECT_EQ(controller->pageRoute(), QStringLiteral("PartnerEmployeeRoute"));
+  EXPECT_EQ(account->partnerPortal()["employees"].size(), employees) << "nobody revoked";
+  EXPECT_EQ(BottomStatusBarStream::instance().text().toStdString(), "");
 }
 
 // The close button leaves an untouched employee at once; after another

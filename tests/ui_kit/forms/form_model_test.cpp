@@ -234,6 +234,8 @@ TEST(FormModelTest, ANewRecordIsCreatedAndOnlyAStoredOneCanBeRemoved) {
 struct GatedSave {
   bool refuse = false;
   QString column;
+  // The machine goes back to idle at once after its end.
+  bool rest = false;
 };
 struct GatedRemove {};
 using GatedEvent = std::variant<GatedSave, GatedRemove>;
@@ -266,6 +268,7 @@ class GatedMachine : public Bloc<GatedEvent, GatedState> {
     } else {
       emitter(GatedState{GatedStatus::saved, {}, {}, writes + 1});
     }
+    if (save.rest) emitter(GatedState{GatedStatus::idle, {}, {}, emitter.state().writes});
   }
   QCoro::Task<> onRemove(const GatedRemove&, Emit& emitter) {
     emitter(GatedState{GatedStatus::loading, {}, {}, emitter.state().writes});
@@ -355,6 +358,41 @@ TEST(FormMachineTest, APageTakesTheAnswerToItsOwnEventNotTheEndAnotherPageLeft) 
       gate, mine.write(GatedRemove{}, [](const GatedState& s) { return s.status == GatedStatus::removed; },
                        Json("7"))));
   EXPECT_TRUE(removed.ok);
+}
+
+// A machine that rests in idle right after its end: the write reads the end
+// it passed, stored or refused, not the idle it rests in.
+TEST(FormMachineTest, AMachineThatPassesItsEndOnItsWayToIdleAnswersWithThatEnd) {
+  struct Case {
+    const char* what;
+    bool refuse;
+    bool stored;
+  };
+  for (const Case c : {Case{"stored, then idle", false, true}, Case{"refused, then idle", true, false}}) {
+    SCOPED_TRACE(c.what);
+    QTimer gate;
+    gate.setSingleShot(true);
+    auto machine = std::make_shared<GatedMachine>(&gate);
+    FormMachine<GatedMachine>::Ends ends = gatedEnds();
+    ends.firstEnd = true;
+    FormMachine<GatedMachine> writes(machine, std::move(ends));
+    FormModel form(tipFields());
+    form.load(storedTip());
+    form.field("name")->setText("Dinner");
+    form.setSaver([&](Json row) {
+      GatedSave save{c.refuse, QStringLiteral("name"), true};
+      return openedLater(gate, writes.write(save, GatedStatus::saved, std::move(row)));
+    });
+    EXPECT_EQ(run(form.saveNow()), c.stored);
+    EXPECT_EQ(machine->state().status, GatedStatus::idle) << "the machine rests";
+    EXPECT_EQ(form.field("name")->error(), c.stored ? QString() : QStringLiteral("taken"));
+    // The next write reads its own end, not the one before.
+    form.field("name")->setText("Supper");
+    form.setSaver([&](Json row) {
+      return openedLater(gate, writes.write(GatedSave{false, {}, true}, GatedStatus::saved, std::move(row)));
+    });
+    EXPECT_TRUE(run(form.saveNow()));
+  }
 }
 
 // A write past the wait gives the page back; its late answer decides the

@@ -33,7 +33,9 @@ QCoro::Task<Json> PartnerEmployeesRemoteSource::send(QString path, std::optional
   if (!token) throw PartnerPortalException(QStringLiteral("Partner token is not available"));
   co_await RemoteDB::setEndpoint();
   const std::shared_ptr<DioClient> client = backOffice_();
-  const RequestOptions options = partnerCallOptions(*token, client->baseUrl());
+  RequestOptions options = partnerCallOptions(*token, client->baseUrl());
+  // Every refusal is told by the page that asked, in its own words.
+  options.callerTellsRefusal = true;
   std::optional<DioResponse> reply;
   if (body)
     reply = co_await client->post(path, std::move(*body), options);

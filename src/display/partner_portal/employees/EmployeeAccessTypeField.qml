@@ -9,6 +9,8 @@ VelmarPopupMenu {
     id: field
 
     property PartnerEmployeeAccessTypeChoice choice: null
+    // What the back office refused of the type given; before the choice's own.
+    property string refusal: ""
 
     objectName: "employeeAccessTypeField"
     maxHeight: 300
@@ -46,7 +48,9 @@ VelmarPopupMenu {
             controller: VelmarTextController {
                 text: box.menu && box.menu.choice ? box.menu.choice.chosenName : ""
             }
-            errorText: box.menu && box.menu.choice ? box.menu.choice.error : ""
+            errorText: !box.menu ? ""
+                     : box.menu.refusal !== "" ? box.menu.refusal
+                     : box.menu.choice ? box.menu.choice.error : ""
             tapAction: () => box.menu.open()
             suffixIcon: Component {
                 VelmarIcon {

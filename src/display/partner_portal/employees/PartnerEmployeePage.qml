@@ -5,9 +5,11 @@ import Velmar.UiKit
 import Velmar.Display.PartnerPortal
 
 // One employee: an empty page until the employee and the partner's access
-// types are read; then the phone and e-mail (not to be changed), the access
-// type, Save and a menu with Delete (the revocation, asked first). While a
-// change runs a veil takes every touch.
+// types are read; then the phone and e-mail of its editor's form (not to be
+// changed), the access type, Save and a menu with Delete (the revocation,
+// asked first). The close asks the editors' question when another access
+// type was chosen; a refusal shows on the access type or in the form's
+// banner; while a write waits the kit's waiting card takes every touch.
 Rectangle {
     id: page
 
@@ -16,13 +18,18 @@ Rectangle {
     readonly property PartnerEmployeePageController employee: page.controller as PartnerEmployeePageController
     readonly property bool showsForm: page.employee !== null
                                       && page.employee.status === PartnerEmployeePageController.Form
+    readonly property FormModel form: page.employee !== null ? page.employee.editor.form : null
+    function fieldText(key: string): string {
+        const field = page.form !== null ? page.form.field(key) : null;
+        return field !== null ? field.text : "";
+    }
 
     objectName: "partnerEmployeePage"
     color: KitTheme.colors.surface
     MouseArea { anchors.fill: parent }
     Connections {
         target: page.employee
-        function onLeaveAgreed() { page.portal.back() }
+        function onLeft() { page.portal.back() }
     }
 
     VelmarAppBar {
@@ -33,7 +40,9 @@ Rectangle {
             objectName: "employeeClose"
             // After the question when another access type was chosen.
             tapAction: () => {
-                if (!page.employee || !page.employee.askLeave())
+                if (page.employee)
+                    page.employee.editor.cancel();
+                else
                     page.portal.back();
             }
         }
@@ -43,7 +52,7 @@ Rectangle {
             visible: page.showsForm
             buttonHeight: 40
             text: L10n.tr.format("saveLabel")
-            tapAction: () => page.employee.save()
+            tapAction: () => page.employee.editor.save()
         }
         VelmarPopupMenu {
             objectName: "employeeMenu"
@@ -66,11 +75,11 @@ Rectangle {
 
     VelmarTextController {
         id: phoneText
-        text: page.employee ? page.employee.phone : ""
+        text: page.fieldText("phone")
     }
     VelmarTextController {
         id: emailText
-        text: page.employee ? page.employee.email : ""
+        text: page.fieldText("email")
     }
 
     Flickable {
@@ -106,6 +115,7 @@ Rectangle {
             EmployeeAccessTypeField {
                 width: parent.width
                 choice: page.employee ? page.employee.accessType : null
+                refusal: page.form !== null && page.form.field("role_id") !== null ? page.form.field("role_id").error : ""
             }
         }
     }
@@ -123,12 +133,21 @@ Rectangle {
         errorText: page.employee ? page.employee.errorText : ""
         reloadAction: () => page.employee.retry()
     }
-    Rectangle {
+    KitFormBanner {
+        objectName: "employeeFormError"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        shown: page.showsForm
+        text: page.form !== null ? page.form.error : ""
+        notice: page.form !== null && page.form.notice
+        margin: 16
+    }
+    KitWaitingCard {
         objectName: "employeeVeil"
-        anchors.fill: parent
         visible: page.employee !== null && page.employee.busy
-        color: Qt.rgba(KitTheme.colors.onSurface.r, KitTheme.colors.onSurface.g, KitTheme.colors.onSurface.b, 0.2)
-        MouseArea { anchors.fill: parent }
-        VelmarCircularLoadingIndicator { anchors.centerIn: parent }
+        // Cancel stops waiting for a save; the form stays as chosen.
+        stopAction: () => {
+            if (page.form !== null && page.form.saving)
+                page.employee.editor.cancel();
+        }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <qcoro/qcorotask.h>
 
@@ -12,6 +13,8 @@
 #include "domain/partner_portal/partner_access_types_catalog_bloc.h"
 #include "domain/partner_portal/partner_employee_blocs.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_editor.h"
+#include "ui_kit/forms/form_machine.h"
 
 class PartnerAccessTypesRepository;
 class PartnerEmployeesRepository;
@@ -19,7 +22,10 @@ class PartnerEmployeesRepository;
 // One employee (":employeeId"): the phone and e-mail as the back office
 // keeps them, the access type to give them, Save, and Delete (the
 // revocation, asked first). An empty page until both the employee and the
-// partner's access types are read. One per opened employee.
+// partner's access types are read. The form's row is the employee's: its
+// "role_id" follows the access type chosen, and the save and the
+// revocation go through the employee's machine; a refused change shows on
+// the access type. One per opened employee.
 class PartnerEmployeePageController : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -28,8 +34,7 @@ class PartnerEmployeePageController : public QObject {
   Q_PROPERTY(Status status READ status NOTIFY statusChanged)
   Q_PROPERTY(QString errorText READ errorText NOTIFY statusChanged)
   Q_PROPERTY(bool busy READ busy NOTIFY statusChanged)
-  Q_PROPERTY(QString phone READ phone NOTIFY employeeChanged)
-  Q_PROPERTY(QString email READ email NOTIFY employeeChanged)
+  Q_PROPERTY(FormEditor* editor READ editor CONSTANT)
   Q_PROPERTY(PartnerEmployeeAccessTypeChoice* accessType READ accessType CONSTANT)
 
  public:
@@ -46,7 +51,7 @@ class PartnerEmployeePageController : public QObject {
     std::function<QCoro::Task<bool>(QString message, qreal windowWidth)> confirmDelete;
     // Changed or revoked: the section closes the page and reloads its list.
     std::function<void()> finished;
-    // Where the question before dropping a change is asked.
+    // Where the editor asks before a change is dropped.
     KitDialogHostLookup dialogs;
   };
 
@@ -57,31 +62,30 @@ class PartnerEmployeePageController : public QObject {
   Status status() const { return status_; }
   QString errorText() const { return errorText_; }
   bool busy() const { return busy_; }
-  QString phone() const { return shown_ ? shown_->phone : QString(); }
-  QString email() const { return shown_ ? shown_->email : QString(); }
+  FormEditor* editor() const { return editor_.get(); }
   PartnerEmployeeAccessTypeChoice* accessType() { return &choice_; }
   PartnerEmployeeBloc& employeeMachine() { return *employee_; }
 
-  // Sends the chosen access type, changed or not.
-  Q_INVOKABLE void save();
+  // The phone and e-mail as they are shown, and the access type given, by
+  // its id ("role_id").
+  static std::vector<FormFieldSpec> fields();
+
+  // The portal's question first; only a yes revokes, through the editor.
   Q_INVOKABLE void askDelete(qreal windowWidth);
   Q_INVOKABLE void retry();
-  // Another access type was chosen than the employee holds.
-  bool changed() const;
-  // Leaving the page: with a change it asks the editors' leave question
-  // and answers true, and leaveAgreed() follows a Discard; false when the
-  // page may go at once.
-  Q_INVOKABLE bool askLeave();
 
  Q_SIGNALS:
-  void leaveAgreed();
+  // The editor closed with nothing stored: the page goes back.
+  void left();
   void statusChanged();
-  void employeeChanged();
 
  private:
   void followTypes(const PartnerAccessTypesCatalogState& state);
   void followEmployee(const PartnerEmployeeState& state);
   void settle();
+  void startForm(const PartnerEmployee& employee);
+  QCoro::Task<RowWriteOutcome> saveRow(Json row);
+  QCoro::Task<RowWriteOutcome> revoke();
 
   Services services_;
   std::shared_ptr<PartnerAccessTypesCatalogBloc> types_;
@@ -91,6 +95,10 @@ class PartnerEmployeePageController : public QObject {
   PartnerEmployeeAccessTypeChoice choice_;
   std::shared_ptr<const PartnerEmployee> shown_;
   bool formStarted_ = false;
+  // A write was stored: the editor's close finishes the page.
+  bool written_ = false;
+  std::unique_ptr<FormMachine<PartnerEmployeeBloc>> machine_;
+  std::unique_ptr<FormEditor> editor_;
   Status status_ = Status::Empty;
   QString errorText_;
   bool busy_ = false;
