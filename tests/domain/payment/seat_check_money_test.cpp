@@ -100,7 +100,8 @@ TEST_F(SeatCheckMoneyTest, EachChecksDiscountIsItsOwnSubtotalsAndItsCashFigureFo
       ASSERT_TRUE(paid.back().first.stored()) << paid.back().first.failure->message.toStdString();
       load(id);
       if (number == 1) continue;
-      const SplitCheck& other = shown().checks.at(1);
+      const Shown after = shown();
+      const SplitCheck& other = after.checks.at(1);
       EXPECT_DOUBLE_EQ(other.cardTotal, before.checks[1].cardTotal) << "the other check keeps its figures";
       EXPECT_DOUBLE_EQ(other.cashTotal, before.checks[1].cashTotal) << "the other check keeps its figures";
       EXPECT_DOUBLE_EQ(other.priceDifference, before.checks[1].priceDifference);
