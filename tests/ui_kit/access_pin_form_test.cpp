@@ -6,7 +6,7 @@
 
 namespace {
 
-class RecordingSink : public PinSubmitSink {
+class AccessPinRecordingSink : public PinSubmitSink {
  public:
   void pinSubmitted(const PinSubmission& submission) override { submissions.push_back(submission); }
   std::vector<PinSubmission> submissions;
@@ -114,7 +114,7 @@ TEST(AccessPinFormKeyFeel, SubmitHandsOverTheTextAsTypedAndEmptiesTheForm) {
 
 TEST(AccessPinFormKeyFeel, ClockTimeSignsInByClockAndEmptiesTheForm) {
   AccessPinFormState form;
-  auto sink = std::make_shared<RecordingSink>();
+  auto sink = std::make_shared<AccessPinRecordingSink>();
   form.setSink(sink);
   form.setShowClockTime(true);
   QSignalSpy submitted(&form, &AccessPinFormState::submitted);

@@ -200,6 +200,12 @@ Rectangle {
                         page.controller.submit(AuthPinScreenController.QuendaSubmit, quendaText.text);
                         quendaText.clear();
                     }
+                    // A PIN can be typed on a keyboard as soon as the pad shows.
+                    Component.onCompleted: if (quendaLayout.visible) forceActiveFocus()
+                    Connections {
+                        target: quendaLayout
+                        function onVisibleChanged() { if (quendaLayout.visible) quendaCalculator.forceActiveFocus() }
+                    }
                 }
             }
         }
@@ -274,7 +280,15 @@ Rectangle {
                             objectName: "pinVantorPad"
                             anchors.horizontalCenter: parent.horizontalCenter
                             mobile: page.width < 600
-                            Component.onCompleted: page.controller.attachPad(vantorPad.logic)
+                            Component.onCompleted: {
+                                page.controller.attachPad(vantorPad.logic);
+                                // A PIN can be typed on a keyboard as soon as the pad shows.
+                                if (vantorLayout.visible) forceActiveFocus();
+                            }
+                            Connections {
+                                target: vantorLayout
+                                function onVisibleChanged() { if (vantorLayout.visible) vantorPad.forceActiveFocus() }
+                            }
                         }
                     }
                 }

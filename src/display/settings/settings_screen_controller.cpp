@@ -161,9 +161,13 @@ void SettingsScreenController::hold(const QString& apid, const QString& wpid) {
 void SettingsScreenController::chooseSection(int position) {
   const std::vector<AppearanceSettings> sections = listed();
   if (position < 0 || position >= static_cast<int>(sections.size())) return;
-  // A choice made while a section loads is not taken.
-  if (state().status == AppearanceSettingsStatus::loading) return;
   const AppearanceSettings section = sections[static_cast<std::size_t>(position)];
+  // A section picked while another still waits for the back office stops
+  // that wait; the same one picked again waits on.
+  if (state().status == AppearanceSettingsStatus::loading) {
+    if (section == state().screen) return;
+    services_.appearance->stopLoading();
+  }
   services_.appearance->add(AppearanceSettingsLoad{section});
   if (section == AppearanceSettings::general && services_.reloadGeneral) services_.reloadGeneral();
 }

@@ -1,12 +1,20 @@
 #include "domain/settings/appearance_settings_bloc.h"
 
+#include <QFutureWatcher>
+
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/settings/print_template_form.h"
+#include "core/async/guarded.h"
+#include "core/async/signal_wait.h"
+#include "core/bloc/bloc_answer.h"
 #include "core/errors/exception_utils.h"
+#include "core/forms/row_write.h"
 #include "domain/checkout/checkout_functions.h"
 #include "domain/settings/customer_screen_utils.h"
 #include "domain/settings/decimal_digits_utils.h"
@@ -155,6 +163,83 @@ Json reconcileWithDefaults(const Json& stored, const Json& defaults) {
   return shown;
 }
 
+namespace {
+
+QString appearanceOwnId(const AppearanceSettingsBloc::Services& s, const std::optional<QString>& id, const char* key) {
+  if (id && !id->isEmpty()) return *id;
+  return s.preference ? s.preference(QString::fromLatin1(key)) : QString();
+}
+
+QCoro::Task<> appearancePull(AppearanceSettingsBloc::Services s) {
+  if (s.sync) co_await s.sync->handle(QString::fromLatin1(CBaseConfig::table));
+}
+
+QCoro::Task<std::optional<CBaseConfig>> appearanceRolloverRow(AppearanceSettingsBloc::Services s) {
+  co_return co_await s.settings->getSettingByApidAndNameConfig(
+      QStringLiteral("0"), QString::fromLatin1(AppearanceSettingsBloc::kRolloverKey), QStringLiteral("0"));
+}
+
+// The reads and writes of one section's load, run on their own: the machine
+// waits for them only so long, and they go on to their end when it stops
+// waiting, so that a row created late is created once.
+QCoro::Task<> appearanceLoadSteps(AppearanceSettingsBloc::Services s, std::shared_ptr<AppearanceLoadWork> work,
+                                  AppearanceSettings screen, QString key, std::optional<QString> wpid,
+                                  std::optional<QString> apid) {
+  try {
+    std::optional<CBaseConfig> row = co_await s.settings->getSettingByNameConfig(key, wpid);
+    std::optional<CBaseConfig> rollover = co_await appearanceRolloverRow(s);
+    if (!rollover) {
+      co_await s.create->handle(QString::fromLatin1(AppearanceSettingsBloc::kRolloverKey), QStringLiteral("0"),
+                                QStringLiteral("0"), QStringLiteral("0"));
+      co_await appearancePull(s);
+      rollover = co_await appearanceRolloverRow(s);
+    }
+    std::optional<CBaseConfig> shown;
+    if (row && row->keyValue != QLatin1String("{}")) {
+      Json object = appearanceDecoded(*row);
+      if (screen != AppearanceSettings::customer_screen) {
+        object = reconcileWithDefaults(object, appearanceSettingsDefaults(screen));
+      }
+      // The reconciled object reaches the back office with the page's next
+      // write, which carries the whole object.
+      shown = row->copyWith(json::dump(object));
+      co_await appearancePull(s);
+      co_await Clock::instance().sleep(kAppearancePullPauseMs);
+    } else if (screen != AppearanceSettings::reports) {
+      co_await s.create->handle(key, json::dump(appearanceSettingsDefaults(screen)), appearanceOwnId(s, apid, "apid"),
+                                appearanceOwnId(s, wpid, "wpid"));
+      co_await appearancePull(s);
+      co_await Clock::instance().sleep(kAppearancePullPauseMs);
+      shown = co_await s.settings->getSettingByNameConfig(key, wpid);
+    }
+    work->shown = std::move(shown);
+    work->rollover = std::move(rollover);
+  } catch (...) {
+    work->error = std::current_exception();
+  }
+  work->done = true;
+  work->finished.finish();
+}
+
+// Waits for `work` until it is done, `stop` is set or `deadline` passes;
+// true when it is done.
+QCoro::Task<bool> appearanceAwaitWork(std::shared_ptr<AppearanceLoadWork> work,
+                                      std::chrono::steady_clock::time_point deadline,
+                                      std::shared_ptr<const bool> stop) {
+  QFutureWatcher<void> watcher;
+  watcher.setFuture(work->finished.future());
+  while (!work->done) {
+    if (*stop) co_return false;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) co_return false;
+    co_await signalWait(&watcher, &QFutureWatcher<void>::finished, std::min(left, kBlocAnswerStopLook));
+  }
+  co_return true;
+}
+
+}  // namespace
+
 AppearanceSettingsBloc::AppearanceSettingsBloc(Services services, QObject* parent)
     : Bloc(AppearanceSettingsState{}, parent), services_(std::move(services)) {
   on<AppearanceSettingsLoad>(&AppearanceSettingsBloc::load, sequential());
@@ -200,23 +285,19 @@ void AppearanceSettingsBloc::changeSetting(const QString& key, const QString& va
 }
 
 QString AppearanceSettingsBloc::own(const std::optional<QString>& id, const char* key) const {
-  if (id && !id->isEmpty()) return *id;
-  return services_.preference ? services_.preference(QString::fromLatin1(key)) : QString();
+  return appearanceOwnId(services_, id, key);
 }
 
-QCoro::Task<> AppearanceSettingsBloc::pull() {
-  if (services_.sync) co_await services_.sync->handle(QString::fromLatin1(CBaseConfig::table));
-}
+QCoro::Task<> AppearanceSettingsBloc::pull() { return appearancePull(services_); }
 
 QCoro::Task<std::optional<CBaseConfig>> AppearanceSettingsBloc::rolloverRow() {
-  co_return co_await services_.settings->getSettingByApidAndNameConfig(
-      QStringLiteral("0"), QString::fromLatin1(kRolloverKey), QStringLiteral("0"));
+  return appearanceRolloverRow(services_);
 }
 
 void AppearanceSettingsBloc::fail(Emit& emitter, const std::exception_ptr& error) {
   AppearanceSettingsState next = emitter.state();
   next.status = AppearanceSettingsStatus::failure;
-  next.error = ExceptionUtils::describe(error);
+  next.error = failureText(error);
   emitter(std::move(next));
 }
 
@@ -224,6 +305,8 @@ void AppearanceSettingsBloc::reloadIfOpen(AppearanceSettings section) {
   if (state().screen != section || !state().config) return;
   add(AppearanceSettingsLoad{section});
 }
+
+void AppearanceSettingsBloc::stopLoading() { *loadStop_ = true; }
 
 QCoro::Task<> AppearanceSettingsBloc::load(const AppearanceSettingsLoad& event, Emit& emitter) {
   {
@@ -242,60 +325,50 @@ QCoro::Task<> AppearanceSettingsBloc::load(const AppearanceSettingsLoad& event, 
     co_return;
   }
   draft_.reset();
-  std::exception_ptr error;
-  try {
-    const std::optional<QString> wpid = emitter.state().wpid;
-    const std::optional<QString> apid = emitter.state().apid;
-    std::optional<CBaseConfig> row = co_await services_.settings->getSettingByNameConfig(key, wpid);
-    if (!emitter.isActive()) co_return;
-    std::optional<CBaseConfig> rollover = co_await rolloverRow();
-    if (!emitter.isActive()) co_return;
-    if (!rollover) {
-      co_await services_.create->handle(QString::fromLatin1(kRolloverKey), QStringLiteral("0"), QStringLiteral("0"),
-                                        QStringLiteral("0"));
-      co_await pull();
-      if (!emitter.isActive()) co_return;
-      rollover = co_await rolloverRow();
-      if (!emitter.isActive()) co_return;
-    }
-    std::optional<CBaseConfig> shown;
-    if (row && row->keyValue != QLatin1String("{}")) {
-      Json object = appearanceDecoded(*row);
-      if (event.screen != AppearanceSettings::customer_screen) {
-        object = reconcileWithDefaults(object, appearanceSettingsDefaults(event.screen));
-      }
-      // The reconciled object reaches the back office with the page's next
-      // write, which carries the whole object.
-      shown = row->copyWith(json::dump(object));
-      co_await pull();
-      if (!emitter.isActive()) co_return;
-      co_await Clock::instance().sleep(kAppearancePullPauseMs);
-    } else {
-      if (event.screen != AppearanceSettings::reports) {
-        co_await services_.create->handle(key, json::dump(appearanceSettingsDefaults(event.screen)),
-                                          own(apid, "apid"), own(wpid, "wpid"));
-        co_await pull();
-        if (!emitter.isActive()) co_return;
-        co_await Clock::instance().sleep(kAppearancePullPauseMs);
-        if (!emitter.isActive()) co_return;
-        shown = co_await services_.settings->getSettingByNameConfig(key, wpid);
-      }
-    }
-    if (!emitter.isActive()) co_return;
-    AppearanceSettingsState next = emitter.state();
-    next.status = AppearanceSettingsStatus::completed;
-    next.screen = event.screen;
-    next.config = shown;
-    next.orderNumbersStartDayConfig = rollover;
-    next.error.reset();
-    draft_.reset();
-    emitter(std::move(next));
-  } catch (...) {
-    error = std::current_exception();
+  const auto deadline = std::chrono::steady_clock::now() + FormWrites::answerWait;
+  const std::shared_ptr<bool> stop = std::make_shared<bool>(false);
+  loadStop_ = stop;
+  // An earlier load the machine stopped waiting for may still be creating a
+  // row this one would create again: it is waited for first, within the
+  // same bound.
+  bool answered = !loadWork_ || co_await appearanceAwaitWork(loadWork_, deadline, stop);
+  std::shared_ptr<AppearanceLoadWork> work;
+  if (answered && emitter.isActive()) {
+    work = std::make_shared<AppearanceLoadWork>();
+    work->finished.start();
+    loadWork_ = work;
+    spawnGuarded([s = services_, work, screen = event.screen, key, wpid = emitter.state().wpid,
+                  apid = emitter.state().apid]() { return appearanceLoadSteps(s, work, screen, key, wpid, apid); },
+                 kAppearanceClass, QStringLiteral("_load"));
+    answered = co_await appearanceAwaitWork(work, deadline, stop);
   }
-  if (!error) co_return;
-  if (emitter.isActive()) fail(emitter, error);
-  co_await ExceptionUtils::logRuntime(error, QString(), kAppearanceClass, QStringLiteral("_load"));
+  if (!emitter.isActive()) co_return;
+  if (!answered) {
+    // Stopped for another section, which loads next, or past the bound: the
+    // picker is free again either way.
+    AppearanceSettingsState next = emitter.state();
+    next.status = AppearanceSettingsStatus::failure;
+    if (*stop) {
+      next.error.reset();
+    } else {
+      next.error = rowWriteTimedOutText();
+    }
+    emitter(std::move(next));
+    co_return;
+  }
+  if (work->error) {
+    fail(emitter, work->error);
+    co_await ExceptionUtils::logRuntime(work->error, QString(), kAppearanceClass, QStringLiteral("_load"));
+    co_return;
+  }
+  AppearanceSettingsState next = emitter.state();
+  next.status = AppearanceSettingsStatus::completed;
+  next.screen = event.screen;
+  next.config = work->shown;
+  next.orderNumbersStartDayConfig = work->rollover;
+  next.error.reset();
+  draft_.reset();
+  emitter(std::move(next));
 }
 
 QCoro::Task<> AppearanceSettingsBloc::afterWrite(const AppearanceSettingsUpdateConfig& event) {

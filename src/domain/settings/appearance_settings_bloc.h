@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPromise>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <variant>
+#include <exception>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
@@ -154,6 +156,16 @@ struct AppearanceSettingsWriteFlags {
   bool isCustomerScreenSettings = false;
 };
 
+// One section's load as it runs on its own: done once its reads and writes
+// ended, with what they read or how they failed.
+struct AppearanceLoadWork {
+  QPromise<void> finished;
+  bool done = false;
+  std::optional<CBaseConfig> shown;
+  std::optional<CBaseConfig> rollover;
+  std::exception_ptr error;
+};
+
 class AppearanceSettingsBloc : public Bloc<AppearanceSettingsEvent, AppearanceSettingsState> {
  public:
   struct Services {
@@ -199,6 +211,12 @@ class AppearanceSettingsBloc : public Bloc<AppearanceSettingsEvent, AppearanceSe
   // Loads `section` again when it is the one open (its row written
   // elsewhere); nothing otherwise.
   void reloadIfOpen(AppearanceSettings section);
+  // A section's load waits for the back office at most FormWrites::answerWait
+  // and then fails with the time-out's message. This stops the wait of the
+  // load in flight now (another section was picked): it fails without a
+  // message, its reads and writes going on to their end. Nothing when none
+  // loads.
+  void stopLoading();
 
   static constexpr const char* kRolloverKey = "rollover_order_numbers_at_the_start_of_the_day";
 
@@ -237,4 +255,8 @@ class AppearanceSettingsBloc : public Bloc<AppearanceSettingsEvent, AppearanceSe
     Json object;
   };
   std::optional<Draft> draft_;
+  // The last section load's work, which a load waits for before its own so
+  // that no row is created twice; the stop of the wait in flight.
+  std::shared_ptr<AppearanceLoadWork> loadWork_;
+  std::shared_ptr<bool> loadStop_ = std::make_shared<bool>(false);
 };

@@ -25,6 +25,8 @@ Column {
 
     width: 380
     spacing: 16
+    // A keyboard or a wedge reader types on the pad as its keys do.
+    Keys.onPressed: event => { event.accepted = digits.typed(event.key, event.text) }
 
     QuendaDigitsState {
         id: digits

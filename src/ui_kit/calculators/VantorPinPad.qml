@@ -14,6 +14,8 @@ Column {
     property string message
 
     spacing: 16
+    // A keyboard or a wedge reader types on the pad as its keys do.
+    Keys.onPressed: event => { event.accepted = rules.typed(event.key, event.text) }
 
     VantorPinPadState {
         id: rules

@@ -1,5 +1,7 @@
 #include "ui_kit/calculators/access_pin_form_state.h"
 
+#include "ui_kit/calculators/typed_pad_key.h"
+
 namespace {
 
 bool isDigitKey(const QString& key) {
@@ -85,17 +87,14 @@ void AccessPinFormState::longPress(const QString& key) {
 }
 
 bool AccessPinFormState::typed(int key, const QString& text) {
+  const TypedPadKey typedKey = TypedPadKey::of(key, text);
   QString pad;
-  if (text.size() == 1 && text.front() >= QLatin1Char('0') && text.front() <= QLatin1Char('9')) {
-    pad = text;
-  } else if (key == Qt::Key_Backspace) {
-    pad = QStringLiteral("backspace");
-  } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    pad = QStringLiteral("submit");
-  } else if (key == Qt::Key_Escape) {
-    pad = QStringLiteral("cancel");
-  } else {
-    return false;
+  switch (typedKey.kind) {
+    case TypedPadKey::Kind::digit: pad = QString::number(typedKey.value); break;
+    case TypedPadKey::Kind::backspace: pad = QStringLiteral("backspace"); break;
+    case TypedPadKey::Kind::submit: pad = QStringLiteral("submit"); break;
+    case TypedPadKey::Kind::cancel: pad = QStringLiteral("cancel"); break;
+    case TypedPadKey::Kind::none: return false;
   }
   if (!cells().contains(pad) || disabledKeys().contains(pad)) return true;
   act(pad);

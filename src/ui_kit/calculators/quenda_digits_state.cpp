@@ -2,6 +2,7 @@
 
 #include "core/formats/calculator_action_functions.h"
 #include "ui_kit/calculators/calculator_amount.h"
+#include "ui_kit/calculators/typed_pad_key.h"
 #include "ui_kit/calculators/velmar_calculators.h"
 #include "ui_kit/inputs/velmar_text_controller.h"
 
@@ -65,6 +66,18 @@ void QuendaDigitsState::pressKey(const QString& label) {
     }
   }
   field->setText(text);
+}
+
+bool QuendaDigitsState::typed(int key, const QString& text) {
+  const TypedPadKey typedKey = TypedPadKey::of(key, text);
+  switch (typedKey.kind) {
+    case TypedPadKey::Kind::digit: pressKey(QString::number(typedKey.value)); return true;
+    case TypedPadKey::Kind::backspace: pressBackspace(); return true;
+    case TypedPadKey::Kind::submit: pressOk(); return true;
+    case TypedPadKey::Kind::cancel: longPressBackspace(); return true;
+    case TypedPadKey::Kind::none: return false;
+  }
+  return false;
 }
 
 void QuendaDigitsState::pressOk() {

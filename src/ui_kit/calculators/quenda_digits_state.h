@@ -31,6 +31,10 @@ class QuendaDigitsState : public QObject {
   Q_INVOKABLE void pressKey(const QString& label);
   Q_INVOKABLE void pressBackspace();
   Q_INVOKABLE void longPressBackspace();
+  // A key of a keyboard or a wedge reader (Qt's key code and its text): a
+  // digit types as its key does, Backspace deletes, Escape empties, Return
+  // or Enter is "OK". True when it was the pad's.
+  Q_INVOKABLE bool typed(int key, const QString& text);
 
   // The amount of a shown text: the currency symbol and blanks are dropped
   // wherever they stand; nothing when what is left is no number.

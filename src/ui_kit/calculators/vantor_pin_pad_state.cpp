@@ -1,5 +1,7 @@
 #include "ui_kit/calculators/vantor_pin_pad_state.h"
 
+#include "ui_kit/calculators/typed_pad_key.h"
+
 #include "core/l10n/app_localizations.h"
 #include "core/values/application_right_model.h"
 #include "ui_kit/inputs/velmar_text_controller.h"
@@ -55,6 +57,21 @@ void VantorPinPadState::submit(AuthPinType type, const QString& pin) {
 }
 
 void VantorPinPadState::pressGo() { submit(AuthPinType::login, field_->text().trimmed()); }
+
+bool VantorPinPadState::typed(int key, const QString& text) {
+  const TypedPadKey typedKey = TypedPadKey::of(key, text);
+  switch (typedKey.kind) {
+    case TypedPadKey::Kind::digit: pressDigit(typedKey.value); return true;
+    case TypedPadKey::Kind::backspace: pressBackspace(); return true;
+    // "Go" stands only while something is typed.
+    case TypedPadKey::Kind::submit:
+      if (hasText_) pressGo();
+      return true;
+    case TypedPadKey::Kind::cancel: pressClear(); return true;
+    case TypedPadKey::Kind::none: return false;
+  }
+  return false;
+}
 
 void VantorPinPadState::pressTimeclock() {
   if (clockTimeRight_ && clockTimeRight_->view) {

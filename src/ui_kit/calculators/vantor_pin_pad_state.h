@@ -42,6 +42,10 @@ class VantorPinPadState : public QObject {
   Q_INVOKABLE void pressBackspace();
   Q_INVOKABLE void pressGo();
   Q_INVOKABLE void pressTimeclock();
+  // A key of a keyboard or a wedge reader (Qt's key code and its text): a
+  // digit types as its key does, Backspace deletes, Escape clears, Return
+  // or Enter is "Go". True when it was the pad's.
+  Q_INVOKABLE bool typed(int key, const QString& text);
 
  signals:
   void shownChanged();

@@ -360,6 +360,27 @@ TEST_F(ItemEditorScreenTest, WithoutTheFlagOrAPinNothingIsWrittenAndThePageStays
   }
 }
 
+// The footer prices only what the price field takes: a refused price has
+// no card price.
+TEST_F(ItemEditorScreenTest, TheCardPriceFollowsOnlyAPriceTheFieldTakes) {
+  ApplicationRights::sItems.add = true;
+  open(std::nullopt, 1.1);
+  struct Case {
+    const char* typed;
+    QString card;
+  };
+  const Case cases[] = {{"10", DecimalExtension::correctWithMark(11)},
+                        {"", DecimalExtension::correctWithMark(0)},
+                        {"-5", QString()},
+                        {"abc", QString()},
+                        {"4.70", DecimalExtension::correctWithMark(5.17)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    field("price").setText(QString::fromLatin1(c.typed));
+    EXPECT_EQ(controller->cardPrice(), c.card);
+  }
+}
+
 TEST_F(ItemEditorScreenTest, OpenPriceStoresMinusOneAndSwitchedOffStartsFromZero) {
   ApplicationRights::sItems.add = true;
   open(std::nullopt, 1.1);

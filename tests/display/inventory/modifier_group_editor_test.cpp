@@ -140,6 +140,22 @@ TEST_F(ModifierGroupEditorTest, AnEditOpensWithTheBasePriceTheCardPriceAndTheGro
   EXPECT_EQ(navigator.pops, 1) << "nothing changed: back leaves at once";
 }
 
+// The card price follows only a price the field takes: a refused one has
+// none.
+TEST_F(ModifierGroupEditorTest, TheCardPriceFollowsOnlyAPriceTheFieldTakes) {
+  open(editing(storedGroup("504", "Garnish", 11)), 1.1);
+  struct Case {
+    const char* typed;
+    QString card;
+  };
+  const Case cases[] = {{"-5", QString()}, {"abc", QString()}, {"4.70", DecimalExtension::correctWithMark(5.17)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    field("price").setText(QString::fromLatin1(c.typed));
+    EXPECT_EQ(editor->cardPrice(), c.card);
+  }
+}
+
 // An open price (-1) is never raised by the read, so the editor opens it as
 // it is, not divided by the price increase (-0.96).
 TEST_F(ModifierGroupEditorTest, AnOpenPriceOpensAsStoredUnderAPriceIncrease) {

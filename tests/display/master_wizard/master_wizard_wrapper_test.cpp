@@ -356,11 +356,18 @@ TEST_F(MasterWizardWrapperTest, TheBusinessStepChecksItsInputsAndScrollsToTheFir
       {step->unit(), QString(), true},
       {step->region(), QStringLiteral("Calif"), false},
       {step->region(), QStringLiteral("California"), true},
+      {step->region(), QStringLiteral("Maine"), true},
+      {step->region(), QStringLiteral("ME"), false},
   };
   for (const Case& c : cases) {
     c.input->setText(c.text);
     EXPECT_EQ(c.input->error().isEmpty(), c.passes) << c.text.toStdString() << ": " << c.input->error().toStdString();
   }
+
+  // Every state is offered, by any part of its name.
+  EXPECT_EQ(step->regionOptions(QStringLiteral("Mai")), QStringList{QStringLiteral("Maine")});
+  EXPECT_EQ(step->regionOptions(QStringLiteral("carolina")),
+            (QStringList{QStringLiteral("North Carolina"), QStringLiteral("South Carolina")}));
 
   // Everything but the time zone passes: Next scrolls to it and sends nothing.
   step->name()->setText(QStringLiteral("Ana's Bistro"));

@@ -608,6 +608,42 @@ TEST_F(AuthPinScreenTest, EachEditionDrawsItsLayoutOffscreenAndTheVelmarBodyWait
   EXPECT_FALSE(window.shows(QStringLiteral("pinVelmarLoading")));
 }
 
+// Every edition's sign-in pad takes the keyboard as it shows, as Velmar's
+// does: digits typed reach the pad as taps, Backspace takes one back and
+// Return signs in.
+TEST_F(AuthPinScreenTest, EachEditionsPinPadTakesKeyboardDigitsAsItShows) {
+  const char* kScreen = "qrc:/qt/qml/Velmar/Display/Pin/AuthPinScreen.qml";
+  struct Case {
+    AppInterface edition;
+    const char* pad;
+  };
+  const Case cases[] = {{AppInterface::quenda, "pinQuendaCalculator"}, {AppInterface::tovel, "pinVantorPad"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pad);
+    edition = c.edition;
+    screen.reset();
+    bloc.reset();
+    make();
+    open();
+    ScreenWindow window(kScreen, screen.get());
+    ASSERT_TRUE(window.loaded());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == AuthPinStatus::initial; }, 30'000));
+    window.view().requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.view()));
+    QQuickItem* focused = window.view().activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), QString::fromLatin1(c.pad));
+    for (char key : std::string("11121")) QTest::keyClick(&window.view(), key);
+    QTest::keyClick(&window.view(), Qt::Key_Backspace);
+    QTest::keyClick(&window.view(), Qt::Key_Backspace);
+    QTest::keyClick(&window.view(), '1');
+    QTest::keyClick(&window.view(), Qt::Key_Return);
+    // Anna (1111) is known; with no shift open here she is asked to open one.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == AuthPinStatus::loginWithDialog; }, 10'000));
+  }
+  edition = AppInterface::velmarpos;
+}
+
 // Before a PIN, the side drawer holds the device's switches (the kiosk,
 // the customer display, the order-ready board): every edition's layout
 // leads to it by its menu button.

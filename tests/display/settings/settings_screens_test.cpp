@@ -373,7 +373,7 @@ TEST_F(SettingsFrameTest, TheWorkplaceChoiceDecidesWhichPagesShow) {
   EXPECT_EQ(again.wpid(), "2");
 }
 
-TEST_F(SettingsFrameTest, TheSectionMenuListsEverySectionTheEditionOffersAndTakesNoChoiceWhileLoading) {
+TEST_F(SettingsFrameTest, TheSectionMenuListsEverySectionTheEditionOffersAndAChoiceWhileLoadingStopsTheLoad) {
   for (AppInterface edition : {AppInterface::velmarpos, AppInterface::quenda, AppInterface::tovel, AppInterface::yorv}) {
     SettingsScreenServices s = frameServices(QStringLiteral("1"));
     s.edition = editionFor(edition);
@@ -404,12 +404,17 @@ TEST_F(SettingsFrameTest, TheSectionMenuListsEverySectionTheEditionOffersAndTake
     }
     return -1;
   };
+  // The same section picked again while it loads waits on; another one
+  // stops that wait and loads, without a word in the snack bar.
   frame.chooseSection(position(AppearanceSettings::ai));
   ASSERT_TRUE(frame.pageLoading());
-  frame.chooseSection(position(AppearanceSettings::kds));  // not taken
+  frame.chooseSection(position(AppearanceSettings::ai));
+  frame.chooseSection(position(AppearanceSettings::kds));
   settle();
-  EXPECT_EQ(appearance->state().screen, AppearanceSettings::ai);
-  EXPECT_EQ(frame.sectionIndex(), position(AppearanceSettings::ai));
+  EXPECT_EQ(appearance->state().screen, AppearanceSettings::kds);
+  EXPECT_EQ(appearance->state().status, AppearanceSettingsStatus::completed);
+  EXPECT_EQ(frame.sectionIndex(), position(AppearanceSettings::kds));
+  EXPECT_TRUE(failures.isEmpty()) << failures.join(u'|').toStdString();
   EXPECT_EQ(generalReloads, 0);
   frame.chooseSection(position(AppearanceSettings::general));
   settle();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -18,6 +20,15 @@ const CountryUnit kKazakhstan{QStringLiteral("Kazakhstan"), 398, QStringLiteral(
 const RegionUnit kNewYork{QStringLiteral("New York"), 1};
 const RegionUnit kCalifornia{QStringLiteral("California"), 2};
 const RegionUnit kAlmatyRegion{QStringLiteral("Almaty Region"), 20};
+
+// The United States' regions as the back office lists them: every state and
+// the District of Columbia, the three with several cities first.
+void expectUnitedStatesRegions(const std::vector<QString>& names) {
+  ASSERT_EQ(names.size(), 51u);
+  EXPECT_EQ(std::vector<QString>(names.begin(), names.begin() + 3),
+            (std::vector<QString>{"New York", "California", "Hawaii"}));
+  EXPECT_NE(std::find(names.begin(), names.end(), QStringLiteral("Maine")), names.end());
+}
 
 // The location machine against the simulated back office, every state it
 // goes through and every request it sends recorded.
@@ -100,7 +111,7 @@ TEST_F(LocationMachineTest, TheFirstLoadAsksEverythingAtOnce) {
   ASSERT_NE(idle, nullptr) << state().toString().toStdString();
   EXPECT_EQ(idle->countries->size(), 3u);
   EXPECT_EQ(idle->regions->parent, kUnitedStates);
-  EXPECT_EQ(locationNamesOf(*idle->regions->innerUnits), (std::vector<QString>{"New York", "California", "Hawaii"}));
+  expectUnitedStatesRegions(locationNamesOf(*idle->regions->innerUnits));
   EXPECT_EQ(idle->cities->parent, kNewYork);
   EXPECT_EQ(locationNamesOf(*idle->cities->innerUnits), (std::vector<QString>{"New York City", "Buffalo"}));
 }
@@ -120,8 +131,7 @@ TEST_F(LocationMachineTest, AFormsIdsOutsideTheListsStillLoad) {
   send(LocationEvent::reload());
   ASSERT_TRUE(state().is<LocationIdle>()) << state().toString().toStdString();
   EXPECT_EQ(state().regions()->parent, kUnitedStates);
-  EXPECT_EQ(locationNamesOf(*state().regions()->innerUnits),
-            (std::vector<QString>{"New York", "California", "Hawaii"}));
+  expectUnitedStatesRegions(locationNamesOf(*state().regions()->innerUnits));
   EXPECT_EQ(sent(), (QStringList{"countryList", "regionList 999", "regionList 5681"}));
   // Picking that parent changes nothing; another country is asked.
   forget();

@@ -1,5 +1,6 @@
 #include <QFuture>
 #include <QPromise>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <qcoro/qcorofuture.h>
@@ -9,6 +10,7 @@
 #include "app/registry/app_settings.h"
 #include "app/registry/service_registry.h"
 #include "app/registry/settings_back_office.h"
+#include "core/l10n/app_localizations.h"
 #include "data/db/local_db.h"
 #include "data/sources/socket/socket_client.h"
 #include "domain/settings/appearance_settings_bloc.h"
@@ -20,6 +22,7 @@
 #include "domain/usecases/settings/get_local_settings.h"
 #include "domain/usecases/sync/sync_table.h"
 #include "support/appearance_machine.h"
+#include "support/held_back_office.h"
 #include "support/order_settings_store.h"
 #include "support/registered_terminal.h"
 #include "support/simulated_socket_endpoint.h"
@@ -216,6 +219,54 @@ TEST_F(AppearanceSettingsBlocTest, TheFirstLoadOfAnAccountCreatesTheRolloverFlag
   // A second load finds it.
   send(AppearanceSettingsLoad{Section::kiosk});
   EXPECT_EQ(backOfficeRows(AppearanceSettingsBloc::kRolloverKey).size(), 1u);
+}
+
+// A load whose writes the back office holds past the forms' wait ends with
+// the HTTP client's time-out message and frees the page; the writes it sent
+// go on, so a later load finds the rows created once.
+TEST_F(AppearanceSettingsBlocTest, ALoadTheBackOfficeHoldsEndsAtTheWaitAndALaterLoadCreatesItsRowsOnce) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  const ShortFormWait wait(std::chrono::milliseconds(800));
+  send(AppearanceSettingsChoosedWorkplace{QStringLiteral("1"), QStringLiteral("1")});
+  server.holdWrites(3000);
+  QElapsedTimer took;
+  took.start();
+  bloc->add(AppearanceSettingsLoad{Section::kiosk});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == Status::failure; }, 10'000));
+  EXPECT_LT(took.elapsed(), 2500);
+  EXPECT_EQ(bloc->state().error, heldBackOfficeText());
+  EXPECT_EQ(bloc->state().screen, Section::kiosk);
+  EXPECT_FALSE(bloc->state().config);
+
+  server.holdWrites(0);
+  ASSERT_TRUE(QTest::qWaitFor([] { return RemoteDB::instance().requestsInFlight() == 0; }, 10'000));
+  send(AppearanceSettingsLoad{Section::kiosk});
+  EXPECT_EQ(bloc->state().status, Status::completed);
+  EXPECT_EQ(shown(), appearanceSettingsDefaults(Section::kiosk));
+  EXPECT_EQ(backOfficeRows("interface.kiosk").size(), 1u);
+  EXPECT_EQ(backOfficeRows(AppearanceSettingsBloc::kRolloverKey).size(), 1u);
+}
+
+// Another section picked while one waits for a held back office stops that
+// wait at once, without a message; the next section loads.
+TEST_F(AppearanceSettingsBlocTest, StoppingAHeldLoadFreesTheMachineForTheNextSectionWithoutAMessage) {
+  const ShortFormWait wait(std::chrono::seconds(20));
+  send(AppearanceSettingsChoosedWorkplace{QStringLiteral("1"), QStringLiteral("1")});
+  server.holdWrites(1500);
+  bloc->add(AppearanceSettingsLoad{Section::kds});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestsTo(QStringLiteral("/api/v1.9/create")).size() > 0; },
+                              10'000));
+  statuses.clear();
+  bloc->stopLoading();
+  bloc->add(AppearanceSettingsLoad{Section::general});
+  QElapsedTimer took;
+  took.start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().screen == Section::general && bloc->isIdle(); }, 10'000));
+  EXPECT_LT(took.elapsed(), 1000);
+  EXPECT_EQ(statuses, (std::vector<Status>{Status::failure, Status::loading, Status::completed}));
+  EXPECT_FALSE(bloc->state().error);
+  server.holdWrites(0);
+  settle();
 }
 
 TEST_F(AppearanceSettingsBlocTest, ChoosingAnotherWorkplaceReloadsTheOpenSectionForIt) {

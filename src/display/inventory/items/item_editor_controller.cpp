@@ -321,12 +321,8 @@ void ItemEditorController::formChanged() {
     if (!openPrice_) price->setText(ItemEditorForm::priceAfterOpenPriceOff());
   }
   price->setVisible(!openPrice_);
-  QString card;
-  if (held_->services.priceFactor != 1 && !openPrice_) {
-    bool number = false;
-    const double typed = price->text().trimmed().toDouble(&number);
-    card = DecimalExtension::correctWithMark(DecimalExtension::correct((number ? typed : 0) * held_->services.priceFactor));
-  }
+  const QString card =
+      openPrice_ ? QString() : InventoryWidgetRules::cardPriceText(price->text(), held_->services.priceFactor);
   if (card == cardPrice_) return;
   cardPrice_ = card;
   emit priceChanged();

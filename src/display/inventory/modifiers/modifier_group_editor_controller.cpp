@@ -11,6 +11,7 @@
 #include "core/validators/field_input_validation_exception.h"
 #include "core/validators/field_input_validator.h"
 #include "display/inventory/inventory_logging.h"
+#include "display/inventory/widgets/inventory_widgets.h"
 #include "display/inventory/modifiers/modifier_editor_controller.h"
 #include "display/inventory/widgets/inventory_dialogs.h"
 #include "domain/catalogue/add_update_item_bloc.h"
@@ -258,13 +259,8 @@ void ModifierGroupEditorController::fieldEdited(const QString& key) {
 }
 
 void ModifierGroupEditorController::updateCardPrice() {
-  QString card;
-  if (services_.priceFactor != 1) {
-    bool number = false;
-    const double typed = form_->field(QStringLiteral("price"))->text().trimmed().toDouble(&number);
-    card = DecimalExtension::correctWithMark(
-        DecimalExtension::correct((number ? typed : 0) * services_.priceFactor));
-  }
+  const QString card =
+      InventoryWidgetRules::cardPriceText(form_->field(QStringLiteral("price"))->text(), services_.priceFactor);
   if (card == cardPrice_) return;
   cardPrice_ = card;
   emit priceChanged();

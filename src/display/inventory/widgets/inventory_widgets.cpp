@@ -2,6 +2,10 @@
 
 #include <QMimeDatabase>
 
+#include "core/money/decimal_extension.h"
+#include "core/l10n/app_localizations.h"
+#include "core/validators/field_input_validator.h"
+
 #include "core/images/picked_picture.h"
 
 namespace InventoryWidgetRules {
@@ -46,6 +50,17 @@ QStringList carouselAddresses(const std::vector<std::variant<QString, QByteArray
     }
   }
   return shown;
+}
+
+QString cardPriceText(const QString& typedPrice, double priceFactor) {
+  if (priceFactor == 1) return {};
+  const QString text = typedPrice.trimmed();
+  double price = 0;
+  if (!text.isEmpty()) {
+    if (FieldInputValidator::Number::Range::price()->refusal(text, AppLocalizations::instance())) return {};
+    price = FieldInputValidator::Number::Range::read(text).value_or(0);
+  }
+  return DecimalExtension::correctWithMark(DecimalExtension::correct(price * priceFactor));
 }
 
 }  // namespace InventoryWidgetRules

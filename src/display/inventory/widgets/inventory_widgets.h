@@ -42,6 +42,11 @@ QString pictureSource(const QVariant& picture);
 // An editor's pictures (stored names or picked bytes) as the carousel shows them.
 QStringList carouselAddresses(const std::vector<std::variant<QString, QByteArray>>& pictures);
 
+// The card price an editor's footer shows for the typed price at the
+// venue's card factor: empty when there is no factor, and for a text the
+// price field refuses (no number, below nothing), which has no price.
+QString cardPriceText(const QString& typedPrice, double priceFactor);
+
 }  // namespace InventoryWidgetRules
 
 // The rules above in QML, as the singleton InventoryWidgets.

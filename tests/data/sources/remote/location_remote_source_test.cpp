@@ -41,7 +41,8 @@ TEST_F(LocationSourceTest, ListsAreAskedInTheLanguageWithoutAToken) {
   }
 
   const std::vector<RegionUnit> regions = run(repository.fetchRegions(5681, QStringLiteral("es")));
-  ASSERT_EQ(regions.size(), 3u);
+  // Every state and the District of Columbia.
+  ASSERT_EQ(regions.size(), 51u);
   EXPECT_EQ(regions[0], (RegionUnit{QStringLiteral("Nueva York"), 1}));
   EXPECT_EQ(onlyRequestTo("regionList").body, R"({"countryId":5681,"lang":"es"})");
 
@@ -72,7 +73,7 @@ TEST_F(LocationSourceTest, AVenueServerAndItsClientsAskTheBackOffice) {
     const std::vector<CountryUnit> countries = run(repository.fetchCountries(QStringLiteral("en")));
     EXPECT_EQ(countries.size(), 3u) << role;
     EXPECT_EQ(onlyRequestTo("countryList").body, R"({"lang":"en"})") << role;
-    EXPECT_EQ(run(repository.fetchRegions(5681, QStringLiteral("en"))).size(), 3u) << role;
+    EXPECT_EQ(run(repository.fetchRegions(5681, QStringLiteral("en"))).size(), 51u) << role;
   }
   // The shared client still names the local server for everything else.
   run(RemoteDB::setEndpoint());
