@@ -17,6 +17,12 @@ Amounts amounts(const NewOrderCheckoutState& state) {
     a.change = last.sum_client.value_or(1) - last.sum.value_or(1);
   }
   a.remaining = (state.dOrder ? state.dOrder->totalsum : 1) - a.paid;
+  // After a cash payment what is left is what cash still owes, as its paper
+  // prints it: the cash discount the rest will take is not owed.
+  const bool paidInCash = !state.pricetypes.empty() && !state.cashId.isEmpty() &&
+                          state.pricetypes.back().pricetypeid == state.cashId;
+  if (paidInCash && state.splitChecks.empty() && state.totalCashDisplaySum && a.remaining > 0)
+    a.remaining = std::max(0.0, std::min(a.remaining, *state.totalCashDisplaySum));
   return a;
 }
 

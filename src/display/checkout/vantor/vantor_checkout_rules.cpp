@@ -11,6 +11,7 @@
 #include "core/money/price_format.h"
 #include "core/utils/old_utils.h"
 #include "domain/checkout/new_order_checkout_state.h"
+#include "domain/checkout/split_checks.h"
 #include "domain/order/order_math.h"
 #include "domain/payment/payment_requests.h"
 
@@ -181,6 +182,19 @@ std::vector<Charge> sectionCharges(const NewOrderCheckoutState& state, const DOr
   return charges;
 }
 
+// The cash paid: on a check of a split only what fell on that check, by
+// the rule that shares the payments among the checks.
+double vantorCashOf(const NewOrderCheckoutState& state, const SplitCheck* check, const DOrder& header,
+                    const std::vector<TOrderPriceType>& cashRows) {
+  double all = 0;
+  for (const TOrderPriceType& row : cashRows) all += row.sum.value_or(0);
+  if (!check || cashRows.empty()) return all;
+  SplitChecks shared = state.splitChecks;
+  NewOrderCheckoutBlocInterface::spreadPayments(shared, cashRows, check->splitType == QStringLiteral("Seat"),
+                                                header.guestcount);
+  return shared.at(state.activeSplitCheck).paid;
+}
+
 }  // namespace
 
 Section sectionOf(const NewOrderCheckoutState& state, int digits) {
@@ -224,10 +238,11 @@ Section sectionOf(const NewOrderCheckoutState& state, int digits) {
   s.balanceDue = figures.balanceDue;
   const std::vector<TOrderPriceType>& payments =
       state.aOrderReference ? state.aOrderReference->tOrderPriceTypes : state.pricetypes;
+  std::vector<TOrderPriceType> cashRows;
   for (const TOrderPriceType& row : payments) {
-    if (!state.cashId.isEmpty() && row.pricetypeid == state.cashId) s.cashPayment += row.sum.value_or(0);
+    if (!state.cashId.isEmpty() && row.pricetypeid == state.cashId) cashRows.push_back(row);
   }
-  s.cashPayment = vantorMoney(s.cashPayment, digits);
+  s.cashPayment = vantorMoney(vantorCashOf(state, check, *header, cashRows), digits);
   if (state.tipsSum) {
     for (double tip : *state.tipsSum) s.tip += tip;
   }

@@ -6,6 +6,7 @@
 
 #include "display/checkout/checkout_recorders.h"
 #include "display/checkout/dravon/dravon_pay_controller.h"
+#include "display/checkout/dravon/dravon_receipt_rules.h"
 #include "domain/payment/split_money_fixture.h"
 
 namespace {
@@ -40,7 +41,8 @@ class DravonItemsCashTest : public SplitMoneyTest {
 // Chosen items paid in cash pay their cash price, a larger note handed over
 // is given back as change, and what the order then still owes by card is
 // the card price of the items left, under every pricing rule: the cash part
-// settles the chosen items and nothing more.
+// settles the chosen items and nothing more, and the page after it and its
+// paper say what cash still owes.
 TEST_F(DravonItemsCashTest, ChosenItemsPaidInCashSettleJustThoseItems) {
   struct Case {
     const char* name;
@@ -92,6 +94,13 @@ TEST_F(DravonItemsCashTest, ChosenItemsPaidInCashSettleJustThoseItems) {
     load(id);
     EXPECT_DOUBLE_EQ(shown().card, cents(whole.card - itemsCard))
         << "the card owes the items left at their card price";
+    // The receipt page after the part and the part's paper say one balance:
+    // what cash still owes.
+    const Json paper = receipt(*bloc->state().aOrderReference, part.paymentId, std::nullopt);
+    EXPECT_TRUE(paper.value("isRemainingBalance", false)) << paper.dump();
+    const double onPaper = money(paper, "remainingBalance");
+    EXPECT_DOUBLE_EQ(onPaper, shown().cash) << paper.dump();
+    EXPECT_DOUBLE_EQ(cents(DravonReceiptRules::amounts(bloc->state()).remaining), onPaper);
   }
 }
 

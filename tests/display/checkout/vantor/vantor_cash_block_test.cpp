@@ -68,7 +68,8 @@ TEST_F(VantorCashBlockTest, TheBlockAddsUpBeforeAndAfterAPartPaidInCash) {
 
 // A check of a split reads the same way: its own subtotal, tax, discount
 // and cash discount make its total, and what is still owed on it is that
-// total until it is paid, before and after the other check is paid.
+// total until it is paid, before and after the other check is paid; its
+// cash payment row counts its own payments, not the other check's.
 TEST_F(VantorCashBlockTest, ASplitCheckAddsUpToItsTotalAndOwesIt) {
   struct Case {
     const char* name;
@@ -97,6 +98,7 @@ TEST_F(VantorCashBlockTest, ASplitCheckAddsUpToItsTotalAndOwesIt) {
           << s.subtotal << " + " << s.tax << " - " << s.discount << " - " << s.cashDiscount;
       EXPECT_DOUBLE_EQ(s.total, own.cashTotal) << "the total is what cash pays for the check";
       EXPECT_DOUBLE_EQ(s.balanceDue, s.total) << "nothing is paid on the check yet";
+      EXPECT_DOUBLE_EQ(s.cashPayment, 0) << "no cash was paid on the check";
     };
     addsUp(0, "the first check");
     addsUp(1, "the second check");
@@ -105,6 +107,12 @@ TEST_F(VantorCashBlockTest, ASplitCheckAddsUpToItsTotalAndOwesIt) {
     ASSERT_TRUE(paid.stored()) << paid.failure->message.toStdString();
     load(id);
     addsUp(1, "the second check after the first is paid");
+    select(0);
+    double firstCash = 0;
+    for (const TOrderPriceType& row : bloc->state().aOrderReference->tOrderPriceTypes) firstCash += row.sum.value_or(0);
+    ASSERT_GT(firstCash, 0);
+    EXPECT_DOUBLE_EQ(VantorCheckoutRules::sectionOf(bloc->state(), 2).cashPayment, cents(firstCash))
+        << "the paid check shows the cash it took";
   }
 }
 
