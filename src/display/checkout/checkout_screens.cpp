@@ -27,6 +27,7 @@
 #include "display/checkout/vantor/vantor_payment_done_controller.h"
 #include "display/checkout/velmar/velmar_checkout_controller.h"
 #include "display/paid_order_notice.h"
+#include "domain/payment/payment_requests.h"
 #include "domain/checkout/checkout_functions.h"
 #include "domain/checkout/checkout_order_json.h"
 #include "domain/navigation/checkout_routes.h"
@@ -334,6 +335,9 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
         args.isCard = route.isCard;
         if (screens->services.cashId) args.cashId = screens->services.cashId();
         args.order = orderOf(route.order);
+        // What the refunds already made against the payment left of it.
+        if (args.payment.id && args.payment.sum)
+          args.sum = std::min(args.sum, PaymentRequests::refundable(args.payment, args.order.tOrderPriceTypes));
         args.navigateTo = route.navigateTo;
         if (route.splitGuestModel && route.splitGuestModel->is_object()) {
           args.splitCheck = SplitCheck{};

@@ -53,7 +53,7 @@ void OrderRefundAmount::enter() {
   const double amount = amount_.trimmed().toDouble(&ok);
   if (!ok || !(amount > 0)) return;
   if (amount > args_.sum) {
-    error_ = QStringLiteral("Refund amount is more than the order sum");
+    error_ = AppLocalizations::instance().text(u"orderOrderCheckoutScreenRefundError");
     return;
   }
   PaymentRequests::For target{args_.order, args_.splitCheck, args_.navigateTo};

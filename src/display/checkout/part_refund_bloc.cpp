@@ -45,21 +45,13 @@ QCoro::Task<> logError(std::exception_ptr error, const char* method) {
                                       QString::fromLatin1(method));
 }
 
-// What is left of a payment after the refunds already made against it.
-double refundable(const TOrderPriceType& payment, const std::vector<TOrderPriceType>& rows) {
-  double left = payment.sum.value_or(0);
-  for (const TOrderPriceType& row : rows)
-    if (payment.id && row.parentid == payment.id && row.sum.value_or(0) < 0) left += row.sum.value_or(0);
-  return left;
-}
-
 // The largest payment of the chosen type that covers the refund.
 std::optional<TOrderPriceType> coveringPayment(const std::vector<TOrderPriceType>& rows, const QString& typeId,
                                                double amount) {
   std::optional<TOrderPriceType> best;
   for (const TOrderPriceType& row : rows) {
     if (row.pricetypeid != typeId || row.sum.value_or(0) <= 0) continue;
-    const double left = DecimalExtension::correct(refundable(row, rows));
+    const double left = DecimalExtension::correct(PaymentRequests::refundable(row, rows));
     if (left < amount) continue;
     if (!best || row.sum.value_or(0) > best->sum.value_or(0)) best = row;
   }

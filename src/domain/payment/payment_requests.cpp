@@ -158,4 +158,11 @@ TOrderPriceType tipRow(const Tip& tip, std::optional<QString> paymentData, const
   return row;
 }
 
+double refundable(const TOrderPriceType& payment, const std::vector<TOrderPriceType>& rows) {
+  double left = payment.sum.value_or(0);
+  for (const TOrderPriceType& row : rows)
+    if (payment.id && row.parentid == payment.id && row.sum.value_or(0) < 0) left += row.sum.value_or(0);
+  return left;
+}
+
 }  // namespace PaymentRequests

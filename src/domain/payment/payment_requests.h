@@ -97,6 +97,9 @@ struct Refund {
 };
 TerminalPaymentInfo refund(For target, const TOrderPriceType& payment, const PaymentTypeChoice& types,
                            const Refund& refund);
+// What is left of a payment after the refunds already made against it among
+// `rows` (a refund names its payment as its parent).
+double refundable(const TOrderPriceType& payment, const std::vector<TOrderPriceType>& rows);
 // The refund of some lines: `target.order` is the stored refund order,
 // whose total (negative) is what goes back on the payment of type `typeId`.
 TerminalPaymentInfo partRefund(For target, const TOrderPriceType& payment, const QString& typeId,

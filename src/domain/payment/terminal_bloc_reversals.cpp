@@ -3,6 +3,7 @@
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "domain/order/order_reasons_writer.h"
+#include "domain/payment/payment_requests.h"
 #include "domain/payment/payment_rows.h"
 #include "domain/payment/terminal_bloc.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
@@ -241,8 +242,14 @@ QCoro::Task<bool> TerminalBloc::refundPayment(TerminalRefund event, Emit& out) {
     fail(out, QStringLiteral("TOrderPriceType is missing."));
     co_return false;
   }
-  // More than the payment never goes back.
-  const double amount = std::min(event.amount, refunded->sum.value_or(0));
+  // More than the payment never goes back, counting the refunds already
+  // made against it: an order's list may offer its whole sum again.
+  const double left = PaymentRequests::refundable(*refunded, event.order.tOrderPriceTypes);
+  if (left < 0.005) {
+    fail(out, reversalText(u"orderOrderCheckoutScreenRefundError"));
+    co_return false;
+  }
+  const double amount = std::min(event.amount, left);
   const std::optional<AppFiscalName> fiscalName = co_await services_.fiscalization->defaultFiscal();
   if (!out.isActive()) co_return false;
   if (fiscalName && event.order.tOrderPriceTypes.size() != 1) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/money/decimal_extension.h"
 #include "domain/checkout/part_refund_order.h"
 #include "domain/payment/terminal_fixture.h"
@@ -125,6 +127,44 @@ TEST_F(TerminalReversalsTest, ACashRefundReopensTheOrderWithoutATerminalAndNever
     EXPECT_EQ(json::text(rows[0], "operation_type"), PriceTypeOperations::stored(PriceTypeOperation::refund));
     EXPECT_EQ(json::text(orders().order(id)["d_order"], "closed"), "0");
   }
+  EXPECT_TRUE(script->sent.empty());
+}
+
+// An order's list offers a payment's whole sum whatever was given back of
+// it before: what the earlier refunds took is never refunded again.
+TEST_F(TerminalReversalsTest, ARefundCountsTheRefundsAlreadyMadeAgainstItsPayment) {
+  const QString paymentId = QStringLiteral("7319");
+  const AOrder order = storeOrder(QStringLiteral("731"), 20, {payment(paymentId, 20, QStringLiteral("1"))},
+                                  QStringLiteral("1"));
+  auto refundOf = [&](double typed) {
+    // Each refund from a checkout of its own, over the order as it is
+    // stored with the refunds made before it.
+    makeBloc();
+    TerminalRefund refund;
+    refund.order = order;
+    for (const Json& row : storedPayments()) refund.order.tOrderPriceTypes.push_back(TOrderPriceType::fromJson(row));
+    refund.isCash = true;
+    refund.amount = typed;
+    refund.pricetypeid = QStringLiteral("1");
+    refund.paymentId = paymentId;
+    refund.isDialogSuccess = true;
+    return refund;
+  };
+  auto refunded = [&] {
+    std::vector<double> sums;
+    for (const Json& row : storedPayments()) sums.push_back(json::toDouble(json::textForm(row["sum"])));
+    std::sort(sums.begin(), sums.end());
+    return sums;
+  };
+  drive(refundOf(12.5), {S::completed, S::failed});
+  ASSERT_EQ(bloc->state().status, S::completed) << bloc->state().error.value_or(QString()).toStdString();
+  drive(refundOf(20), {S::completed, S::failed});
+  ASSERT_EQ(bloc->state().status, S::completed) << bloc->state().error.value_or(QString()).toStdString();
+  EXPECT_EQ(refunded(), (std::vector<double>{-12.5, -7.5})) << "the rest of the payment, not its whole sum again";
+  drive(refundOf(5), {S::failed, S::completed});
+  EXPECT_EQ(bloc->state().status, S::failed);
+  EXPECT_EQ(bloc->state().error.value_or(QString()), "Refund amount is more than the order sum");
+  EXPECT_EQ(refunded(), (std::vector<double>{-12.5, -7.5})) << "nothing left to give back";
   EXPECT_TRUE(script->sent.empty());
 }
 
