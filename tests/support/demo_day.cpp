@@ -373,6 +373,10 @@ bool startDemoDay(BackOfficeAccount& account, quint16 pinPadPort, const std::opt
     // A second sales point with a logo and two addresses, the newer shown,
     // for the sales point screens to list and edit.
     putDemoFolderRows(account, QStringLiteral(":/support/fixtures/demo/venue"));
+    // The venue's charges on top of its prices: the city tax on drinks and
+    // the service fee on food (the city tax is charged on that fee too).
+    // The tests' venue keeps VAT alone on its items.
+    putDemoFolderRows(account, QStringLiteral(":/support/fixtures/demo/charges"));
     // By the back office's own clock, as every other row of the day.
     const QDateTime layoutAt = seededAt.value_or(
         QDateTime::fromString(BackOfficeAccount::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
