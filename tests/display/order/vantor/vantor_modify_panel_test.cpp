@@ -747,3 +747,29 @@ TEST_F(VantorModifyPanelTest, TheViewLaysOutAndTapsThroughAtPhoneAndTabletWidths
 }
 
 }  // namespace
+
+namespace {
+
+// The panel lies over the goods: a tap on one of its tiles stays with the
+// panel and taps no menu tile beneath it ("Discount Item" also picked the
+// "Evening" menu under it).
+TEST_F(VantorModifyPanelTest, ATapOnItsTilesReachesNothingBeneathThePanel) {
+  TOrder item = vmpLine("n", 1);
+  item.itemid = QStringLiteral("item-n");
+  openNewItem(item, {vmpModifier("A", "g1", "Base", "1", "1"),
+                     vmpModifier("S", "g2", "Sauce", "0", "3", "0", "-1")});
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Order/vantor/lines/VantorModifyPanelView.qml",
+                      QStringLiteral("panel"), panel.get(), QSize(1024, 768));
+  ASSERT_TRUE(window.loaded());
+  QQuickItem* beneath = window.tileBeneath(window.view().rootObject());
+  ASSERT_NE(beneath, nullptr);
+  for (const char* name : {"vantorLineGroup1", "vantorLineModifier0", "vantorLineModifierPlus"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(window.tap(QLatin1String(name)));
+    EXPECT_EQ(beneath->property("taps").toInt(), 0) << "the tap went through to the tile beneath";
+  }
+  // "+" raised the chosen sauce to two and tapped nothing else.
+  EXPECT_EQ(window.text("vantorLineCaption"), QStringLiteral("2 of 3 from Sauce"));
+}
+
+}  // namespace

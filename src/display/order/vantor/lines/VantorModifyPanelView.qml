@@ -49,6 +49,9 @@ Rectangle {
         }
         TapHandler {
             enabled: !tile.selected
+            // The tap is the tile's alone: it never also taps the goods
+            // beneath the panel.
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: {
                 const action = tile.tapAction;
                 if (typeof action === "function")
@@ -149,6 +152,7 @@ Rectangle {
                                     color: KitTheme.screenColors.onDarkGround
                                 }
                                 TapHandler {
+                                    gesturePolicy: TapHandler.ReleaseWithinBounds
                                     onTapped: {
                                         const action = counterPart.modelData.action;
                                         if (typeof action === "function")
@@ -247,7 +251,10 @@ Rectangle {
                         color: KitTheme.screenColors.darkCard
                         border.width: button.chosen ? 2 : 0
                         border.color: KitTheme.screenColors.onDarkGround
-                        TapHandler { onTapped: view.panel.tapModifier(button.index) }
+                        TapHandler {
+                            gesturePolicy: TapHandler.ReleaseWithinBounds
+                            onTapped: view.panel.tapModifier(button.index)
+                        }
                         Text {
                             anchors { right: parent.right; top: parent.top; margins: 6 }
                             width: parent.width - 12
@@ -302,6 +309,7 @@ Rectangle {
                                         color: KitTheme.screenColors.onDarkGround
                                     }
                                     TapHandler {
+                                        gesturePolicy: TapHandler.ReleaseWithinBounds
                                         onTapped: key.index === 0 ? view.panel.minus(button.index)
                                                                   : view.panel.plus(button.index)
                                     }
