@@ -297,12 +297,12 @@ Rectangle {
                         }
                     }
                     Repeater {
-                        model: page.controller.includedTaxLabels
+                        model: page.controller.chargeLabels
                         delegate: Item {
                             id: includedRow
                             required property int index
                             required property string modelData
-                            objectName: "vantorIncludedTaxRow"
+                            objectName: "vantorChargeRow"
                             width: parent ? parent.width : 0
                             height: 22
                             Text {
@@ -315,7 +315,7 @@ Rectangle {
                             Text {
                                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                                 textFormat: Text.PlainText
-                                text: page.controller.includedTaxAmounts[includedRow.index] ?? ""
+                                text: page.controller.chargeAmounts[includedRow.index] ?? ""
                                 font.pixelSize: 15
                                 color: KitTheme.screenColors.onDarkGround
                             }

@@ -84,8 +84,9 @@ FooterFigures footerFigures(const OrderLoaded& state) {
   figures.tax = f.addedTax;
   figures.discount = f.discount;
   figures.due = f.due;
+  figures.charges = f.fees;
   for (const OrderFigures::Labelled& tax : f.taxes) {
-    if (tax.included) figures.included.push_back(tax);
+    if (tax.included) figures.charges.push_back(tax);
   }
   return figures;
 }
@@ -104,9 +105,9 @@ Footer footer(const OrderLoaded& state, bool quickOrderRoute, DOrderType orderTy
   made.tax = price(made.taxStruck ? figures.removedTax : figures.tax);
   made.discountShown = figures.discount > 0;
   made.discount = QStringLiteral("- ") + price(figures.discount);
-  for (const OrderFigures::Labelled& tax : figures.included) {
-    made.includedLabels << tax.label;
-    made.includedAmounts << price(tax.amount);
+  for (const OrderFigures::Labelled& charge : figures.charges) {
+    made.chargeLabels << charge.label;
+    made.chargeAmounts << price(charge.amount);
   }
   const QString amount = price(figures.due);
   if (figures.itemCount > 0 && !mobile) {

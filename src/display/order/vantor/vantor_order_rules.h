@@ -51,9 +51,10 @@ struct FooterFigures {
   double removedTax = 0;  // the added tax taken off by exemption
   double discount = 0;    // order and line discounts
   double due = 0;         // what the checkout asks
-  // The taxes the prices already hold, each under its shown label: the
-  // checkout and the receipt name them, so the order screen does too.
-  std::vector<OrderFigures::Labelled> included;
+  // The fees the order carries, then the taxes the prices already hold,
+  // each under its shown label: the checkout and the receipt name them, so
+  // the order screen does too (the Pay figure holds the fees).
+  std::vector<OrderFigures::Labelled> charges;
 };
 FooterFigures footerFigures(const OrderLoaded& state);
 
@@ -67,9 +68,10 @@ struct Footer {
   bool discountShown = false;
   QString discount;
   QString payLabel;
-  // One row per included tax: its label and its amount, side by side.
-  QStringList includedLabels;
-  QStringList includedAmounts;
+  // One row per fee and per included tax: its label and its amount, side
+  // by side.
+  QStringList chargeLabels;
+  QStringList chargeAmounts;
 };
 // `quickOrderRoute`: the screen was opened as the quick order's page;
 // `formatPrice` writes an amount with the configured mark and decimals.

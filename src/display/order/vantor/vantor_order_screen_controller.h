@@ -118,8 +118,8 @@ class VantorOrderScreenController : public BlocController {
   Q_PROPERTY(QString subtotalText READ subtotalText NOTIFY footerChanged)
   Q_PROPERTY(QString taxText READ taxText NOTIFY footerChanged)
   Q_PROPERTY(bool taxStruck READ taxStruck NOTIFY footerChanged)
-  Q_PROPERTY(QStringList includedTaxLabels READ includedTaxLabels NOTIFY footerChanged)
-  Q_PROPERTY(QStringList includedTaxAmounts READ includedTaxAmounts NOTIFY footerChanged)
+  Q_PROPERTY(QStringList chargeLabels READ chargeLabels NOTIFY footerChanged)
+  Q_PROPERTY(QStringList chargeAmounts READ chargeAmounts NOTIFY footerChanged)
   Q_PROPERTY(bool discountShown READ discountShown NOTIFY footerChanged)
   Q_PROPERTY(QString discountText READ discountText NOTIFY footerChanged)
   Q_PROPERTY(QString payLabel READ payLabel NOTIFY footerChanged)
@@ -174,8 +174,8 @@ class VantorOrderScreenController : public BlocController {
   QString subtotalText() const { return footer_.subtotal; }
   QString taxText() const { return footer_.tax; }
   bool taxStruck() const { return footer_.taxStruck; }
-  QStringList includedTaxLabels() const { return footer_.includedLabels; }
-  QStringList includedTaxAmounts() const { return footer_.includedAmounts; }
+  QStringList chargeLabels() const { return footer_.chargeLabels; }
+  QStringList chargeAmounts() const { return footer_.chargeAmounts; }
   bool discountShown() const { return footer_.discountShown; }
   QString discountText() const { return footer_.discount; }
   QString payLabel() const { return footer_.payLabel; }

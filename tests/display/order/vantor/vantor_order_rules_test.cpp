@@ -346,6 +346,7 @@ TEST(VantorOrderRulesTest, FooterFiguresAndTexts) {
     bool struck;
     bool discountShown;
     QString pay;
+    Labels fees = {};
   };
   const Case cases[] = {
       {"all of the tax exempted",
@@ -387,6 +388,17 @@ TEST(VantorOrderRulesTest, FooterFiguresAndTexts) {
        "2 items . Pay $ 20.00"},
       {"a discount shows its row", {}, {}, 4, false, "$ 0.00", false, true, "2 items . Pay $ 20.00"},
       {"a phone leaves the count out", {}, {}, 0, true, "$ 0.00", false, false, " Pay $ 20.00"},
+      // The Pay figure holds the fee: the footer names it, or its rows do not add up.
+      {"a fee shows its row beside the included tax",
+       {vantorTax(1.5, "0", "1")},
+       {{"Included: VAT (10%)", 1.5}},
+       0,
+       false,
+       "$ 0.00",
+       false,
+       false,
+       "2 items . Pay $ 20.00",
+       {{"Service fee (5%)", 0.94}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -398,6 +410,7 @@ TEST(VantorOrderRulesTest, FooterFiguresAndTexts) {
     state.tabOrders[0].front().modifiers = {modifier};
     state.tabOrders[1] = {modifier};  // a modifier line counts no item
     state.includedTaxes = c.charged;
+    state.includedFees = c.fees;
     state.dOrder.subtotal = 24;
     state.dOrder.discountsum = c.discount;
     state.dOrder.totalsum = 25;
@@ -412,11 +425,15 @@ TEST(VantorOrderRulesTest, FooterFiguresAndTexts) {
     EXPECT_EQ(footer.discountShown, c.discountShown);
     if (c.discountShown) EXPECT_EQ(footer.discount, QStringLiteral("- $ 4.00"));
     EXPECT_EQ(footer.payLabel, c.pay);
-    // An included tax is named as the checkout and the receipt name it, and
-    // only an included one.
+    // A fee and an included tax are named as the checkout and the receipt
+    // name them, and of the taxes only an included one.
     const bool included = c.charged.size() == 1 && c.charged.begin()->first.startsWith(QStringLiteral("Included: "));
-    EXPECT_EQ(footer.includedLabels.size(), included ? 1 : 0);
-    if (included) EXPECT_EQ(footer.includedAmounts, QStringList{QStringLiteral("$ 1.50")});
+    QStringList amounts;
+    for (const auto& [label, amount] : c.fees) amounts << price(amount);
+    if (included) amounts << QStringLiteral("$ 1.50");
+    EXPECT_EQ(footer.chargeAmounts, amounts);
+    EXPECT_EQ(footer.chargeLabels.size(), amounts.size());
+    if (!c.fees.empty()) EXPECT_EQ(footer.chargeLabels.front(), QStringLiteral("Service fee (5%)"));
   }
 }
 
