@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "domain/order/line_list_operations.h"
+#include "domain/order/order_rows.h"
 
 std::optional<RTableDetail> CheckoutRows::live(const std::vector<RTableDetail>& details,
                                                const QString& keyName) {
@@ -15,16 +16,7 @@ std::optional<RTableDetail> CheckoutRows::live(const std::vector<RTableDetail>& 
 }
 
 void CheckoutRows::mergeTaxRows(std::vector<TOrderTax>& stored, const std::vector<TOrderTax>& calculated) {
-  for (const TOrderTax& row : calculated) {
-    const auto same = std::find_if(stored.begin(), stored.end(), [&](const TOrderTax& held) {
-      return held.tax_id == row.tax_id && held.src_tax_fee_id == row.src_tax_fee_id;
-    });
-    if (same != stored.end()) {
-      same->fee_amount = row.fee_amount;
-    } else {
-      stored.push_back(row);
-    }
-  }
+  OrderRows::mergeCalculatedRows(stored, calculated);
 }
 
 void CheckoutRows::keepGratuityRow(std::vector<TOrderTax>& stored, const TOrderTax& calculated,

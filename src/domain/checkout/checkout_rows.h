@@ -15,8 +15,8 @@ inline const QString kAutoGratuityChange = QStringLiteral("change_autogratuity_t
 
 // The first row of `keyName` that is not marked deleted ("0").
 std::optional<RTableDetail> live(const std::vector<RTableDetail>& details, const QString& keyName);
-// Each calculated row lends its fee amount to the stored row of the same
-// tax and source fee; one without a partner is appended.
+// Each calculated row lends its amounts to the stored row of the same tax
+// and source fee; one without a partner is appended.
 void mergeTaxRows(std::vector<TOrderTax>& stored, const std::vector<TOrderTax>& calculated);
 // The gratuity row of `taxId` takes the calculated amount when it differs
 // or is 0; without one the calculated row is appended.

@@ -49,14 +49,19 @@ std::vector<TOrder> OrderRows::linesWithModifiers(const std::vector<TOrder>& lin
 }
 
 void OrderRows::mergeTaxesOnFees(const CalculateOrderModel& model, std::vector<TOrderTax>& rows) {
-  for (const TOrderTax& onFee : model.taxesOnFees) {
-    const auto same = std::find_if(rows.begin(), rows.end(), [&](const TOrderTax& row) {
-      return row.tax_id == onFee.tax_id && row.src_tax_fee_id == onFee.src_tax_fee_id;
+  mergeCalculatedRows(rows, model.taxesOnFees);
+}
+
+void OrderRows::mergeCalculatedRows(std::vector<TOrderTax>& rows, const std::vector<TOrderTax>& calculated) {
+  for (const TOrderTax& row : calculated) {
+    const auto same = std::find_if(rows.begin(), rows.end(), [&](const TOrderTax& held) {
+      return held.tax_id == row.tax_id && held.src_tax_fee_id == row.src_tax_fee_id;
     });
     if (same != rows.end()) {
-      same->fee_amount = onFee.fee_amount;
+      same->fee_amount = row.fee_amount;
+      same->tax_amount = row.tax_amount;
     } else {
-      rows.push_back(onFee);
+      rows.push_back(row);
     }
   }
 }

@@ -29,6 +29,12 @@ std::vector<TOrder> linesWithModifiers(const std::vector<TOrder>& lines);
 // Each order-level row of a tax charged on a fee takes the calculated
 // amount; a row the order does not hold yet is appended.
 void mergeTaxesOnFees(const CalculateOrderModel& model, std::vector<TOrderTax>& rows);
+// Each calculated order-level row (a tax charged on a fee, the
+// auto-gratuity) lends its amounts to the held row of the same tax and
+// source fee; one without a partner is appended. The tax a row charges on a
+// fee follows the fee: the row made when the order's first line came keeps
+// no amount of its own.
+void mergeCalculatedRows(std::vector<TOrderTax>& rows, const std::vector<TOrderTax>& calculated);
 // The auto-gratuity row takes the calculated fee, or is appended.
 void refreshAutoGratuity(const CalculateOrderModel& model, std::vector<TOrderTax>& rows);
 // The payment-fee row: kept while it holds the calculated fee and percent,

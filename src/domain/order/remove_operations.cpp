@@ -10,6 +10,7 @@
 #include "domain/order/order_bloc_ports.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_operation_ports.h"
+#include "domain/order/order_rows.h"
 #include "domain/order/payment_fee_rows.h"
 #include "domain/usecases/orders/update_remote_order.h"
 
@@ -30,16 +31,7 @@ void dropModifierEntries(std::vector<TOrder>& lines) {
 // The order-level rows kept in line with a calculation: taxes charged on
 // fees, the auto-gratuity and the payment fee.
 void keepOrderRows(std::vector<TOrderTax>& rows, const CalculateOrderModel& model, const QString& newRowId) {
-  for (const TOrderTax& onFee : model.taxesOnFees) {
-    const auto same = std::find_if(rows.begin(), rows.end(), [&](const TOrderTax& row) {
-      return row.tax_id == onFee.tax_id && row.src_tax_fee_id == onFee.src_tax_fee_id;
-    });
-    if (same != rows.end()) {
-      same->fee_amount = onFee.fee_amount;
-    } else {
-      rows.push_back(onFee);
-    }
-  }
+  OrderRows::mergeTaxesOnFees(model, rows);
   if (model.autoGratuityTaxId && model.autoGratuity) {
     const auto held = std::find_if(rows.begin(), rows.end(),
                                    [&](const TOrderTax& row) { return row.tax_id == *model.autoGratuityTaxId; });

@@ -319,16 +319,7 @@ std::optional<QString> TerminalBloc::splitLabel(const std::optional<SplitCheck>&
 }
 
 void TerminalBloc::mergeTaxes(AOrder& order, const CalculateOrderModel& model) {
-  for (const TOrderTax& calculated : model.taxesOnFees) {
-    auto it = std::find_if(order.tOrderTaxes.begin(), order.tOrderTaxes.end(), [&](const TOrderTax& t) {
-      return t.tax_id == calculated.tax_id && t.src_tax_fee_id == calculated.src_tax_fee_id;
-    });
-    if (it != order.tOrderTaxes.end()) {
-      it->fee_amount = calculated.fee_amount;
-    } else {
-      order.tOrderTaxes.push_back(calculated);
-    }
-  }
+  OrderRows::mergeTaxesOnFees(model, order.tOrderTaxes);
   if (!model.autoGratuityTaxId || !model.autoGratuity) return;
   auto first = std::find_if(order.tOrderTaxes.begin(), order.tOrderTaxes.end(),
                             [&](const TOrderTax& t) { return t.tax_id == *model.autoGratuityTaxId; });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/money/decimal_extension.h"
 #include "domain/order/order_bloc_fixture.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "support/demo_day.h"
@@ -55,11 +56,14 @@ TEST_F(OrderDemoChargesTest, ANewOrderCarriesTheCityTaxOnDrinksAndTheServiceFeeO
     double serviceFee;
     double total;
   };
+  // Two dishes: the city tax on their fees of 0.78 is 0.02 (0.01 on the
+  // first dish's fee alone, as the order stood when its row was made).
   const Case cases[] = {
       {"a drink", {"2025"}, 3.00, 0.06, 0, 3.06},
       {"a dish", {"2000"}, 6.50, 0.01, 0.33, 6.84},
       {"a drink and a dish", {"2025", "2000"}, 9.50, 0.07, 0.33, 9.90},
       {"coffee is no drink of the city tax", {"2032"}, 3.00, 0, 0, 3.00},
+      {"two dishes", {"2000", "2001"}, 15.40, 0.02, 0.78, 16.20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -73,6 +77,13 @@ TEST_F(OrderDemoChargesTest, ANewOrderCarriesTheCityTaxOnDrinksAndTheServiceFeeO
     EXPECT_DOUBLE_EQ(labelled(order.includedFees, "Service fee (5.0%)"), c.serviceFee);
     EXPECT_DOUBLE_EQ(order.total, c.total);
     EXPECT_GT(labelled(order.includedTaxes, "Included: VAT (10.0%)"), 0);
+    // The order's row of the city tax on the fee, which the order stores,
+    // holds what the order shows of it.
+    double onFee = 0;
+    for (const TOrderTax& row : bloc->tOrderTaxes) {
+      if (row.src_tax_fee_id == QLatin1String("3")) onFee += row.tax_amount;
+    }
+    EXPECT_DOUBLE_EQ(onFee, c.serviceFee > 0 ? DecimalExtension::correct(c.serviceFee * 0.02) : 0);
   }
 }
 
