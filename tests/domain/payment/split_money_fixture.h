@@ -10,6 +10,10 @@
 #include "domain/payment/terminal_fixture.h"
 #include "hardware/printing/receipts/payment_receipt_data.h"
 
+inline double cents(double amount) {
+  return DecimalExtension::correct(amount);
+}
+
 // The order of the dual-pricing walk: three dishes for two guests at their
 // card prices, one of them with a line discount, VAT of 10 % included in
 // every price and a city tax of 8 % added to the soup; the checkout then
@@ -235,6 +239,38 @@ class SplitMoneyTest : public CheckoutTest {
     return sum;
   }
 
+  // What check `number` of `count` checks by seats holds of the order's
+  // stored lines: its seat's lines whole and its equal part of the shared
+  // ones (seat "center" or none of the checks'), their sale sums with the
+  // taxes added to them, and the taxes their prices include.
+  struct HeldByCheck {
+    double total = 0;
+    double includedTaxes = 0;
+  };
+  static HeldByCheck heldByCheck(const AOrder& stored, int number, int count) {
+    HeldByCheck held;
+    for (const TOrder& line : stored.tOrders) {
+      bool isSeat = false;
+      const int seat = line.label.toInt(&isSeat);
+      const bool shared = !isSeat || seat < 1 || seat > count;
+      if (!shared && seat != number) continue;
+      const double part = shared ? 1.0 / count : 1.0;
+      double added = 0;
+      for (const TOrderTax& tax : line.t_order_tax) {
+        if (tax.mark_deleted == QLatin1String("1")) continue;
+        if (tax.included == QLatin1String("1")) {
+          held.includedTaxes += tax.tax_amount * part;
+        } else {
+          added += tax.tax_amount + tax.fee_amount;
+        }
+      }
+      held.total += (line.salesum + added) * part;
+    }
+    held.total = cents(held.total);
+    held.includedTaxes = cents(held.includedTaxes);
+    return held;
+  }
+
   static double money(const Json& content, const char* key) {
     const QString text = json::text(content, key).remove(QLatin1Char('$')).remove(QLatin1Char(' '));
     return text.isEmpty() ? 0 : text.toDouble();
@@ -245,7 +281,4 @@ class SplitMoneyTest : public CheckoutTest {
   std::unique_ptr<TerminalPaymentRunner> runner;
 };
 
-inline double cents(double amount) {
-  return DecimalExtension::correct(amount);
-}
 
