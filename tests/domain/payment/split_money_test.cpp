@@ -19,6 +19,7 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
     bool cashFirst;
     const char* otherType = "2";  // the check not paid in cash pays by it: the card, or another type
     bool discountOnHeader = false;  // the order came with its discount on the header, without a row
+    bool withFee = false;  // a line carries an added fee beside the added tax of another
   };
   const std::vector<Case> cases = {
       {"neither, by seats, cash first", nullptr, 0, true, true},
@@ -36,12 +37,17 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
       {"card increase of 4 %, equal checks, cash first", nullptr, 4, false, true},
       {"card increase of 4 %, equal checks, card first", nullptr, 4, false, false},
       {"cash discount of 3 %, equal checks, cash first", "3", 0, false, true},
+      {"neither, by seats, card first", nullptr, 0, true, false},
+      {"neither, equal checks, cash first", nullptr, 0, false, true},
+      {"both, by seats, cash first, with a fee", "3.5", 3.5, true, true, "2", false, true},
+      {"both, by seats, card first, with a fee", "3.5", 3.5, true, false, "2", false, true},
+      {"cash discount, by seats, card first, with a fee", "3.5", 0, true, false, "2", false, true},
   };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QString id = QStringLiteral("95") + QString::number(++n);
-    openDiscountedWalkOrder(id, c.cashDiscount, c.increase, c.discountOnHeader);
+    openDiscountedWalkOrder(id, c.cashDiscount, c.increase, c.discountOnHeader, c.withFee);
     const Shown whole = shown();
     EXPECT_GT(whole.card, 0);
     const bool cashCheaper = c.cashDiscount || c.increase > 0;
