@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "core/json/json.h"
 
@@ -26,6 +27,14 @@ DOrderType fromStoredText(const QString& text);
 }  // namespace DOrderTypes
 
 // One order header (table `d_order`).
+// A cash discount taken on the lines of one check: the part of each main
+// line (by id; its modifiers go with it) the check holds, 1 for its own
+// lines and its equal part of the lines the checks share.
+struct LinesCashDiscount {
+  double amount = 0;
+  std::map<QString, double> partOfLine;
+};
+
 struct DOrder {
   QString id;
   QString guid;
@@ -76,6 +85,12 @@ struct DOrder {
   // discount rows at hand (`AOrder::cashDiscountGiven`); the order
   // discount's percent is never worked out on them. A copy keeps it.
   double cashDiscountGiven = 0;
+  // The part of `cashDiscountGiven` that checks owning lines of their own
+  // took (checks by seats, or checks the operator put lines on): each is
+  // taken off that check's lines only, so that the other checks' lines keep
+  // the prices they are paid at. Set beside `cashDiscountGiven`; the rest of
+  // it is shared by all lines. A copy keeps it.
+  std::vector<LinesCashDiscount> cashDiscountsOnLines;
   QString cashDiscountSumTitle = QStringLiteral("Cash Discount");
   // What the order comes to paid in cash, as the cash payment works it out:
   // the cash discount taken off the prices, and the added taxes, fees and

@@ -1,3 +1,4 @@
+#include "domain/order/split_figures.h"
 #include "domain/checkout/checkout_functions.h"
 
 #include <QStringList>
@@ -178,7 +179,7 @@ QCoro::Task<CheckoutFunctions::Owed> CheckoutFunctions::owed(OrderMath& math, AO
     if (row.discount_id == QStringLiteral("-1")) discountGiven += r(row.discount_amount);
   }
   std::vector<TOrder> lines = SeatTabs::inTabOrder(NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders));
-  order.dOrder.cashDiscountGiven = order.cashDiscountGiven();
+  SplitShares::noteCashDiscountsGiven(order, order.dOrder);
   OrderMath::CalcArgs args;
   args.tOrders = &lines;
   args.calcCashDiscount = true;

@@ -1,3 +1,4 @@
+#include "domain/order/split_figures.h"
 #include "domain/checkout/new_order_checkout_bloc.h"
 
 #include <QDateTime>
@@ -254,7 +255,7 @@ QCoro::Task<> NewOrderCheckoutBloc::loadOrder(const LoadEvent& event, Emit& out)
       CheckoutRows::live(order.rTableDetails, CheckoutRows::kAutoGratuityChange);
   std::vector<TOrder> lines =
       SeatTabs::inTabOrder(NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders));
-  order.dOrder.cashDiscountGiven = order.cashDiscountGiven();
+  SplitShares::noteCashDiscountsGiven(order, order.dOrder);
   OrderMath::CalcArgs first;
   first.tOrders = &lines;
   first.calcCashDiscount = true;

@@ -1,3 +1,4 @@
+#include "domain/order/split_figures.h"
 #include "domain/order/order_bloc.h"
 #include "domain/order/order_bloc_support.h"
 
@@ -430,7 +431,7 @@ QCoro::Task<bool> OrderBloc::loadStored(const OrderEventLoaded& event, Emit& out
     co_return true;
   }
   AOrder stored = std::move(*read.order);
-  stored.dOrder.cashDiscountGiven = stored.cashDiscountGiven();
+  SplitShares::noteCashDiscountsGiven(stored, stored.dOrder);
 
   if (stored.dOrder.closed == QStringLiteral("1")) {
     std::vector<TOrder> lines = NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(stored.tOrders);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,6 +53,11 @@ struct OrderCalcArgs {
   // The cash discount this cash payment takes, when a split check fixed it:
   // it wins over the share worked out from the amounts above.
   std::optional<double> cashDiscountTaken = std::nullopt;
+  // The lines of the check whose cash payment this calculation applies the
+  // cash discount for, when that check owns lines of its own (the parts of
+  // `LinesCashDiscount`): the discount is taken off those lines only. None:
+  // all lines share it.
+  std::optional<std::map<QString, double>> cashDiscountLines = std::nullopt;
   std::optional<double> tips = std::nullopt;
   // The live "change_autogratuity_tax" audit row, whose value is
   // {"isPercent": "true"|"false", "value": text}.

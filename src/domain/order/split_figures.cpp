@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/money/decimal_extension.h"
 #include "domain/order/line_list_operations.h"
@@ -200,4 +201,78 @@ QCoro::Task<std::vector<CheckFigures>> SplitShares::seatChecks(OrderMath& math, 
     checks.push_back(std::move(check));
   }
   co_return checks;
+}
+
+std::map<QString, double> SplitShares::linesOfCheck(const std::vector<TOrder>& lines, int number, int count,
+                                                    const std::map<QString, int>& checkOfLine) {
+  std::map<QString, double> parts;
+  std::map<QString, double> sharedParts;
+  if (count <= 0 || number < 1 || number > count) return parts;
+  for (const TOrder& line : lines) {
+    if (line.parentid != QLatin1String("0") && !line.parentid.isEmpty()) continue;
+    int seat = 0;
+    const auto put = checkOfLine.find(line.id);
+    if (put != checkOfLine.end()) {
+      seat = put->second;
+    } else {
+      bool ok = false;
+      seat = line.label.toInt(&ok);
+      if (!ok) seat = 0;
+    }
+    const bool shared = seat < 1 || seat > count;
+    if (shared) {
+      sharedParts[line.id] = 1.0 / count;
+    } else if (seat == number) {
+      parts[line.id] = 1;
+    }
+  }
+  // A cash discount on a shared line would lower the other checks' parts of
+  // it too: the check's own lines carry it, the shared ones only when it has
+  // none. Added and included taxes follow the prices, so the check's lines
+  // still come to its cash figure.
+  return parts.empty() ? sharedParts : parts;
+}
+
+std::optional<std::map<QString, double>> SplitShares::linesOfCheck(const std::vector<TOrder>& lines,
+                                                                   const SplitCheck& check) {
+  if (check.splitType != QLatin1String("Seat")) return std::nullopt;
+  const int count = NewOrderCheckoutBlocInterface::extractMaxNumber(check.name);
+  const int number = NewOrderCheckoutBlocInterface::extractCurrentNumber(check.name).toInt();
+  if (count < 1 || number < 1 || number > count) return std::nullopt;
+  return linesOfCheck(lines, number, count, check.checkOfLine);
+}
+
+void SplitShares::noteCashDiscountsGiven(const AOrder& order, DOrder& header,
+                                         const std::map<QString, int>& checkOfLine) {
+  header.cashDiscountGiven = order.cashDiscountGiven();
+  header.cashDiscountsOnLines.clear();
+  // The label of the payment that took a cash discount row, or, for a row
+  // that gives one back, the row it gives back.
+  const auto labelOf = [&](const TOrderDiscounts& row) -> std::optional<SplitLabel> {
+    for (const QString& id : {row.id, row.parentid}) {
+      if (id.isEmpty() || id == QLatin1String("0")) continue;
+      for (const TOrderPriceType& payment : order.tOrderPriceTypes) {
+        if (payment.discount_id != id) continue;
+        try {
+          return SplitCheck::encodeLabel(payment.label);
+        } catch (const std::invalid_argument&) {
+          return std::nullopt;
+        }
+      }
+    }
+    return std::nullopt;
+  };
+  for (const TOrderDiscounts& row : order.tOrderDiscounts) {
+    if (row.discount_id != QLatin1String("-1") || row.mark_deleted == QLatin1String("1")) continue;
+    const std::optional<SplitLabel> label = labelOf(row);
+    if (!label || label->splitType != QLatin1String("Seat")) continue;
+    bool ok = false;
+    const int number = label->currentNumber.toInt(&ok);
+    const int count = ok ? label->maxNumber.toInt(&ok) : 0;
+    if (!ok) continue;
+    std::map<QString, double> parts = linesOfCheck(order.tOrders, number, count, checkOfLine);
+    if (parts.empty()) continue;
+    header.cashDiscountsOnLines.push_back(
+        LinesCashDiscount{.amount = DecimalExtension::correct(row.discount_amount), .partOfLine = std::move(parts)});
+  }
 }

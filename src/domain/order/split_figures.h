@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "data/models/order_aggregate.h"
 #include "data/models/order_header.h"
 #include "data/models/order_line.h"
 #include "domain/order/order_math.h"
@@ -57,5 +58,23 @@ bool isIncludedLabel(const QString& label);
 // are set here.
 QCoro::Task<std::vector<CheckFigures>> seatChecks(OrderMath& math, DOrder header, std::vector<TOrder> lines,
                                                   int count, OrderCalcArgs args = {});
+
+// The lines (main lines by id, with the part of each they hold) that a cash
+// discount of check `number` (from 1) of `count` checks by seats is taken
+// off: its seat's lines, or those that `checkOfLine` puts on it, whole; only
+// when it has none, its equal part of the lines the checks share (seat
+// "center", or a seat that is none of the checks').
+std::map<QString, double> linesOfCheck(const std::vector<TOrder>& lines, int number, int count,
+                                       const std::map<QString, int>& checkOfLine = {});
+// The lines `check` holds when it owns lines of its own (a check by seats or
+// of lines); none for an equal check, which holds a part of every line.
+std::optional<std::map<QString, double>> linesOfCheck(const std::vector<TOrder>& lines, const SplitCheck& check);
+
+// Notes on `header` the cash discounts the order's payments took
+// (`cashDiscountGiven`) and, of them, those taken on checks that own their
+// lines, with those lines (`cashDiscountsOnLines`): a cash discount row
+// belongs to the check its payment's label names. `checkOfLine` is the
+// checks of lines the operator made, when the order has them.
+void noteCashDiscountsGiven(const AOrder& order, DOrder& header, const std::map<QString, int>& checkOfLine = {});
 
 }  // namespace SplitShares

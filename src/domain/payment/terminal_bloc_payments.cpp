@@ -4,6 +4,7 @@
 #include "core/money/decimal_extension.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
+#include "domain/order/split_figures.h"
 #include "domain/payment/payment_rows.h"
 #include "domain/payment/terminal_bloc.h"
 #include "domain/usecases/devices/get_local_fiscalization.h"
@@ -99,7 +100,8 @@ QCoro::Task<> TerminalBloc::cardPayment(TerminalPaymentCard event, Emit& out) {
     throw std::runtime_error("The invoice has already been paid, payment is not possible");
   }
 
-  order.dOrder.cashDiscountGiven = order.cashDiscountGiven();
+  SplitShares::noteCashDiscountsGiven(order, order.dOrder,
+                                     event.splitCheck ? event.splitCheck->checkOfLine : std::map<QString, int>{});
   OrderCalcArgs args;
   args.tOrders = &nested;
   args.calcTax = !liveDetail(order, "tax_exempt");
@@ -281,7 +283,8 @@ QCoro::Task<> TerminalBloc::cashPayment(TerminalPaymentCash event, Emit& out) {
 
   DOrder header = DOrder::copy(order.dOrder);
   header.taxesandfeesid = order.dOrder.taxesandfeesid;
-  header.cashDiscountGiven = order.cashDiscountGiven();
+  SplitShares::noteCashDiscountsGiven(order, header,
+                                     event.splitCheck ? event.splitCheck->checkOfLine : std::map<QString, int>{});
   std::vector<TOrder> lines = NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(order.tOrders);
   OrderCalcArgs args;
   args.tOrders = &lines;
@@ -290,6 +293,8 @@ QCoro::Task<> TerminalBloc::cashPayment(TerminalPaymentCash event, Emit& out) {
   args.applyCashDiscount = true;
   args.cashFromClient = event.amount;
   if (event.splitCheck && event.splitCheck->priceDifference != 0) {
+    // A check that owns its lines takes its cash discount off them alone.
+    args.cashDiscountLines = SplitShares::linesOfCheck(order.tOrders, *event.splitCheck);
     args.seatCashDiscount = checkOpen;
     // A check's cash discount was fixed when the check was made: paying
     // what the check still owes in cash takes what is left of it, a part

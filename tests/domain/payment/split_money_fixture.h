@@ -10,6 +10,10 @@
 #include "domain/payment/terminal_fixture.h"
 #include "hardware/printing/receipts/payment_receipt_data.h"
 
+inline double cents(double amount) {
+  return DecimalExtension::correct(amount);
+}
+
 // The order of the dual-pricing walk: three dishes for two guests at their
 // card prices, one of them with a line discount, VAT of 10 % included in
 // every price and a city tax of 8 % added to the soup; the checkout then
@@ -30,6 +34,7 @@ class SplitMoneyTest : public CheckoutTest {
         "'checkout.taxesandfees')")));
     localTaxType("sm-vat", "VAT", 10, "0", "1");
     localTaxType("sm-city", "City tax", 8, "0");
+    localTaxType("sm-svc", "Service fee", 5, "1");
     peers.scriptProviders();
     terminal = std::make_shared<TerminalBloc>(peers.services());
     runner = std::make_unique<TerminalPaymentRunner>(terminal);
@@ -63,7 +68,8 @@ class SplitMoneyTest : public CheckoutTest {
   // `discountPercent`: an order discount the header holds as it came, with
   // no discount row of its own (an order made on another terminal or in the
   // back office).
-  void storeWalkOrder(const QString& id, double discountPercent = 0) {
+  // `withFee`: the wine carries an added service fee of 5 %.
+  void storeWalkOrder(const QString& id, double discountPercent = 0, bool withFee = false) {
     TOrder steak = lineOf(id + QStringLiteral("-1"), id, 24.84, 1, QStringLiteral("1"));
     steak.name = QStringLiteral("Steak");
     steak.discountpercent = 5;
@@ -71,6 +77,11 @@ class SplitMoneyTest : public CheckoutTest {
     TOrder wine = lineOf(id + QStringLiteral("-2"), id, 7.76, 1.5, QStringLiteral("1"));
     wine.name = QStringLiteral("Wine");
     wine.t_order_tax = {taxOf(wine, "sm-vat", 10, "1")};
+    if (withFee) {
+      TOrderTax fee = taxOf(wine, "sm-svc", 0, "0");
+      fee.fee_percent = 5;
+      wine.t_order_tax.push_back(fee);
+    }
     TOrder soup = lineOf(id + QStringLiteral("-3"), id, 3.10, 1, QStringLiteral("2"));
     soup.t_order_tax = {taxOf(soup, "sm-vat", 10, "1"), taxOf(soup, "sm-city", 8, "0")};
     storeOrderOf(id, {steak, wine, soup}, discountPercent);
@@ -97,12 +108,13 @@ class SplitMoneyTest : public CheckoutTest {
   // when null; the card price's increase in percent), opened at the
   // checkout, which gives it an order discount of 10 % (or which finds it
   // on the header as the order came, `onHeader`).
-  void openDiscountedWalkOrder(const QString& id, const char* cashDiscount, double increase, bool onHeader = false) {
+  void openDiscountedWalkOrder(const QString& id, const char* cashDiscount, double increase, bool onHeader = false,
+                               bool withFee = false) {
     run(LocalDB::instance().rawUpdate(
         QStringLiteral("DELETE FROM c_base_config WHERE key_name = 'cash_discount_percent'")));
     if (cashDiscount) setting("cash_discount_percent", QLatin1String(cashDiscount));
     OrderUtils::setPriceIncreaseFactor(1 + increase / 100);
-    storeWalkOrder(id, onHeader ? 10 : 0);
+    storeWalkOrder(id, onHeader ? 10 : 0, withFee);
     load(id);
     if (onHeader) return;
     const size_t discounted = loadedCount();
@@ -235,6 +247,38 @@ class SplitMoneyTest : public CheckoutTest {
     return sum;
   }
 
+  // What check `number` of `count` checks by seats holds of the order's
+  // stored lines: its seat's lines whole and its equal part of the shared
+  // ones (seat "center" or none of the checks'), their sale sums with the
+  // taxes added to them, and the taxes their prices include.
+  struct HeldByCheck {
+    double total = 0;
+    double includedTaxes = 0;
+  };
+  static HeldByCheck heldByCheck(const AOrder& stored, int number, int count) {
+    HeldByCheck held;
+    for (const TOrder& line : stored.tOrders) {
+      bool isSeat = false;
+      const int seat = line.label.toInt(&isSeat);
+      const bool shared = !isSeat || seat < 1 || seat > count;
+      if (!shared && seat != number) continue;
+      const double part = shared ? 1.0 / count : 1.0;
+      double added = 0;
+      for (const TOrderTax& tax : line.t_order_tax) {
+        if (tax.mark_deleted == QLatin1String("1")) continue;
+        if (tax.included == QLatin1String("1")) {
+          held.includedTaxes += tax.tax_amount * part;
+        } else {
+          added += tax.tax_amount + tax.fee_amount;
+        }
+      }
+      held.total += (line.salesum + added) * part;
+    }
+    held.total = cents(held.total);
+    held.includedTaxes = cents(held.includedTaxes);
+    return held;
+  }
+
   static double money(const Json& content, const char* key) {
     const QString text = json::text(content, key).remove(QLatin1Char('$')).remove(QLatin1Char(' '));
     return text.isEmpty() ? 0 : text.toDouble();
@@ -245,7 +289,4 @@ class SplitMoneyTest : public CheckoutTest {
   std::unique_ptr<TerminalPaymentRunner> runner;
 };
 
-inline double cents(double amount) {
-  return DecimalExtension::correct(amount);
-}
 

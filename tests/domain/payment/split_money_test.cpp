@@ -19,6 +19,7 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
     bool cashFirst;
     const char* otherType = "2";  // the check not paid in cash pays by it: the card, or another type
     bool discountOnHeader = false;  // the order came with its discount on the header, without a row
+    bool withFee = false;  // a line carries an added fee beside the added tax of another
   };
   const std::vector<Case> cases = {
       {"neither, by seats, cash first", nullptr, 0, true, true},
@@ -36,12 +37,17 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
       {"card increase of 4 %, equal checks, cash first", nullptr, 4, false, true},
       {"card increase of 4 %, equal checks, card first", nullptr, 4, false, false},
       {"cash discount of 3 %, equal checks, cash first", "3", 0, false, true},
+      {"neither, by seats, card first", nullptr, 0, true, false},
+      {"neither, equal checks, cash first", nullptr, 0, false, true},
+      {"both, by seats, cash first, with a fee", "3.5", 3.5, true, true, "2", false, true},
+      {"both, by seats, card first, with a fee", "3.5", 3.5, true, false, "2", false, true},
+      {"cash discount, by seats, card first, with a fee", "3.5", 0, true, false, "2", false, true},
   };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QString id = QStringLiteral("95") + QString::number(++n);
-    openDiscountedWalkOrder(id, c.cashDiscount, c.increase, c.discountOnHeader);
+    openDiscountedWalkOrder(id, c.cashDiscount, c.increase, c.discountOnHeader, c.withFee);
     const Shown whole = shown();
     EXPECT_GT(whole.card, 0);
     const bool cashCheaper = c.cashDiscount || c.increase > 0;
@@ -99,6 +105,15 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
     EXPECT_DOUBLE_EQ(after.checks[second].cashTotal, before.checks[second].cashTotal)
         << "the other check keeps its cash figure";
     EXPECT_DOUBLE_EQ(after.checks[first].remaining, 0) << "the paid check owes nothing";
+    // Checks by seats own their lines: what a payment took off its check
+    // stays on that check's stored lines, the other's keep their prices.
+    if (c.bySeats) {
+      const AOrder paidOne = *bloc->state().aOrderReference;
+      EXPECT_DOUBLE_EQ(heldByCheck(paidOne, first + 1, 2).total, firstPaid)
+          << "the paid check's stored lines hold what it paid";
+      EXPECT_DOUBLE_EQ(heldByCheck(paidOne, second + 1, 2).total, before.checks[second].cardTotal)
+          << "the other check's stored lines keep its card figure";
+    }
 
     select(second);
     const PaymentOutcome two = pay(!c.cashFirst, 40, QLatin1String(c.otherType));
@@ -115,6 +130,10 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
         << "the second check pays its own figure";
     EXPECT_DOUBLE_EQ(cents(firstPaid + secondPaid), two.order->dOrder.totalsum)
         << "the stored total is what was paid";
+    if (c.bySeats) {
+      EXPECT_DOUBLE_EQ(heldByCheck(stored, first + 1, 2).total, firstPaid) << "the first check's stored lines";
+      EXPECT_DOUBLE_EQ(heldByCheck(stored, second + 1, 2).total, secondPaid) << "the second check's stored lines";
+    }
 
     // Each check's receipt prints what that check paid, its own cash
     // discount only where its payment took one, and adds up as printed.
@@ -141,6 +160,11 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
       // 10/110 of it once the added tax is off, give or take a cent of each
       // line's rounding.
       EXPECT_NEAR(listedSum(paper["includedTaxes"]), (payment - added) * 10 / 110, 0.02) << paper.dump();
+      // The tax rows stored with the check's lines are the tax its paper says.
+      if (c.bySeats) {
+        EXPECT_DOUBLE_EQ(heldByCheck(stored, number + 1, 2).includedTaxes, listedSum(paper["includedTaxes"]))
+            << paper.dump();
+      }
     }
   }
 }

@@ -184,7 +184,7 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     for (TOrder& line : order.tOrders)
       NewOrderCheckoutBlocInterface::labelByCheckOfLine(line.modifiers, splitCheck->checkOfLine);
   }
-  header.cashDiscountGiven = order.cashDiscountGiven();
+  SplitShares::noteCashDiscountsGiven(order, header);
   OrderCalcArgs totalsArgs;
   totalsArgs.tOrders = &order.tOrders;
   totalsArgs.autogratuityDetails = autogratuity;
@@ -297,12 +297,18 @@ QCoro::Task<Json> PaymentReceiptData::toJson() {
     // Checks of lines keep the figures the checkout gave them.
     if (splitCheck && !splitCheck->checkOfLine.empty() && splitCheck->figures) checkFigures = splitCheck->figures;
     if (checkFigures && checkCash > 0) {
-      // Paid in cash, the seat's prices are the cash prices.
+      // Paid in cash, the seat's prices are the cash prices: those its lines
+      // are stored at when the cash discounts its checks took lie on their
+      // own lines, else the seat's part of the order at the cash price.
       OrderCalcArgs cashSeatArgs = seatArgs;
-      cashSeatArgs.calcCashDiscount = true;
-      cashSeatArgs.applyCashDiscount = true;
+      DOrder cashSeatHeader = DOrder::copy(header);
+      if (header.cashDiscountsOnLines.empty()) {
+        cashSeatHeader = seatHeader;
+        cashSeatArgs.calcCashDiscount = true;
+        cashSeatArgs.applyCashDiscount = true;
+      }
       const std::vector<CheckFigures> cashSeats =
-          co_await SplitShares::seatChecks(*orderMath, seatHeader, order.tOrders, checks, cashSeatArgs);
+          co_await SplitShares::seatChecks(*orderMath, cashSeatHeader, order.tOrders, checks, cashSeatArgs);
       if (checkNumber <= static_cast<int>(cashSeats.size())) cashPriced = cashSeats[checkNumber - 1].taxes;
     }
   } else if (kind == Kind::split) {
