@@ -253,24 +253,24 @@ TEST_F(ModifierEditorTest, ThePendingPageHandsBackTheUntrimmedTextsToTheRightCal
   window = std::make_unique<ScreenWindow>(
       "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/PendingModifierScreen.qml", pending.get());
   ASSERT_TRUE(window->loaded());
-  pending->save();
+  pending->editor()->save();
   EXPECT_TRUE(added.isEmpty()) << "a nameless entry is not handed back";
   pending->form()->field("name")->setText(" olives ");
   pending->form()->field("mincount")->setText("5");
   pending->form()->field("maxcount")->setText("3");
-  pending->save();
+  pending->editor()->save();
   EXPECT_TRUE(added.isEmpty()) << "min above max";
   pending->form()->field("maxcount")->setText("0");
   pending->form()->field("price")->setText(".");
-  pending->save();
+  pending->editor()->save();
   EXPECT_EQ(added, QStringList{R"({"name":" olives ","mincount":"5","maxcount":"0","price":"."})"});
   EXPECT_EQ(navigator.pops, 1);
 
   window.reset();
   open(Json{{"name", "Capers"}, {"mincount", "0"}, {"maxcount", "1"}, {"price", "2"}});
   EXPECT_EQ(pending->form()->field("name")->text(), "Capers");
-  EXPECT_FALSE(pending->changed());
-  pending->save();
+  EXPECT_FALSE(pending->editor()->hasChanges());
+  pending->editor()->save();
   EXPECT_EQ(edited.size(), 1);
   EXPECT_EQ(added.size(), 1);
 }

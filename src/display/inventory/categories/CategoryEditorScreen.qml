@@ -77,11 +77,11 @@ Rectangle {
                 model: screen.controller.printers
                 delegate: CustomSwitchTileWithIconInside {
                     required property int index
-                    required property string name
+                    required property string label
                     required property bool on
                     objectName: "categoryEditorPrinter"
                     maximumWidth: page.sectionWidth
-                    title: name
+                    title: label
                     value: on
                     changeAction: next => screen.controller.setPrinter(index, next)
                 }

@@ -241,21 +241,21 @@ void CategoryEditorController::showLoaded(const AddUpdateCategoryState& state) {
 }
 
 void CategoryEditorController::showPrinters() {
-  std::vector<CategoryPrinterRow> rows;
+  std::vector<CategorySwitchRow> rows;
   for (const ItemPrinter& p : printers_) {
     // A printer without a live row of its own follows its default.
     const bool on = (!p.id || p.isDeleted) ? p.isDefault : p.isActive;
-    rows.push_back(CategoryPrinterRow{p.printer.name, on});
+    rows.push_back(CategorySwitchRow{p.printer.name, on, false});
   }
   printerRows_.updateRecords(std::move(rows));
 }
 
 void CategoryEditorController::showTaxes() {
-  std::vector<CategoryTaxRow> rows;
+  std::vector<CategorySwitchRow> rows;
   for (const SNDSType& type : taxTypes_) {
     const bool locked = defaultTaxIds_.contains(type.id);
     rows.push_back(
-        CategoryTaxRow{type.name + QStringLiteral("(") + json::doubleText(type.value) + QStringLiteral("%)"),
+        CategorySwitchRow{type.name + QStringLiteral("(") + json::doubleText(type.value) + QStringLiteral("%)"),
                        locked || selectedTaxIds_.contains(type.id), locked});
   }
   taxRows_.updateRecords(std::move(rows));

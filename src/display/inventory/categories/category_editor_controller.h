@@ -31,29 +31,19 @@ class PictureEncoder;
 class ItemsListBloc;
 class Navigator;
 
-struct CategoryPrinterRow {
-  Q_GADGET
-  Q_PROPERTY(QString name MEMBER name)
-  Q_PROPERTY(bool on MEMBER on)
-
- public:
-  QString name;
-  bool on = false;
-  bool operator==(const CategoryPrinterRow&) const = default;
-};
-
-struct CategoryTaxRow {
+// A printer's or a tax's switch: its label and whether it is on.
+struct CategorySwitchRow {
   Q_GADGET
   Q_PROPERTY(QString label MEMBER label)
   Q_PROPERTY(bool on MEMBER on)
-  // A default type: shown on with a check mark, taps do nothing.
+  // A default tax: shown on with a check mark, taps do nothing.
   Q_PROPERTY(bool locked MEMBER locked)
 
  public:
   QString label;
   bool on = false;
   bool locked = false;
-  bool operator==(const CategoryTaxRow&) const = default;
+  bool operator==(const CategorySwitchRow&) const = default;
 };
 
 struct CategoryChildRow {
@@ -246,8 +236,8 @@ class CategoryEditorController : public QObject {
   bool changed_ = false;
   bool saving_ = false;
   bool shownLoad_ = false;  // the page shows its own load; later loads are another page's
-  RecordListModel<CategoryPrinterRow> printerRows_;
-  RecordListModel<CategoryTaxRow> taxRows_;
+  RecordListModel<CategorySwitchRow> printerRows_;
+  RecordListModel<CategorySwitchRow> taxRows_;
   RecordListModel<CategoryChildRow> childRows_;
   RecordListModel<CategoryGroupRow> groupRows_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -311,15 +311,12 @@ void ModifierEditorController::openMirror() {
 
 AddUpdateModifiersEvent ModifierEditorController::saveEvent(const Json& row) const {
   const ModifierRowTexts typed = modifierRowTexts(row);
-  const QString& name = typed.name;
-  const QString& minCount = typed.minCount;
-  const QString& maxCount = typed.maxCount;
-  const double price = typed.price;
   const QString groupId = group_ ? group_->id : QStringLiteral("0");
   if (modifier_) {
-    return UpdateModifiersEvent{name, minCount, maxCount, price, groupId, modifier_->id, modifier_->modifier_id};
+    return UpdateModifiersEvent{typed.name, typed.minCount, typed.maxCount, typed.price, groupId, modifier_->id,
+                                modifier_->modifier_id};
   }
-  return AddModifiersEvent{name, minCount, maxCount, price, groupId};
+  return AddModifiersEvent{typed.name, typed.minCount, typed.maxCount, typed.price, groupId};
 }
 
 QCoro::Task<RowWriteOutcome> ModifierEditorController::send(AddUpdateModifiersEvent event, RightFlag flag,
@@ -339,39 +336,33 @@ QCoro::Task<RowWriteOutcome> ModifierEditorController::send(AddUpdateModifiersEv
 
 PendingModifierController::PendingModifierController(Services services, AddNewModifiersIntoRouteArgs args,
                                                      QObject* parent)
-    : QObject(parent), services_(std::move(services)), args_(std::move(args)) {
-  form_ = modifierFormModel(ModifierFieldsOptions{QStringLiteral("visibleFieldsSettingsName"), false, false});
+    : QObject(parent) {
+  std::unique_ptr<FormModel> form =
+      modifierFormModel(ModifierFieldsOptions{QStringLiteral("visibleFieldsSettingsName"), false, false});
   Json opening = Json::object();
-  if (args_.newSItem && args_.newSItem->is_object()) {
+  if (args.newSItem && args.newSItem->is_object()) {
     for (const char* key : {"name", "mincount", "maxcount", "price"})
-      opening[key] = json::utf8(json::text(*args_.newSItem, key));
+      opening[key] = json::utf8(json::text(*args.newSItem, key));
   }
-  openModifierForm(this, form_.get(), opening, [this] {
-    if (changed_) return;
-    changed_ = true;
-    emit changedChanged();
+  openModifierForm(this, form.get(), opening, [] {});
+  const bool editing = args.newSItem.has_value();
+  const std::function<void(const Json&)> done = editing ? args.onEditNew : args.onAddNew;
+  form->setSaver([done](Json row) -> QCoro::Task<RowWriteOutcome> {
+    Json entry = Json::object();
+    for (const char* key : {"name", "mincount", "maxcount", "price"})
+      entry[key] = json::utf8(json::optText(row, key).value_or(QString()));
+    if (done) done(entry);
+    co_return RowWriteOutcome::storedAs(std::move(row));
   });
-}
-
-void PendingModifierController::save() {
-  if (!form_->valid()) {
-    for (FormField* field : form_->fields()) field->recheck();
-    return;
-  }
-  Json entry = Json::object();
-  for (const char* key : {"name", "mincount", "maxcount", "price"})
-    entry[key] = json::utf8(form_->field(QLatin1String(key))->text());
-  const bool editing = args_.newSItem.has_value();
-  const std::function<void(const Json&)> done = editing ? args_.onEditNew : args_.onAddNew;
-  Navigator* navigator = services_.navigator;
-  if (navigator) navigator->pop();
-  if (done) done(entry);
-}
-
-void PendingModifierController::back() {
-  Navigator* navigator = services_.navigator;
-  KitDialogHost* host = services_.dialogs ? services_.dialogs() : nullptr;
-  showDiscardDialog(host, changed_, [navigator] {
+  FormEditor::Options options;
+  options.newTitleKey = QStringLiteral("reportsContentAddModifier");
+  options.deletable = false;
+  options.dialogs = std::move(services.dialogs);
+  Navigator* navigator = services.navigator;
+  options.close = [navigator] {
     if (navigator) navigator->pop();
-  });
+  };
+  editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
 }
+
+PendingModifierController::~PendingModifierController() = default;

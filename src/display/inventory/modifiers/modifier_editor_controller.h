@@ -139,14 +139,13 @@ class ModifierEditorController : public QObject {
 };
 
 // The page of a modifier for a group not stored yet
-// ("/add-new-modifier-into"): writes nothing, hands the four texts back as
-// typed.
+// ("/add-new-modifier-into"): the house's editor page over the four fields;
+// its Save writes nothing and hands the four texts back as typed.
 class PendingModifierController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the inventory for the pending modifier page")
-  Q_PROPERTY(FormModel* form READ form CONSTANT)
-  Q_PROPERTY(bool changed READ changed NOTIFY changedChanged)
+  Q_PROPERTY(FormEditor* editor READ editor CONSTANT)
 
  public:
   struct Services {
@@ -155,19 +154,11 @@ class PendingModifierController : public QObject {
   };
 
   PendingModifierController(Services services, AddNewModifiersIntoRouteArgs args, QObject* parent = nullptr);
+  ~PendingModifierController() override;
 
-  FormModel* form() const { return form_.get(); }
-  bool changed() const { return changed_; }
-
-  Q_INVOKABLE void save();
-  Q_INVOKABLE void back();
-
- signals:
-  void changedChanged();
+  FormEditor* editor() const { return editor_.get(); }
+  FormModel* form() const { return editor_->form(); }
 
  private:
-  Services services_;
-  AddNewModifiersIntoRouteArgs args_;
-  std::unique_ptr<FormModel> form_;
-  bool changed_ = false;
+  std::unique_ptr<FormEditor> editor_;
 };

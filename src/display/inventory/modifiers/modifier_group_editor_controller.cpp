@@ -396,17 +396,13 @@ void ModifierGroupEditorController::removeItem(int row) {
 
 AddEditModifiersGroupEvent ModifierGroupEditorController::saveEvent(const Json& row) const {
   const ModifierRowTexts typed = modifierRowTexts(row);
-  const QString& name = typed.name;
-  const QString& minCount = typed.minCount;
-  const QString& maxCount = typed.maxCount;
-  const double price = typed.price;
   if (group_) {
     UpdateModifiersGroupEvent update;
     update.groupId = group_->id;
-    update.name = name;
-    update.minCount = minCount;
-    update.maxCount = maxCount;
-    update.price = price;
+    update.name = typed.name;
+    update.minCount = typed.minCount;
+    update.maxCount = typed.maxCount;
+    update.price = typed.price;
     update.modifiers = storedModifiers_;
     update.categories = categories_;
     update.items = items_;
@@ -414,10 +410,10 @@ AddEditModifiersGroupEvent ModifierGroupEditorController::saveEvent(const Json& 
     return update;
   }
   AddModifiersGroupEvent create;
-  create.name = name;
-  create.minCount = minCount;
-  create.maxCount = maxCount;
-  create.price = price;
+  create.name = typed.name;
+  create.minCount = typed.minCount;
+  create.maxCount = typed.maxCount;
+  create.price = typed.price;
   // Without the linked section a new group is offered nowhere yet.
   if (showLinks_) {
     create.items = items_;
