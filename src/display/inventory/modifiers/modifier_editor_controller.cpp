@@ -1,12 +1,9 @@
 #include "display/inventory/modifiers/modifier_editor_controller.h"
 
-#include "core/async/guarded.h"
-#include "core/async/next_emission.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "core/validators/field_input_validation_exception.h"
 #include "core/validators/field_input_validator.h"
-#include "display/inventory/inventory_logging.h"
 #include "display/inventory/modifiers/modifier_group_editor_controller.h"
 #include "display/inventory/widgets/inventory_dialogs.h"
 #include "domain/catalogue/add_edit_modifier_group_bloc.h"

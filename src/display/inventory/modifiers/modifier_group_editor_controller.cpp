@@ -5,10 +5,8 @@
 #include <algorithm>
 
 #include "core/async/guarded.h"
-#include "core/async/next_emission.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
-#include "core/validators/field_input_validation_exception.h"
 #include "core/validators/field_input_validator.h"
 #include "display/inventory/inventory_logging.h"
 #include "display/inventory/widgets/inventory_widgets.h"
