@@ -87,10 +87,10 @@ class CategoryEditorScreenTest : public CategoryEditorFixture {
   }
 
   void saveAndWait() {
-    controller->save();
+    controller->editor()->save();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-          return navigator.pops > 0 || controller->status() == CategoryEditorController::Status::Failed;
+          return navigator.pops > 0 || (!controller->form()->saving() && !controller->form()->error().isEmpty());
         },
         10'000));
   }
@@ -109,7 +109,7 @@ TEST_F(CategoryEditorScreenTest, AStoredCategoryShowsItsParentAndIsNeverOfferedU
   window = std::make_unique<ScreenWindow>(
       "qrc:/qt/qml/Velmar/Display/Inventory/categories/CategoryEditorScreen.qml", controller.get());
   ASSERT_TRUE(window->loaded());
-  EXPECT_EQ(window->text("categoryEditorTitle"), "Edit Category");
+  EXPECT_EQ(window->text("editorTitle"), "Edit Category");
   EXPECT_EQ(field("name").text(), "Soft drinks");
   EXPECT_EQ(field("parentid").chosenIds(), QStringList{"1003"});
   const QStringList offered = parentIds();
@@ -160,7 +160,7 @@ TEST_F(CategoryEditorScreenTest, EveryEditCountsAsAChangeForTheLeaveQuestion) {
   open(modelOf("1006"));
   controller->toggleTax(0);
   EXPECT_FALSE(controller->hasChanges()) << "the default VAT cannot be switched";
-  controller->back();
+  controller->editor()->cancel();
   EXPECT_EQ(navigator.pops, 1) << "without changes the page closes without asking";
 }
 
@@ -250,9 +250,9 @@ TEST_F(CategoryEditorScreenTest, ARefusedSaveStaysOnThePageWithItsMessageAndEdit
   const QStringList fields{QStringLiteral("formField_name"), QStringLiteral("formField_parentid")};
   const std::vector<QPointF> before = window->places(fields);
   saveAndWait();
-  EXPECT_EQ(controller->status(), CategoryEditorController::Status::Failed);
-  EXPECT_TRUE(controller->message().contains("row is locked"));
-  EXPECT_TRUE(window->shows(QStringLiteral("categoryEditorError")));
+  EXPECT_EQ(controller->status(), CategoryEditorController::Status::Ready) << "the page is not covered";
+  EXPECT_TRUE(controller->form()->error().contains("row is locked"));
+  EXPECT_TRUE(window->shows(QStringLiteral("editorError")));
   EXPECT_EQ(window->places(fields), before) << "the banner moves no field";
   EXPECT_EQ(navigator.pops, 0);
   EXPECT_EQ(field("name").text(), "Fizzy");
@@ -260,7 +260,7 @@ TEST_F(CategoryEditorScreenTest, ARefusedSaveStaysOnThePageWithItsMessageAndEdit
 
   pin->grant = false;
   server.clearRequests();
-  controller->save();
+  controller->editor()->save();
   QTest::qWait(50);
   EXPECT_TRUE(writes().empty()) << "a refused access PIN sends nothing";
 }
@@ -286,15 +286,15 @@ TEST_F(CategoryEditorScreenTest, ASaveTheBackOfficeHoldsGivesThePageBackWithTheT
     held.settled = [&] { return editor->isIdle(); };
     EXPECT_FALSE(run(controller->form()->saveNow()));
     EXPECT_EQ(held.held, 1);
-    EXPECT_EQ(controller->status(), CategoryEditorController::Status::Failed) << "the page is not covered";
-    EXPECT_EQ(controller->message(), heldBackOfficeText());
+    EXPECT_EQ(controller->status(), CategoryEditorController::Status::Ready) << "the page is not covered";
+    EXPECT_EQ(controller->form()->error(), heldBackOfficeText());
     EXPECT_EQ(field("name").text(), "Fizzy");
     EXPECT_TRUE(controller->hasChanges());
     EXPECT_EQ(navigator.pops, 0);
 
     EXPECT_FALSE(run(controller->form()->saveNow()));
     EXPECT_EQ(held.held, 1) << "nothing is sent twice";
-    EXPECT_EQ(controller->message(), AppLocalizations::instance().text(u"formsStillWaiting"));
+    EXPECT_EQ(controller->form()->error(), AppLocalizations::instance().text(u"formsStillWaiting"));
     controller.reset();
   }
 }
@@ -318,18 +318,17 @@ TEST_F(CategoryEditorScreenTest, CancelOnTheWaitGivesThePageBackAsEditedAndTheLa
   controller->removeGroup(0);
   const int groups = controller->groupCount();
   server.holdWrites(2000);
-  controller->save();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->waiting() && window->shows("categoryEditorStopWaiting"); },
+  controller->editor()->save();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->form()->saving() && window->shows("editorWaiting"); },
                               5'000));
-  EXPECT_EQ(window->text("categoryEditorWaitingText"), AppLocalizations::instance().text(u"formsWaitingCancel"));
+  EXPECT_EQ(window->text("editorWaitingText"), AppLocalizations::instance().text(u"formsWaitingCancel"));
   QElapsedTimer waited;
   waited.start();
-  ASSERT_TRUE(window->tapRaised("categoryEditorStopWaiting"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return controller->status() == CategoryEditorController::Status::Failed; },
-                              5'000));
+  ASSERT_TRUE(window->tap("editorCancel"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !controller->form()->saving(); }, 5'000));
   EXPECT_LT(waited.elapsed(), 1'000);
-  EXPECT_EQ(controller->message(), AppLocalizations::instance().text(u"formsStillWaiting"));
-  EXPECT_FALSE(controller->notice()) << "a save still unanswered is no news";
+  EXPECT_EQ(controller->form()->error(), AppLocalizations::instance().text(u"formsStillWaiting"));
+  EXPECT_FALSE(controller->form()->notice()) << "a save still unanswered is no news";
   EXPECT_FALSE(window->shows("categoryEditorProcessing")) << "the page takes taps again";
   EXPECT_EQ(field("name").text(), "Fizzy");
   EXPECT_EQ(printers->index(0, 0).data(on).toBool(), printerOn);
@@ -337,14 +336,14 @@ TEST_F(CategoryEditorScreenTest, CancelOnTheWaitGivesThePageBackAsEditedAndTheLa
   EXPECT_TRUE(controller->hasChanges());
   EXPECT_EQ(navigator.pops, 0);
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return controller->message() == AppLocalizations::instance().text(u"formsAnsweredLate"); }, 10'000));
+      [&] { return controller->form()->error() == AppLocalizations::instance().text(u"formsAnsweredLate"); }, 10'000));
   // News, in the kit's informational colours, not a failure's.
-  EXPECT_TRUE(controller->notice());
-  ASSERT_TRUE(window->shows("categoryEditorError"));
-  EXPECT_EQ(window->item("categoryEditorError")->property("color").value<QColor>(),
+  EXPECT_TRUE(controller->form()->notice());
+  ASSERT_TRUE(window->shows("editorError"));
+  EXPECT_EQ(window->item("editorError")->property("color").value<QColor>(),
             VelmarTheme::themeData().kitColors.secondaryContainer);
   EXPECT_FALSE(controller->hasChanges()) << "what was stored is nothing to lose";
-  controller->back();
+  controller->editor()->cancel();
   EXPECT_EQ(navigator.pops, 1) << "leaving asks nothing";
   server.holdWrites(0);
   EXPECT_TRUE(QTest::qWaitFor([&] { return editor->isIdle() && RemoteDB::instance().requestsInFlight() == 0; }, 10'000));
@@ -412,7 +411,7 @@ TEST_F(CategoryEditorScreenTest, APickedPictureShowsInTheCarouselAndIsStoredAsTh
   EXPECT_EQ(controller->mainImageIndex(), 1);
 
   saveAndWait();
-  ASSERT_EQ(navigator.pops, 1) << controller->message().toStdString();
+  ASSERT_EQ(navigator.pops, 1) << controller->form()->error().toStdString();
   EXPECT_EQ(server.requestsTo(QStringLiteral("/api/v1.9/addImage")).size(), 2);
   QStringList statuses;
   for (const SentWrite& w : writes()) {
@@ -470,8 +469,8 @@ TEST_F(CategoryEditorScreenTest, ARefusedPictureUploadFailsTheSaveAndASecondSave
     });
     saveAndWait();
     EXPECT_EQ(navigator.pops, 0);
-    EXPECT_EQ(controller->status(), CategoryEditorController::Status::Failed);
-    EXPECT_EQ(controller->message(), notUploaded);
+    EXPECT_EQ(controller->status(), CategoryEditorController::Status::Ready) << "the page is not covered";
+    EXPECT_EQ(controller->form()->error(), notUploaded);
     EXPECT_EQ(field("name").text(), c.name);
     ASSERT_EQ(controller->images().size(), 1);
     EXPECT_TRUE(controller->images()[0].startsWith("data:")) << "the picture waits for the next save";
@@ -479,7 +478,7 @@ TEST_F(CategoryEditorScreenTest, ARefusedPictureUploadFailsTheSaveAndASecondSave
 
     refuse = false;
     saveAndWait();
-    ASSERT_EQ(navigator.pops, 1) << controller->message().toStdString();
+    ASSERT_EQ(navigator.pops, 1) << controller->form()->error().toStdString();
     int categoriesFiled = 0;
     QStringList pictures;
     for (const SentWrite& w : writes()) {

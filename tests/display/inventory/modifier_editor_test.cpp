@@ -99,7 +99,7 @@ TEST_F(ModifierEditorTest, AnUnchangedSaveAtAPriceIncreaseKeepsTheBasePriceForTh
   EXPECT_EQ(field("price").text(), "1.5");
   EXPECT_TRUE(editor->hasMirror());
   EXPECT_EQ(editor->groupNames().at(editor->groupIndex()), "Extras");
-  ASSERT_TRUE(finished(editor->saveNow())) << editor->form()->error().toStdString();
+  ASSERT_TRUE(finished(editor->form()->saveNow())) << editor->form()->error().toStdString();
   EXPECT_EQ(pin->asked, QStringList{"s_modifier"});
   EXPECT_EQ(pin->flags, std::vector<RightFlag>{RightFlag::edit});
   const std::vector<SentWrite> sent = writes();
@@ -119,7 +119,7 @@ TEST_F(ModifierEditorTest, APriceTakesDigitsAndOnePointAndAnEmptyOrBarePointSave
     machine->add(LoadModifierDataEvenet{});
     field("name").setText("olives");
     field("price").setText(QLatin1String(typed));
-    ASSERT_TRUE(finished(editor->saveNow()));
+    ASSERT_TRUE(finished(editor->form()->saveNow()));
     const std::vector<SentWrite> sent = writes();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().table, "s_modifier");
@@ -137,16 +137,16 @@ TEST_F(ModifierEditorTest, ASaveTheBackOfficeHoldsGivesTheFormBackWithTheTimeOut
   field("name").setText("Blue");
   HeldBackOffice held(server, {QStringLiteral("/api/v1.9/update"), QStringLiteral("/api/v1.9/create")});
   held.settled = [&] { return machine->isIdle(); };
-  EXPECT_FALSE(finished(editor->saveNow()));
+  EXPECT_FALSE(finished(editor->form()->saveNow()));
   EXPECT_GE(held.held, 1);
   EXPECT_EQ(editor->status(), ModifierEditorController::Status::Ready);
   EXPECT_EQ(editor->form()->error(), heldBackOfficeText());
   EXPECT_EQ(field("name").text(), "Blue");
   const int sent = held.held;
-  EXPECT_FALSE(finished(editor->saveNow()));
+  EXPECT_FALSE(finished(editor->form()->saveNow()));
   EXPECT_EQ(held.held, sent) << "nothing is sent twice";
   host.raised.clear();
-  editor->back();
+  editor->editor()->cancel();
   EXPECT_EQ(host.raised.size(), 1u) << "Back asks before the typed name goes";
   EXPECT_EQ(navigator.pops, 0);
 }
@@ -161,25 +161,25 @@ TEST_F(ModifierEditorTest, ARefusedSaveLeavesTheProcessingLayerKeepsTheEditsAndS
     return ScriptedReply::ofJson(Json{{"error", "409"}, {"message", "modifier is locked"}});
   });
   field("name").setText("Blue");
-  const QStringList fields{QStringLiteral("modifierEditorName"), QStringLiteral("modifierEditorMin")};
+  const QStringList fields{QStringLiteral("formField_name"), QStringLiteral("formField_mincount")};
   const std::vector<QPointF> before = window->places(fields);
-  EXPECT_FALSE(finished(editor->saveNow()));
+  EXPECT_FALSE(finished(editor->form()->saveNow()));
   EXPECT_EQ(editor->status(), ModifierEditorController::Status::Ready);
-  EXPECT_FALSE(window->item(QStringLiteral("modifierEditorProcessing"))->isVisible());
+  EXPECT_FALSE(window->item(QStringLiteral("editorSaving"))->isVisible());
   EXPECT_EQ(editor->form()->error(), "modifier is locked");
-  EXPECT_TRUE(window->shows(QStringLiteral("modifierEditorError")));
+  EXPECT_TRUE(window->shows(QStringLiteral("editorError")));
   EXPECT_EQ(window->places(fields), before) << "the banner moves no field";
   EXPECT_EQ(field("name").text(), "Blue");
   EXPECT_EQ(navigator.pops, 0);
 
   pin->grant = false;
-  EXPECT_FALSE(finished(editor->saveNow()));
+  EXPECT_FALSE(finished(editor->form()->saveNow()));
   EXPECT_EQ(editor->form()->error(), "No access to change modifiers");
 }
 
 TEST_F(ModifierEditorTest, DeleteAsksTheQuestionThenTheRightAndMarksTheModifierAndItsMirror) {
   open(storedModifier("500", "601"));
-  editor->askDelete();
+  editor->editor()->remove();
   ASSERT_EQ(host.raised.size(), 1u);
   auto* question = qobject_cast<KitConfirmDialog*>(host.raised[0].get());
   ASSERT_NE(question, nullptr);
@@ -203,10 +203,10 @@ TEST_F(ModifierEditorTest, EachChangeAsksItsOwnFlagAndOnlyThatFlagGrants) {
         editor.reset();
         open(c.flag == RightFlag::add ? std::nullopt : std::optional<SModifier>(storedModifier("500", "600")));
         if (c.flag == RightFlag::remove) {
-          EXPECT_EQ(finished(editor->deleteNow()), grantingPin);
+          EXPECT_EQ(finished(editor->form()->removeNow()), grantingPin);
         } else {
           field("name").setText(QStringLiteral("Pickles ") + QString::number(grantingPin));
-          EXPECT_EQ(finished(editor->saveNow()), grantingPin);
+          EXPECT_EQ(finished(editor->form()->saveNow()), grantingPin);
         }
         const std::vector<SentWrite> sent = writes();
         return static_cast<std::size_t>(std::count_if(sent.begin(), sent.end(), [&](const SentWrite& w) {
@@ -226,10 +226,14 @@ TEST_F(ModifierEditorTest, WithoutAMirrorTheSectionIsHiddenAndAnUntouchedPageLea
     ASSERT_TRUE(window->loaded());
     EXPECT_FALSE(window->item(QStringLiteral("modifierEditorMirror"))->isVisible());
   }
-  EXPECT_TRUE(window->tap(QStringLiteral("modifierEditorBack")));
+  EXPECT_TRUE(window->tap(QStringLiteral("editorCancel")));
   EXPECT_EQ(navigator.pops, 1);
+  // The page left is gone: the change is typed on the page opened again.
+  window.reset();
+  editor.reset();
+  open(loose);
   field("maxcount").setText("4");
-  editor->back();
+  editor->editor()->cancel();
   EXPECT_EQ(navigator.pops, 1) << "a typed change asks first";
   EXPECT_EQ(host.raised.size(), 1u);
 }
@@ -249,24 +253,24 @@ TEST_F(ModifierEditorTest, ThePendingPageHandsBackTheUntrimmedTextsToTheRightCal
   window = std::make_unique<ScreenWindow>(
       "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/PendingModifierScreen.qml", pending.get());
   ASSERT_TRUE(window->loaded());
-  pending->save();
+  pending->editor()->save();
   EXPECT_TRUE(added.isEmpty()) << "a nameless entry is not handed back";
   pending->form()->field("name")->setText(" olives ");
   pending->form()->field("mincount")->setText("5");
   pending->form()->field("maxcount")->setText("3");
-  pending->save();
+  pending->editor()->save();
   EXPECT_TRUE(added.isEmpty()) << "min above max";
   pending->form()->field("maxcount")->setText("0");
   pending->form()->field("price")->setText(".");
-  pending->save();
+  pending->editor()->save();
   EXPECT_EQ(added, QStringList{R"({"name":" olives ","mincount":"5","maxcount":"0","price":"."})"});
   EXPECT_EQ(navigator.pops, 1);
 
   window.reset();
   open(Json{{"name", "Capers"}, {"mincount", "0"}, {"maxcount", "1"}, {"price", "2"}});
   EXPECT_EQ(pending->form()->field("name")->text(), "Capers");
-  EXPECT_FALSE(pending->changed());
-  pending->save();
+  EXPECT_FALSE(pending->editor()->hasChanges());
+  pending->editor()->save();
   EXPECT_EQ(edited.size(), 1);
   EXPECT_EQ(added.size(), 1);
 }

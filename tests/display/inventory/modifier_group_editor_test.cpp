@@ -131,12 +131,12 @@ TEST_F(ModifierGroupEditorTest, AnEditOpensWithTheBasePriceTheCardPriceAndTheGro
   EXPECT_EQ(editor->cardPrice(), DecimalExtension::correctWithMark(11));
   EXPECT_EQ(idsOf(editor->linkedItems()), (QStringList{"2046"}));
   EXPECT_EQ(idsOf(editor->linkedCategories()), (QStringList{"1006"}));
-  EXPECT_FALSE(editor->changed());
+  EXPECT_FALSE(editor->editor()->hasChanges());
 
   window = std::make_unique<ScreenWindow>(
       "qrc:/qt/qml/Velmar/Display/Inventory/modifiers/ModifierGroupEditorScreen.qml", editor.get());
   ASSERT_TRUE(window->loaded());
-  EXPECT_TRUE(window->tap(QStringLiteral("groupEditorBack")));
+  EXPECT_TRUE(window->tap(QStringLiteral("editorCancel")));
   EXPECT_EQ(navigator.pops, 1) << "nothing changed: back leaves at once";
 }
 
@@ -188,21 +188,21 @@ TEST_F(ModifierGroupEditorTest, ACopyStartsChangedWithTheHeaderOnlyAndBackAsksFi
   EXPECT_EQ(field("price").text(), "2.00");
   EXPECT_TRUE(editor->linkedItems().empty());
   EXPECT_TRUE(server.requests().isEmpty()) << "a copy loads nothing";
-  EXPECT_TRUE(editor->changed());
-  editor->back();
+  EXPECT_TRUE(editor->editor()->hasChanges());
+  editor->editor()->cancel();
   EXPECT_EQ(navigator.pops, 0) << "it asks before it discards";
 }
 
 TEST_F(ModifierGroupEditorTest, ChangesToTheLinksCountForTheLeaveQuestion) {
   open(editing(storedGroup("504", "Garnish", 0)));
   editor->removeCategory(0);
-  EXPECT_TRUE(editor->changed());
+  EXPECT_TRUE(editor->editor()->hasChanges());
   EXPECT_TRUE(editor->linkedCategories().empty());
   // Picked again: the same rows as before is no change.
   editor->addItem();
   ASSERT_TRUE(itemsApplied);
   itemsApplied({*itemOf("2046")});
-  editor->back();
+  editor->editor()->cancel();
   EXPECT_EQ(navigator.pops, 0);
 }
 
@@ -222,7 +222,7 @@ TEST_F(ModifierGroupEditorTest, AddModifierOpensThePendingPageForANewGroupAndThe
   EXPECT_EQ(editor->pendingModifiers()[1].name, "Pickles") << "edited in place";
   editor->removePending(0);
   ASSERT_EQ(editor->pendingModifiers().size(), 1u);
-  EXPECT_TRUE(editor->changed());
+  EXPECT_TRUE(editor->editor()->hasChanges());
 
   editor.reset();
   open(editing(storedGroup("504", "Garnish", 0)));
@@ -238,16 +238,16 @@ TEST_F(ModifierGroupEditorTest, ASaveTheBackOfficeHoldsGivesTheFormBackWithTheTi
   field("name").setText("Garnishes");
   HeldBackOffice held(server, {QStringLiteral("/api/v1.9/update"), QStringLiteral("/api/v1.9/create")});
   held.settled = [&] { return group->isIdle(); };
-  EXPECT_FALSE(run(editor->saveNow()));
+  EXPECT_FALSE(run(editor->form()->saveNow()));
   EXPECT_GE(held.held, 1);
   EXPECT_EQ(editor->status(), ModifierGroupEditorController::Status::Ready) << "the processing layer goes";
   EXPECT_EQ(editor->form()->error(), heldBackOfficeText());
   EXPECT_EQ(field("name").text(), "Garnishes");
   const int sent = held.held;
-  EXPECT_FALSE(run(editor->saveNow()));
+  EXPECT_FALSE(run(editor->form()->saveNow()));
   EXPECT_EQ(held.held, sent) << "nothing is sent twice";
   host.raised.clear();
-  editor->back();
+  editor->editor()->cancel();
   EXPECT_EQ(host.raised.size(), 1u) << "Back asks before the typed name goes";
   EXPECT_EQ(navigator.pops, 0);
 }
@@ -265,11 +265,11 @@ TEST_F(ModifierGroupEditorTest, ASaveAsksTheModifierRightAndAFailureKeepsTheEdit
   const QStringList fields{QStringLiteral("formField_name"), QStringLiteral("formField_mincount"),
                            QStringLiteral("formField_maxcount")};
   const std::vector<QPointF> before = window->places(fields);
-  EXPECT_FALSE(run(editor->saveNow()));
+  EXPECT_FALSE(run(editor->form()->saveNow()));
   EXPECT_EQ(pin->asked, QStringList{"s_modifier"});
   EXPECT_EQ(editor->status(), ModifierGroupEditorController::Status::Ready) << "the processing layer goes";
   EXPECT_EQ(editor->form()->error(), "group is locked");
-  EXPECT_TRUE(window->shows(QStringLiteral("groupEditorError")));
+  EXPECT_TRUE(window->shows(QStringLiteral("editorError")));
   EXPECT_EQ(window->places(fields), before) << "the banner moves no field";
   EXPECT_EQ(field("name").text(), "Garnishes");
   EXPECT_EQ(navigator.pops, 0);
@@ -277,10 +277,10 @@ TEST_F(ModifierGroupEditorTest, ASaveAsksTheModifierRightAndAFailureKeepsTheEdit
   server.removeHandler(QStringLiteral("/api/v1.9/update"));
   pin->grant = false;
   server.clearRequests();
-  EXPECT_FALSE(run(editor->saveNow()));
+  EXPECT_FALSE(run(editor->form()->saveNow()));
   EXPECT_TRUE(writes().empty()) << "a refused PIN sends nothing";
   pin->grant = true;
-  EXPECT_TRUE(run(editor->saveNow()));
+  EXPECT_TRUE(run(editor->form()->saveNow()));
   EXPECT_EQ(navigator.pops, 1);
   ASSERT_FALSE(writes().empty());
   EXPECT_EQ(writes().back().data.value("name", ""), "Garnishes");
@@ -333,8 +333,8 @@ TEST_F(ModifierGroupEditorTest, AStoredModifiersDeleteAsksFirstThenTheRightAndAF
     }
     editor->deleteModifier(0);
     host.last<KitConfirmDialog>()->confirm();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->error() == QLatin1String(c.error); }, 10'000))
-        << editor->error().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->form()->error() == QLatin1String(c.error); }, 10'000))
+        << editor->form()->error().toStdString();
     EXPECT_EQ(editor->status(), ModifierGroupEditorController::Status::Ready) << "the processing layer goes";
     EXPECT_EQ(storedIds(), before);
     if (!c.grant) EXPECT_TRUE(writes().empty()) << "a refused PIN sends nothing";
@@ -348,7 +348,7 @@ TEST_F(ModifierGroupEditorTest, AStoredModifiersDeleteAsksFirstThenTheRightAndAF
   host.last<KitConfirmDialog>()->confirm();
   ASSERT_TRUE(QTest::qWaitFor([&] { return storedIds().size() == 2; }, 10'000)) << "the group reloads without it";
   EXPECT_FALSE(storedIds().contains(before[0]));
-  EXPECT_TRUE(editor->error().isEmpty());
+  EXPECT_TRUE(editor->form()->error().isEmpty());
   const std::vector<SentWrite> sent = writes();
   ASSERT_GE(sent.size(), 1u);
   EXPECT_EQ(sent.front().table, "s_modifier");
@@ -386,7 +386,7 @@ TEST_F(ModifierGroupEditorTest, EachChangeAsksItsOwnFlagAndOnlyThatFlagGrants) {
           // Each a name of its own: a second group of one name is refused.
           field("name").setText(QLatin1String(c.step == Step::create ? "Dressings " : "Relishes ") +
                                 QString::number(grantingPin));
-          EXPECT_EQ(run(editor->saveNow()), grantingPin);
+          EXPECT_EQ(run(editor->form()->saveNow()), grantingPin);
         }
         const std::vector<SentWrite> sent = writes();
         return static_cast<std::size_t>(
@@ -414,7 +414,7 @@ TEST_F(ModifierGroupEditorTest, ANameAnotherLiveGroupHasIsRefusedOnItsField) {
     pin->asked.clear();
     open(c.group ? editing(*c.group) : AddEditModifierGroupRouteArgs{});
     field("name").setText(QString::fromUtf8(c.typed));
-    EXPECT_EQ(run(editor->saveNow()), !c.refused);
+    EXPECT_EQ(run(editor->form()->saveNow()), !c.refused);
     if (c.refused) {
       EXPECT_TRUE(field("name").error().endsWith(QStringLiteral("\u201d is already used"))) << field("name").error().toStdString();
       EXPECT_TRUE(pin->asked.isEmpty());
@@ -445,7 +445,7 @@ TEST_F(ModifierGroupEditorTest, APriceNoVenueCanChargeIsRefusedOnItsField) {
     pin->asked.clear();
     open(editing(storedGroup("504", "Garnish", 0)));
     field("price").setText(QString::fromUtf8(c.typed));
-    EXPECT_FALSE(run(editor->saveNow()));
+    EXPECT_FALSE(run(editor->form()->saveNow()));
     EXPECT_EQ(field("price").error(), QString::fromUtf8(c.message));
     EXPECT_EQ(field("price").text(), QString::fromUtf8(c.typed)) << "the form keeps what was typed";
     EXPECT_TRUE(pin->asked.isEmpty());
@@ -466,7 +466,7 @@ TEST_F(ModifierGroupEditorTest, ANewGroupWithoutTheLinkedSectionIsSavedWithItsPe
   ASSERT_TRUE(window->loaded());
   EXPECT_FALSE(window->item(QStringLiteral("groupEditorLinks"))->isVisible());
   EXPECT_FALSE(window->item(QStringLiteral("groupEditorProcessing"))->isVisible());
-  editor->save();
+  editor->editor()->save();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return window->item(QStringLiteral("groupEditorProcessing"))->isVisible(); }, 10'000))
       << "a dark layer holds the page while the save runs";

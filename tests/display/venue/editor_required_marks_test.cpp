@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/l10n/app_localizations.h"
+#include "display/inventory/categories/category_editor_controller.h"
+#include "display/inventory/modifiers/modifier_editor_controller.h"
+#include "display/inventory/modifiers/modifier_group_editor_controller.h"
 #include "display/venue/employees/employee_editor_controller.h"
 #include "display/venue/payment_types/payment_types_controller.h"
 #include "display/venue/sales_points/rooms_and_tables/room_editor_controller.h"
@@ -39,6 +42,9 @@ TEST(EditorRequiredMarksTest, EveryFieldAnEditorRefusesEmptyCarriesTheMarkAndNoO
       {"sales points", [mask] { return SalesPointEditorController::fields(mask); }, {"name", "phone"}},
       {"a new employee", [mask] { return EmployeeEditorController::fields(false, mask); }, {"fio", "password"}},
       {"a stored employee", [mask] { return EmployeeEditorController::fields(true, mask); }, {"fio"}},
+      {"categories", [] { return CategoryEditorController::fields(); }, {"name"}},
+      {"modifiers", [] { return ModifierEditorController::fields(); }, {"name"}},
+      {"modifier groups", [] { return ModifierGroupEditorController::fields(); }, {"name"}},
   };
   for (const MarkCase& c : cases) {
     SCOPED_TRACE(c.editor);

@@ -2,6 +2,7 @@
 
 #include "core/async/guarded.h"
 #include "core/async/next_emission.h"
+#include "core/errors/exceptions.h"
 #include "core/clock.h"
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
@@ -15,12 +16,15 @@
 #include "domain/rights/application_rights.h"
 #include "domain/settings/kiosk_text_themes.h"
 #include "ui_kit/dialogs/color_edit_dialog.h"
+#include "ui_kit/forms/form_machine.h"
 #include "ui_kit/theme/role_palette.h"
 
 namespace {
 
 constexpr const char* kCategoryName = "name";
 constexpr const char* kCategoryParent = "parentid";
+constexpr const char* kCategoryInMenu = "i_useInMenu";
+constexpr const char* kCategoryColour = "color_button";
 
 QString editorText(QStringView key) {
   return AppLocalizations::instance().text(key);
@@ -28,24 +32,6 @@ QString editorText(QStringView key) {
 
 bool endsACategoryWrite(AddUpdateCategoryStatus status) {
   return status == AddUpdateCategoryStatus::saved || status == AddUpdateCategoryStatus::failed;
-}
-
-// The end state of a save or a delete; one the back office did not answer
-// in time reads as failed with the time-out's message.
-QCoro::Task<AddUpdateCategoryState> categorySettled(const FormMachine<AddUpdateCategoryBloc>& writes,
-                                                    AddUpdateCategoryEvent event) {
-  AddUpdateCategoryState end = co_await writes.sendOr(std::move(event), [](QString message) {
-    AddUpdateCategoryState unanswered;
-    unanswered.status = AddUpdateCategoryStatus::failed;
-    unanswered.message = std::move(message);
-    return unanswered;
-  });
-  if (!endsACategoryWrite(end.status)) {
-    // The machine closed without an answer.
-    end.status = AddUpdateCategoryStatus::failed;
-    end.message = editorText(u"unknownError");
-  }
-  co_return end;
 }
 
 // Loads `id` into the machine and waits until it is loaded or failed.
@@ -70,23 +56,6 @@ QColor colourOfText(const std::optional<QString>& text) {
   return RolePalette::color(shown, ThemeFamily::velmar, true);
 }
 
-std::vector<FormFieldSpec> categoryFormFields(const std::vector<CategoryModel>& parents) {
-  FormFieldSpec name;
-  name.key = QLatin1String(kCategoryName);
-  name.labelKey = QStringLiteral("inventoryName");
-  // A text of blanks is a name; only an empty one is refused.
-  name.validator =
-      std::make_shared<FieldInputValidator::String::Required>(editorText(u"reportsContentPleaseEnterName"));
-  name.shape = [](const QString& typed) { return CategoryEditorController::capitalizeWords(typed); };
-  FormFieldSpec parent;
-  parent.key = QLatin1String(kCategoryParent);
-  parent.kind = FormField::Kind::Choice;
-  parent.labelKey = QStringLiteral("reportsContentGroup");
-  for (const CategoryModel& model : parents)
-    parent.choices.push_back(FormChoice{model.category.id, model.category.name});
-  return {name, parent};
-}
-
 }  // namespace
 
 QString CategoryEditorController::capitalizeWords(const QString& text) {
@@ -103,6 +72,35 @@ QString CategoryEditorController::capitalizeWords(const QString& text) {
   return shaped;
 }
 
+std::vector<FormFieldSpec> CategoryEditorController::fields(const std::vector<CategoryModel>& parents) {
+  FormFieldSpec name;
+  name.key = QLatin1String(kCategoryName);
+  name.labelKey = QStringLiteral("inventoryName");
+  // A text of blanks is a name; only an empty one is refused.
+  name.validator =
+      std::make_shared<FieldInputValidator::String::Required>(editorText(u"reportsContentPleaseEnterName"));
+  name.shape = [](const QString& typed) { return CategoryEditorController::capitalizeWords(typed); };
+  FormFieldSpec parent;
+  parent.key = QLatin1String(kCategoryParent);
+  parent.kind = FormField::Kind::Choice;
+  parent.labelKey = QStringLiteral("reportsContentGroup");
+  for (const CategoryModel& model : parents)
+    parent.choices.push_back(FormChoice{model.category.id, model.category.name});
+  // The title bar's eye shows and flips it.
+  FormFieldSpec inMenu;
+  inMenu.key = QLatin1String(kCategoryInMenu);
+  inMenu.kind = FormField::Kind::Flag;
+  inMenu.labelKey = QStringLiteral("visibleFieldsSettingsUseInMenu");
+  inMenu.visible = false;
+  // Chosen in the colour dialog, never typed.
+  FormFieldSpec colour;
+  colour.key = QLatin1String(kCategoryColour);
+  colour.kind = FormField::Kind::Colour;
+  colour.labelKey = QStringLiteral("reportsContentColor");
+  colour.readOnly = true;
+  return {name, parent, inMenu, colour};
+}
+
 CategoryEditorController::CategoryEditorController(Services services, AddCategoryRouteArgs args,
                                                    QObject* parent)
     : QObject(parent), services_(std::move(services)) {
@@ -112,47 +110,52 @@ CategoryEditorController::CategoryEditorController(Services services, AddCategor
     parents_ =
         AddUpdateCategoryBloc::parentChoices(services_.categoriesList->allCategories(), editedId);
   }
-  form_ = std::make_unique<FormModel>(categoryFormFields(parents_));
+  auto form = std::make_unique<FormModel>(fields(parents_));
   Json opening = Json::object();
   opening[kCategoryName] = "";
   opening[kCategoryParent] = "";
+  opening[kCategoryInMenu] = "1";
+  opening[kCategoryColour] = "";
   if (model_) {
     const SItem& category = model_->category;
+    opening["id"] = json::utf8(category.id);
     opening[kCategoryName] = json::utf8(category.name);
     const bool offered = std::any_of(parents_.begin(), parents_.end(), [&](const CategoryModel& m) {
       return m.category.id == category.parentid;
     });
     if (offered) opening[kCategoryParent] = json::utf8(category.parentid);
-    useInMenu_ = category.i_useInMenu;
-    colourText_ = category.color_button.value_or(QString());
+    opening[kCategoryInMenu] = json::utf8(category.i_useInMenu);
+    opening[kCategoryColour] = json::utf8(category.color_button.value_or(QString()));
     childItems_ = model_->items;
   }
-  form_->load(std::move(opening));
-  connect(form_.get(), &FormModel::changed, this, &CategoryEditorController::changesChanged);
-  // The page goes once the form has taken the stored row.
-  connect(form_.get(), &FormModel::saved, this, [this] {
-    if (services_.navigator) services_.navigator->pop();
-  });
+  form->load(std::move(opening));
   // The form lives no longer than this controller.
-  form_->setSaver([this](Json) -> QCoro::Task<RowWriteOutcome> { return saveNow(); });
+  form->setSaver([this](Json row) { return saveRow(std::move(row)); });
+  FormEditor::Options options;
+  options.newTitleKey = QStringLiteral("reportsContentAddCategory");
+  options.editTitleKey = QStringLiteral("reportsContentEditCategory");
+  options.deletable = false;
+  options.dialogs = services_.dialogs;
+  options.otherChanges = [this] { return changed_; };
+  Navigator* navigator = services_.navigator;
+  options.close = [navigator] {
+    if (navigator) navigator->pop();
+  };
+  editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  if (FormField* colour = editor_->form()->field(QLatin1String(kCategoryColour)))
+    connect(colour, &FormField::actionAsked, this, &CategoryEditorController::chooseColour);
+  if (FormField* shown = editor_->form()->field(QLatin1String(kCategoryInMenu)))
+    connect(shown, &FormField::changed, this, &CategoryEditorController::menuChanged);
   showChildren();
   if (!services_.machine) return;
   FormMachine<AddUpdateCategoryBloc>::Ends ends;
   ends.pending = [](const AddUpdateCategoryState& state) { return !endsACategoryWrite(state.status); };
   ends.stored = [](const AddUpdateCategoryState& state) { return state.status == AddUpdateCategoryStatus::saved; };
+  ends.refusal = [](const AddUpdateCategoryState& state) { return RowWriteOutcome::refused(state.message); };
   writes_ = std::make_unique<FormMachine<AddUpdateCategoryBloc>>(services_.machine, std::move(ends));
-  // A save that timed out and was stored after all: the page says so, and
-  // the list shows it. The page can save nothing more, so leaving it asks
-  // nothing, as the other editors' forms.
-  writes_->onLateAnswer([this](const QString& said, bool stored) {
-    if (!stored) return;
-    setStatus(Status::Failed, said, true);
-    if (services_.categoriesList) services_.categoriesList->add(CategoriesLoadEvent{});
-    if (saving_) return;
-    form_->load(form_->row());
-    changed_ = false;
-    emit changesChanged();
-  });
+  FormMachine<AddUpdateCategoryBloc>* writes = writes_.get();
+  editor_->setStopWaiting([writes] { writes->stopWaiting(); });
+  writes_->onLateAnswer([this](const QString& said, bool stored) { lateAnswer(said, stored); });
   subscription_ = services_.machine->onState([this](const AddUpdateCategoryState& state) { follow(state); });
   services_.machine->add(LoadDefaultData{editedId});
 }
@@ -162,36 +165,40 @@ CategoryEditorController::~CategoryEditorController() {
   subscription_.cancel();
 }
 
-QString CategoryEditorController::titleKey() const {
-  return model_ ? QStringLiteral("reportsContentEditCategory") : QStringLiteral("reportsContentAddCategory");
+void CategoryEditorController::lateAnswer(const QString& said, bool stored) {
+  FormModel* form = editor_->form();
+  if (form->saving()) return;
+  if (stored) {
+    // The page can save nothing more, so leaving it asks nothing, as the
+    // other editors' forms; the list shows what was stored.
+    if (services_.categoriesList) services_.categoriesList->add(CategoriesLoadEvent{});
+    form->load(form->row());
+    changed_ = false;
+  }
+  form->tell(said, stored);
 }
 
-QColor CategoryEditorController::colour() const {
-  return colourOfText(colourText_);
-}
-
-bool CategoryEditorController::hasChanges() const {
-  return changed_ || form_->dirty();
+bool CategoryEditorController::useInMenu() const {
+  const FormField* shown = editor_->form()->field(QLatin1String(kCategoryInMenu));
+  return shown && shown->checked();
 }
 
 void CategoryEditorController::markChanged() {
   if (changed_) return;
   changed_ = true;
-  emit changesChanged();
+  emit editor_->changed();
 }
 
-void CategoryEditorController::setStatus(Status status, QString message, bool notice) {
-  if (status_ == status && message_ == message && notice_ == notice) return;
+void CategoryEditorController::setStatus(Status status) {
+  if (status_ == status) return;
   status_ = status;
-  message_ = std::move(message);
-  notice_ = notice;
   emit statusChanged();
 }
 
 void CategoryEditorController::follow(const AddUpdateCategoryState& state) {
   switch (state.status) {
     case AddUpdateCategoryStatus::loading:
-      setStatus(Status::Processing);
+      if (!saving_) setStatus(Status::Processing);
       return;
     case AddUpdateCategoryStatus::addLoaded:
     case AddUpdateCategoryStatus::updateLoaded:
@@ -203,7 +210,9 @@ void CategoryEditorController::follow(const AddUpdateCategoryState& state) {
       return;
     case AddUpdateCategoryStatus::failed:
       // A load that failed leaves nothing to save; a failed save keeps the edits.
-      if (!saving_) setStatus(Status::Failed, state.message);
+      if (saving_) return;
+      setStatus(Status::Failed);
+      editor_->form()->tell(state.message);
       return;
     case AddUpdateCategoryStatus::saved:
       return;
@@ -232,21 +241,21 @@ void CategoryEditorController::showLoaded(const AddUpdateCategoryState& state) {
 }
 
 void CategoryEditorController::showPrinters() {
-  std::vector<CategoryPrinterRow> rows;
+  std::vector<CategorySwitchRow> rows;
   for (const ItemPrinter& p : printers_) {
     // A printer without a live row of its own follows its default.
     const bool on = (!p.id || p.isDeleted) ? p.isDefault : p.isActive;
-    rows.push_back(CategoryPrinterRow{p.printer.name, on});
+    rows.push_back(CategorySwitchRow{p.printer.name, on, false});
   }
   printerRows_.updateRecords(std::move(rows));
 }
 
 void CategoryEditorController::showTaxes() {
-  std::vector<CategoryTaxRow> rows;
+  std::vector<CategorySwitchRow> rows;
   for (const SNDSType& type : taxTypes_) {
     const bool locked = defaultTaxIds_.contains(type.id);
     rows.push_back(
-        CategoryTaxRow{type.name + QStringLiteral("(") + json::doubleText(type.value) + QStringLiteral("%)"),
+        CategorySwitchRow{type.name + QStringLiteral("(") + json::doubleText(type.value) + QStringLiteral("%)"),
                        locked || selectedTaxIds_.contains(type.id), locked});
   }
   taxRows_.updateRecords(std::move(rows));
@@ -273,9 +282,12 @@ void CategoryEditorController::showGroups() {
 }
 
 std::optional<QString> CategoryEditorController::parentIdForSave() const {
-  const FormField* parent = form_->field(QLatin1String(kCategoryParent));
-  const QStringList chosen = parent ? parent->chosenIds() : QStringList{};
-  if (!chosen.isEmpty() && !chosen.front().isEmpty()) return chosen.front();
+  return parentIdOf(editor_->form()->row());
+}
+
+std::optional<QString> CategoryEditorController::parentIdOf(const Json& row) const {
+  const QString chosen = json::optText(row, kCategoryParent).value_or(QString());
+  if (!chosen.isEmpty()) return chosen;
   if (!model_) return std::nullopt;
   // A stored parent the list does not offer (not loaded, or filtered out)
   // is kept rather than moved to the top level unasked.
@@ -288,21 +300,19 @@ std::optional<QString> CategoryEditorController::parentIdForSave() const {
 }
 
 void CategoryEditorController::toggleUseInMenu() {
-  useInMenu_ = useInMenu() ? QStringLiteral("0") : QStringLiteral("1");
-  emit menuChanged();
-  markChanged();
+  if (FormField* shown = editor_->form()->field(QLatin1String(kCategoryInMenu))) shown->setChecked(!shown->checked());
 }
 
 void CategoryEditorController::setColour(const QString& text) {
-  colourText_ = text.trimmed();
-  emit colourChanged();
-  markChanged();
+  if (FormField* colour = editor_->form()->field(QLatin1String(kCategoryColour))) colour->setText(text.trimmed());
 }
 
 void CategoryEditorController::chooseColour() {
   KitDialogHost* host = services_.dialogs ? services_.dialogs() : nullptr;
-  if (!host) return;
-  const std::optional<QColor> start = hasColour() ? std::optional<QColor>(colour()) : std::nullopt;
+  const FormField* colour = editor_->form()->field(QLatin1String(kCategoryColour));
+  if (!host || !colour) return;
+  const QString stored = colour->text().trimmed();
+  const std::optional<QColor> start = stored.isEmpty() ? std::nullopt : std::optional<QColor>(colourOfText(stored));
   QPointer<CategoryEditorController> self(this);
   host->raise(std::make_shared<ColorEditDialog>(editorText(u"orderOrderScreenStopListButtonColor"), start,
                                                 [self](QString text) {
@@ -497,13 +507,12 @@ void CategoryEditorController::removePicture(int index) {
   markChanged();
 }
 
-AddUpdateCategoryEvent CategoryEditorController::saveEvent() const {
+AddUpdateCategoryEvent CategoryEditorController::saveEvent(const Json& row) const {
   CategoryFormFields f;
-  const FormField* name = form_->field(QLatin1String(kCategoryName));
-  f.name = name ? name->text().trimmed() : QString();
-  f.useInMenu = useInMenu_;
-  f.buttonColor = colourText_.trimmed();
-  f.parentId = parentIdForSave();
+  f.name = json::optText(row, kCategoryName).value_or(QString()).trimmed();
+  f.useInMenu = json::optText(row, kCategoryInMenu).value_or(QStringLiteral("1"));
+  f.buttonColor = json::optText(row, kCategoryColour).value_or(QString()).trimmed();
+  f.parentId = parentIdOf(row);
   f.childItems = childItems_;
   f.modifierGroups = groups_;
   f.itemPrinters = printers_;
@@ -521,17 +530,11 @@ AddUpdateCategoryEvent CategoryEditorController::saveEvent() const {
   return event;
 }
 
-void CategoryEditorController::save() {
-  if (status_ == Status::Processing || form_->saving()) return;
-  form_->save();
-}
-
-QCoro::Task<RowWriteOutcome> CategoryEditorController::saveNow() {
+QCoro::Task<RowWriteOutcome> CategoryEditorController::saveRow(Json row) {
   const std::shared_ptr<bool> alive = alive_;
   // Two live categories of one name cannot be told apart on the order page;
   // a stored category that keeps its name is left as it is.
-  const FormField* nameField = form_->field(QLatin1String(kCategoryName));
-  const QString name = nameField ? nameField->text() : QString();
+  const QString name = json::optText(row, kCategoryName).value_or(QString());
   if (services_.categoriesList && (!model_ || !FieldInputValidator::String::Unique::same(name, model_->category.name))) {
     QStringList taken;
     const QString editedId = model_ ? model_->category.id : QString();
@@ -549,35 +552,37 @@ QCoro::Task<RowWriteOutcome> CategoryEditorController::saveNow() {
   if (!*alive) co_return RowWriteOutcome::refused(QString());
   if (!allowed) co_return RowWriteOutcome::refused(editorText(u"inventoryCategoryNotAllowed"));
   const std::shared_ptr<AddUpdateCategoryBloc> machine = services_.machine;
-  if (!machine) co_return RowWriteOutcome::refused(editorText(u"unknownError"));
+  if (!machine || !writes_) co_return RowWriteOutcome::refused(editorText(u"unknownError"));
   saving_ = true;
-  setStatus(Status::Processing);
   const std::optional<QString> editedId = model_ ? std::optional<QString>(model_->category.id) : std::nullopt;
   if (!machine->holdsLoadOf(editedId)) {
     // The lists to compare with are another category's: read this one's again first.
     co_await categoryLoaded(machine, editedId);
-    if (!*alive) co_return RowWriteOutcome::storedAs(Json::object());
+    if (!*alive) co_return RowWriteOutcome::refused(QString());
   }
-  const AddUpdateCategoryEvent sent = saveEvent();
-  const AddUpdateCategoryState end = co_await categorySettled(*writes_, sent);
-  if (!*alive) co_return RowWriteOutcome::storedAs(Json::object());
-  if (end.status == AddUpdateCategoryStatus::failed && !end.categoryId.isEmpty()) {
+  const AddUpdateCategoryEvent sent = saveEvent(row);
+  std::optional<AddUpdateCategoryState> end;
+  QString unanswered;
+  try {
+    end = co_await writes_->send(sent);
+  } catch (const RuntimeException& late) {
+    unanswered = late.message();
+  }
+  if (!*alive) co_return RowWriteOutcome::refused(QString());
+  if (end && end->status == AddUpdateCategoryStatus::failed && !end->categoryId.isEmpty()) {
     const CategoryFormFields fields = std::holds_alternative<SaveIntoCategories>(sent)
                                           ? std::get<SaveIntoCategories>(sent).fields
                                           : std::get<UpdateIntoCategories>(sent).fields;
-    co_await adoptStored(end, fields);
-    if (!*alive) co_return RowWriteOutcome::storedAs(Json::object());
+    co_await adoptStored(*end, fields);
+    if (!*alive) co_return RowWriteOutcome::refused(QString());
   }
   saving_ = false;
-  if (end.status != AddUpdateCategoryStatus::saved) {
-    setStatus(Status::Failed, end.message);
-    co_return RowWriteOutcome::refused(end.message.isEmpty() ? editorText(u"unknownError") : end.message);
-  }
-  setStatus(Status::Ready);
+  if (!end) co_return RowWriteOutcome::refused(unanswered);
+  if (end->status != AddUpdateCategoryStatus::saved) co_return RowWriteOutcome::refused(end->message);
   if (services_.categoriesList) services_.categoriesList->add(CategoriesLoadEvent{});
   changed_ = false;
-  Json stored = Json::object();
-  stored["id"] = json::utf8(end.categoryId);
+  Json stored = editor_->form()->row();
+  stored["id"] = json::utf8(end->categoryId);
   co_return RowWriteOutcome::storedAs(std::move(stored));
 }
 
@@ -609,17 +614,4 @@ QCoro::Task<> CategoryEditorController::adoptStored(AddUpdateCategoryState end, 
   pictures_.showSaved(end.shownImages);
   emit picturesChanged();
   markChanged();
-}
-
-void CategoryEditorController::stopWaiting() {
-  if (writes_ && waiting()) writes_->stopWaiting();
-}
-
-void CategoryEditorController::back() {
-  if (status_ == Status::Processing && saving_) return;
-  Navigator* navigator = services_.navigator;
-  KitDialogHost* host = services_.dialogs ? services_.dialogs() : nullptr;
-  showDiscardDialog(host, hasChanges(), [navigator] {
-    if (navigator) navigator->pop();
-  });
 }

@@ -21,6 +21,7 @@
 #include "display/inventory/widgets/carousel_pictures.h"
 #include "domain/navigation/inventory_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_editor.h"
 #include "ui_kit/forms/form_model.h"
 #include "ui_kit/record_list_model.h"
 
@@ -30,29 +31,19 @@ class PictureEncoder;
 class ItemsListBloc;
 class Navigator;
 
-struct CategoryPrinterRow {
-  Q_GADGET
-  Q_PROPERTY(QString name MEMBER name)
-  Q_PROPERTY(bool on MEMBER on)
-
- public:
-  QString name;
-  bool on = false;
-  bool operator==(const CategoryPrinterRow&) const = default;
-};
-
-struct CategoryTaxRow {
+// A printer's or a tax's switch: its label and whether it is on.
+struct CategorySwitchRow {
   Q_GADGET
   Q_PROPERTY(QString label MEMBER label)
   Q_PROPERTY(bool on MEMBER on)
-  // A default type: shown on with a check mark, taps do nothing.
+  // A default tax: shown on with a check mark, taps do nothing.
   Q_PROPERTY(bool locked MEMBER locked)
 
  public:
   QString label;
   bool on = false;
   bool locked = false;
-  bool operator==(const CategoryTaxRow&) const = default;
+  bool operator==(const CategorySwitchRow&) const = default;
 };
 
 struct CategoryChildRow {
@@ -76,12 +67,12 @@ struct CategoryChildRow {
 using CategoryGroupRow = LinkedGroupRow;
 
 // The category editor ("/add-category") over the device's category editor
-// machine: the name and parent as form fields, the menu eye, the button
-// colour, the printers, the taxes, the rows filed under the category and
-// its modifier groups. The save asks the "s_items" right (or another
-// employee's access PIN), shows the processing layer while the machine
-// works and closes the page once stored; a refusal stays on the page with
-// its message and the edits. Leaving asks first when something changed.
+// machine: the house's editor page over the name, the parent, the menu eye
+// and the button colour, with the printers, the taxes, the rows filed under
+// the category and its modifier groups beside them. The save asks the
+// "s_items" right (or another employee's access PIN) and closes the page
+// once stored; a refusal stays on the page with its message and the edits.
+// Leaving asks first when something changed.
 //
 // Lives while its page is shown; the machine is the device's.
 class CategoryEditorController : public QObject {
@@ -89,17 +80,9 @@ class CategoryEditorController : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Made by the inventory for the category editor")
   Q_PROPERTY(Status status READ status NOTIFY statusChanged)
-  Q_PROPERTY(QString message READ message NOTIFY statusChanged)
-  // The message is news (a save stored late), not a failure.
-  Q_PROPERTY(bool notice READ notice NOTIFY statusChanged)
-  // A save waits for the back office's answer: Cancel stops waiting.
-  Q_PROPERTY(bool waiting READ waiting NOTIFY statusChanged)
-  Q_PROPERTY(QString titleKey READ titleKey NOTIFY statusChanged)
-  Q_PROPERTY(FormModel* form READ form CONSTANT)
+  Q_PROPERTY(FormEditor* editor READ editor CONSTANT)
+  // The title bar's eye: the category shows in the menu.
   Q_PROPERTY(bool useInMenu READ useInMenu NOTIFY menuChanged)
-  Q_PROPERTY(QString colourText READ colourText NOTIFY colourChanged)
-  Q_PROPERTY(bool hasColour READ hasColour NOTIFY colourChanged)
-  Q_PROPERTY(QColor colour READ colour NOTIFY colourChanged)
   Q_PROPERTY(QAbstractItemModel* printers READ printers CONSTANT)
   Q_PROPERTY(QAbstractItemModel* taxes READ taxes CONSTANT)
   Q_PROPERTY(RecordListModelBase* children READ children CONSTANT)
@@ -108,14 +91,14 @@ class CategoryEditorController : public QObject {
   Q_PROPERTY(int groupCount READ groupCount NOTIFY groupsChanged)
   Q_PROPERTY(bool itemsExpanded READ itemsExpanded NOTIFY sectionsChanged)
   Q_PROPERTY(bool modifiersExpanded READ modifiersExpanded NOTIFY sectionsChanged)
-  Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY changesChanged)
   // The carousel: the pictures as addresses, the main one, why a picked file was refused.
   Q_PROPERTY(QStringList images READ images NOTIFY picturesChanged)
   Q_PROPERTY(int mainImageIndex READ mainImageIndex NOTIFY picturesChanged)
   Q_PROPERTY(QString pictureRefusal READ pictureRefusal NOTIFY picturesChanged)
 
  public:
-  // Processing: the machine loads or saves; the page is covered.
+  // Processing: the machine loads the category's lists; the page is covered.
+  // Failed: they could not be read (the form says why).
   enum class Status { Processing, Ready, Failed };
   Q_ENUM(Status)
 
@@ -137,16 +120,14 @@ class CategoryEditorController : public QObject {
   CategoryEditorController(Services services, AddCategoryRouteArgs args, QObject* parent = nullptr);
   ~CategoryEditorController() override;
 
+  // The form's fields: the name, the parent among `parents`, the menu eye
+  // (shown in the bar) and the button colour (chosen in the colour dialog).
+  static std::vector<FormFieldSpec> fields(const std::vector<CategoryModel>& parents = {});
+
   Status status() const { return status_; }
-  QString message() const { return message_; }
-  bool notice() const { return notice_; }
-  bool waiting() const { return status_ == Status::Processing && saving_; }
-  QString titleKey() const;
-  FormModel* form() const { return form_.get(); }
-  bool useInMenu() const { return useInMenu_ == QLatin1String("1"); }
-  QString colourText() const { return colourText_; }
-  bool hasColour() const { return !colourText_.trimmed().isEmpty(); }
-  QColor colour() const;
+  FormEditor* editor() const { return editor_.get(); }
+  FormModel* form() const { return editor_->form(); }
+  bool useInMenu() const;
   QAbstractItemModel* printers() { return &printerRows_; }
   QAbstractItemModel* taxes() { return &taxRows_; }
   RecordListModelBase* children() { return &childRows_; }
@@ -155,7 +136,8 @@ class CategoryEditorController : public QObject {
   int groupCount() const { return static_cast<int>(groups_.size()); }
   bool itemsExpanded() const { return itemsExpanded_; }
   bool modifiersExpanded() const { return modifiersExpanded_; }
-  bool hasChanges() const;
+  // What leaving now would drop: the form's edits or the page's others.
+  bool hasChanges() const { return editor_->hasChanges(); }
 
   // The parents offered: every listed category but this one and those below it.
   const std::vector<CategoryModel>& parentModels() const { return parents_; }
@@ -200,52 +182,46 @@ class CategoryEditorController : public QObject {
   Q_INVOKABLE void chooseMainPicture(int index);
   void setChildItems(std::vector<SItem> rows);
   void setModifierGroups(ModifierGroupEntries groups);
-  Q_INVOKABLE void save();
-  // Ends the wait of a save for the back office's answer: the page is given
-  // back as it was edited, with the word that the save still waits.
-  Q_INVOKABLE void stopWaiting();
-  Q_INVOKABLE void back();
-  // The save after the rights check; completes when the machine ended it.
-  QCoro::Task<RowWriteOutcome> saveNow();
   // "Edit Item" on a child row; completes once the page was asked for.
   QCoro::Task<> editChildNow(int index);
 
  signals:
   void statusChanged();
   void menuChanged();
-  void colourChanged();
   void childrenChanged();
   void groupsChanged();
   void sectionsChanged();
-  void changesChanged();
   void picturesChanged();
 
  private:
   void follow(const AddUpdateCategoryState& state);
   void showLoaded(const AddUpdateCategoryState& state);
+  // The save of the form's row after the rights check; ends when the
+  // machine ended it.
+  QCoro::Task<RowWriteOutcome> saveRow(Json row);
   // After a save that stored the category but not all its pictures: the
   // page edits the stored category from now on, its pictures as they stand.
   QCoro::Task<> adoptStored(AddUpdateCategoryState end, CategoryFormFields sent);
+  // A save that stopped waiting was answered: stored, the page holds what
+  // it stored and leaving asks nothing; refused, the page says why.
+  void lateAnswer(const QString& said, bool stored);
   void showPrinters();
   void showTaxes();
   void showChildren();
   void showGroups();
   void markChanged();
-  void setStatus(Status status, QString message = {}, bool notice = false);
-  AddUpdateCategoryEvent saveEvent() const;
+  void setStatus(Status status);
+  std::optional<QString> parentIdOf(const Json& row) const;
+  AddUpdateCategoryEvent saveEvent(const Json& row) const;
 
   Services services_;
   // The machine's saves, each waited for at most the forms' wait.
   std::unique_ptr<FormMachine<AddUpdateCategoryBloc>> writes_;
   std::optional<CategoryModel> model_;
-  std::unique_ptr<FormModel> form_;
+  std::unique_ptr<FormEditor> editor_;
   Subscription subscription_;
   Status status_ = Status::Processing;
-  QString message_;
-  bool notice_ = false;
   std::vector<CategoryModel> parents_;
-  QString useInMenu_ = QStringLiteral("1");
-  QString colourText_;
   std::vector<ItemPrinter> printers_;
   std::vector<SNDSType> taxTypes_;
   QStringList defaultTaxIds_;
@@ -256,11 +232,12 @@ class CategoryEditorController : public QObject {
   std::vector<SPicture> loadedPictures_;
   bool itemsExpanded_ = false;
   bool modifiersExpanded_ = false;
+  // A change beside the form's fields (printers, taxes, rows, groups, pictures).
   bool changed_ = false;
   bool saving_ = false;
   bool shownLoad_ = false;  // the page shows its own load; later loads are another page's
-  RecordListModel<CategoryPrinterRow> printerRows_;
-  RecordListModel<CategoryTaxRow> taxRows_;
+  RecordListModel<CategorySwitchRow> printerRows_;
+  RecordListModel<CategorySwitchRow> taxRows_;
   RecordListModel<CategoryChildRow> childRows_;
   RecordListModel<CategoryGroupRow> groupRows_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

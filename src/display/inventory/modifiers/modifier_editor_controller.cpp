@@ -1,12 +1,9 @@
 #include "display/inventory/modifiers/modifier_editor_controller.h"
 
-#include "core/async/guarded.h"
-#include "core/async/next_emission.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
 #include "core/validators/field_input_validation_exception.h"
 #include "core/validators/field_input_validator.h"
-#include "display/inventory/inventory_logging.h"
 #include "display/inventory/modifiers/modifier_group_editor_controller.h"
 #include "display/inventory/widgets/inventory_dialogs.h"
 #include "domain/catalogue/add_edit_modifier_group_bloc.h"
@@ -16,6 +13,7 @@
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/forms/form_machine.h"
 
 namespace {
 
@@ -95,41 +93,32 @@ std::unique_ptr<FormMachine<AddUpdateModifierBloc>> modifierWrites(std::shared_p
   FormMachine<AddUpdateModifierBloc>::Ends ends;
   ends.pending = [](const AddUpdateModifierState& state) { return !endsAModifierWrite(state.status); };
   ends.stored = [](const AddUpdateModifierState& state) { return state.status == AddUpdateModifierStatus::success; };
+  ends.refusal = [](const AddUpdateModifierState& state) { return RowWriteOutcome::refused(state.message); };
   return std::make_unique<FormMachine<AddUpdateModifierBloc>>(std::move(machine), std::move(ends));
 }
 
-QCoro::Task<AddUpdateModifierState> settledModifierWrite(const FormMachine<AddUpdateModifierBloc>& writes, AddUpdateModifiersEvent event) {
-  AddUpdateModifierState end = co_await writes.sendOr(std::move(event), [](QString message) {
-    AddUpdateModifierState unanswered;
-    unanswered.status = AddUpdateModifierStatus::failed;
-    unanswered.message = std::move(message);
-    return unanswered;
-  });
-  if (!endsAModifierWrite(end.status)) {
-    // The machine closed without an answer.
-    end.status = AddUpdateModifierStatus::failed;
-    end.message = modifierText(u"unknownError");
-  }
-  co_return end;
+ModifierRowTexts modifierRowTexts(const Json& row) {
+  const auto text = [&row](const char* key) { return json::optText(row, key).value_or(QString()).trimmed(); };
+  return {text("name"), text("mincount"), text("maxcount"), AddEditModifierGroupBloc::typedPrice(text("price"))};
 }
 
-std::unique_ptr<FormModel> modifierFormModel(bool capitalize, const QString& nameLabelSuffix) {
-  auto shown = std::make_shared<FormModel*>(nullptr);
+std::vector<FormFieldSpec> modifierFormFields(const ModifierFieldsOptions& options,
+                                              std::shared_ptr<FormModel* const> shown) {
   std::vector<FormFieldSpec> specs;
   FormFieldSpec name;
   name.key = QStringLiteral("name");
-  name.labelKey = QStringLiteral("visibleFieldsSettingsName");
+  name.labelKey = options.nameLabelKey;
   name.validator = std::make_shared<ModifierFieldRule>([](const QString& text) {
     return text.trimmed().isEmpty() ? modifierText(u"reportsContentPleaseEnterName") : QString();
   });
-  if (capitalize) name.shape = &ModifierGroupEditorController::capitalizedWords;
+  if (options.capitalize) name.shape = &ModifierGroupEditorController::capitalizedWords;
   specs.push_back(name);
   FormFieldSpec least;
   least.key = QStringLiteral("mincount");
   least.labelKey = QStringLiteral("reportsContentMin");
   least.shape = countDigits;
   least.validator = std::make_shared<ModifierFieldRule>([shown](const QString& text) {
-    const QString most = *shown ? (*shown)->field(QStringLiteral("maxcount"))->text() : QString();
+    const QString most = shown && *shown ? (*shown)->field(QStringLiteral("maxcount"))->text() : QString();
     return ModifierGroupEditorController::countProblem(text, most);
   });
   specs.push_back(least);
@@ -147,9 +136,18 @@ std::unique_ptr<FormModel> modifierFormModel(bool capitalize, const QString& nam
   FormFieldSpec price;
   price.key = QStringLiteral("price");
   price.labelKey = QStringLiteral("reportsContentPrice");
-  price.shape = priceDigits;
+  if (options.moneyPrice) {
+    price.kind = FormField::Kind::Money;
+  } else {
+    price.shape = priceDigits;
+  }
   specs.push_back(price);
-  auto form = std::make_unique<FormModel>(std::move(specs));
+  return specs;
+}
+
+std::unique_ptr<FormModel> modifierFormModel(const ModifierFieldsOptions& options) {
+  auto shown = std::make_shared<FormModel*>(nullptr);
+  auto form = std::make_unique<FormModel>(modifierFormFields(options, shown));
   *shown = form.get();
   return form;
 }
@@ -176,12 +174,16 @@ void openModifierForm(QObject* owner, FormModel* form, const Json& opening, cons
 
 // --- the stored modifier's editor ---
 
+std::vector<FormFieldSpec> ModifierEditorController::fields() {
+  return modifierFormFields(ModifierFieldsOptions{}, nullptr);
+}
+
 ModifierEditorController::ModifierEditorController(Services services, AddUpdateModifierRouteArgs args,
                                                    QObject* parent)
     : QObject(parent), services_(std::move(services)) {
   modifier_ = modifierOf(args.modifier);
   group_ = modifierOf(std::optional<Json>(args.modifierGroup));
-  form_ = modifierFormModel(true, QString());
+  std::unique_ptr<FormModel> form = modifierFormModel(ModifierFieldsOptions{});
 
   Json opening = Json::object();
   if (modifier_) {
@@ -194,13 +196,28 @@ ModifierEditorController::ModifierEditorController(Services services, AddUpdateM
     opening["price"] = json::utf8(priceText(factor != 1 ? modifier_->price / factor : modifier_->price));
     opening["id"] = json::utf8(modifier_->id);
   }
-  openModifierForm(this, form_.get(), opening, [this] {
-    changed_ = true;
-    noteChanged();
+  openModifierForm(this, form.get(), opening, [] {});
+  form->setSaver([this](Json row) {
+    return send(saveEvent(row), modifier_ ? RightFlag::edit : RightFlag::add, AddUpdateModifierStatus::success);
   });
-  form_->setSaver([this](Json) {
-    return send(saveEvent(), modifier_ ? RightFlag::edit : RightFlag::add);
+  form->setRemover([this](QString) {
+    return send(DeleteModifiersEvent{modifier_->id, modifier_->modifier_id, selectedGroupId()}, RightFlag::remove,
+                AddUpdateModifierStatus::success);
   });
+  FormEditor::Options options;
+  options.newTitleKey = QStringLiteral("reportsContentAddModifier");
+  options.editTitleKey = QStringLiteral("reportsContentEditModifier");
+  options.deletable = modifier_.has_value();
+  options.dialogs = services_.dialogs;
+  options.otherChanges = [this] { return groupPicked_; };
+  options.deleteQuestion = [](std::function<void()> confirmed) -> std::shared_ptr<KitOverlayDialog> {
+    return confirmDeleteDialog(modifierText(u"inventoryWordModifier"), std::move(confirmed));
+  };
+  Navigator* navigator = services_.navigator;
+  options.close = [navigator] {
+    if (navigator) navigator->pop();
+  };
+  editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
 
   if (services_.groups) {
     groups_ = services_.groups->modifiers();
@@ -218,7 +235,7 @@ ModifierEditorController::ModifierEditorController(Services services, AddUpdateM
   }
   if (services_.machine) {
     writes_ = modifierWrites(services_.machine);
-    tellLateAnswers(*writes_, form_.get());
+    linkFormWaits(*writes_, *editor_);
     subscription_ =
         services_.machine->onState([this](const AddUpdateModifierState& state) { follow(state); });
     loadMirror();
@@ -268,16 +285,6 @@ void ModifierEditorController::setStatus(Status status) {
   emit statusChanged();
 }
 
-void ModifierEditorController::setError(const QString& text) {
-  if (text == error_) return;
-  error_ = text;
-  emit errorChanged();
-}
-
-void ModifierEditorController::noteChanged() {
-  emit changedChanged();
-}
-
 void ModifierEditorController::follow(const AddUpdateModifierState& state) {
   if (state.status != AddUpdateModifierStatus::loaded || status_ != Status::Loading) return;
   const bool had = mirror_.has_value();
@@ -289,9 +296,9 @@ void ModifierEditorController::follow(const AddUpdateModifierState& state) {
 void ModifierEditorController::pickGroup(int index) {
   if (index < 0 || index >= static_cast<int>(groups_.size())) return;
   group_ = groups_[static_cast<size_t>(index)];
-  changed_ = true;
+  groupPicked_ = true;
   emit groupsChanged();
-  noteChanged();
+  emit editor_->changed();
 }
 
 void ModifierEditorController::openMirror() {
@@ -299,118 +306,60 @@ void ModifierEditorController::openMirror() {
   services_.openItem(*mirror_);
 }
 
-AddUpdateModifiersEvent ModifierEditorController::saveEvent() const {
-  const FormModel& f = *form_;
-  const QString name = f.field(QStringLiteral("name"))->text().trimmed();
-  const QString minCount = f.field(QStringLiteral("mincount"))->text().trimmed();
-  const QString maxCount = f.field(QStringLiteral("maxcount"))->text().trimmed();
-  const double price = AddEditModifierGroupBloc::typedPrice(f.field(QStringLiteral("price"))->text());
+AddUpdateModifiersEvent ModifierEditorController::saveEvent(const Json& row) const {
+  const ModifierRowTexts typed = modifierRowTexts(row);
   const QString groupId = group_ ? group_->id : QStringLiteral("0");
   if (modifier_) {
-    return UpdateModifiersEvent{name, minCount, maxCount, price, groupId, modifier_->id, modifier_->modifier_id};
+    return UpdateModifiersEvent{typed.name, typed.minCount, typed.maxCount, typed.price, groupId, modifier_->id,
+                                modifier_->modifier_id};
   }
-  return AddModifiersEvent{name, minCount, maxCount, price, groupId};
+  return AddModifiersEvent{typed.name, typed.minCount, typed.maxCount, typed.price, groupId};
 }
 
-QCoro::Task<RowWriteOutcome> ModifierEditorController::send(AddUpdateModifiersEvent event, RightFlag flag) {
+QCoro::Task<RowWriteOutcome> ModifierEditorController::send(AddUpdateModifiersEvent event, RightFlag flag,
+                                                            AddUpdateModifierStatus done) {
   const std::shared_ptr<bool> alive = alive_;
-  const Services s = services_;
+  const std::shared_ptr<AccessPinPort> pin = services_.accessPin;
   AccessPinOptions options;
   options.flag = flag;
-  const bool allowed = s.accessPin && co_await s.accessPin->showAccessToFeatureDialog(
-                                          RightRefs{&ApplicationRights::sModifier}, options);
+  const bool allowed =
+      pin && co_await pin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sModifier}, options);
   if (!*alive) co_return RowWriteOutcome::refused(QString());
-  if (!allowed || !s.machine) co_return RowWriteOutcome::refused(modifierText(u"inventoryModifierNotAllowed"));
-  setStatus(Status::Processing);
-  setError(QString());
-  const AddUpdateModifierState end = co_await settledModifierWrite(*writes_, std::move(event));
-  if (!*alive) co_return RowWriteOutcome::refused(QString());
-  setStatus(Status::Ready);
-  if (end.status != AddUpdateModifierStatus::success) {
-    co_return RowWriteOutcome::refused(end.message.isEmpty() ? modifierText(u"unknownError") : end.message);
-  }
-  if (s.navigator) s.navigator->pop();
-  co_return RowWriteOutcome::storedAs(Json::object());
-}
-
-void ModifierEditorController::save() {
-  if (status_ != Status::Ready) return;
-  spawnGuarded([this] { return saveNow(); }, lcDisplayInventory(), QStringLiteral("AddUpdateModifierScreen"),
-               QStringLiteral("save"));
-}
-
-QCoro::Task<bool> ModifierEditorController::saveNow() {
-  if (status_ == Status::Processing) co_return false;
-  co_return co_await form_->saveNow();
-}
-
-QCoro::Task<bool> ModifierEditorController::deleteNow() {
-  if (!modifier_ || status_ == Status::Processing) co_return false;
-  const std::shared_ptr<bool> alive = alive_;
-  const RowWriteOutcome done = co_await send(
-      DeleteModifiersEvent{modifier_->id, modifier_->modifier_id, selectedGroupId()}, RightFlag::remove);
-  if (!*alive) co_return false;
-  if (!done.ok) setError(done.refusal);
-  co_return done.ok;
-}
-
-void ModifierEditorController::askDelete() {
-  if (!modifier_) return;
-  KitDialogHost* host = services_.dialogs ? services_.dialogs() : nullptr;
-  if (!host) return;
-  const std::shared_ptr<bool> alive = alive_;
-  host->raise(confirmDeleteDialog(modifierText(u"inventoryWordModifier"), [this, alive] {
-    if (!*alive) return;
-    spawnGuarded([this] { return deleteNow(); }, lcDisplayInventory(), QStringLiteral("AddUpdateModifierScreen"),
-                 QStringLiteral("delete"));
-  }));
-}
-
-void ModifierEditorController::back() {
-  Navigator* navigator = services_.navigator;
-  KitDialogHost* host = services_.dialogs ? services_.dialogs() : nullptr;
-  showDiscardDialog(host, changed_, [navigator] {
-    if (navigator) navigator->pop();
-  });
+  if (!allowed || !writes_) co_return RowWriteOutcome::refused(modifierText(u"inventoryModifierNotAllowed"));
+  co_return co_await writes_->write(std::move(event), done, Json::object());
 }
 
 // --- the page of a modifier not stored yet ---
 
 PendingModifierController::PendingModifierController(Services services, AddNewModifiersIntoRouteArgs args,
                                                      QObject* parent)
-    : QObject(parent), services_(std::move(services)), args_(std::move(args)) {
-  form_ = modifierFormModel(false, QString());
+    : QObject(parent) {
+  std::unique_ptr<FormModel> form =
+      modifierFormModel(ModifierFieldsOptions{QStringLiteral("visibleFieldsSettingsName"), false, false});
   Json opening = Json::object();
-  if (args_.newSItem && args_.newSItem->is_object()) {
+  if (args.newSItem && args.newSItem->is_object()) {
     for (const char* key : {"name", "mincount", "maxcount", "price"})
-      opening[key] = json::utf8(json::text(*args_.newSItem, key));
+      opening[key] = json::utf8(json::text(*args.newSItem, key));
   }
-  openModifierForm(this, form_.get(), opening, [this] {
-    if (changed_) return;
-    changed_ = true;
-    emit changedChanged();
+  openModifierForm(this, form.get(), opening, [] {});
+  const bool editing = args.newSItem.has_value();
+  const std::function<void(const Json&)> done = editing ? args.onEditNew : args.onAddNew;
+  form->setSaver([done](Json row) -> QCoro::Task<RowWriteOutcome> {
+    Json entry = Json::object();
+    for (const char* key : {"name", "mincount", "maxcount", "price"})
+      entry[key] = json::utf8(json::optText(row, key).value_or(QString()));
+    if (done) done(entry);
+    co_return RowWriteOutcome::storedAs(std::move(row));
   });
-}
-
-void PendingModifierController::save() {
-  if (!form_->valid()) {
-    for (FormField* field : form_->fields()) field->recheck();
-    return;
-  }
-  Json entry = Json::object();
-  for (const char* key : {"name", "mincount", "maxcount", "price"})
-    entry[key] = json::utf8(form_->field(QLatin1String(key))->text());
-  const bool editing = args_.newSItem.has_value();
-  const std::function<void(const Json&)> done = editing ? args_.onEditNew : args_.onAddNew;
-  Navigator* navigator = services_.navigator;
-  if (navigator) navigator->pop();
-  if (done) done(entry);
-}
-
-void PendingModifierController::back() {
-  Navigator* navigator = services_.navigator;
-  KitDialogHost* host = services_.dialogs ? services_.dialogs() : nullptr;
-  showDiscardDialog(host, changed_, [navigator] {
+  FormEditor::Options options;
+  options.newTitleKey = QStringLiteral("reportsContentAddModifier");
+  options.deletable = false;
+  options.dialogs = std::move(services.dialogs);
+  Navigator* navigator = services.navigator;
+  options.close = [navigator] {
     if (navigator) navigator->pop();
-  });
+  };
+  editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
 }
+
+PendingModifierController::~PendingModifierController() = default;

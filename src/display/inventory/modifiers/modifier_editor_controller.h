@@ -22,6 +22,7 @@
 #include "domain/navigation/inventory_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
 #include "ui_kit/forms/form_machine.h"
+#include "ui_kit/forms/form_editor.h"
 #include "ui_kit/forms/form_model.h"
 
 class AccessPinPort;
@@ -29,44 +30,57 @@ class AddUpdateItemBloc;
 class ModifierListBloc;
 class Navigator;
 
-// The four fields both modifier pages share (name, min, max, price) with
-// the checks as typed; `capitalize` shapes the name's words.
-std::unique_ptr<FormModel> modifierFormModel(bool capitalize, const QString& nameLabelSuffix);
+// The fields of a modifier and of a modifier group (name, min, max and
+// price) with the checks as typed: the minimum is checked against the
+// maximum, so the table reads the form it is made into through `shown`.
+struct ModifierFieldsOptions {
+  QString nameLabelKey = QStringLiteral("visibleFieldsSettingsName");
+  // Each word of the name starts in upper case.
+  bool capitalize = true;
+  // The price as the kit's money input; else digits with one point.
+  bool moneyPrice = false;
+};
+std::vector<FormFieldSpec> modifierFormFields(const ModifierFieldsOptions& options,
+                                              std::shared_ptr<FormModel* const> shown);
+std::unique_ptr<FormModel> modifierFormModel(const ModifierFieldsOptions& options);
+
+// What a save of those fields sends, read from the form's row: the texts
+// trimmed, the price as typed read as a number (none or a bare point is 0).
+struct ModifierRowTexts {
+  QString name;
+  QString minCount;
+  QString maxCount;
+  double price = 0;
+};
+ModifierRowTexts modifierRowTexts(const Json& row);
 
 // The modifier editor machine's writes as a page waits for them: a page
 // holds one per machine for as long as it is shown.
 std::unique_ptr<FormMachine<AddUpdateModifierBloc>> modifierWrites(std::shared_ptr<AddUpdateModifierBloc> machine);
 
-// Hands the event to the modifier editor machine and waits for the state
-// that ends it, at most the forms' wait; a machine that closes first, or a
-// back office that does not answer in time, ends in failure.
-QCoro::Task<AddUpdateModifierState> settledModifierWrite(const FormMachine<AddUpdateModifierBloc>& writes,
-                                                         AddUpdateModifiersEvent event);
-
 // The single-modifier editor ("/add-update-modifier") over the device's
-// modifier editor machine: the fields at their base price, the group
-// drop-down, the mirror item row, Save and Delete after the "s_modifier"
-// access PIN. A save or a delete closes the page; a failed one leaves the
-// processing layer, keeps the edits and says why.
+// modifier editor machine: the house's editor page over the modifier's
+// fields at their base price, the group drop-down and the mirror item row
+// beside them; Save and Delete after the "s_modifier" access PIN with the
+// flag each needs. A save or a delete closes the page; a refused one keeps
+// the edits and says why on its field or the form.
 //
 // Lives while its page is shown; the machine is the device's.
 class ModifierEditorController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the inventory for the modifier editor")
+  // Loading while the mirror item is read.
   Q_PROPERTY(Status status READ status NOTIFY statusChanged)
-  Q_PROPERTY(bool editing READ editing CONSTANT)
-  Q_PROPERTY(FormModel* form READ form CONSTANT)
+  Q_PROPERTY(FormEditor* editor READ editor CONSTANT)
   Q_PROPERTY(QStringList groupNames READ groupNames NOTIFY groupsChanged)
   Q_PROPERTY(int groupIndex READ groupIndex NOTIFY groupsChanged)
   Q_PROPERTY(bool hasMirror READ hasMirror NOTIFY mirrorChanged)
   Q_PROPERTY(QString mirrorName READ mirrorName NOTIFY mirrorChanged)
   Q_PROPERTY(QString mirrorPrice READ mirrorPrice NOTIFY mirrorChanged)
-  Q_PROPERTY(bool changed READ changed NOTIFY changedChanged)
-  Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 
  public:
-  enum class Status { Loading, Ready, Processing };
+  enum class Status { Loading, Ready };
   Q_ENUM(Status)
 
   struct Services : PagePorts {
@@ -82,69 +96,56 @@ class ModifierEditorController : public QObject {
   ModifierEditorController(Services services, AddUpdateModifierRouteArgs args, QObject* parent = nullptr);
   ~ModifierEditorController() override;
 
+  static std::vector<FormFieldSpec> fields();
+
   Status status() const { return status_; }
-  bool editing() const { return modifier_.has_value(); }
-  FormModel* form() const { return form_.get(); }
+  FormEditor* editor() const { return editor_.get(); }
+  FormModel* form() const { return editor_->form(); }
   QStringList groupNames() const;
   int groupIndex() const;
   bool hasMirror() const { return mirror_.has_value(); }
   QString mirrorName() const { return mirror_ ? mirror_->name : QString(); }
   QString mirrorPrice() const;
-  bool changed() const { return changed_; }
-  QString error() const { return error_; }
   QString selectedGroupId() const { return group_ ? group_->id : QString(); }
 
   Q_INVOKABLE void pickGroup(int index);
   Q_INVOKABLE void openMirror();
-  Q_INVOKABLE void save();
-  Q_INVOKABLE void askDelete();
-  Q_INVOKABLE void back();
-  // The same as save, for whoever waits for the end: true once stored.
-  QCoro::Task<bool> saveNow();
-  // Asks the access PIN and deletes: true once deleted.
-  QCoro::Task<bool> deleteNow();
 
  signals:
   void statusChanged();
   void groupsChanged();
   void mirrorChanged();
-  void changedChanged();
-  void errorChanged();
 
  private:
   void follow(const AddUpdateModifierState& state);
-  QCoro::Task<RowWriteOutcome> send(AddUpdateModifiersEvent event, RightFlag flag);
-  AddUpdateModifiersEvent saveEvent() const;
+  QCoro::Task<RowWriteOutcome> send(AddUpdateModifiersEvent event, RightFlag flag, AddUpdateModifierStatus done);
+  AddUpdateModifiersEvent saveEvent(const Json& row) const;
   void setStatus(Status status);
-  void setError(const QString& text);
-  void noteChanged();
   void loadMirror();
 
   Services services_;
   std::unique_ptr<FormMachine<AddUpdateModifierBloc>> writes_;  // the machine's saves and deletes
   std::optional<SModifier> modifier_;
   std::optional<SModifier> group_;
-  std::unique_ptr<FormModel> form_;
+  bool groupPicked_ = false;
+  std::unique_ptr<FormEditor> editor_;
   Subscription subscription_;
   Subscription groupsSubscription_;
   Subscription itemSubscription_;
   std::vector<SModifier> groups_;
   std::optional<SItem> mirror_;
   Status status_ = Status::Loading;
-  bool changed_ = false;
-  QString error_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The page of a modifier for a group not stored yet
-// ("/add-new-modifier-into"): writes nothing, hands the four texts back as
-// typed.
+// ("/add-new-modifier-into"): the house's editor page over the four fields;
+// its Save writes nothing and hands the four texts back as typed.
 class PendingModifierController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the inventory for the pending modifier page")
-  Q_PROPERTY(FormModel* form READ form CONSTANT)
-  Q_PROPERTY(bool changed READ changed NOTIFY changedChanged)
+  Q_PROPERTY(FormEditor* editor READ editor CONSTANT)
 
  public:
   struct Services {
@@ -153,19 +154,11 @@ class PendingModifierController : public QObject {
   };
 
   PendingModifierController(Services services, AddNewModifiersIntoRouteArgs args, QObject* parent = nullptr);
+  ~PendingModifierController() override;
 
-  FormModel* form() const { return form_.get(); }
-  bool changed() const { return changed_; }
-
-  Q_INVOKABLE void save();
-  Q_INVOKABLE void back();
-
- signals:
-  void changedChanged();
+  FormEditor* editor() const { return editor_.get(); }
+  FormModel* form() const { return editor_->form(); }
 
  private:
-  Services services_;
-  AddNewModifiersIntoRouteArgs args_;
-  std::unique_ptr<FormModel> form_;
-  bool changed_ = false;
+  std::unique_ptr<FormEditor> editor_;
 };

@@ -5,10 +5,8 @@
 #include <algorithm>
 
 #include "core/async/guarded.h"
-#include "core/async/next_emission.h"
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
-#include "core/validators/field_input_validation_exception.h"
 #include "core/validators/field_input_validator.h"
 #include "display/inventory/inventory_logging.h"
 #include "display/inventory/widgets/inventory_widgets.h"
@@ -19,6 +17,7 @@
 #include "domain/rights/access_pin_port.h"
 #include "domain/rights/application_rights.h"
 #include "ui_kit/dialogs/kit_confirm_dialog.h"
+#include "ui_kit/forms/form_machine.h"
 
 namespace {
 
@@ -26,42 +25,11 @@ QString groupText(QStringView key) {
   return AppLocalizations::instance().text(key);
 }
 
-// A check of the group form whose message is the one the rule gives.
-class GroupFieldProblem : public FieldInputValidationException {
- public:
-  explicit GroupFieldProblem(QString text)
-      : FieldInputValidationException(std::nullopt), text_(std::move(text)) {}
-  QString localize(const AppLocalizations&) const override { return text_; }
-
- private:
-  QString text_;
-};
-
-class GroupFieldRule : public FieldInputValidator {
- public:
-  explicit GroupFieldRule(std::function<QString(const QString&)> problem) : problem_(std::move(problem)) {}
-  void validate(const Value& value) const override {
-    const QString found = problem_(value.value_or(QString()));
-    if (!found.isEmpty()) throw GroupFieldProblem(found);
-  }
-
- private:
-  std::function<QString(const QString&)> problem_;
-};
-
 std::optional<double> countNumber(const QString& text) {
   bool number = false;
   const double value = text.trimmed().toDouble(&number);
   if (!number) return std::nullopt;
   return value;
-}
-
-QString digitsOnly(const QString& typed) {
-  QString kept;
-  for (const QChar c : typed) {
-    if (c.isDigit()) kept += c;
-  }
-  return kept;
 }
 
 bool sameIds(const std::vector<SItem>& a, const std::vector<SItem>& b) {
@@ -81,22 +49,6 @@ std::vector<GroupLinkRow> linkRows(const std::vector<SItem>& rows) {
 
 bool endsASave(AddEditModifierGroupStatus status) {
   return status == AddEditModifierGroupStatus::saved || status == AddEditModifierGroupStatus::failed;
-}
-
-// Hands the event to the machine and waits for the state that ends it.
-QCoro::Task<AddEditModifierGroupState> settledSave(const FormMachine<AddEditModifierGroupBloc>& writes, AddEditModifiersGroupEvent event) {
-  AddEditModifierGroupState end = co_await writes.sendOr(std::move(event), [](QString message) {
-    AddEditModifierGroupState unanswered;
-    unanswered.status = AddEditModifierGroupStatus::failed;
-    unanswered.message = std::move(message);
-    return unanswered;
-  });
-  if (!endsASave(end.status)) {
-    // The machine closed without an answer.
-    end.status = AddEditModifierGroupStatus::failed;
-    end.message = groupText(u"unknownError");
-  }
-  co_return end;
 }
 
 std::optional<SModifier> groupOf(const std::optional<Json>& row) {
@@ -134,49 +86,18 @@ QString ModifierGroupEditorController::capitalizedWords(const QString& text) {
   return shaped;
 }
 
+std::vector<FormFieldSpec> ModifierGroupEditorController::fields() {
+  return modifierFormFields(ModifierFieldsOptions{QStringLiteral("reportsContentGroupName"), true, true}, nullptr);
+}
+
 ModifierGroupEditorController::ModifierGroupEditorController(Services services,
                                                              AddEditModifierGroupRouteArgs args,
                                                              QObject* parent)
     : QObject(parent), services_(std::move(services)), showLinks_(args.showAddToItem) {
   group_ = groupOf(args.modifier);
   const std::optional<SModifier> copied = group_ ? std::nullopt : groupOf(args.copiedModifier);
-
-  auto shown = std::make_shared<FormModel*>(nullptr);
-  std::vector<FormFieldSpec> specs;
-  FormFieldSpec name;
-  name.key = QStringLiteral("name");
-  name.labelKey = QStringLiteral("reportsContentGroupName");
-  name.validator = std::make_shared<GroupFieldRule>([](const QString& text) {
-    return text.trimmed().isEmpty() ? groupText(u"reportsContentPleaseEnterName") : QString();
-  });
-  name.shape = &ModifierGroupEditorController::capitalizedWords;
-  specs.push_back(name);
-  FormFieldSpec least;
-  least.key = QStringLiteral("mincount");
-  least.labelKey = QStringLiteral("reportsContentMin");
-  least.shape = digitsOnly;
-  least.validator = std::make_shared<GroupFieldRule>([shown](const QString& text) {
-    const QString most = *shown ? (*shown)->field(QStringLiteral("maxcount"))->text() : QString();
-    return countProblem(text, most);
-  });
-  specs.push_back(least);
-  FormFieldSpec most;
-  most.key = QStringLiteral("maxcount");
-  most.labelKey = QStringLiteral("reportsContentMax");
-  most.shape = digitsOnly;
-  most.validator = std::make_shared<GroupFieldRule>([](const QString& text) {
-    return !text.trimmed().isEmpty() && !countNumber(text)
-               ? groupText(u"reportsContentPleaseEnterInvalidNumber")
-               : QString();
-  });
-  specs.push_back(most);
-  FormFieldSpec price;
-  price.key = QStringLiteral("price");
-  price.kind = FormField::Kind::Money;
-  price.labelKey = QStringLiteral("reportsContentPrice");
-  specs.push_back(price);
-  form_ = std::make_unique<FormModel>(std::move(specs));
-  *shown = form_.get();
+  std::unique_ptr<FormModel> form =
+      modifierFormModel(ModifierFieldsOptions{QStringLiteral("reportsContentGroupName"), true, true});
 
   Json opening = Json::object();
   if (const std::optional<SModifier>& from = group_ ? group_ : copied) {
@@ -188,26 +109,36 @@ ModifierGroupEditorController::ModifierGroupEditorController(Services services,
         json::utf8(DecimalExtension::correctDecimal(storedModifierPrice(from->price, factor)));
   }
   if (group_) opening["id"] = json::utf8(group_->id);
-  form_->load(opening);
+  form->load(opening);
   // The min count was checked before the max count was there.
-  form_->field(QStringLiteral("mincount"))->recheck();
-  typed_ = copied.has_value();
-  wasChanged_ = typed_;
-  for (FormField* field : form_->fields()) {
+  form->field(QStringLiteral("mincount"))->recheck();
+  pendingChanged_ = copied.has_value();
+  form->setSaver([this](Json row) { return send(std::move(row)); });
+  FormEditor::Options options;
+  options.newTitleKey = QStringLiteral("reportsContentAddModifierGroup");
+  options.deletable = false;
+  options.dialogs = services_.dialogs;
+  options.otherChanges = [this] { return otherChanges(); };
+  Navigator* navigator = services_.navigator;
+  options.close = [navigator] {
+    if (navigator) navigator->pop();
+  };
+  editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  for (FormField* field : editor_->form()->fields()) {
     const QString key = field->key();
     connect(field, &FormField::changed, this, [this, key] { fieldEdited(key); });
   }
   updateCardPrice();
 
   const std::shared_ptr<AddEditModifierGroupBloc> machine = services_.machine;
-  form_->setSaver([this](Json) { return send(); });
   modifierWrites_ = modifierWrites(services_.modifierEditor);
   if (machine) {
     FormMachine<AddEditModifierGroupBloc>::Ends ends;
     ends.pending = [](const AddEditModifierGroupState& state) { return !endsASave(state.status); };
     ends.stored = [](const AddEditModifierGroupState& state) { return state.status == AddEditModifierGroupStatus::saved; };
+    ends.refusal = [](const AddEditModifierGroupState& state) { return RowWriteOutcome::refused(state.message); };
     writes_ = std::make_unique<FormMachine<AddEditModifierGroupBloc>>(machine, std::move(ends));
-    tellLateAnswers(*writes_, form_.get());
+    linkFormWaits(*writes_, *editor_);
     subscription_ = machine->onState([this](const AddEditModifierGroupState& state) { follow(state); });
   }
   if (services_.itemEditor) {
@@ -235,32 +166,23 @@ QString ModifierGroupEditorController::title() const {
   return groupText(u"reportsContentAddModifierGroup");
 }
 
-bool ModifierGroupEditorController::changed() const {
-  return typed_ || !sameIds(categories_, openedCategories_) || !sameIds(items_, openedItems_);
-}
-
-void ModifierGroupEditorController::noteChanged() {
-  const bool now = changed();
-  if (now == wasChanged_) return;
-  wasChanged_ = now;
-  emit changedChanged();
+bool ModifierGroupEditorController::otherChanges() const {
+  return pendingChanged_ || !sameIds(categories_, openedCategories_) || !sameIds(items_, openedItems_);
 }
 
 void ModifierGroupEditorController::fieldEdited(const QString& key) {
-  FormField* field = form_->field(key);
-  if (field && !field->text().isEmpty()) typed_ = true;
+  FormModel* form = editor_->form();
   // The min count is checked against the max count, so it follows it.
   if (key == QLatin1String("maxcount")) {
-    FormField* least = form_->field(QStringLiteral("mincount"));
+    FormField* least = form->field(QStringLiteral("mincount"));
     if (least) least->recheck();
   }
   if (key == QLatin1String("price")) updateCardPrice();
-  noteChanged();
 }
 
 void ModifierGroupEditorController::updateCardPrice() {
   const QString card =
-      InventoryWidgetRules::cardPriceText(form_->field(QStringLiteral("price"))->text(), services_.priceFactor);
+      InventoryWidgetRules::cardPriceText(editor_->form()->field(QStringLiteral("price"))->text(), services_.priceFactor);
   if (card == cardPrice_) return;
   cardPrice_ = card;
   emit priceChanged();
@@ -276,12 +198,6 @@ void ModifierGroupEditorController::setStatus(Status status) {
   emit statusChanged();
 }
 
-void ModifierGroupEditorController::setError(const QString& text) {
-  if (text == error_) return;
-  error_ = text;
-  emit errorChanged();
-}
-
 void ModifierGroupEditorController::follow(const AddEditModifierGroupState& state) {
   switch (state.status) {
     case AddEditModifierGroupStatus::loaded: {
@@ -293,7 +209,7 @@ void ModifierGroupEditorController::follow(const AddEditModifierGroupState& stat
       if (first) {
         openedCategories_ = categories_;
         openedItems_ = items_;
-        noteChanged();
+        emit editor_->changed();
       }
       setStatus(Status::Ready);
       return;
@@ -317,7 +233,7 @@ void ModifierGroupEditorController::follow(const AddEditModifierGroupState& stat
       return;
     case AddEditModifierGroupStatus::failed:
       if (state.failedStep == AddEditModifierGroupStep::load) {
-        setError(state.message);
+        editor_->form()->tell(state.message);
         setStatus(Status::Ready);
       }
       return;
@@ -349,13 +265,13 @@ void ModifierGroupEditorController::showPending() {
 void ModifierGroupEditorController::setCategories(std::vector<SItem> rows) {
   categories_ = std::move(rows);
   categoryRows_.updateRecords(linkRows(categories_));
-  noteChanged();
+  emit editor_->changed();
 }
 
 void ModifierGroupEditorController::setItems(std::vector<SItem> rows) {
   items_ = std::move(rows);
   itemRows_.updateRecords(linkRows(items_));
-  noteChanged();
+  emit editor_->changed();
 }
 
 void ModifierGroupEditorController::toggleModifiers() {
@@ -373,9 +289,9 @@ void ModifierGroupEditorController::addModifier() {
   services_.links.editPending(std::nullopt, [this, alive](NewSModifiersModel added) {
     if (!*alive) return;
     pending_.push_back(std::move(added));
-    typed_ = true;
+    pendingChanged_ = true;
     showPending();
-    noteChanged();
+    emit editor_->changed();
   });
 }
 
@@ -399,27 +315,27 @@ void ModifierGroupEditorController::deleteModifier(int row) {
 }
 
 QCoro::Task<bool> ModifierGroupEditorController::deleteModifierNow(SModifier modifier) {
-  if (!group_ || status_ == Status::Saving) co_return false;
+  if (!group_ || status_ == Status::Saving || editor_->form()->saving()) co_return false;
   const std::shared_ptr<bool> alive = alive_;
-  const Services s = services_;
+  const std::shared_ptr<AccessPinPort> pin = services_.accessPin;
   const QString groupId = group_->id;
   AccessPinOptions options;
   options.flag = RightFlag::remove;
-  const bool allowed = s.accessPin && co_await s.accessPin->showAccessToFeatureDialog(
-                                          RightRefs{&ApplicationRights::sModifier}, options);
+  const bool allowed =
+      pin && co_await pin->showAccessToFeatureDialog(RightRefs{&ApplicationRights::sModifier}, options);
   if (!*alive) co_return false;
-  if (!allowed || !s.modifierEditor) {
-    setError(groupText(u"inventoryModifierNotAllowed"));
+  if (!allowed || !modifierWrites_) {
+    editor_->form()->tell(groupText(u"inventoryModifierNotAllowed"));
     co_return false;
   }
-  setError(QString());
+  editor_->form()->tell(QString());
   setStatus(Status::Saving);
-  const AddUpdateModifierState end = co_await settledModifierWrite(
-      *modifierWrites_, DeleteModifiersEvent{modifier.id, modifier.modifier_id, groupId});
+  const RowWriteOutcome done = co_await modifierWrites_->write(
+      DeleteModifiersEvent{modifier.id, modifier.modifier_id, groupId}, AddUpdateModifierStatus::success, Json::object());
   if (!*alive) co_return false;
   setStatus(Status::Ready);
-  if (end.status != AddUpdateModifierStatus::success) {
-    setError(end.message.isEmpty() ? groupText(u"unknownError") : end.message);
+  if (!done.ok) {
+    editor_->form()->tell(done.refusal.isEmpty() ? groupText(u"unknownError") : done.refusal);
     co_return false;
   }
   co_return true;
@@ -439,9 +355,9 @@ void ModifierGroupEditorController::editPending(int row) {
 void ModifierGroupEditorController::removePending(int row) {
   if (row < 0 || row >= static_cast<int>(pending_.size())) return;
   pending_.erase(pending_.begin() + row);
-  typed_ = true;
+  pendingChanged_ = true;
   showPending();
-  noteChanged();
+  emit editor_->changed();
 }
 
 void ModifierGroupEditorController::addCategory() {
@@ -476,38 +392,15 @@ void ModifierGroupEditorController::removeItem(int row) {
   setItems(std::move(rows));
 }
 
-void ModifierGroupEditorController::back() {
-  Navigator* navigator = services_.navigator;
-  KitDialogHost* host = services_.dialogs ? services_.dialogs() : nullptr;
-  showDiscardDialog(host, changed(), [navigator] {
-    if (navigator) navigator->pop();
-  });
-}
-
-void ModifierGroupEditorController::save() {
-  if (status_ == Status::Saving) return;
-  spawnGuarded([this] { return saveNow(); }, lcDisplayInventory(),
-               QStringLiteral("AddEditModifierGroupScreen"), QStringLiteral("save"));
-}
-
-QCoro::Task<bool> ModifierGroupEditorController::saveNow() {
-  if (status_ == Status::Saving) co_return false;
-  co_return co_await form_->saveNow();
-}
-
-AddEditModifiersGroupEvent ModifierGroupEditorController::saveEvent() const {
-  const FormModel& f = *form_;
-  const QString name = f.field(QStringLiteral("name"))->text().trimmed();
-  const QString minCount = f.field(QStringLiteral("mincount"))->text().trimmed();
-  const QString maxCount = f.field(QStringLiteral("maxcount"))->text().trimmed();
-  const double price = AddEditModifierGroupBloc::typedPrice(f.field(QStringLiteral("price"))->text());
+AddEditModifiersGroupEvent ModifierGroupEditorController::saveEvent(const Json& row) const {
+  const ModifierRowTexts typed = modifierRowTexts(row);
   if (group_) {
     UpdateModifiersGroupEvent update;
     update.groupId = group_->id;
-    update.name = name;
-    update.minCount = minCount;
-    update.maxCount = maxCount;
-    update.price = price;
+    update.name = typed.name;
+    update.minCount = typed.minCount;
+    update.maxCount = typed.maxCount;
+    update.price = typed.price;
     update.modifiers = storedModifiers_;
     update.categories = categories_;
     update.items = items_;
@@ -515,10 +408,10 @@ AddEditModifiersGroupEvent ModifierGroupEditorController::saveEvent() const {
     return update;
   }
   AddModifiersGroupEvent create;
-  create.name = name;
-  create.minCount = minCount;
-  create.maxCount = maxCount;
-  create.price = price;
+  create.name = typed.name;
+  create.minCount = typed.minCount;
+  create.maxCount = typed.maxCount;
+  create.price = typed.price;
   // Without the linked section a new group is offered nowhere yet.
   if (showLinks_) {
     create.items = items_;
@@ -529,13 +422,13 @@ AddEditModifiersGroupEvent ModifierGroupEditorController::saveEvent() const {
   return create;
 }
 
-QCoro::Task<RowWriteOutcome> ModifierGroupEditorController::send() {
+QCoro::Task<RowWriteOutcome> ModifierGroupEditorController::send(Json row) {
   const std::shared_ptr<bool> alive = alive_;
   const Services s = services_;
-  AddEditModifiersGroupEvent event = saveEvent();
+  AddEditModifiersGroupEvent event = saveEvent(row);
   // Two live groups of one name cannot be told apart on the order page; a
   // stored group that keeps its name is left as it is.
-  const QString name = form_->field(QStringLiteral("name"))->text();
+  const QString name = json::optText(row, "name").value_or(QString());
   if (s.machine && (!group_ || !FieldInputValidator::String::Unique::same(name, group_->name))) {
     const QStringList taken = co_await s.machine->otherGroupNames(group_ ? group_->id : QString());
     if (!*alive) co_return RowWriteOutcome::refused(QString());
@@ -548,16 +441,7 @@ QCoro::Task<RowWriteOutcome> ModifierGroupEditorController::send() {
   const bool allowed = s.accessPin && co_await s.accessPin->showAccessToFeatureDialog(
                                           RightRefs{&ApplicationRights::sModifier}, options);
   if (!*alive) co_return RowWriteOutcome::refused(QString());
-  if (!allowed || !s.machine)
+  if (!allowed || !writes_)
     co_return RowWriteOutcome::refused(groupText(u"inventoryModifierGroupNotAllowed"));
-  setStatus(Status::Saving);
-  const AddEditModifierGroupState end = co_await settledSave(*writes_, std::move(event));
-  if (!*alive) co_return RowWriteOutcome::refused(QString());
-  // The form comes back with its edits, whatever the end.
-  setStatus(Status::Ready);
-  if (end.status != AddEditModifierGroupStatus::saved) {
-    co_return RowWriteOutcome::refused(end.message.isEmpty() ? groupText(u"unknownError") : end.message);
-  }
-  if (s.navigator) s.navigator->pop();
-  co_return RowWriteOutcome::storedAs(Json::object());
+  co_return co_await writes_->write(std::move(event), AddEditModifierGroupStatus::saved, Json::object());
 }

@@ -17,6 +17,7 @@
 #include "domain/catalogue/add_edit_modifier_group_bloc.h"
 #include "domain/navigation/inventory_routes.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_editor.h"
 #include "ui_kit/forms/form_machine.h"
 #include "ui_kit/forms/form_model.h"
 #include "ui_kit/record_list_model.h"
@@ -41,12 +42,12 @@ struct ModifierGroupEditorLinks {
 };
 
 // The modifier group editor ("/add-edit-modifier-group") over the device's
-// group editor machine: the group's name, counts and price on the house's
-// form fields, its stored and pending modifiers, the items and categories
-// it is offered on, and the save after the "s_modifier" access PIN. A save
-// closes the page; a failed one leaves the processing layer, keeps the edits
-// and says why. Leaving asks first when something was changed, links
-// included.
+// group editor machine: the house's editor page over the group's name,
+// counts and price, with its stored and pending modifiers and the items and
+// categories it is offered on under them; the save after the "s_modifier"
+// access PIN. A save closes the page; a refused one keeps the edits and
+// says why on its field or the form. Leaving asks first when something was
+// changed, links and pending modifiers included.
 //
 // Lives while its page is shown; the machine is the device's.
 class ModifierGroupEditorController : public QObject {
@@ -54,10 +55,9 @@ class ModifierGroupEditorController : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Made by the inventory for the modifier group editor")
   Q_PROPERTY(Status status READ status NOTIFY statusChanged)
-  Q_PROPERTY(QString title READ title NOTIFY statusChanged)
-  Q_PROPERTY(bool editing READ editing CONSTANT)
+  Q_PROPERTY(QString title READ title CONSTANT)
   Q_PROPERTY(bool showLinks READ showLinks CONSTANT)
-  Q_PROPERTY(FormModel* form READ form CONSTANT)
+  Q_PROPERTY(FormEditor* editor READ editor CONSTANT)
   // The price with the venue's price increase, as money; empty without an increase.
   Q_PROPERTY(QString cardPrice READ cardPrice NOTIFY priceChanged)
   Q_PROPERTY(bool modifiersShown READ modifiersShown NOTIFY modifiersChanged)
@@ -65,10 +65,10 @@ class ModifierGroupEditorController : public QObject {
   Q_PROPERTY(QAbstractItemModel* pending READ pending CONSTANT)
   Q_PROPERTY(QAbstractItemModel* categories READ categories CONSTANT)
   Q_PROPERTY(QAbstractItemModel* items READ items CONSTANT)
-  Q_PROPERTY(bool changed READ changed NOTIFY changedChanged)
-  Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 
  public:
+  // Loading: the stored group is read; Deleting: the machine takes a
+  // modifier away; Saving: a stored modifier's delete waits for its answer.
   enum class Status { Loading, Ready, Saving, Deleting };
   Q_ENUM(Status)
 
@@ -87,27 +87,25 @@ class ModifierGroupEditorController : public QObject {
                                 QObject* parent = nullptr);
   ~ModifierGroupEditorController() override;
 
+  static std::vector<FormFieldSpec> fields();
+
   Status status() const { return status_; }
   QString title() const;
   bool editing() const { return group_.has_value(); }
   bool showLinks() const { return showLinks_; }
-  FormModel* form() const { return form_.get(); }
+  FormEditor* editor() const { return editor_.get(); }
+  FormModel* form() const { return editor_->form(); }
   QString cardPrice() const { return cardPrice_; }
   bool modifiersShown() const { return modifiersShown_; }
   QAbstractItemModel* modifiers() { return &modifierRows_; }
   QAbstractItemModel* pending() { return &pendingRows_; }
   QAbstractItemModel* categories() { return &categoryRows_; }
   QAbstractItemModel* items() { return &itemRows_; }
-  // Something a back would lose: a typed field, a pending modifier, a link.
-  bool changed() const;
-  QString error() const { return error_; }
 
   const std::vector<SItem>& linkedCategories() const { return categories_; }
   const std::vector<SItem>& linkedItems() const { return items_; }
   const std::vector<NewSModifiersModel>& pendingModifiers() const { return pending_; }
 
-  Q_INVOKABLE void save();
-  Q_INVOKABLE void back();
   Q_INVOKABLE void toggleModifiers();
   Q_INVOKABLE void addModifier();
   Q_INVOKABLE void openModifier(int row);
@@ -119,8 +117,6 @@ class ModifierGroupEditorController : public QObject {
   Q_INVOKABLE void addItem();
   Q_INVOKABLE void removeCategory(int row);
   Q_INVOKABLE void removeItem(int row);
-  // The same as save, for whoever waits for the end: true once stored.
-  QCoro::Task<bool> saveNow();
   // Asks the access PIN and deletes the stored modifier: true once deleted.
   QCoro::Task<bool> deleteModifierNow(SModifier modifier);
 
@@ -133,23 +129,21 @@ class ModifierGroupEditorController : public QObject {
   void statusChanged();
   void priceChanged();
   void modifiersChanged();
-  void changedChanged();
-  void errorChanged();
 
  private:
   void follow(const AddEditModifierGroupState& state);
-  AddEditModifiersGroupEvent saveEvent() const;
-  // Asks the access PIN, sends the save and waits for its end.
-  QCoro::Task<RowWriteOutcome> send();
+  AddEditModifiersGroupEvent saveEvent(const Json& row) const;
+  // Checks the name, asks the access PIN, sends the save and waits for its end.
+  QCoro::Task<RowWriteOutcome> send(Json row);
+  // What the page holds beside its fields that a leave would drop.
+  bool otherChanges() const;
   void fieldEdited(const QString& key);
   void setStatus(Status status);
-  void setError(const QString& text);
   void setCategories(std::vector<SItem> rows);
   void setItems(std::vector<SItem> rows);
   void showPending();
   void showModifiers();
   void updateCardPrice();
-  void noteChanged();
   QString shownPrice(double price) const;
 
   Services services_;
@@ -159,19 +153,18 @@ class ModifierGroupEditorController : public QObject {
   std::unique_ptr<FormMachine<AddUpdateModifierBloc>> modifierWrites_;
   std::optional<SModifier> group_;
   bool showLinks_ = true;
-  std::unique_ptr<FormModel> form_;
+  std::unique_ptr<FormEditor> editor_;
   Subscription subscription_;
   Subscription itemSubscription_;
   Status status_ = Status::Ready;
   QString cardPrice_;
   bool modifiersShown_ = true;
-  bool typed_ = false;  // a field changed, or a pending entry went
-  bool wasChanged_ = false;
-  QString error_;
+  // A copy starts changed; a pending entry added or taken away is a change.
+  bool pendingChanged_ = false;
   std::vector<SModifier> storedModifiers_;
   std::vector<SItem> categories_;
   std::vector<SItem> items_;
-  // The links as opened, which a back compares with.
+  // The links as opened, which a leave compares with.
   std::vector<SItem> openedCategories_;
   std::vector<SItem> openedItems_;
   std::vector<NewSModifiersModel> pending_;
