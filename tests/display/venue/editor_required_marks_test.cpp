@@ -7,6 +7,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "display/venue/employees/employee_editor_controller.h"
+#include "display/venue/menu_rotation/menu_editor_controller.h"
 #include "display/venue/payment_types/payment_types_controller.h"
 #include "display/venue/sales_points/rooms_and_tables/room_editor_controller.h"
 #include "display/venue/sales_points/rooms_and_tables/table_editor_controller.h"
@@ -39,6 +40,7 @@ TEST(EditorRequiredMarksTest, EveryFieldAnEditorRefusesEmptyCarriesTheMarkAndNoO
       {"sales points", [mask] { return SalesPointEditorController::fields(mask); }, {"name", "phone"}},
       {"a new employee", [mask] { return EmployeeEditorController::fields(false, mask); }, {"fio", "password"}},
       {"a stored employee", [mask] { return EmployeeEditorController::fields(true, mask); }, {"fio"}},
+      {"menus", [] { return MenuEditorController::fields(); }, {"name"}},
   };
   for (const MarkCase& c : cases) {
     SCOPED_TRACE(c.editor);
