@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/l10n/app_localizations.h"
+#include "display/partner_portal/access_types/access_type_editor_controller.h"
 #include "display/venue/employees/employee_editor_controller.h"
 #include "display/venue/menu_rotation/menu_editor_controller.h"
 #include "display/venue/payment_types/payment_types_controller.h"
@@ -41,6 +42,7 @@ TEST(EditorRequiredMarksTest, EveryFieldAnEditorRefusesEmptyCarriesTheMarkAndNoO
       {"a new employee", [mask] { return EmployeeEditorController::fields(false, mask); }, {"fio", "password"}},
       {"a stored employee", [mask] { return EmployeeEditorController::fields(true, mask); }, {"fio"}},
       {"menus", [] { return MenuEditorController::fields(); }, {"name"}},
+      {"partner access types", [] { return PartnerAccessTypeEditorController::fields(); }, {"name"}},
   };
   for (const MarkCase& c : cases) {
     SCOPED_TRACE(c.editor);
