@@ -85,7 +85,7 @@ std::vector<MenuEntryRow> entryRows(const std::vector<SItem>& entries) {
 std::vector<FormFieldSpec> MenuEditorController::fields() {
   FormFieldSpec name;
   name.key = kMenuName;
-  name.labelKey = QStringLiteral("reportsContentMenuName");
+  name.labelKey = QStringLiteral("venueMenuName");
   name.check = [](const QString& text) -> std::optional<QString> {
     if (!text.isEmpty()) return std::nullopt;
     return AppLocalizations::instance().text(u"reportsContentPleaseEnterName");
