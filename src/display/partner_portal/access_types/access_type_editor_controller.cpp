@@ -1,12 +1,12 @@
 #include "display/partner_portal/access_types/access_type_editor_controller.h"
 
 #include <QPointer>
-#include <QTimer>
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "core/validators/field_input_validator.h"
 #include "display/partner_portal/partner_portal_logging.h"
+#include "display/partner_portal/portal_editor_close.h"
 
 namespace {
 
@@ -49,16 +49,8 @@ PartnerAccessTypeEditorController::PartnerAccessTypeEditorController(PartnerAcce
   FormEditor::Options options;
   options.dialogs = services_.dialogs;
   options.otherChanges = [this] { return rights_ && rights_->changed(); };
-  options.close = [this] {
-    if (!written_) {
-      emit left();
-      return;
-    }
-    // The section destroys this editor: not from inside the machine's call.
-    QTimer::singleShot(0, this, [finished = services_.finished] {
-      if (finished) finished();
-    });
-  };
+  options.close = portalEditorClose(
+      this, [this] { return written_; }, [this] { emit left(); }, services_.finished);
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
   linkFormWaits(*machine_, *editor_);
   following_ = bloc_->onState([this](const PartnerAccessTypeState& state) { follow(state); });
