@@ -524,6 +524,45 @@ TEST_F(EditorPageTest, CancelAsksThroughTheHostOnlyWhenSomethingChanged) {
   EXPECT_EQ(closes, 1);
 }
 
+// A host may answer its question inside raise (a window that answers at
+// once): Keep editing leaves the editor free to ask again, and a Discard
+// then closes it.
+TEST(FormEditorQuestionTest, AQuestionAnsweredAtOnceLeavesTheEditorFreeToAskAgain) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  struct AnsweringHost : KitDialogHost {
+    bool raise(std::shared_ptr<KitOverlayDialog> dialog) override {
+      auto* question = qobject_cast<KitConfirmDialog*>(dialog.get());
+      if (!question) return false;
+      ++raised;
+      if (discard) {
+        question->confirm();
+      } else {
+        question->cancel();
+      }
+      return true;
+    }
+    int raised = 0;
+    bool discard = false;
+  } host;
+  auto form = std::make_unique<FormModel>(dishFields());
+  form->load(Json{{"id", 3}, {"name", "Soup"}});
+  form->field(QStringLiteral("name"))->setText(QStringLiteral("Soupy"));
+  int closes = 0;
+  FormEditor::Options options;
+  options.dialogs = [&host]() -> KitDialogHost* { return &host; };
+  options.close = [&closes] { ++closes; };
+  FormEditor editor(std::move(form), std::move(options));
+
+  editor.cancel();
+  EXPECT_EQ(host.raised, 1);
+  EXPECT_EQ(closes, 0) << "keep editing";
+  EXPECT_FALSE(editor.asking());
+  host.discard = true;
+  editor.cancel();
+  EXPECT_EQ(host.raised, 2) << "asked again";
+  EXPECT_EQ(closes, 1);
+}
+
 // A late answer that stored is news, told in the kit's informational
 // colours; a failure keeps the error colours.
 TEST_F(EditorPageTest, TheBannerTellsNewsInTheInformationalColoursAndFailuresInTheErrorOnes) {

@@ -125,8 +125,11 @@ bool FormEditor::raiseQuestion(std::shared_ptr<KitOverlayDialog> question) {
     asking_ = false;
     emit changed();
   });
-  if (!host->raise(question)) return false;
+  // A host may answer at once, inside raise: the question is open before.
   asking_ = true;
   emit changed();
-  return true;
+  if (host->raise(question)) return true;
+  asking_ = false;
+  emit changed();
+  return false;
 }

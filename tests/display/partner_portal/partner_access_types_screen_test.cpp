@@ -142,16 +142,16 @@ TEST_F(PartnerAccessTypesScreenTest, LeavingAChangedTypeAsksFirstAndOnlyDiscardL
 
   const struct {
     const char* what;
-    std::function<void(PartnerAccessTypeFormModel&)> change;
+    std::function<void(PartnerAccessTypeEditorController&)> change;
   } cases[] = {
-      {"a changed name", [](PartnerAccessTypeFormModel& form) { form.setName(QStringLiteral("Support desk")); }},
-      {"a changed right", [](PartnerAccessTypeFormModel& form) { form.tapAccess(0, 1); }},
+      {"a changed name", [](PartnerAccessTypeEditorController& type) { type.setName(QStringLiteral("Support desk")); }},
+      {"a changed right", [](PartnerAccessTypeEditorController& type) { type.rights()->tapAccess(0, 1); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     dialogs.raised.clear();
     openSupport();
-    c.change(*editor()->form());
+    c.change(*editor());
     takeSent();
     ASSERT_TRUE(window->tap(QStringLiteral("accessTypeFormClose")));
     auto* question = dialogs.last<KitConfirmDialog>();
@@ -162,7 +162,7 @@ TEST_F(PartnerAccessTypesScreenTest, LeavingAChangedTypeAsksFirstAndOnlyDiscardL
     QTest::qWait(50);
     EXPECT_EQ(controller->pageRoute(), QStringLiteral("PartnerAccessTypeRootRoute")) << "Keep editing stays";
     ASSERT_TRUE(editor());
-    EXPECT_TRUE(editor()->form()->changed()) << "with what was changed";
+    EXPECT_TRUE(editor()->editor()->hasChanges()) << "with what was changed";
     ASSERT_TRUE(window->tap(QStringLiteral("accessTypeFormClose")));
     ASSERT_EQ(dialogs.raised.size(), 2u);
     dialogs.last<KitConfirmDialog>()->confirm();
@@ -205,8 +205,8 @@ TEST_F(PartnerAccessTypesScreenTest, SavingSendsRenamePermissionsAndReadBackThen
   open(1024);
   ASSERT_TRUE(window->tap(QStringLiteral("accessTypeRow3")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 5'000));
-  editor()->form()->setName(QStringLiteral("Cashiers"));
-  editor()->form()->tapHeader(0);
+  editor()->setName(QStringLiteral("Cashiers"));
+  editor()->rights()->tapHeader(0);
   takeSent();
   ASSERT_TRUE(window->tap(QStringLiteral("accessTypeFormSave")));
   ASSERT_TRUE(settleTo(QStringLiteral("PartnerAccessTypesCatalogRoute")));
@@ -231,14 +231,17 @@ TEST_F(PartnerAccessTypesScreenTest, AFailedSaveShowsTheErrorAndKeepsTheEdits) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 5'000));
   server.on(QStringLiteral("/api/v1.9/partner/subaccess/role/1/update"),
             [](const RecordedRequest&) { return ScriptedReply::ofJson(Json{{"error", "Busy"}}); });
-  editor()->form()->setName(QStringLiteral("Bosses"));
-  editor()->form()->tapAccess(0, 2);
+  editor()->setName(QStringLiteral("Bosses"));
+  editor()->rights()->tapAccess(0, 2);
   ASSERT_TRUE(window->tap(QStringLiteral("accessTypeFormSave")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !snacks.isEmpty(); }, 5'000));
   EXPECT_EQ(snacks, QStringList{QStringLiteral("Failed to update access type: Busy")});
   ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 5'000));
-  EXPECT_EQ(editor()->form()->name(), QStringLiteral("Bosses"));
-  EXPECT_TRUE(editor()->form()->groups()[0].accesses->at(2).value);
+  EXPECT_EQ(editor()->name(), QStringLiteral("Bosses"));
+  EXPECT_TRUE(editor()->rights()->groups()[0].accesses->at(2).value);
+  FormModel* form = editor()->editor()->form();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form->saving(); }, 5'000));
+  EXPECT_EQ(form->error(), QStringLiteral("Failed to update access type: Busy")) << "said on the form too";
   EXPECT_EQ(controller->pageRoute(), QStringLiteral("PartnerAccessTypeRootRoute"));
 }
 
@@ -272,7 +275,7 @@ TEST_F(PartnerAccessTypesScreenTest, ACopyStartsAsTheSourceWithCopyInItsNameAndR
   EXPECT_TRUE(window->shows(QStringLiteral("accessTypeCopyPage")));
   PartnerAccessTypeFormModel* copyForm = source->copy()->form();
   EXPECT_EQ(copyForm->name(), QStringLiteral("Managers copy"));
-  const PartnerAccessGroups& original = source->form()->groups();
+  const PartnerAccessGroups& original = source->rights()->groups();
   for (size_t g = 0; g < original.size(); ++g) {
     EXPECT_EQ(copyForm->groups()[g].generalValue(), original[g].generalValue());
   }
@@ -314,6 +317,26 @@ TEST_F(PartnerAccessTypesScreenTest, ABlankTitleIsRefusedUnderTheNameAndNothingI
   }
   creation()->form()->setName(QStringLiteral("Night shift"));
   EXPECT_TRUE(creation()->form()->nameError().isEmpty()) << "mended as typed";
+}
+
+TEST_F(PartnerAccessTypesScreenTest, ABlankTitleOfAnOpenTypeIsRefusedUnderItsNameAndNothingIsSent) {
+  open(1024);
+  ASSERT_TRUE(window->tap(QStringLiteral("accessTypeRow2")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 5'000));
+  FormField* name = editor()->editor()->form()->field(QStringLiteral("name"));
+  ASSERT_NE(name, nullptr);
+  for (const char* typed : {"", "   "}) {
+    SCOPED_TRACE(typed);
+    editor()->setName(QString::fromLatin1(typed));
+    takeSent();
+    ASSERT_TRUE(window->tap(QStringLiteral("accessTypeFormSave")));
+    QTest::qWait(50);
+    EXPECT_TRUE(takeSent().isEmpty());
+    EXPECT_EQ(name->error(), QStringLiteral("This field is required"));
+    EXPECT_EQ(controller->pageRoute(), QStringLiteral("PartnerAccessTypeRootRoute"));
+  }
+  editor()->setName(QStringLiteral("Night shift"));
+  EXPECT_TRUE(name->error().isEmpty()) << "mended as typed";
 }
 
 TEST_F(PartnerAccessTypesScreenTest, CreatingStartsBlankSendsItsStepsInOrderAndIsRefusedWhileOpen) {
@@ -383,7 +406,7 @@ TEST_F(PartnerAccessTypesScreenTest, AnotherAccessTypeOpensInANewEditorThatShows
   EXPECT_EQ(editor()->status(), PartnerAccessTypeEditorController::Status::Empty);
   EXPECT_FALSE(window->shows(QStringLiteral("accessTypeFormSave")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return editorReady(); }, 5'000));
-  EXPECT_EQ(editor()->form()->name(), QStringLiteral("Support"));
+  EXPECT_EQ(editor()->name(), QStringLiteral("Support"));
   EXPECT_EQ(selectedRow(), 2);
   ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2'000));
 }

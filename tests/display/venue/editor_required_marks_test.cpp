@@ -9,7 +9,9 @@
 #include "display/inventory/categories/category_editor_controller.h"
 #include "display/inventory/modifiers/modifier_editor_controller.h"
 #include "display/inventory/modifiers/modifier_group_editor_controller.h"
+#include "display/partner_portal/access_types/access_type_editor_controller.h"
 #include "display/venue/employees/employee_editor_controller.h"
+#include "display/venue/menu_rotation/menu_editor_controller.h"
 #include "display/venue/payment_types/payment_types_controller.h"
 #include "display/venue/sales_points/rooms_and_tables/room_editor_controller.h"
 #include "display/venue/sales_points/rooms_and_tables/table_editor_controller.h"
@@ -45,6 +47,8 @@ TEST(EditorRequiredMarksTest, EveryFieldAnEditorRefusesEmptyCarriesTheMarkAndNoO
       {"categories", [] { return CategoryEditorController::fields(); }, {"name"}},
       {"modifiers", [] { return ModifierEditorController::fields(); }, {"name"}},
       {"modifier groups", [] { return ModifierGroupEditorController::fields(); }, {"name"}},
+      {"menus", [] { return MenuEditorController::fields(); }, {"name"}},
+      {"partner access types", [] { return PartnerAccessTypeEditorController::fields(); }, {"name"}},
   };
   for (const MarkCase& c : cases) {
     SCOPED_TRACE(c.editor);

@@ -7,13 +7,16 @@ import Velmar.Display.PartnerPortal
 // The permission form of an access type: the close button, Save and the
 // page's extra menu; the name, then each group's header with its
 // three-state switch over the group's accesses. It edits the form model's
-// working copy; Save hands it to the page. While the page saves, a veil
+// working copy, and the name through `nameField` when the page's editor
+// holds it; Save hands them to the page. While the page saves, a veil
 // takes every touch.
 Rectangle {
     id: page
 
     // The working copy; a new one (a page prepared again) starts the form anew.
     property PartnerAccessTypeFormModel form: null
+    // The editor's name field; none edits the working copy's name.
+    property FormField nameField: null
     property var saveAction: null
     property var closeAction: null
     // The extra action's menu entries ({text, tapAction}); none without.
@@ -21,8 +24,14 @@ Rectangle {
     property bool busy: false
 
     color: KitTheme.colors.surface
-    onFormChanged: nameText.text = page.form ? page.form.name : ""
-    Component.onCompleted: nameText.text = page.form ? page.form.name : ""
+    function shownName(): string {
+        if (page.nameField !== null)
+            return page.nameField.text;
+        return page.form ? page.form.name : "";
+    }
+    onFormChanged: nameText.text = page.shownName()
+    onNameFieldChanged: nameText.text = page.shownName()
+    Component.onCompleted: nameText.text = page.shownName()
 
     VelmarTextController { id: nameText }
 
@@ -69,11 +78,13 @@ Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
             decoration: ({ labelText: L10n.tr.format("partnerPortalAccessTypeNameLabel"), hintText: "" })
             controller: nameText
-            errorText: page.form ? page.form.nameError : ""
+            errorText: page.nameField !== null ? page.nameField.error : (page.form ? page.form.nameError : "")
             // The refusal under the name moves none of the rights below.
             keepsMessageRoom: true
             changeAction: text => {
-                if (page.form)
+                if (page.nameField !== null)
+                    page.nameField.setText(text);
+                else if (page.form)
                     page.form.name = text;
             }
         }

@@ -1,11 +1,39 @@
 #include "display/partner_portal/access_types/access_type_editor_controller.h"
 
-#include <QTimer>
+#include <QPointer>
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
+#include "core/validators/field_input_validator.h"
 #include "display/partner_portal/partner_portal_logging.h"
-#include "ui_kit/forms/form_editor.h"
+#include "display/partner_portal/portal_editor_close.h"
+
+namespace {
+
+const QString kAccessTypeName = QStringLiteral("name");
+
+// A refused save or delete is said on the form: the machine's text names
+// the call, not a field.
+FormMachine<PartnerAccessTypeBloc>::Ends accessTypeEnds() {
+  return {
+      .pending = [](const PartnerAccessTypeState& state) { return state.kind == PartnerAccessTypeState::Kind::loading; },
+      .refusal = [](const PartnerAccessTypeState& state) { return RowWriteOutcome::refused(state.errorText); },
+      // Its "updated", "deleted" or "error" is followed at once by "idle".
+      .firstEnd = true,
+  };
+}
+
+}  // namespace
+
+std::vector<FormFieldSpec> PartnerAccessTypeEditorController::fields() {
+  FormFieldSpec name;
+  name.key = kAccessTypeName;
+  name.labelKey = QStringLiteral("partnerPortalAccessTypeNameLabel");
+  // A title of blanks names no access type.
+  name.validator = std::make_shared<FieldInputValidator::String::Title>(
+      AppLocalizations::instance().text(u"formsFieldRequired"));
+  return {name};
+}
 
 PartnerAccessTypeEditorController::PartnerAccessTypeEditorController(PartnerAccessTypeId id, Services services,
                                                                      QObject* parent)
@@ -14,6 +42,17 @@ PartnerAccessTypeEditorController::PartnerAccessTypeEditorController(PartnerAcce
       bloc_(std::make_shared<PartnerAccessTypeBloc>(services_.repository, id, [id](std::exception_ptr error) {
         qCWarning(lcDisplayPortal).noquote() << "access type" << id.value << ExceptionUtils::describe(error);
       })) {
+  machine_ = std::make_unique<FormMachine<PartnerAccessTypeBloc>>(bloc_, accessTypeEnds());
+  auto form = std::make_unique<FormModel>(fields());
+  form->setSaver([this](Json row) { return saveRow(std::move(row)); });
+  form->setRemover([this](QString) { return removeType(); });
+  FormEditor::Options options;
+  options.dialogs = services_.dialogs;
+  options.otherChanges = [this] { return rights_ && rights_->changed(); };
+  options.close = portalEditorClose(
+      this, [this] { return written_; }, [this] { emit left(); }, services_.finished);
+  editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
+  linkFormWaits(*machine_, *editor_);
   following_ = bloc_->onState([this](const PartnerAccessTypeState& state) { follow(state); });
   bloc_->send(PartnerAccessTypeReload{});
 }
@@ -22,6 +61,14 @@ PartnerAccessTypeEditorController::~PartnerAccessTypeEditorController() {
   *alive_ = false;
   following_ = {};
   bloc_->close();
+}
+
+QString PartnerAccessTypeEditorController::name() const {
+  return editor_->form()->field(kAccessTypeName)->text();
+}
+
+void PartnerAccessTypeEditorController::setName(const QString& name) {
+  editor_->form()->field(kAccessTypeName)->setText(name);
 }
 
 void PartnerAccessTypeEditorController::follow(const PartnerAccessTypeState& state) {
@@ -44,8 +91,13 @@ void PartnerAccessTypeEditorController::follow(const PartnerAccessTypeState& sta
       break;
   }
   // The form takes the first profile and keeps the user's edits after it.
-  if (!form_ && state.profile) {
-    form_ = new PartnerAccessTypeFormModel(state.profile->type.name, state.profile->groups, this);
+  if (!rights_ && state.profile) {
+    const std::optional<QString> name = state.profile->type.name;
+    rights_ = new PartnerAccessTypeFormModel(name, state.profile->groups, this);
+    Json row = Json::object();
+    row["id"] = state.profile->id();
+    row[json::utf8(kAccessTypeName)] = json::utf8(name.value_or(QString()));
+    editor_->form()->load(std::move(row));
     Q_EMIT formChanged();
   }
   if (next != status_ || (next == Status::Failed && state.errorText != errorText_)) {
@@ -54,32 +106,45 @@ void PartnerAccessTypeEditorController::follow(const PartnerAccessTypeState& sta
     Q_EMIT statusChanged();
   }
   if (state.kind == Kind::error && state.profile && services_.showSnack) services_.showSnack(state.errorText);
-  if ((state.kind == Kind::updated || state.kind == Kind::deleted) && services_.finished) {
-    // The section destroys this editor: not from inside the machine's call.
-    QTimer::singleShot(0, this, [finished = services_.finished] { finished(); });
-  }
 }
 
-void PartnerAccessTypeEditorController::save() {
-  if (!form_ || status_ != Status::Form || !form_->acceptName()) return;
-  PartnerAccessTypeFormResult result = form_->submit();
-  bloc_->send(PartnerAccessTypeUpdate{std::move(result.name), std::move(result.groups)});
+QCoro::Task<RowWriteOutcome> PartnerAccessTypeEditorController::saveRow(Json row) {
+  QPointer<PartnerAccessTypeEditorController> self(this);
+  if (!rights_) co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"errorOccured"));
+  PartnerAccessTypeUpdate update{json::text(row, "name"), rights_->submit().groups};
+  const auto updated = [](const PartnerAccessTypeState& state) {
+    return state.kind == PartnerAccessTypeState::Kind::updated;
+  };
+  RowWriteOutcome outcome = co_await machine_->write(std::move(update), updated, row);
+  if (outcome.ok && self) written_ = true;
+  co_return outcome;
+}
+
+QCoro::Task<RowWriteOutcome> PartnerAccessTypeEditorController::removeType() {
+  QPointer<PartnerAccessTypeEditorController> self(this);
+  const auto deleted = [](const PartnerAccessTypeState& state) {
+    return state.kind == PartnerAccessTypeState::Kind::deleted;
+  };
+  RowWriteOutcome outcome =
+      co_await machine_->write(PartnerAccessTypeDelete{}, deleted, Json(json::utf8(QString::number(accessTypeId()))));
+  if (outcome.ok && self) written_ = true;
+  co_return outcome;
 }
 
 void PartnerAccessTypeEditorController::askDelete(qreal windowWidth) {
   const std::shared_ptr<const PartnerAccessTypeProfile> profile = bloc_->state().profile;
-  if (!profile || status_ != Status::Form) return;
+  if (!profile || status_ != Status::Form || editor_->form()->saving()) return;
   const QString message = AppLocalizations::instance().format(u"partnerPortalAccessTypeDeleteQuestion",
                                                               {{QStringLiteral("name"), profile->type.name}});
   auto confirm = services_.confirmDelete;
-  std::weak_ptr<PartnerAccessTypeBloc> machine = bloc_;
+  const QPointer<FormModel> form(editor_->form());
   std::shared_ptr<bool> alive = alive_;
   spawnGuarded(
-      [confirm, message, windowWidth, machine, alive]() -> QCoro::Task<> {
+      [confirm, message, windowWidth, form, alive]() -> QCoro::Task<> {
         bool agreed = false;
         if (confirm) agreed = co_await confirm(message, windowWidth);
-        if (!agreed || !*alive) co_return;
-        if (auto bloc = machine.lock()) bloc->send(PartnerAccessTypeDelete{});
+        if (!agreed || !*alive || !form) co_return;
+        form->remove();
       },
       lcDisplayPortal(), QStringLiteral("PartnerAccessTypeEditorController"), QStringLiteral("askDelete"));
 }
@@ -107,13 +172,3 @@ void PartnerAccessTypeEditorController::closeCopy() {
 }
 
 void PartnerAccessTypeEditorController::retry() { bloc_->send(PartnerAccessTypeReload{}); }
-
-bool PartnerAccessTypeEditorController::askLeave() {
-  if (!form_ || !form_->changed()) return false;
-  KitDialogHost* host = services_.dialogs ? services_.dialogs() : nullptr;
-  if (!host) return false;
-  const QPointer<PartnerAccessTypeEditorController> self(this);
-  return host->raise(formLeaveQuestion([self] {
-    if (self) emit self->leaveAgreed();
-  }));
-}

@@ -14,10 +14,16 @@
 #include "display/partner_portal/access_types/create_access_type_controller.h"
 #include "domain/partner_portal/partner_access_type_bloc.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_editor.h"
+#include "ui_kit/forms/form_machine.h"
 
 // The editor of one access type (":accessTypeId"): an empty page until the
 // type is read, then the permission form with Save and a menu of Delete and
-// Copy; the copy page opens on top of it. One per opened access type.
+// Copy; the copy page opens on top of it. The name is the editor's form
+// over the type's row; the rights' tree lies beside it. The save and the
+// delete go through the type's machine; a blank name is refused under it,
+// a refused save or delete on the form's banner; the close asks the one
+// leave question. One per opened access type.
 class PartnerAccessTypeEditorController : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -25,7 +31,9 @@ class PartnerAccessTypeEditorController : public QObject {
   Q_PROPERTY(qint64 accessTypeId READ accessTypeId CONSTANT)
   Q_PROPERTY(Status status READ status NOTIFY statusChanged)
   Q_PROPERTY(QString errorText READ errorText NOTIFY statusChanged)
-  Q_PROPERTY(PartnerAccessTypeFormModel* form READ form NOTIFY formChanged)
+  Q_PROPERTY(FormEditor* editor READ editor CONSTANT)
+  // The rights as edited, once the type is read.
+  Q_PROPERTY(PartnerAccessTypeFormModel* rights READ rights NOTIFY formChanged)
   Q_PROPERTY(PartnerCreateAccessTypeController* copy READ copy NOTIFY copyChanged)
 
  public:
@@ -50,38 +58,46 @@ class PartnerAccessTypeEditorController : public QObject {
   PartnerAccessTypeEditorController(PartnerAccessTypeId id, Services services, QObject* parent = nullptr);
   ~PartnerAccessTypeEditorController() override;
 
+  // The field table: the type's "name", a title.
+  static std::vector<FormFieldSpec> fields();
+
   qint64 accessTypeId() const { return bloc_->id().value; }
   Status status() const { return status_; }
   QString errorText() const { return errorText_; }
-  PartnerAccessTypeFormModel* form() const { return form_; }
+  FormEditor* editor() const { return editor_.get(); }
+  PartnerAccessTypeFormModel* rights() const { return rights_; }
   PartnerCreateAccessTypeController* copy() const { return copy_; }
   PartnerAccessTypeBloc& bloc() { return *bloc_; }
+  QString name() const;
+  void setName(const QString& name);
 
-  Q_INVOKABLE void save();
   Q_INVOKABLE void askDelete(qreal windowWidth);
   Q_INVOKABLE void openCopy();
   Q_INVOKABLE void closeCopy();
   Q_INVOKABLE void retry();
-  // Leaving the page: with changes it asks the editors' leave question and
-  // answers true, and leaveAgreed() follows a Discard; false when the page
-  // may go at once.
-  Q_INVOKABLE bool askLeave();
 
  Q_SIGNALS:
-  void leaveAgreed();
+  // The editor closed with nothing stored: the page goes back.
+  void left();
   void statusChanged();
   void formChanged();
   void copyChanged();
 
  private:
   void follow(const PartnerAccessTypeState& state);
+  QCoro::Task<RowWriteOutcome> saveRow(Json row);
+  QCoro::Task<RowWriteOutcome> removeType();
 
   Services services_;
   std::shared_ptr<PartnerAccessTypeBloc> bloc_;
   Subscription following_;
   Status status_ = Status::Empty;
   QString errorText_;
-  QPointer<PartnerAccessTypeFormModel> form_;
+  QPointer<PartnerAccessTypeFormModel> rights_;
   QPointer<PartnerCreateAccessTypeController> copy_;
+  // A write was stored: the editor's close finishes the page.
+  bool written_ = false;
+  std::unique_ptr<FormMachine<PartnerAccessTypeBloc>> machine_;
+  std::unique_ptr<FormEditor> editor_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,11 +1,11 @@
 #include "display/partner_portal/employees/employee_page_controller.h"
 
 #include <QPointer>
-#include <QTimer>
 
 #include "core/async/guarded.h"
 #include "core/l10n/app_localizations.h"
 #include "display/partner_portal/partner_portal_logging.h"
+#include "display/partner_portal/portal_editor_close.h"
 
 namespace {
 
@@ -59,16 +59,8 @@ PartnerEmployeePageController::PartnerEmployeePageController(qint64 id, Services
   form->setRemover([this](QString) { return revoke(); });
   FormEditor::Options options;
   options.dialogs = services_.dialogs;
-  options.close = [this] {
-    if (!written_) {
-      emit left();
-      return;
-    }
-    // The section destroys this page: not from inside the machine's call.
-    QTimer::singleShot(0, this, [finished = services_.finished] {
-      if (finished) finished();
-    });
-  };
+  options.close = portalEditorClose(
+      this, [this] { return written_; }, [this] { emit left(); }, services_.finished);
   editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
   linkFormWaits(*machine_, *editor_);
   // The chosen access type is the row's "role_id".

@@ -6,14 +6,21 @@ import Velmar.UiKit
 import Velmar.Display.PartnerPortal
 
 // One merchant account's profile: the full name, region, city, time zone
-// and notes to change, the login, phone, e-mail, country and currency
-// shown; Save and Delete.
+// and notes to change (the texts its editor's form), the login, phone,
+// e-mail, country and currency shown; Save and Delete. A refusal shows
+// under its field or on the form's banner; the close asks the editors'
+// question when something was changed.
 Item {
     id: page
 
     required property QtObject controller
     required property PartnerPortalController portal
     readonly property EditMerchantController editor: controller as EditMerchantController
+    readonly property FormModel formModel: page.editor.editor.form
+    function fieldText(key: string): string {
+        const field = page.formModel.field(key);
+        return field !== null ? field.text : "";
+    }
 
     objectName: "editMerchantPage"
 
@@ -27,7 +34,7 @@ Item {
         leading: VelmarIconButton {
             objectName: "editMerchantClose"
             iconCodePoint: 0xE912
-            tapAction: () => page.editor.close()
+            tapAction: () => page.editor.editor.cancel()
         }
         VelmarFilledButton {
             objectName: "editMerchantSave"
@@ -82,27 +89,27 @@ Item {
                     objectName: "editMerchantFio"
                     width: fields.cell
                     decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelFullNames") + "*", helperText: " "})
-                    initialValue: page.editor.fio
-                    errorText: page.editor.fioError
-                    changeAction: text => page.editor.setFio(text)
+                    initialValue: page.fieldText("fio")
+                    errorText: page.formModel.field("fio").error
+                    changeAction: text => page.formModel.field("fio").setText(text)
                 }
                 VelmarTextFormField {
                     width: fields.cell
                     readOnly: true
                     decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelLogin") + "*", helperText: " "})
-                    initialValue: page.editor.username
+                    initialValue: page.fieldText("username")
                 }
                 VelmarTextFormField {
                     width: fields.cell
                     readOnly: true
                     decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelPhone") + "*", helperText: " "})
-                    initialValue: page.editor.phone
+                    initialValue: page.fieldText("phone")
                 }
                 VelmarTextFormField {
                     width: fields.cell
                     readOnly: true
                     decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelEmail") + "*", helperText: " "})
-                    initialValue: page.editor.email
+                    initialValue: page.fieldText("email")
                 }
                 PartnerLocationFields { form: formView.place; kind: "country"; readOnly: true; width: fields.cell }
                 PartnerFormText {
@@ -128,12 +135,20 @@ Item {
                     minLines: 4
                     maxLines: 20
                     decoration: ({labelText: L10n.tr.format("partnerPortalFormLabelAccountInfo"), helperText: " "})
-                    initialValue: page.editor.details
-                    errorText: page.editor.detailsError
-                    changeAction: text => page.editor.setDetails(text)
+                    initialValue: page.fieldText("account_info")
+                    errorText: page.formModel.field("account_info").error
+                    changeAction: text => page.formModel.field("account_info").setText(text)
                 }
             }
         }
+    }
+    KitFormBanner {
+        objectName: "editMerchantFormError"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        shown: page.editor.status === EditMerchantController.Form
+        text: page.formModel.error
+        notice: page.formModel.notice
+        margin: 16
     }
     VelmarText {
         objectName: "editMerchantFailure"
@@ -152,12 +167,13 @@ Item {
     Rectangle {
         objectName: "editMerchantBusy"
         visible: page.editor.waiting || page.editor.status === EditMerchantController.Loading
+                 || page.editor.editor.asking
         anchors.fill: parent
         color: "transparent"
         Rectangle { anchors.fill: parent; color: KitTheme.screenColors.scrim; opacity: 0.2 }
         MouseArea { anchors.fill: parent }
         VelmarCircularLoadingIndicator {
-            visible: !page.editor.waiting
+            visible: page.editor.status === EditMerchantController.Loading
             anchors.centerIn: parent
             size: 107
         }

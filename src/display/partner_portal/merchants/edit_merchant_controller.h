@@ -5,12 +5,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <qcoro/qcorotask.h>
 
 #include "display/partner_portal/portal_address_fields.h"
 #include "domain/partner_portal/merchant_bloc.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_editor.h"
+#include "ui_kit/forms/form_machine.h"
 
 class LocationRepository;
 class LocationScope;
@@ -19,8 +24,11 @@ class LocationScope;
 // full name, the region, the city, the time zone and the notes to change,
 // the login, phone, e-mail, country and currency shown; Save, and Delete
 // after the same question as the catalogue's. The country stays the
-// account's. A save or delete that fails keeps the form and tells why; one
-// that succeeds closes the page and reloads the catalogue.
+// account's. The texts are the editor's form over the account's row; the
+// address and time zone lie beside it. The save and the delete go through
+// the account's machine; a refusal is told in passing and on the form,
+// which keeps what was typed; a save or delete stored closes the page and
+// reloads the catalogue.
 class EditMerchantController : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -31,12 +39,7 @@ class EditMerchantController : public QObject {
   Q_PROPERTY(bool waiting READ waiting NOTIFY stateChanged)
   Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
   Q_PROPERTY(QString username READ username NOTIFY stateChanged)
-  Q_PROPERTY(QString phone READ phone NOTIFY stateChanged)
-  Q_PROPERTY(QString email READ email NOTIFY stateChanged)
-  Q_PROPERTY(QString fio READ fio NOTIFY formChanged)
-  Q_PROPERTY(QString details READ details NOTIFY formChanged)
-  Q_PROPERTY(QString fioError READ fioError NOTIFY formChanged)
-  Q_PROPERTY(QString detailsError READ detailsError NOTIFY formChanged)
+  Q_PROPERTY(FormEditor* editor READ editor CONSTANT)
   // The address and time zone, once the profile is there.
   Q_PROPERTY(PortalAddressFields* addressFields READ addressFields NOTIFY formChanged)
 
@@ -77,24 +80,29 @@ class EditMerchantController : public QObject {
   explicit EditMerchantController(Services services, QObject* parent = nullptr);
   ~EditMerchantController() override;
 
+  // The field table: "fio" and "account_info" to change, "username",
+  // "phone" and "email" shown.
+  static std::vector<FormFieldSpec> fields();
+
   Status status() const;
-  bool busy() const { return state().kind == MerchantState::Kind::loading; }
-  bool waiting() const { return busy() && state().info && !stopped_; }
+  // The account's machine works, or a write of the page waits for it.
+  bool busy() const { return state().kind == MerchantState::Kind::loading || editor_->form()->saving(); }
+  bool waiting() const { return editor_->form()->saving() && !stopped_; }
   QString errorText() const { return state().errorText; }
   QString username() const { return state().info ? state().info->username : QString(); }
-  QString phone() const { return state().info ? state().info->phone : QString(); }
-  QString email() const { return state().info ? state().info->email : QString(); }
-  QString fio() const { return form_ ? form_->fio : QString(); }
-  QString details() const { return form_ ? form_->details : QString(); }
-  QString fioError() const { return fioError_; }
-  QString detailsError() const { return detailsError_; }
+  FormEditor* editor() const { return editor_.get(); }
   PortalAddressFields* addressFields() { return address_.get(); }
-  // What Save sends: the typed texts and the picked address and time zone.
-  std::optional<UpdateMerchantFormData> formData() const;
+  QString fio() const { return text("fio"); }
+  QString details() const { return text("account_info"); }
+  QString fioError() const;
+  QString detailsError() const;
+  // What Save sends of `row`: its texts and the picked address and time zone.
+  std::optional<UpdateMerchantFormData> formData(const Json& row) const;
 
-  Q_INVOKABLE void setFio(const QString& text);
-  Q_INVOKABLE void setDetails(const QString& text);
-  // Sends nothing while a field fails its rules.
+  void setFio(const QString& text);
+  void setDetails(const QString& text);
+  // Checks every field, scrolls to the first that fails, and saves through
+  // the editor.
   Q_INVOKABLE void save();
   Q_INVOKABLE void remove(qreal windowWidth);
   // Ends the wait of a save or delete for the back office's answer: the
@@ -102,11 +110,10 @@ class EditMerchantController : public QObject {
   // waits. Its late answer is told: a refusal in the back office's words, a
   // stored save as stored (the page stays, with nothing more to save).
   Q_INVOKABLE void stopWaiting();
-  // Leaves the page, asking first when something typed or picked would be
-  // lost.
-  Q_INVOKABLE void close();
-  // Something typed or picked differs from the profile as it was opened.
-  bool changed() const;
+  // The editor's way back: it asks first when something typed or picked
+  // would be lost.
+  void close() { editor_->cancel(); }
+  bool changed() const { return editor_->hasChanges(); }
 
  Q_SIGNALS:
   void stateChanged();
@@ -116,23 +123,27 @@ class EditMerchantController : public QObject {
  private:
   const MerchantState& state() const { return services_.bloc->state(); }
   void onState(const MerchantState& state);
-  bool validate();
+  void startForm(const MerchantInfo& info);
+  QString text(const char* key) const;
+  // Shows every field's message; the first failing field, if any.
+  std::optional<Field> firstFailing();
+  bool addressPasses() const;
+  QCoro::Task<RowWriteOutcome> saveRow(Json row);
+  QCoro::Task<RowWriteOutcome> removeAccount();
+  void tellLate(const QString& said, bool stored);
 
   Services services_;
   Subscription following_;
-  // Made from the first profile shown and kept while the page lives.
-  std::optional<UpdateMerchantFormData> form_;
-  // What the form said when it was made, to tell a change from it.
-  std::optional<UpdateMerchantFormData> opened_;
   std::unique_ptr<LocationScope> location_;
   std::unique_ptr<PortalAddressFields> address_;
-  QString fioError_;
-  QString detailsError_;
-  bool closing_ = false;
+  // The address and time zone as opened, or as last stored.
+  std::optional<std::pair<Address, std::optional<QString>>> openedPlace_;
   // The operator stopped waiting for the call in flight.
   bool stopped_ = false;
-  // A save that stopped waiting was stored after all.
-  bool answeredLate_ = false;
-  // What the last save sent.
-  std::optional<UpdateMerchantFormData> sent_;
+  bool wasSaving_ = false;
+  // What the last save sent: the row and its address.
+  std::optional<Json> sentRow_;
+  std::optional<std::pair<Address, std::optional<QString>>> sentPlace_;
+  std::unique_ptr<FormMachine<MerchantBloc>> machine_;
+  std::unique_ptr<FormEditor> editor_;
 };

@@ -3,15 +3,17 @@ import QtQuick
 import Velmar.UiKit
 import Velmar.Display.Venue
 
-// The menu editor ("/add-menu-rotation"): the name, then the categories,
-// the items and the schedules in sections that open and close, Save at the
-// foot. A stored menu has Delete in the bar. While the write
-// runs a dimmed layer lies over the page; a failed write shows over the
-// form, which keeps the edits.
+// The menu editor ("/add-menu-rotation"): the name (its editor's form),
+// then the categories, the items and the schedules in sections that open
+// and close, Save at the foot. A stored menu has Delete in the bar. While
+// the write runs the waiting card lies over the page; a failed write shows
+// over the form, which keeps the edits.
 Rectangle {
     id: screen
 
     required property MenuEditorController controller
+    readonly property FormEditor editor: screen.controller.editor
+    readonly property FormModel formModel: screen.editor.form
 
     readonly property real margin: screen.width >= 900 ? 24 : 16
 
@@ -109,14 +111,14 @@ Rectangle {
             objectName: "menuBack"
             anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
             iconCodePoint: 0xE901
-            tapAction: () => screen.controller.back()
+            tapAction: () => screen.editor.cancel()
         }
         VelmarText {
             objectName: "menuTitle"
             anchors { left: backButton.right; right: deleteButton.left; margins: 8; verticalCenter: parent.verticalCenter }
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            text: L10n.tr.format(screen.controller.titleKey)
+            text: L10n.tr.format(screen.editor.titleKey)
             textStyle: KitTheme.text.titleLarge
             color: KitTheme.colors.onSurface
         }
@@ -124,10 +126,10 @@ Rectangle {
             id: deleteButton
             objectName: "menuDelete"
             anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-            visible: !screen.controller.isNew
+            visible: screen.editor.canDelete
             buttonHeight: 48
             text: L10n.tr.format("reportsContentDelete")
-            tapAction: () => screen.controller.remove()
+            tapAction: () => screen.controller.status === MenuEditorController.Form && screen.editor.remove()
         }
     }
 
@@ -138,8 +140,8 @@ Rectangle {
         id: banner
         objectName: "menuFailure"
         anchors { left: parent.left; right: parent.right; bottom: footer.top }
-        text: screen.controller.failure
-        notice: screen.controller.notice
+        text: screen.formModel.error
+        notice: screen.formModel.notice
         margin: screen.margin
     }
 
@@ -160,31 +162,10 @@ Rectangle {
             width: scroller.width - 2 * screen.margin
             spacing: 12
 
-            VelmarText {
-                text: L10n.tr.format("reportsContentMenuName")
-                textStyle: KitTheme.text.labelMedium
-                color: KitTheme.colors.onSurface
-            }
-            VelmarTextController {
-                id: typedName
-            }
-            Binding {
-                target: typedName
-                property: "text"
-                value: screen.controller.name
-            }
-            Connections {
-                target: typedName
-                function onTextChanged() {
-                    if (typedName.text !== screen.controller.name)
-                        screen.controller.setName(typedName.text);
-                }
-            }
-            VelmarTextFormField {
+            KitFormField {
                 objectName: "menuName"
                 width: form.width
-                controller: typedName
-                errorText: screen.controller.nameError
+                field: screen.formModel.field("name")
             }
 
             Rectangle { width: form.width; height: 1; color: KitTheme.colors.outlineVariant }
@@ -315,7 +296,7 @@ Rectangle {
             buttonHeight: 52
             text: L10n.tr.format("formsSave")
             disabled: screen.controller.status !== MenuEditorController.Form
-            tapAction: () => screen.controller.save()
+            tapAction: () => screen.editor.save()
         }
     }
 
@@ -333,6 +314,11 @@ Rectangle {
         visible: screen.controller.status === MenuEditorController.Processing
         textObjectName: "menuWaitingText"
         stopObjectName: "menuStopWaiting"
-        stopAction: () => screen.controller.stopWaiting()
+        stopAction: () => screen.editor.cancel()
+    }
+    // A question of the editor is open: its taps go to it alone.
+    MouseArea {
+        anchors.fill: parent
+        visible: screen.editor.asking
     }
 }

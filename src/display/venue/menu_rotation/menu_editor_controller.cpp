@@ -11,7 +11,7 @@
 #include "domain/navigation/inventory_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/rights/access_pin_port.h"
-#include "ui_kit/forms/form_editor.h"
+#include "display/venue/venue_questions.h"
 
 namespace {
 
@@ -52,6 +52,28 @@ std::vector<SItem> pickedCategories(const Json& chosen) {
   return pickedItems(rows);
 }
 
+const QString kMenuName = QStringLiteral("name");
+
+// A menu's write ends in its stored state or in its failure, which the
+// form shows on the field it names, else on its banner.
+FormMachine<AddMenuRotationBloc>::Ends menuWriteEnds() {
+  FormMachine<AddMenuRotationBloc>::Ends ends;
+  ends.pending = [](const AddMenuRotationState& state) { return !menuWriteAnswered(state.status); };
+  ends.refusal = [](const AddMenuRotationState& state) { return RowWriteOutcome::refused(state.error); };
+  ends.stored = [](const AddMenuRotationState& state) {
+    return menuWriteAnswered(state.status) && state.status != AddMenuRotationStatus::failed;
+  };
+  return ends;
+}
+
+Json menuRow(const std::optional<SMenu>& menu) {
+  Json row = Json::object();
+  if (!menu) return row;
+  row["id"] = json::utf8(menu->id);
+  row["name"] = json::utf8(menu->name);
+  return row;
+}
+
 std::vector<MenuEntryRow> entryRows(const std::vector<SItem>& entries) {
   std::vector<MenuEntryRow> rows;
   for (const SItem& entry : entries) rows.push_back({entry.id, entry.name, QString::number(entry.price, 'f', 2)});
@@ -60,31 +82,53 @@ std::vector<MenuEntryRow> entryRows(const std::vector<SItem>& entries) {
 
 }  // namespace
 
+std::vector<FormFieldSpec> MenuEditorController::fields() {
+  FormFieldSpec name;
+  name.key = kMenuName;
+  name.labelKey = QStringLiteral("venueMenuName");
+  name.check = [](const QString& text) -> std::optional<QString> {
+    if (!text.isEmpty()) return std::nullopt;
+    return AppLocalizations::instance().text(u"reportsContentPleaseEnterName");
+  };
+  return {name};
+}
+
 MenuEditorController::MenuEditorController(MenuEditorServices services, std::optional<SMenu> menu, QObject* parent)
     : QObject(parent), s_(std::move(services)), menu_(std::move(menu)) {
   following_ = s_.machine->onState([this](const AddMenuRotationState& state) { follow(state); });
   connect(s_.machine.get(), &BlocBase::stateChanged, this, [emitted = emitted_] { ++*emitted; });
-  FormMachine<AddMenuRotationBloc>::Ends ends;
-  ends.pending = [](const AddMenuRotationState& state) { return !menuWriteAnswered(state.status); };
-  ends.stored = [](const AddMenuRotationState& state) { return menuWriteAnswered(state.status) && state.status != AddMenuRotationStatus::failed; };
-  writes_ = std::make_unique<FormMachine<AddMenuRotationBloc>>(s_.machine, std::move(ends));
+  writes_ = std::make_unique<FormMachine<AddMenuRotationBloc>>(s_.machine, menuWriteEnds());
+
+  auto form = std::make_unique<FormModel>(fields());
+  form->setSaver([this](Json row) { return saveRow(std::move(row)); });
+  form->setRemover([this](QString) { return removeMenu(); });
+  FormEditor::Options options;
+  options.newTitleKey = QStringLiteral("venueAddMenuRotation");
+  options.editTitleKey = QStringLiteral("venueEditMenuRotation");
+  options.dialogs = s_.dialogs;
+  options.deleteQuestion = venueQuestionOf(u"venueConfirmDeleteMenu");
+  options.otherChanges = [this] { return listsChanged_; };
+  options.close = [this] {
+    if (s_.navigator) s_.navigator->pop();
+  };
+  editor_ = std::make_unique<FormEditor>(std::move(form), std::move(options));
   // A save that timed out and was stored after all: the page says so.
-  writes_->onLateAnswer([this](const QString& said, bool stored) {
-    if (stored && status_ == Status::Form && !saving_) setStatus(Status::Form, said, true);
-  });
+  linkFormWaits(*writes_, *editor_);
+  connect(editor_->form(), &FormModel::changed, this, &MenuEditorController::followForm);
+  editor_->form()->load(menuRow(menu_));
+
   if (s_.itemEditor) {
     followingItemEditor_ = s_.itemEditor->onState([this](const AddUpdateItemState& state) {
       // A new menu has no stored entries to read: its chosen items stay.
       // A save or first load under way answers with the items of its own.
-      if (state.status != AddUpdateItemStatus::saved || !menu_ || status_ != Status::Form || saving_) return;
+      if (state.status != AddUpdateItemStatus::saved || !menu_ || status() != Status::Form) return;
       loadSentAt_ = *emitted_;
       s_.machine->add(EditMenuDataLoadEvent{menu_->id, false});
     });
   }
   if (restore()) return;
   if (menu_) {
-    name_ = menu_->name;
-    status_ = Status::Loading;
+    loaded_ = false;
     loadSentAt_ = *emitted_;
     s_.machine->add(EditMenuDataLoadEvent{menu_->id, true});
   }
@@ -99,8 +143,8 @@ MenuEditorController::~MenuEditorController() {
 MenuEditorDraft MenuEditorController::draftOf() const {
   MenuEditorDraft d;
   d.menuId = menu_ ? menu_->id : QString();
-  d.name = name_;
-  d.nameTouched = nameTouched_;
+  d.name = name();
+  d.nameTouched = form()->field(kMenuName)->dirty();
   d.listsChanged = listsChanged_;
   d.itemsOpen = itemsOpen_;
   d.categoriesOpen = categoriesOpen_;
@@ -117,8 +161,7 @@ bool MenuEditorController::restore() {
   MenuEditorDraft d = std::move(**s_.draft);
   s_.draft->reset();
   if (d.menuId != (menu_ ? menu_->id : QString())) return false;
-  name_ = d.name;
-  nameTouched_ = d.nameTouched;
+  if (d.nameTouched) setName(d.name);
   listsChanged_ = d.listsChanged;
   itemsOpen_ = d.itemsOpen;
   categoriesOpen_ = d.categoriesOpen;
@@ -131,25 +174,21 @@ bool MenuEditorController::restore() {
   return true;
 }
 
-QString MenuEditorController::titleKey() const {
-  return menu_ ? QStringLiteral("venueEditMenuRotation") : QStringLiteral("venueAddMenuRotation");
+QString MenuEditorController::name() const { return form()->field(kMenuName)->text(); }
+
+QString MenuEditorController::nameError() const { return form()->field(kMenuName)->shownError(); }
+
+void MenuEditorController::setName(const QString& name) { form()->field(kMenuName)->setText(name); }
+
+MenuEditorController::Status MenuEditorController::status() const {
+  if (!loaded_) return Status::Loading;
+  return form()->saving() ? Status::Processing : Status::Form;
 }
 
-QString MenuEditorController::nameError() const {
-  if (!triedSave_ && !nameTouched_) return QString();
-  return name_.isEmpty() ? AppLocalizations::instance().text(u"reportsContentPleaseEnterName") : QString();
-}
-
-bool MenuEditorController::changed() const {
-  if (listsChanged_) return true;
-  return menu_ ? name_ != menu_->name : !name_.isEmpty();
-}
-
-void MenuEditorController::setName(const QString& name) {
-  if (name == name_ && nameTouched_) return;
-  name_ = name;
-  nameTouched_ = true;
-  emit formChanged();
+void MenuEditorController::followForm() {
+  if (form()->saving() == wasSaving_) return;
+  wasSaving_ = form()->saving();
+  emit statusChanged();
 }
 
 void MenuEditorController::toggleSection(int section) {
@@ -305,14 +344,7 @@ QCoro::Task<> MenuEditorController::editScheduleThenReload(STimePrice schedule) 
 }
 
 void MenuEditorController::stopWaiting() {
-  if (writes_ && status_ == Status::Processing) writes_->stopWaiting();
-}
-
-void MenuEditorController::setStatus(Status status, QString failure, bool notice) {
-  status_ = status;
-  failure_ = std::move(failure);
-  notice_ = notice;
-  emit statusChanged();
+  if (status() == Status::Processing) editor_->cancel();
 }
 
 void MenuEditorController::follow(const AddMenuRotationState& state) {
@@ -332,96 +364,52 @@ void MenuEditorController::follow(const AddMenuRotationState& state) {
     schedules_ = state.schedules;
   }
   showLists();
-  setStatus(Status::Form);
+  if (!loaded_) {
+    loaded_ = true;
+    emit statusChanged();
+  }
 }
 
 void MenuEditorController::save() {
-  // A second tap while the first save asks or writes makes no second menu.
-  if (saving_ || status_ != Status::Form) return;
-  triedSave_ = true;
-  emit formChanged();
-  if (name_.isEmpty()) return;
-  saving_ = true;
-  QPointer<MenuEditorController> self(this);
-  spawnGuarded(
-      [self]() -> QCoro::Task<> {
-        if (self) co_await self->saveChecked();
-      },
-      lcDisplayVenue(), QStringLiteral("AddMenuRotationScreen"), QStringLiteral("save"));
-}
-
-QCoro::Task<> MenuEditorController::saveChecked() {
-  QPointer<MenuEditorController> self(this);
-  AddMenuRotationEvent event;
-  if (menu_) {
-    event = OnUpdateMenuItemEvent{menu_->id, name_, items_, categories_, schedules_};
-  } else {
-    event = OnAddNewMenuItemEvent{name_, categories_, items_, schedules_};
-  }
-  AccessPinOptions options;
-  options.flag = menu_ ? RightFlag::edit : RightFlag::add;
-  const bool granted = co_await menuRightGranted(s_.accessPin, options);
-  if (!self) co_return;
-  if (!granted) {
-    saving_ = false;
-    setStatus(Status::Form, AppLocalizations::instance().text(u"venueAccessRefused"));
-    co_return;
-  }
-  setStatus(Status::Processing);
-  const AddMenuRotationState after = co_await answerTo(*writes_, std::move(event));
-  if (!self) co_return;
-  saving_ = false;
-  if (after.status == AddMenuRotationStatus::added || after.status == AddMenuRotationStatus::updated) {
-    setStatus(Status::Form);
-    if (s_.snack)
-      s_.snack(AppLocalizations::instance().text(after.status == AddMenuRotationStatus::added ? u"venueMenuAdded"
-                                                                                                : u"venueMenuUpdated"));
-    if (s_.navigator) s_.navigator->pop();
-    co_return;
-  }
-  setStatus(Status::Form, after.error);
+  // Nothing is saved before the menu is read.
+  if (status() != Status::Form) return;
+  editor_->save();
 }
 
 void MenuEditorController::remove() {
-  if (!menu_ || saving_) return;
-  QPointer<MenuEditorController> self(this);
-  askMenuRotation(s_.dialogs, QStringLiteral("venueConfirmDeleteMenu"), [self] {
-    spawnGuarded(
-        [self]() -> QCoro::Task<> {
-          if (self) co_await self->removeConfirmed();
-        },
-        lcDisplayVenue(), QStringLiteral("AddMenuRotationScreen"), QStringLiteral("delete"));
-  });
+  if (status() != Status::Form) return;
+  editor_->remove();
 }
 
-QCoro::Task<> MenuEditorController::removeConfirmed() {
+QCoro::Task<RowWriteOutcome> MenuEditorController::saveRow(Json row) {
+  QPointer<MenuEditorController> self(this);
+  const QString name = json::text(row, "name");
+  AddMenuRotationEvent event;
+  if (menu_) {
+    event = OnUpdateMenuItemEvent{menu_->id, name, items_, categories_, schedules_};
+  } else {
+    event = OnAddNewMenuItemEvent{name, categories_, items_, schedules_};
+  }
+  const AddMenuRotationStatus done = menu_ ? AddMenuRotationStatus::updated : AddMenuRotationStatus::added;
+  AccessPinOptions options;
+  options.flag = menu_ ? RightFlag::edit : RightFlag::add;
+  const bool granted = co_await menuRightGranted(s_.accessPin, options);
+  if (!self) co_return RowWriteOutcome::refused(QString());
+  if (!granted) co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"venueAccessRefused"));
+  RowWriteOutcome outcome = co_await writes_->write(std::move(event), done, std::move(row));
+  if (outcome.ok && self && s_.snack)
+    s_.snack(AppLocalizations::instance().text(done == AddMenuRotationStatus::added ? u"venueMenuAdded"
+                                                                                    : u"venueMenuUpdated"));
+  co_return outcome;
+}
+
+QCoro::Task<RowWriteOutcome> MenuEditorController::removeMenu() {
   QPointer<MenuEditorController> self(this);
   AccessPinOptions options;
   options.flag = RightFlag::remove;
   const bool granted = co_await menuRightGranted(s_.accessPin, options);
-  if (!self || !menu_) co_return;
-  if (!granted) {
-    setStatus(Status::Form, AppLocalizations::instance().text(u"venueAccessRefused"));
-    co_return;
-  }
-  setStatus(Status::Processing);
-  const AddMenuRotationState after =
-      co_await answerTo(*writes_, OnDeleteMenuItemEvent{menu_->id});
-  if (!self) co_return;
-  if (after.status == AddMenuRotationStatus::deleted) {
-    setStatus(Status::Form);
-    if (s_.navigator) s_.navigator->pop();
-    co_return;
-  }
-  setStatus(Status::Form, after.error);
-}
-
-void MenuEditorController::back() {
-  if (status_ == Status::Processing) return;
-  QPointer<MenuEditorController> self(this);
-  const auto leave = [self] {
-    if (self && self->s_.navigator) self->s_.navigator->pop();
-  };
-  KitDialogHost* host = s_.dialogs ? s_.dialogs() : nullptr;
-  if (!changed() || !host || !host->raise(formLeaveQuestion(leave))) leave();
+  if (!self || !menu_) co_return RowWriteOutcome::refused(QString());
+  if (!granted) co_return RowWriteOutcome::refused(AppLocalizations::instance().text(u"venueAccessRefused"));
+  co_return co_await writes_->write(OnDeleteMenuItemEvent{menu_->id}, AddMenuRotationStatus::deleted,
+                                    Json(json::utf8(menu_->id)));
 }

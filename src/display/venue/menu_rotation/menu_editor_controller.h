@@ -16,6 +16,7 @@
 #include "domain/navigation/menu_rotation_routes.h"
 #include "domain/venue/menu_rotation/menu_blocs.h"
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
+#include "ui_kit/forms/form_editor.h"
 #include "ui_kit/forms/form_machine.h"
 #include "ui_kit/record_list_model.h"
 
@@ -58,22 +59,20 @@ struct MenuEditorServices : VenuePagePorts {
 // The menu editor ("/add-menu-rotation"): the name, the menu's categories,
 // items and schedules in sections that open and close and keep their
 // entries. Schedules are chosen in the schedule picker and each row opens
-// the schedule editor; the row shows its new values when that closes. Save
-// checks the name, asks the access PIN of "s_menu" and hands the write to
-// the shared machine; the page closes with its snack once stored and stays
-// open with the edits and the failure when not. Delete asks, then asks the
-// access PIN with its delete flag; leaving with changes asks first.
+// the schedule editor; the row shows its new values when that closes. The
+// name is the editor's form over the menu's row; the lists lie beside it.
+// Save checks the name, asks the access PIN of "s_menu" and hands the write
+// to the shared machine; the page closes with its snack once stored and
+// stays open with the edits and the failure when not. Delete asks, then
+// asks the access PIN with its delete flag; leaving with changes asks the
+// editor's question.
 //
 // Lives per page; the machine is the device's and outlives it.
 class MenuEditorController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the venue's screens for the menu editor")
-  Q_PROPERTY(bool isNew READ isNew CONSTANT)
-  Q_PROPERTY(QString titleKey READ titleKey CONSTANT)
-  Q_PROPERTY(QString name READ name NOTIFY formChanged)
-  Q_PROPERTY(QString nameError READ nameError NOTIFY formChanged)
-  Q_PROPERTY(bool changed READ changed NOTIFY formChanged)
+  Q_PROPERTY(FormEditor* editor READ editor CONSTANT)
   Q_PROPERTY(bool itemsOpen READ itemsOpen NOTIFY formChanged)
   Q_PROPERTY(bool categoriesOpen READ categoriesOpen NOTIFY formChanged)
   Q_PROPERTY(bool schedulesOpen READ schedulesOpen NOTIFY formChanged)
@@ -83,9 +82,6 @@ class MenuEditorController : public QObject {
   Q_PROPERTY(QAbstractItemModel* categories READ categoryRows CONSTANT)
   Q_PROPERTY(QAbstractItemModel* schedules READ scheduleRows CONSTANT)
   Q_PROPERTY(Status status READ status NOTIFY statusChanged)
-  Q_PROPERTY(QString failure READ failure NOTIFY statusChanged)
-  // The failure line is news (a save stored late), not a failure.
-  Q_PROPERTY(bool notice READ notice NOTIFY statusChanged)
 
  public:
   enum class Status { Loading, Form, Processing };
@@ -97,13 +93,18 @@ class MenuEditorController : public QObject {
   MenuEditorController(MenuEditorServices services, std::optional<SMenu> menu, QObject* parent = nullptr);
   ~MenuEditorController() override;
 
+  // The field table: the menu's "name", never left empty.
+  static std::vector<FormFieldSpec> fields();
+
+  FormEditor* editor() const { return editor_.get(); }
+  FormModel* form() const { return editor_->form(); }
   bool isNew() const { return !menu_; }
-  QString titleKey() const;
-  QString name() const { return name_; }
+  QString titleKey() const { return editor_->titleKey(); }
+  QString name() const;
   QString nameError() const;
   // Leaving asks first: the name differs from the stored one (a new menu's
   // is not empty), or a list changed, whatever the name holds since.
-  bool changed() const;
+  bool changed() const { return editor_->hasChanges(); }
   bool itemsOpen() const { return itemsOpen_; }
   bool categoriesOpen() const { return categoriesOpen_; }
   bool schedulesOpen() const { return schedulesOpen_; }
@@ -112,17 +113,18 @@ class MenuEditorController : public QObject {
   QAbstractItemModel* itemRows() { return &itemRows_; }
   QAbstractItemModel* categoryRows() { return &categoryRows_; }
   QAbstractItemModel* scheduleRows() { return &scheduleRows_; }
-  Status status() const { return status_; }
-  QString failure() const { return failure_; }
-  bool notice() const { return notice_; }
+  Status status() const;
+  // A refusal or failure of the whole form, or news (a save stored late).
+  QString failure() const { return form()->error(); }
+  bool notice() const { return form()->notice(); }
   const std::vector<SItem>& items() const { return items_; }
   const std::vector<SItem>& categories() const { return categories_; }
   const std::vector<STimePrice>& schedules() const { return schedules_; }
 
-  Q_INVOKABLE void setName(const QString& name);
+  void setName(const QString& name);
   // Ends the wait of a save or delete for the back office's answer: the
   // page is given back as it was, with the word that it still waits.
-  Q_INVOKABLE void stopWaiting();
+  void stopWaiting();
   // 0 categories, 1 items, 2 schedules.
   Q_INVOKABLE void toggleSection(int section);
   Q_INVOKABLE void removeItem(const QString& id);
@@ -132,9 +134,10 @@ class MenuEditorController : public QObject {
   Q_INVOKABLE void addCategories();
   Q_INVOKABLE void addSchedules();
   Q_INVOKABLE void editSchedule(const QString& id);
-  Q_INVOKABLE void save();
-  Q_INVOKABLE void remove();
-  Q_INVOKABLE void back();
+  // The editor's Save, Delete and way back, once the menu is read.
+  void save();
+  void remove();
+  void back() { editor_->cancel(); }
 
   // What the schedule picker hands back.
   void chooseSchedules(const std::vector<STimePrice>& chosen);
@@ -149,39 +152,35 @@ class MenuEditorController : public QObject {
   void statusChanged();
 
  private:
-  QCoro::Task<> saveChecked();
-  QCoro::Task<> removeConfirmed();
+  QCoro::Task<RowWriteOutcome> saveRow(Json row);
+  QCoro::Task<RowWriteOutcome> removeMenu();
   QCoro::Task<> editScheduleThenReload(STimePrice schedule);
   void follow(const AddMenuRotationState& state);
   void showLists();
-  void setStatus(Status status, QString failure = QString(), bool notice = false);
+  void followForm();
   bool restore();
   MenuEditorDraft draftOf() const;
 
   MenuEditorServices s_;
   std::optional<SMenu> menu_;
-  QString name_;
-  bool nameTouched_ = false;
-  bool triedSave_ = false;
   bool listsChanged_ = false;
   bool itemsOpen_ = true;
   bool categoriesOpen_ = true;
   bool schedulesOpen_ = true;
-  bool saving_ = false;
+  bool loaded_ = true;
+  bool wasSaving_ = false;
   std::vector<SItem> items_;
   std::vector<SItem> categories_;
   std::vector<STimePrice> schedules_;
   RecordListModel<MenuEntryRow> itemRows_;
   RecordListModel<MenuEntryRow> categoryRows_;
   RecordListModel<SchedulePickerRow> scheduleRows_;
-  Status status_ = Status::Form;
-  QString failure_;
-  bool notice_ = false;
   Subscription following_;
   Subscription followingItemEditor_;
   std::shared_ptr<int> emitted_ = std::make_shared<int>(0);
   // The menu's saves and its delete, each waited for at most the forms' wait.
   std::unique_ptr<FormMachine<AddMenuRotationBloc>> writes_;
+  std::unique_ptr<FormEditor> editor_;
   int loadSentAt_ = -1;
   // A page this one opened lies over it: its edits go to the draft when it goes.
   bool childOpen_ = false;
