@@ -1,32 +1,19 @@
 #include "display/inventory/modifiers/modifier_group_selection_controller.h"
 
 #include "core/money/decimal_extension.h"
+#include "display/inventory/widgets/picked_records.h"
 #include "domain/navigation/navigator.h"
 
 namespace {
 
 QString groupIdOf(const SModifier& group) { return group.id; }
 
-std::vector<SModifier> groupsOfJson(const Json& list) {
-  std::vector<SModifier> groups;
-  if (!list.is_array()) return groups;
-  for (const Json& row : list) {
-    if (!row.is_object()) continue;
-    try {
-      groups.push_back(SModifier::fromJson(row));
-    } catch (const std::exception&) {
-      continue;
-    }
-  }
-  return groups;
-}
-
 }  // namespace
 
 ModifierGroupSelectionController::ModifierGroupSelectionController(Services services,
                                                                    ModifiersGroupSelectionRouteArgs args,
                                                                    QObject* parent)
-    : CataloguePickerOf(groupIdOf, groupsOfJson(args.selectedModifier), services.navigator, args.appBarTitle,
+    : CataloguePickerOf(groupIdOf, PickedRecords::of<SModifier>(args.selectedModifier), services.navigator, args.appBarTitle,
                         std::move(args.onApply), parent),
       services_(std::move(services)) {
   const std::shared_ptr<ModifierListBloc> list = services_.list;
