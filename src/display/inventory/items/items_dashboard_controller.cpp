@@ -241,24 +241,17 @@ QCoro::Task<> ItemsDashboardController::reorderFlow(int oldIndex, int newIndex) 
 }
 
 void ItemsDashboardController::openFilter() {
-  closeSheets();
-  filterSheet_ = new ItemsFilterSheet(services_.items, this);
+  sheets_.openFilter(services_.items, this);
   emit sheetsChanged();
 }
 
 void ItemsDashboardController::openColumns() {
-  closeSheets();
-  columnsSheet_ = new ItemsColumnsSheet(services_.items, this);
+  sheets_.openColumns(services_.items, this);
   emit sheetsChanged();
 }
 
 void ItemsDashboardController::closeSheets() {
-  if (!filterSheet_ && !columnsSheet_) return;
-  if (filterSheet_) filterSheet_->deleteLater();
-  if (columnsSheet_) columnsSheet_->deleteLater();
-  filterSheet_ = nullptr;
-  columnsSheet_ = nullptr;
-  emit sheetsChanged();
+  if (sheets_.close()) emit sheetsChanged();
 }
 
 void ItemsDashboardController::exportItems() {

@@ -142,8 +142,8 @@ class ItemsDashboardController : public QObject {
   QStringList titleFields() const { return titles_.fields; }
   QStringList titleTexts() const { return titles_.texts; }
   QStringList titleIcons() const { return titles_.icons; }
-  ItemsFilterSheet* filterSheet() const { return filterSheet_; }
-  ItemsColumnsSheet* columnsSheet() const { return columnsSheet_; }
+  ItemsFilterSheet* filterSheet() const { return sheets_.filter(); }
+  ItemsColumnsSheet* columnsSheet() const { return sheets_.columns(); }
 
   // The rows the list shows; `waiting` names the items whose box waits.
   static std::vector<ItemsDashboardRow> rowsOf(const ItemsListBloc& list, const QStringList& waiting = {});
@@ -196,7 +196,6 @@ class ItemsDashboardController : public QObject {
   // The list's count of use-in-menu writes that did not take, as last heard.
   int menuFailures_ = 0;
   CatalogueTitles titles_;
-  ItemsFilterSheet* filterSheet_ = nullptr;
-  ItemsColumnsSheet* columnsSheet_ = nullptr;
+  ListSheetPair<ItemsFilterSheet, ItemsColumnsSheet> sheets_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
