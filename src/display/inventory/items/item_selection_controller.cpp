@@ -50,9 +50,7 @@ const std::vector<SItem>& ItemSelectionController::shown() const {
 
 ItemSelectionRow ItemSelectionController::rowOf(const SItem& item, bool ticked) const {
   CatalogueItemRow row = CatalogueItemCells::rowOf(item, services_.items->names(), kPickerColumns, false);
-  return ItemSelectionRow{std::move(row.id),         std::move(row.name),        std::move(row.category),
-                          std::move(row.price),      ticked,                     std::move(row.cells.fields),
-                          std::move(row.cells.texts), std::move(row.cells.ownColour)};
+  return ItemSelectionRow{std::move(row).listRow(), std::move(row.category), std::move(row.price), ticked};
 }
 
 QStringList ItemSelectionController::titleFields() const {

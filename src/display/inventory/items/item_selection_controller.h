@@ -12,6 +12,7 @@
 #include "core/bloc/bloc_base.h"
 #include "core/json/json.h"
 #include "data/models/s_item.h"
+#include "display/inventory/items/catalogue_item_cells.h"
 #include "display/inventory/widgets/catalogue_picker.h"
 #include "domain/navigation/inventory_routes.h"
 
@@ -19,27 +20,16 @@ class ItemsListBloc;
 class Navigator;
 
 // One item of the picker's list with its box.
-struct ItemSelectionRow {
+struct ItemSelectionRow : CatalogueListRow {
   Q_GADGET
-  Q_PROPERTY(QString id MEMBER id)
-  Q_PROPERTY(QString name MEMBER name)
   Q_PROPERTY(QString category MEMBER category)
   Q_PROPERTY(QString price MEMBER price)
   Q_PROPERTY(bool ticked MEMBER ticked)
-  Q_PROPERTY(QStringList cellFields MEMBER cellFields)
-  Q_PROPERTY(QStringList cellTexts MEMBER cellTexts)
-  Q_PROPERTY(QString ownColour MEMBER ownColour)
 
  public:
-  QString id;
-  QString name;
   QString category;
   QString price;
   bool ticked = false;
-  // The cells the list's columns show (see CatalogueCells).
-  QStringList cellFields;
-  QStringList cellTexts;
-  QString ownColour;
 
   bool operator==(const ItemSelectionRow&) const = default;
 };

@@ -90,10 +90,8 @@ std::vector<ItemsDashboardRow> ItemsDashboardController::rowsOf(const ItemsListB
   rows.reserve(shown.size());
   for (const SItem& item : shown) {
     CatalogueItemRow row = CatalogueItemCells::rowOf(item, names, visible, true);
-    rows.push_back(ItemsDashboardRow{std::move(row.id), std::move(row.name), std::move(row.category),
-                                     std::move(row.price), item.i_useInMenu == QLatin1String("1"),
-                                     std::move(row.cells.fields), std::move(row.cells.texts),
-                                     std::move(row.cells.ownColour), waiting.contains(item.id)});
+    rows.push_back(ItemsDashboardRow{std::move(row).listRow(), std::move(row.category), std::move(row.price),
+                                     item.i_useInMenu == QLatin1String("1"), waiting.contains(item.id)});
   }
   return rows;
 }

@@ -35,28 +35,17 @@ struct ExchangeFile;
 struct ShareResult;
 
 // One item of the dashboard's list, its cells as shown.
-struct ItemsDashboardRow {
+struct ItemsDashboardRow : CatalogueListRow {
   Q_GADGET
-  Q_PROPERTY(QString id MEMBER id)
-  Q_PROPERTY(QString name MEMBER name)
   Q_PROPERTY(QString category MEMBER category)
   Q_PROPERTY(QString price MEMBER price)
   Q_PROPERTY(bool inMenu MEMBER inMenu)
-  Q_PROPERTY(QStringList cellFields MEMBER cellFields)
-  Q_PROPERTY(QStringList cellTexts MEMBER cellTexts)
-  Q_PROPERTY(QString ownColour MEMBER ownColour)
   Q_PROPERTY(bool waiting MEMBER waiting)
 
  public:
-  QString id;
-  QString name;
   QString category;
   QString price;
   bool inMenu = false;
-  // The cells the list's columns show (see CatalogueCells).
-  QStringList cellFields;
-  QStringList cellTexts;
-  QString ownColour;
   // The use-in-menu box waits for its write.
   bool waiting = false;
 
