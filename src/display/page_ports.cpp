@@ -1,6 +1,7 @@
 #include "display/page_ports.h"
 
 #include "display/screen_ports.h"
+#include "domain/navigation/side_drawer.h"
 
 PagePorts pagePortsOf(ScreenPorts& ports) {
   PagePorts shell;
@@ -8,4 +9,10 @@ PagePorts pagePortsOf(ScreenPorts& ports) {
   shell.accessPin = std::shared_ptr<AccessPinPort>(&ports.accessPin(), [](AccessPinPort*) {});
   shell.dialogs = ports.dialogHostLookup();
   return shell;
+}
+
+std::function<void()> sideDrawerOpener(ScreenPorts& ports) {
+  return [&ports] {
+    if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+  };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "ui_kit/dialogs/kit_overlay_dialog.h"
@@ -20,3 +21,6 @@ struct PagePorts {
 // The shell's part: its access PIN check outlives every page, which only
 // borrows it.
 PagePorts pagePortsOf(ScreenPorts& ports);
+
+// Opens the shell's side drawer, where the shell shows one when asked.
+std::function<void()> sideDrawerOpener(ScreenPorts& ports);

@@ -5,18 +5,19 @@ RecordListModelBase::RecordListModelBase(const QMetaObject& record, QObject* par
 
 int RecordListModelBase::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : size(); }
 
-// Roles start at Qt::UserRole in the order of the record's properties.
+// Roles start at Qt::UserRole in the order of the record's properties, a
+// base record's first (a row that extends a shared row shows both).
 QVariant RecordListModelBase::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.parent().isValid() || index.row() >= size()) return {};
-  const int property = role - Qt::UserRole + record_.propertyOffset();
+  const int property = role - Qt::UserRole;
   if (role < Qt::UserRole || property >= record_.propertyCount()) return {};
   return record_.property(property).readOnGadget(recordAt(index.row()));
 }
 
 QHash<int, QByteArray> RecordListModelBase::roleNames() const {
   QHash<int, QByteArray> names;
-  for (int i = record_.propertyOffset(); i < record_.propertyCount(); ++i) {
-    names.insert(Qt::UserRole + i - record_.propertyOffset(), QByteArray(record_.property(i).name()));
+  for (int i = 0; i < record_.propertyCount(); ++i) {
+    names.insert(Qt::UserRole + i, QByteArray(record_.property(i).name()));
   }
   return names;
 }
@@ -24,7 +25,7 @@ QHash<int, QByteArray> RecordListModelBase::roleNames() const {
 QVariantMap RecordListModelBase::get(int row) const {
   QVariantMap fields;
   if (row < 0 || row >= size()) return fields;
-  for (int i = record_.propertyOffset(); i < record_.propertyCount(); ++i) {
+  for (int i = 0; i < record_.propertyCount(); ++i) {
     const QMetaProperty field = record_.property(i);
     fields.insert(QString::fromLatin1(field.name()), field.readOnGadget(recordAt(row)));
   }
@@ -33,8 +34,7 @@ QVariantMap RecordListModelBase::get(int row) const {
 
 void RecordListModelBase::noteChangedFields(const void* before, const void* after,
                                             ChangedFields& fields) const {
-  const int offset = record_.propertyOffset();
-  const int count = record_.propertyCount() - offset;
+  const int count = record_.propertyCount();
   if (count > 64) {
     fields.all = true;
     return;
@@ -42,7 +42,7 @@ void RecordListModelBase::noteChangedFields(const void* before, const void* afte
   for (int i = 0; i < count; ++i) {
     const quint64 bit = quint64(1) << i;
     if (fields.bits & bit) continue;
-    const QMetaProperty field = record_.property(offset + i);
+    const QMetaProperty field = record_.property(i);
     // A field type without an equality reads as changed: a redraw too many,
     // never one too few.
     if (field.readOnGadget(before) != field.readOnGadget(after)) fields.bits |= bit;

@@ -22,6 +22,17 @@ struct Guest {
   bool operator==(const Guest&) const = default;
 };
 
+// A row that extends a shared row with a field of its own.
+struct SeatedGuest : Guest {
+  Q_GADGET
+  Q_PROPERTY(QString table MEMBER table)
+
+ public:
+  QString table;
+
+  bool operator==(const SeatedGuest&) const = default;
+};
+
 int roleOf(const QAbstractItemModel& model, const char* name) { return model.roleNames().key(QByteArray(name), -1); }
 
 }  // namespace
@@ -45,6 +56,30 @@ TEST(RecordListModel, EveryFieldIsARoleNamedAfterIt) {
     ASSERT_NE(role, -1) << c.role;
     EXPECT_EQ(model.data(model.index(c.row), role), c.value) << c.row << " " << c.role;
   }
+}
+
+// The shared row's fields are roles as the row's own are: read, named in a
+// row's reading by name, and told when they change.
+TEST(RecordListModel, ARowThatExtendsASharedRowShowsTheSharedFieldsToo) {
+  RecordListModel<SeatedGuest> model;
+  model.setRecords({{{QStringLiteral("Ana"), 4, true}, QStringLiteral("T1")}});
+
+  EXPECT_EQ(model.roleNames().size(), 4);
+  const struct {
+    const char* role;
+    QVariant value;
+  } cases[] = {{"name", QStringLiteral("Ana")}, {"seat", 4}, {"vip", true}, {"table", QStringLiteral("T1")}};
+  for (const auto& c : cases) {
+    const int role = roleOf(model, c.role);
+    ASSERT_NE(role, -1) << c.role;
+    EXPECT_EQ(model.data(model.index(0), role), c.value) << c.role;
+    EXPECT_EQ(model.get(0).value(QString::fromLatin1(c.role)), c.value) << c.role;
+  }
+
+  QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+  model.updateRecords({{{QStringLiteral("Ana"), 5, true}, QStringLiteral("T1")}});
+  ASSERT_EQ(changes.size(), 1);
+  EXPECT_EQ(changes[0][2].value<QList<int>>(), QList<int>{roleOf(model, "seat")});
 }
 
 // What QML reads of a row outside a delegate: every field by its name, the

@@ -28,6 +28,7 @@
 #include "display/inventory/modifiers/modifier_group_editor_controller.h"
 #include "display/inventory/modifiers/modifier_group_selection_controller.h"
 #include "display/inventory/modifiers/modifiers_dashboard_controller.h"
+#include "display/inventory/widgets/picked_records.h"
 #include "display/inventory/price_checker/price_checker_screens.h"
 #include "display/page_ports.h"
 #include "display/screen_machine_makers.h"
@@ -42,7 +43,6 @@
 #include "domain/navigation/inventory_routes.h"
 #include "domain/navigation/navigator.h"
 #include "domain/navigation/route.h"
-#include "domain/navigation/side_drawer.h"
 #include "domain/navigation/work_routes.h"
 #include "domain/order/order_reasons_writer.h"
 #include "domain/rights/access_pin_port.h"
@@ -144,30 +144,6 @@ AddEditModifierGroupBloc::Services modifierGroupServices(ScreenPorts& ports) {
   return s;
 }
 
-std::vector<SItem> rowsOfJson(const Json& list) {
-  std::vector<SItem> rows;
-  if (!list.is_array()) return rows;
-  for (const Json& entry : list) {
-    // A picked category may come with the rows filed under it.
-    const Json& row = entry.is_object() && entry.contains("category") && entry["category"].is_object()
-                          ? entry["category"]
-                          : entry;
-    if (!row.is_object()) continue;
-    try {
-      rows.push_back(SItem::fromJson(row));
-    } catch (const std::exception&) {
-      continue;
-    }
-  }
-  return rows;
-}
-
-Json jsonOfRows(const std::vector<SItem>& rows) {
-  Json list = Json::array();
-  for (const SItem& row : rows) list.push_back(row.toJson());
-  return list;
-}
-
 Json pendingJson(const NewSModifiersModel& m) {
   Json row = Json::object();
   row["name"] = json::utf8(m.name);
@@ -187,14 +163,14 @@ ModifierGroupEditorLinks modifierGroupLinks(Navigator* navigator, const Inventor
   made.pickItems = [navigator](std::vector<SItem> selected, std::function<void(std::vector<SItem>)> applied) {
     ItemSelectionRouteArgs args;
     args.appBarTitle = AppLocalizations::instance().text(u"reportsContentAddItemsToModifierGroup");
-    args.selectedItems = jsonOfRows(selected);
-    args.onApply = [applied](const Json& picked) { applied(rowsOfJson(picked)); };
+    args.selectedItems = PickedRecords::json(selected);
+    args.onApply = [applied](const Json& picked) { applied(PickedRecords::rows(picked)); };
     navigator->push(std::move(args));
   };
   if (links.categoriesPicker) {
     made.pickCategories = [navigator, open = links.categoriesPicker](std::vector<SItem> selected,
                                                                      std::function<void(std::vector<SItem>)> applied) {
-      navigator->push(open(jsonOfRows(selected), [applied](const Json& picked) { applied(rowsOfJson(picked)); }));
+      navigator->push(open(PickedRecords::json(selected), [applied](const Json& picked) { applied(PickedRecords::rows(picked)); }));
     };
   }
   if (links.pendingModifierPage) {
@@ -260,7 +236,7 @@ ModifiersDashboardController::Services modifierListServices(ScreenPorts& ports, 
                    lcDisplayInventory(), QStringLiteral("InventoryImportScreen"), QStringLiteral("menu"));
       return;
     }
-    if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
+    sideDrawerOpener(ports)();
   };
   s.loadOnOpen = loadOnOpen;
   return s;
@@ -372,9 +348,7 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         CategoriesDashboardController::Services s;
         s.views = categoryViewsServices(ports);
         s.canPop = links.canPop ? links.canPop() : true;
-        s.openDrawer = [&ports] {
-          if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
-        };
+        s.openDrawer = sideDrawerOpener(ports);
         return std::make_unique<CategoriesDashboardController>(std::move(s));
       }));
   routes.attach(screenRoute<CategoriesSelectionRouteArgs>(
@@ -407,9 +381,7 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         s.navigator = &ports.navigator();
         s.accessPin = std::shared_ptr<AccessPinPort>(std::shared_ptr<void>(), &ports.accessPin());
         s.canPop = links.canPop ? links.canPop() : true;
-        s.openDrawer = [&ports] {
-          if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
-        };
+        s.openDrawer = sideDrawerOpener(ports);
         const InventoryExportFlow::Services exports = exportServices(ports);
         s.exporter = exports.exporter;
         s.exportFolder = exports.exportFolder;
@@ -433,9 +405,7 @@ void registerInventoryScreens(ScreenRoutes& routes, ScreenPorts& ports, Inventor
         s.lists = lists;
         s.activeChild = links.activeChild;
         s.canPop = links.canPop;
-        s.openDrawer = [&ports] {
-          if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
-        };
+        s.openDrawer = sideDrawerOpener(ports);
         s.popToAuthPin = [&ports] {
           spawnGuarded([&ports] { return ports.popToAuthPin(); }, lcDisplayInventory(),
                        QStringLiteral("DravonInventoryCatalogSkeleton"), QStringLiteral("lock"));

@@ -105,6 +105,22 @@ TEST(HappyHourScreensTest, TheListShowsTheSamplesAndOpensTheFormWhoseSwitchesRea
     EXPECT_FALSE(window.shows(QStringLiteral("addHappyHourItemColumns")));
     form.toggleItems();
     EXPECT_TRUE(window.shows(QStringLiteral("addHappyHourItemColumns")));
+
+    // The fields show what the form holds, each in its own place.
+    form.setName(QStringLiteral("Lunch deal"));
+    form.pickTime(true, 12, 30);
+    form.pickTime(false, 14, 0);
+    form.setWorkplace(1, true);
+    const auto shown = [&](const char* name, const char* property) {
+      QQuickItem* item = window.item(QString::fromLatin1(name));
+      return item ? item->property(property) : QVariant();
+    };
+    EXPECT_EQ(shown("addHappyHourName", "text").toString(), QStringLiteral("Lunch deal"));
+    EXPECT_EQ(shown("addHappyHourStart", "text").toString(), form.startTime());
+    EXPECT_EQ(shown("addHappyHourEnd", "text").toString(), form.endTime());
+    EXPECT_NE(form.startTime(), form.endTime());
+    EXPECT_FALSE(shown("addHappyHourWorkplace0", "value").toBool());
+    EXPECT_TRUE(shown("addHappyHourWorkplace1", "value").toBool());
   }
 }
 

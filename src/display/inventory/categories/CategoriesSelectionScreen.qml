@@ -9,7 +9,7 @@ import Velmar.Display.Inventory
 Rectangle {
     id: screen
 
-    required property CategoriesSelectionController controller
+    required property CataloguePicker controller
 
     color: KitTheme.colors.surface
 

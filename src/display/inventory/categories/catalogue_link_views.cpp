@@ -7,29 +7,11 @@
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
 #include "display/inventory/inventory_logging.h"
+#include "display/inventory/widgets/picked_records.h"
 #include "domain/catalogue/add_update_category_bloc.h"
 #include "domain/catalogue/categories_list_bloc.h"
 #include "domain/navigation/inventory_routes.h"
 #include "domain/navigation/navigator.h"
-
-namespace {
-
-// The picker's entries as rows: a category entry carries its row under "category".
-std::vector<SItem> chosenRows(const Json& chosen) {
-  std::vector<SItem> rows;
-  if (!chosen.is_array()) return rows;
-  for (const Json& entry : chosen) {
-    const Json& row = entry.is_object() && entry.contains("category") ? entry["category"] : entry;
-    try {
-      rows.push_back(SItem::fromJson(row));
-    } catch (const std::exception&) {
-      continue;
-    }
-  }
-  return rows;
-}
-
-}  // namespace
 
 CatalogueLinkView::CatalogueLinkView(Services services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {}
@@ -52,26 +34,23 @@ void CatalogueLinkView::add() {
   Navigator* navigator = services_.navigator;
   if (!navigator || !services_.addShown) return;
   const std::function<void(std::vector<SItem>)> apply = services_.onApply;
-  Json selected = Json::array();
   if (services_.kind == Kind::categories) {
     CategoriesSelectionRouteArgs args;
     args.appBarTitle = AppLocalizations::instance().text(u"reportsContentAddToCategories");
     for (const SItem& row : list_)
-      selected.push_back(AddUpdateCategoryBloc::modelJson(CategoryModel{row, {}}));
-    args.selectedCategories = std::move(selected);
+      args.selectedCategories.push_back(AddUpdateCategoryBloc::modelJson(CategoryModel{row, {}}));
     args.onApply = [apply](const Json& chosen) {
-      if (apply) apply(chosenRows(chosen));
+      if (apply) apply(PickedRecords::rows(chosen));
     };
     navigator->push(std::move(args));
     return;
   }
   ItemSelectionRouteArgs args;
   args.appBarTitle = services_.selectionTitle;
-  for (const SItem& row : list_) selected.push_back(row.toJson());
-  args.selectedItems = std::move(selected);
+  args.selectedItems = PickedRecords::json(list_);
   // The picker empties its list as it closes: the rows are read at once.
   args.onApply = [apply](const Json& chosen) {
-    if (apply) apply(chosenRows(chosen));
+    if (apply) apply(PickedRecords::rows(chosen));
   };
   navigator->push(std::move(args));
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QtQml/qqmlregistration.h>
-#include <QAbstractItemModel>
-#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -10,9 +7,8 @@
 
 #include "core/bloc/bloc_base.h"
 #include "domain/catalogue/categories_list_bloc.h"
-#include "display/inventory/widgets/picker_ticks.h"
+#include "display/inventory/widgets/catalogue_picker.h"
 #include "domain/navigation/inventory_routes.h"
-#include "ui_kit/record_list_model.h"
 
 class Navigator;
 
@@ -35,23 +31,10 @@ struct CategoryPickRow {
 
 // The category picker ("/categories-selection"), titled "Add Category"
 // whatever its caller names it: the caller's categories start ticked (by
-// id), a box per shown category, the head box, the search and the add tile.
-// Apply hands the ticked categories to the caller, an empty list too, then
-// closes; back closes without a word.
-//
-// The head box works on the shown rows only: it is ticked when each of
-// them is, ticking adds them and unticking takes away only them, so that a
-// choice the search or the list hides survives both.
+// id); Apply hands the ticked categories to the caller.
 //
 // Lives while its page is shown; the list machine is the device's.
-class CategoriesSelectionController : public QObject {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("Made by the inventory for the category picker")
-  Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
-  Q_PROPERTY(bool loading READ loading NOTIFY selectionChanged)
-  Q_PROPERTY(bool allTicked READ allTicked NOTIFY selectionChanged)
-
+class CategoriesSelectionController : public CataloguePickerOf<CategoryModel, CategoryModel, CategoryPickRow> {
  public:
   struct Services {
     std::shared_ptr<CategoriesListBloc> list;
@@ -61,27 +44,18 @@ class CategoriesSelectionController : public QObject {
   CategoriesSelectionController(Services services, CategoriesSelectionRouteArgs args, QObject* parent = nullptr);
   ~CategoriesSelectionController() override;
 
-  QAbstractItemModel* rows() { return &rows_; }
-  bool loading() const;
-  bool allTicked() const;
-  const std::vector<CategoryModel>& selection() const { return ticks_.chosen(); }
+  bool loading() const override;
 
-  Q_INVOKABLE void search(const QString& text);
-  Q_INVOKABLE void setTicked(int row, bool ticked);
-  Q_INVOKABLE void setAllTicked(bool ticked);
-  Q_INVOKABLE void add();
-  Q_INVOKABLE void apply();
-  Q_INVOKABLE void back();
-
- signals:
-  void selectionChanged();
+  void search(const QString& text) override;
+  void add() override;
 
  private:
-  void showRows();
+  const std::vector<CategoryModel>& shown() const override;
+  QString idOfShown(const CategoryModel& model) const override { return model.category.id; }
+  CategoryModel chosenOf(const CategoryModel& model) const override { return model; }
+  CategoryPickRow rowOf(const CategoryModel& model, bool ticked) const override;
+  Json jsonOf(const CategoryModel& model) const override;
 
   Services services_;
-  CategoriesSelectionRouteArgs args_;
-  PickerTicks<CategoryModel> ticks_;
-  RecordListModel<CategoryPickRow> rows_;
   Subscription listed_;
 };

@@ -326,22 +326,15 @@ QCoro::Task<> CategoryListViews::openItemFlow(int childRow) {
 }
 
 void CategoryListViews::openFilter() {
-  closeSheets();
-  filterSheet_ = new CategoriesFilterSheet(services_.list, this);
+  sheets_.openFilter(services_.list, this);
   emit sheetsChanged();
 }
 
 void CategoryListViews::openFields() {
-  closeSheets();
-  fieldsSheet_ = new CategoriesFieldsSheet(services_.list, this);
+  sheets_.openColumns(services_.list, this);
   emit sheetsChanged();
 }
 
 void CategoryListViews::closeSheets() {
-  if (!filterSheet_ && !fieldsSheet_) return;
-  if (filterSheet_) filterSheet_->deleteLater();
-  if (fieldsSheet_) fieldsSheet_->deleteLater();
-  filterSheet_ = nullptr;
-  fieldsSheet_ = nullptr;
-  emit sheetsChanged();
+  if (sheets_.close()) emit sheetsChanged();
 }

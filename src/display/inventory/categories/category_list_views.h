@@ -171,8 +171,8 @@ class CategoryListViews : public QObject {
   bool showName() const { return shows(CategoriesListFields::name); }
   bool showItems() const { return shows(CategoriesListFields::items); }
   bool showImage() const { return shows(CategoriesListFields::image); }
-  CategoriesFilterSheet* filterSheet() const { return filterSheet_; }
-  CategoriesFieldsSheet* fieldsSheet() const { return fieldsSheet_; }
+  CategoriesFilterSheet* filterSheet() const { return sheets_.filter(); }
+  CategoriesFieldsSheet* fieldsSheet() const { return sheets_.columns(); }
   const std::vector<CategoryListRow>& shownRows() const { return rows_.records(); }
   const std::vector<CategoryFiledRow>& shownChildren() const { return children_.records(); }
 
@@ -218,7 +218,6 @@ class CategoryListViews : public QObject {
   QString expandedId_;
   // The list's failed deletes already shown (or failed before this view).
   int shownFailures_ = 0;
-  CategoriesFilterSheet* filterSheet_ = nullptr;
-  CategoriesFieldsSheet* fieldsSheet_ = nullptr;
+  ListSheetPair<CategoriesFilterSheet, CategoriesFieldsSheet> sheets_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

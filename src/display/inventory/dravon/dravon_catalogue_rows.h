@@ -9,31 +9,16 @@
 
 #include "core/bloc/bloc_base.h"
 #include "display/inventory/dravon/dravon_catalogue_lists.h"
+#include "display/inventory/items/catalogue_item_cells.h"
 #include "ui_kit/record_list_model.h"
 
 class CategoriesListBloc;
 class ItemsListBloc;
 class ModifierListBloc;
 
-// One row of an inventory tab's list.
-struct DravonCatalogueRow {
-  Q_GADGET
-  Q_PROPERTY(QString id MEMBER id)
-  Q_PROPERTY(QString name MEMBER name)
-  Q_PROPERTY(QStringList cellFields MEMBER cellFields)
-  Q_PROPERTY(QStringList cellTexts MEMBER cellTexts)
-  Q_PROPERTY(QString ownColour MEMBER ownColour)
-
- public:
-  QString id;
-  QString name;
-  // The items tab's cells, as the items dashboard draws them; empty on the other tabs.
-  QStringList cellFields;
-  QStringList cellTexts;
-  QString ownColour;
-
-  bool operator==(const DravonCatalogueRow&) const = default;
-};
+// One row of an inventory tab's list; the items tab's cells as the items
+// dashboard draws them, none on the other tabs.
+using DravonCatalogueRow = CatalogueListRow;
 
 // The inventory tabs over the catalogue's app-wide list machines: a tab's
 // load, search and reset go to its machine, and its rows follow the

@@ -35,31 +35,11 @@ QString DravonInventoryController::titleKey() const {
 }
 
 QString DravonInventoryController::searchHintKey() const {
-  switch (kind_) {
-    case DravonInventoryTabKind::items:
-      return QStringLiteral("dravonInventorySearchItems");
-    case DravonInventoryTabKind::categories:
-      return QStringLiteral("dravonInventorySearchCategories");
-    case DravonInventoryTabKind::modifiers:
-      return QStringLiteral("dravonInventorySearchModifiers");
-    case DravonInventoryTabKind::import:
-      return {};
-  }
-  return {};
+  return QString::fromUtf16(DravonInventoryTabs::tabOf(kind_).searchHintKey);
 }
 
 QString DravonInventoryController::addLabelKey() const {
-  switch (kind_) {
-    case DravonInventoryTabKind::items:
-      return QStringLiteral("reportsContentAddItemPlus");
-    case DravonInventoryTabKind::categories:
-      return QStringLiteral("reportsContentAddCategoryPlus");
-    case DravonInventoryTabKind::modifiers:
-      return QStringLiteral("reportsContentAddModifierGroupPlus");
-    case DravonInventoryTabKind::import:
-      return {};
-  }
-  return {};
+  return QString::fromUtf16(DravonInventoryTabs::tabOf(kind_).addLabelKey);
 }
 
 QAbstractItemModel* DravonInventoryController::rows() const {

@@ -1,5 +1,7 @@
 #include "display/inventory/dravon/dravon_inventory_tabs.h"
 
+#include <iterator>
+
 #include "core/l10n/app_localizations.h"
 
 namespace DravonInventoryTabs {
@@ -10,18 +12,32 @@ const std::vector<DravonInventoryTabKind>& availableTabs() {
   return tabs;
 }
 
+// Every tab, in the order of its kind.
+constexpr DravonInventoryTab kTabs[] = {
+    {DravonInventoryTabKind::items, u"dravonInventoryItemsTabLabel", u"items", u"DravonInventoryItemsRoute",
+     u"dravonInventorySearchItems", u"reportsContentAddItemPlus"},
+    {DravonInventoryTabKind::categories, u"dravonInventoryCategoriesTabLabel", u"categories",
+     u"DravonCategoriesRoute", u"dravonInventorySearchCategories", u"reportsContentAddCategoryPlus"},
+    {DravonInventoryTabKind::modifiers, u"dravonInventoryModifiersTabLabel", u"modifiers", u"DravonModifiersRoute",
+     u"dravonInventorySearchModifiers", u"reportsContentAddModifierGroupPlus"},
+    {DravonInventoryTabKind::import, u"dravonInventoryImportTabLabel", u"import", u"DravonImportInventoryTabRoute",
+     u"", u""},
+};
+
+static_assert(
+    [] {
+      for (size_t i = 0; i < std::size(kTabs); ++i)
+        if (static_cast<size_t>(kTabs[i].kind) != i) return false;
+      return std::size(kTabs) == static_cast<size_t>(DravonInventoryTabKind::import) + 1;
+    }(),
+    "a tab's row stands at its kind");
+
+const DravonInventoryTab& tabOf(DravonInventoryTabKind kind) {
+  return kTabs[static_cast<size_t>(kind)];
+}
+
 QString labelKey(DravonInventoryTabKind kind) {
-  switch (kind) {
-    case DravonInventoryTabKind::items:
-      return QStringLiteral("dravonInventoryItemsTabLabel");
-    case DravonInventoryTabKind::categories:
-      return QStringLiteral("dravonInventoryCategoriesTabLabel");
-    case DravonInventoryTabKind::modifiers:
-      return QStringLiteral("dravonInventoryModifiersTabLabel");
-    case DravonInventoryTabKind::import:
-      return QStringLiteral("dravonInventoryImportTabLabel");
-  }
-  return {};
+  return QString::fromUtf16(tabOf(kind).labelKey);
 }
 
 QString localize(DravonInventoryTabKind kind) {
@@ -29,37 +45,16 @@ QString localize(DravonInventoryTabKind kind) {
 }
 
 QString pathOf(DravonInventoryTabKind kind) {
-  switch (kind) {
-    case DravonInventoryTabKind::items:
-      return QStringLiteral("items");
-    case DravonInventoryTabKind::categories:
-      return QStringLiteral("categories");
-    case DravonInventoryTabKind::modifiers:
-      return QStringLiteral("modifiers");
-    case DravonInventoryTabKind::import:
-      return QStringLiteral("import");
-  }
-  return {};
+  return QString::fromUtf16(tabOf(kind).path);
 }
 
 QString routeOf(DravonInventoryTabKind kind) {
-  switch (kind) {
-    case DravonInventoryTabKind::items:
-      return QStringLiteral("DravonInventoryItemsRoute");
-    case DravonInventoryTabKind::categories:
-      return QStringLiteral("DravonCategoriesRoute");
-    case DravonInventoryTabKind::modifiers:
-      return QStringLiteral("DravonModifiersRoute");
-    case DravonInventoryTabKind::import:
-      return QStringLiteral("DravonImportInventoryTabRoute");
-  }
-  return {};
+  return QString::fromUtf16(tabOf(kind).route);
 }
 
 std::optional<DravonInventoryTabKind> kindOfRoute(const QString& routeName) {
-  for (DravonInventoryTabKind kind : {DravonInventoryTabKind::items, DravonInventoryTabKind::categories,
-                                      DravonInventoryTabKind::modifiers, DravonInventoryTabKind::import}) {
-    if (routeOf(kind) == routeName) return kind;
+  for (const DravonInventoryTab& tab : kTabs) {
+    if (routeName == QStringView(tab.route)) return tab.kind;
   }
   return std::nullopt;
 }

@@ -9,7 +9,21 @@
 // list and the import, which only its route reaches.
 enum class DravonInventoryTabKind { items, categories, modifiers, import };
 
+// What a tab is called and where it lives: its label's message key, the
+// child path of its route (its kind's name), its page's route class, and
+// the search field's hint and the add tile's label (none on the import).
+struct DravonInventoryTab {
+  DravonInventoryTabKind kind;
+  const char16_t* labelKey;
+  const char16_t* path;
+  const char16_t* route;
+  const char16_t* searchHintKey;
+  const char16_t* addLabelKey;
+};
+
 namespace DravonInventoryTabs {
+
+const DravonInventoryTab& tabOf(DravonInventoryTabKind kind);
 
 // The tabs the list offers, in order.
 const std::vector<DravonInventoryTabKind>& availableTabs();

@@ -11,6 +11,7 @@ Rectangle {
     id: screen
 
     required property AddHappyHourController controller
+    readonly property FormField nameField: controller.form.field("name")
 
     color: KitTheme.colors.surface
 
@@ -45,9 +46,9 @@ Rectangle {
             VelmarTextField {
                 objectName: "addHappyHourName"
                 width: parent.width
-                title: L10n.tr.format("inventoryName")
-                text: screen.controller.name
-                changeAction: (text) => { screen.controller.name = text; }
+                title: L10n.tr.format(screen.nameField.labelKey)
+                text: screen.nameField.text
+                changeAction: (text) => screen.nameField.setText(text)
             }
             Row {
                 width: parent.width
@@ -57,10 +58,11 @@ Rectangle {
                     delegate: VelmarTextField {
                         id: timeField
                         required property bool modelData
+                        readonly property FormField field: screen.controller.form.field(modelData ? "start_time" : "end_time")
                         objectName: modelData ? "addHappyHourStart" : "addHappyHourEnd"
                         width: (body.width - 12) / 2
-                        title: L10n.tr.format(modelData ? "venueStartTime" : "venueEndTime")
-                        text: modelData ? screen.controller.startTime : screen.controller.endTime
+                        title: L10n.tr.format(field.labelKey)
+                        text: field.text
                         readOnly: true
                         suffixIconCodePoint: 0xe5c5
                         tapAction: () => timePicker.openFor(timeField.modelData)
@@ -77,12 +79,12 @@ Rectangle {
                 spacing: wide ? 16 : 10
                 readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
                 Repeater {
-                    model: screen.controller.days
+                    model: screen.controller.dayKeys
                     delegate: Row {
                         id: dayCell
                         required property int index
-                        required property string labelKey
-                        required property bool on
+                        required property string modelData
+                        readonly property FormField field: screen.controller.form.field(modelData)
                         objectName: "addHappyHourDay" + index
                         width: dayGrid.cellWidth
                         height: dayGrid.cellWidth / (dayGrid.wide ? 4 : 3.9)
@@ -90,12 +92,12 @@ Rectangle {
                         CupertinoSwitch {
                             objectName: "addHappyHourDaySwitch" + dayCell.index
                             anchors.verticalCenter: parent.verticalCenter
-                            checked: dayCell.on
+                            checked: dayCell.field.checked
                             toggleAction: (next) => screen.controller.setDay(dayCell.index, next)
                         }
                         VelmarText {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: L10n.tr.format(dayCell.labelKey)
+                            text: L10n.tr.format(dayCell.field.labelKey)
                             font.pixelSize: dayGrid.wide ? 18 : 16
                             color: KitTheme.colors.onSurface
                         }
@@ -109,17 +111,16 @@ Rectangle {
                 color: KitTheme.colors.onSurface
             }
             Repeater {
-                model: screen.controller.workplaces
+                model: screen.controller.workplaceKeys
                 delegate: VelmarSwitch {
                     id: workplaceRow
                     required property int index
-                    required property string labelKey
-                    required property int number
-                    required property bool on
+                    required property string modelData
+                    readonly property FormField field: screen.controller.form.field(modelData)
                     objectName: "addHappyHourWorkplace" + index
                     width: body.width
-                    label: L10n.tr.format(labelKey, {"number": number})
-                    value: on
+                    label: L10n.tr.format(field.labelKey, {"number": index + 1})
+                    value: field.checked
                     changeAction: (next) => screen.controller.setWorkplace(workplaceRow.index, next)
                 }
             }

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QTime>
 
-#include <algorithm>
+#include <iterator>
 
 #include "core/l10n/app_localizations.h"
 #include "display/inventory/happy_hour/happy_hour_routes.h"
@@ -33,31 +33,61 @@ void HappyHourController::showSheet(int sheet) {
   emit sheetChanged();
 }
 
+namespace {
+
+// The day grid's fields in its order; the last is "Apply to all".
+const QString kDayFields[AddHappyHourController::kDays + 1] = {
+    QStringLiteral("monday"), QStringLiteral("tuesday"),  QStringLiteral("wednesday"), QStringLiteral("thursday"),
+    QStringLiteral("friday"), QStringLiteral("saturday"), QStringLiteral("sunday"),    QStringLiteral("all_days")};
+const char16_t* const kDayLabels[AddHappyHourController::kDays + 1] = {
+    u"dashboardMonday", u"dashboardTuesday",  u"dashboardWednesday", u"dashboardThursday",
+    u"dashboardFriday", u"dashboardSaturday", u"dashboardSunday",    u"inventoryHappyHourApplyToAll"};
+const QString kWorkplaceFields[] = {QStringLiteral("workplace_1"), QStringLiteral("workplace_2")};
+
+std::vector<FormFieldSpec> happyHourFields() {
+  using Kind = FormField::Kind;
+  std::vector<FormFieldSpec> specs{
+      {.key = QStringLiteral("name"), .kind = Kind::Text, .labelKey = QStringLiteral("inventoryName")},
+      // Written by the time picker only.
+      {.key = QStringLiteral("start_time"), .labelKey = QStringLiteral("venueStartTime"), .readOnly = true},
+      {.key = QStringLiteral("end_time"), .labelKey = QStringLiteral("venueEndTime"), .readOnly = true},
+  };
+  for (int i = 0; i <= AddHappyHourController::kDays; ++i)
+    specs.push_back({.key = kDayFields[i], .kind = Kind::Flag, .labelKey = QString::fromUtf16(kDayLabels[i])});
+  // The label takes the workplace's number.
+  for (const QString& key : kWorkplaceFields)
+    specs.push_back({.key = key, .kind = Kind::Flag, .labelKey = QStringLiteral("inventoryHappyHourWorkplace")});
+  return specs;
+}
+
+}  // namespace
+
 AddHappyHourController::AddHappyHourController(Services services, QObject* parent)
-    : QObject(parent), services_(std::move(services)) {
-  showSwitches();
+    : QObject(parent), services_(std::move(services)), form_(happyHourFields()) {
+  form_.load(Json::object());
 }
 
-void AddHappyHourController::showSwitches() {
-  static const char* const kDayKeys[kDays] = {"dashboardMonday",   "dashboardTuesday", "dashboardWednesday",
-                                              "dashboardThursday", "dashboardFriday",  "dashboardSaturday",
-                                              "dashboardSunday"};
-  std::vector<HappyHourSwitchRow> days;
-  for (int i = 0; i < kDays; ++i) days.push_back({QString::fromLatin1(kDayKeys[i]), 0, days_[i]});
-  days.push_back({QStringLiteral("inventoryHappyHourApplyToAll"), 0, allDays_});
-  dayRows_.updateRecords(std::move(days));
-  std::vector<HappyHourSwitchRow> workplaces;
-  for (size_t i = 0; i < workplaces_.size(); ++i)
-    workplaces.push_back({QStringLiteral("inventoryHappyHourWorkplace"), static_cast<int>(i) + 1, workplaces_[i]});
-  workplaceRows_.updateRecords(std::move(workplaces));
-  emit switchesChanged();
+QStringList AddHappyHourController::dayKeys() const {
+  return QStringList(std::begin(kDayFields), std::end(kDayFields));
 }
 
-void AddHappyHourController::setName(const QString& name) {
-  if (name == name_) return;
-  name_ = name;
-  emit textsChanged();
+QStringList AddHappyHourController::workplaceKeys() const {
+  return QStringList(std::begin(kWorkplaceFields), std::end(kWorkplaceFields));
 }
+
+QString AddHappyHourController::name() const { return form_.field(QStringLiteral("name"))->text(); }
+
+void AddHappyHourController::setName(const QString& name) { form_.field(QStringLiteral("name"))->setText(name); }
+
+QString AddHappyHourController::startTime() const { return form_.field(QStringLiteral("start_time"))->text(); }
+
+QString AddHappyHourController::endTime() const { return form_.field(QStringLiteral("end_time"))->text(); }
+
+bool AddHappyHourController::day(int index) const {
+  return index >= 0 && index < kDays && form_.field(kDayFields[index])->checked();
+}
+
+bool AddHappyHourController::allDays() const { return form_.field(kDayFields[kDays])->checked(); }
 
 void AddHappyHourController::setDay(int index, bool on) {
   if (index == kDays) {
@@ -65,21 +95,19 @@ void AddHappyHourController::setDay(int index, bool on) {
     return;
   }
   if (index < 0 || index > kDays) return;
-  days_[index] = on;
-  allDays_ = std::all_of(days_.begin(), days_.end(), [](bool day) { return day; });
-  showSwitches();
+  form_.field(kDayFields[index])->setChecked(on);
+  bool all = true;
+  for (int i = 0; i < kDays; ++i) all = all && day(i);
+  form_.field(kDayFields[kDays])->setChecked(all);
 }
 
 void AddHappyHourController::setAllDays(bool on) {
-  allDays_ = on;
-  days_.fill(on);
-  showSwitches();
+  for (const QString& key : kDayFields) form_.field(key)->setChecked(on);
 }
 
 void AddHappyHourController::setWorkplace(int index, bool on) {
-  if (index < 0 || index >= static_cast<int>(workplaces_.size())) return;
-  workplaces_[index] = on;
-  showSwitches();
+  if (index < 0 || index >= static_cast<int>(std::size(kWorkplaceFields))) return;
+  form_.field(kWorkplaceFields[index])->setChecked(on);
 }
 
 void AddHappyHourController::toggleItems() {
@@ -94,8 +122,7 @@ void AddHappyHourController::pickTime(bool start, int hour, int minute) {
   const QString language = AppLocalizations::instance().language();
   const QLocale locale = language.isEmpty() ? QLocale() : QLocale(language);
   const QString text = locale.toString(time, QLocale::ShortFormat);
-  (start ? startTime_ : endTime_) = text;
-  emit textsChanged();
+  form_.field(start ? QStringLiteral("start_time") : QStringLiteral("end_time"))->setText(text);
 }
 
 void AddHappyHourController::addItems() {

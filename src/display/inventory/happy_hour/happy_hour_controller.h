@@ -3,10 +3,11 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
-#include <array>
 #include <functional>
 
+#include "ui_kit/forms/form_model.h"
 #include "ui_kit/record_list_model.h"
 
 class Navigator;
@@ -22,22 +23,6 @@ struct HappyHourEntryRow {
   QString title;
 
   bool operator==(const HappyHourEntryRow&) const = default;
-};
-
-// One switch of the form: its label's message key (with the workplace's
-// number for a workplace) and its state.
-struct HappyHourSwitchRow {
-  Q_GADGET
-  Q_PROPERTY(QString labelKey MEMBER labelKey)
-  Q_PROPERTY(int number MEMBER number)
-  Q_PROPERTY(bool on MEMBER on)
-
- public:
-  QString labelKey;
-  int number = 0;
-  bool on = false;
-
-  bool operator==(const HappyHourSwitchRow&) const = default;
 };
 
 // The happy hours list ("/happy-hour"): three fixed sample entries, a
@@ -80,20 +65,17 @@ class HappyHourController : public QObject {
 };
 
 // The happy hour form ("/add-happy-hour"): name, times, the day switches
-// with "Apply to all", two workplace switches and the items section. It
-// lays the feature out only: its Apply stores nothing and a pick of items
-// is dropped.
+// with "Apply to all", two workplace switches and the items section, each a
+// field of its form. It lays the feature out only: its Apply stores nothing,
+// a pick of items is dropped, and back leaves without a question.
 class AddHappyHourController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the inventory for the happy hour form")
-  Q_PROPERTY(QString name READ name WRITE setName NOTIFY textsChanged)
-  Q_PROPERTY(QString startTime READ startTime NOTIFY textsChanged)
-  Q_PROPERTY(QString endTime READ endTime NOTIFY textsChanged)
-  // The seven days, Monday first, then "Apply to all".
-  Q_PROPERTY(QAbstractItemModel* days READ dayRows CONSTANT)
-  Q_PROPERTY(bool allDays READ allDays NOTIFY switchesChanged)
-  Q_PROPERTY(QAbstractItemModel* workplaces READ workplaceRows CONSTANT)
+  Q_PROPERTY(FormModel* form READ form CONSTANT)
+  // The keys of the day grid's fields: the seven days, Monday first, then "Apply to all".
+  Q_PROPERTY(QStringList dayKeys READ dayKeys CONSTANT)
+  Q_PROPERTY(QStringList workplaceKeys READ workplaceKeys CONSTANT)
   Q_PROPERTY(bool itemsExpanded READ itemsExpanded NOTIFY itemsChanged)
   Q_PROPERTY(int itemCount READ itemCount NOTIFY itemsChanged)
 
@@ -108,14 +90,15 @@ class AddHappyHourController : public QObject {
 
   explicit AddHappyHourController(Services services, QObject* parent = nullptr);
 
-  QString name() const { return name_; }
+  FormModel* form() { return &form_; }
+  QStringList dayKeys() const;
+  QStringList workplaceKeys() const;
+  QString name() const;
   void setName(const QString& name);
-  QString startTime() const { return startTime_; }
-  QString endTime() const { return endTime_; }
-  bool day(int index) const { return index >= 0 && index < kDays && days_[index]; }
-  QAbstractItemModel* dayRows() { return &dayRows_; }
-  bool allDays() const { return allDays_; }
-  QAbstractItemModel* workplaceRows() { return &workplaceRows_; }
+  QString startTime() const;
+  QString endTime() const;
+  bool day(int index) const;
+  bool allDays() const;
   bool itemsExpanded() const { return itemsExpanded_; }
   int itemCount() const { return 0; }
 
@@ -132,21 +115,10 @@ class AddHappyHourController : public QObject {
   Q_INVOKABLE void back();
 
  signals:
-  void textsChanged();
-  void switchesChanged();
   void itemsChanged();
 
  private:
   Services services_;
-  QString name_;
-  QString startTime_;
-  QString endTime_;
-  std::array<bool, kDays> days_{};
-  bool allDays_ = false;
-  std::array<bool, 2> workplaces_{};
+  FormModel form_;
   bool itemsExpanded_ = false;
-  RecordListModel<HappyHourSwitchRow> dayRows_;
-  RecordListModel<HappyHourSwitchRow> workplaceRows_;
-
-  void showSwitches();
 };

@@ -2,16 +2,14 @@
 
 #include "display/inventory/happy_hour/happy_hour_controller.h"
 #include "display/inventory/happy_hour/happy_hour_routes.h"
-#include "domain/navigation/side_drawer.h"
+#include "display/page_ports.h"
 
 void registerHappyHourScreens(ScreenRoutes& routes, ScreenPorts& ports) {
   routes.attach(screenRoute<HappyHourPage>("qrc:/qt/qml/Velmar/Display/Inventory/happy_hour/HappyHourScreen.qml",
                                            RecordRule::required, {}, [&ports] {
                                              HappyHourController::Services s;
                                              s.navigator = &ports.navigator();
-                                             s.openDrawer = [&ports] {
-                                               if (SideDrawer* drawer = ports.sideDrawer()) drawer->open();
-                                             };
+                                             s.openDrawer = sideDrawerOpener(ports);
                                              return std::make_unique<HappyHourController>(std::move(s));
                                            }));
   routes.attach(screenRoute<AddHappyHourPage>(

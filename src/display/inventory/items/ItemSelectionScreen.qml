@@ -8,7 +8,7 @@ import Velmar.Display.Inventory
 Rectangle {
     id: screen
 
-    required property ItemSelectionController controller
+    required property CataloguePicker controller
 
     color: KitTheme.colors.surface
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,27 @@ struct CatalogueCells {
   QString ownColour;
 };
 
+// What every list of the catalogue shows of a row: its id, its name and its
+// cells as above (none on the lists that draw no cells). The rows of the
+// item lists derive from it with what they show more.
+struct CatalogueListRow {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QStringList cellFields MEMBER cellFields)
+  Q_PROPERTY(QStringList cellTexts MEMBER cellTexts)
+  Q_PROPERTY(QString ownColour MEMBER ownColour)
+
+ public:
+  QString id;
+  QString name;
+  QStringList cellFields;
+  QStringList cellTexts;
+  QString ownColour;
+
+  bool operator==(const CatalogueListRow&) const = default;
+};
+
 // The title row over such cells: a title over the image, id, name,
 // category, use-in-menu and price cells, an empty one over the others; a
 // sortable title names its order's icon ("sortaz" while that title's order
@@ -38,6 +60,12 @@ struct CatalogueItemRow {
   QString category;
   QString price;
   CatalogueCells cells;
+
+  // Its id, name and cells as a list row; the category and price stay.
+  CatalogueListRow listRow() && {
+    return {std::move(id), std::move(name), std::move(cells.fields), std::move(cells.texts),
+            std::move(cells.ownColour)};
+  }
 };
 
 // The cells of the catalogue's item rows and of their title row, shared by

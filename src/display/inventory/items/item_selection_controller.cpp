@@ -1,7 +1,5 @@
 #include "display/inventory/items/item_selection_controller.h"
 
-#include <algorithm>
-
 #include "core/async/guarded.h"
 #include "display/inventory/inventory_logging.h"
 #include "display/inventory/items/catalogue_item_cells.h"
@@ -11,8 +9,6 @@
 namespace {
 
 QString chosenId(const Json& item) { return json::text(item, "id"); }
-
-QString shownId(const SItem& item) { return item.id; }
 
 std::vector<Json> itemsOf(const Json& list) {
   std::vector<Json> items;
@@ -29,8 +25,9 @@ const std::vector<ItemsListFields> kPickerColumns{ItemsListFields::price, ItemsL
 }  // namespace
 
 ItemSelectionController::ItemSelectionController(Services services, ItemSelectionRouteArgs args, QObject* parent)
-    : QObject(parent), services_(std::move(services)), args_(std::move(args)),
-      ticks_(chosenId, itemsOf(args_.selectedItems)) {
+    : CataloguePickerOf(chosenId, itemsOf(args.selectedItems), services.navigator, args.appBarTitle,
+                        std::move(args.onApply), parent),
+      services_(std::move(services)), categoryId_(args.selectedCategoryId) {
   if (services_.items) {
     listed_ = services_.items->onState([this](const ItemsListState&) { showRows(); });
     showRows();
@@ -46,24 +43,14 @@ ItemSelectionController::~ItemSelectionController() {
   if (services_.items) services_.items->add(ItemsListLoadDispose{});
 }
 
-bool ItemSelectionController::allTicked() const {
-  return services_.items && ticks_.allShown(services_.items->items(), shownId);
+const std::vector<SItem>& ItemSelectionController::shown() const {
+  static const std::vector<SItem> none;
+  return services_.items ? services_.items->items() : none;
 }
 
-void ItemSelectionController::showRows() {
-  if (!services_.items) return;
-  const std::vector<SItem>& shown = services_.items->items();
-  const ItemsListNames& names = services_.items->names();
-  std::vector<ItemSelectionRow> rows;
-  rows.reserve(shown.size());
-  for (const SItem& item : shown) {
-    CatalogueItemRow row = CatalogueItemCells::rowOf(item, names, kPickerColumns, false);
-    rows.push_back(ItemSelectionRow{std::move(row.id), std::move(row.name), std::move(row.category),
-                                    std::move(row.price), ticks_.has(item.id), std::move(row.cells.fields),
-                                    std::move(row.cells.texts), std::move(row.cells.ownColour)});
-  }
-  rows_.updateRecords(std::move(rows));
-  emit selectionChanged();
+ItemSelectionRow ItemSelectionController::rowOf(const SItem& item, bool ticked) const {
+  CatalogueItemRow row = CatalogueItemCells::rowOf(item, services_.items->names(), kPickerColumns, false);
+  return ItemSelectionRow{std::move(row).listRow(), std::move(row.category), std::move(row.price), ticked};
 }
 
 QStringList ItemSelectionController::titleFields() const {
@@ -80,23 +67,6 @@ void ItemSelectionController::search(const QString& text) {
   services_.items->add(ItemListSearchEvent{text});
 }
 
-void ItemSelectionController::setTicked(int row, bool ticked) {
-  if (!services_.items || row < 0 || row >= static_cast<int>(services_.items->items().size())) return;
-  const SItem& item = services_.items->items()[static_cast<size_t>(row)];
-  if (ticked) {
-    if (!ticks_.has(item.id)) ticks_.choose(item.toJson());
-  } else {
-    ticks_.drop(item.id);
-  }
-  showRows();
-}
-
-void ItemSelectionController::setAllTicked(bool ticked) {
-  if (!services_.items) return;
-  ticks_.setShown(services_.items->items(), ticked, shownId, [](const SItem& item) { return item.toJson(); });
-  showRows();
-}
-
 void ItemSelectionController::add() {
   spawnGuarded([this] { return addFlow(); }, lcDisplayInventory(), QStringLiteral("ItemSelectionScreen"),
                QStringLiteral("add"));
@@ -108,22 +78,11 @@ QCoro::Task<> ItemSelectionController::addFlow() {
   const std::shared_ptr<bool> alive = alive_;
   if (!navigator) co_return;
   AddItemRouteArgs args;
-  args.categoryId = args_.selectedCategoryId;
+  args.categoryId = categoryId_;
   PageRouteInfo route(routeTo(std::move(args)));
   const std::optional<QVariant> saved = co_await navigator->openForResult(std::move(route));
   // The new item shows unfiltered; the search field keeps its text.
   if (!*alive || !items || !saved || !saved->toBool()) co_return;
   items->setSearchText(QString());
   items->add(ItemsListLoadEvent{});
-}
-
-void ItemSelectionController::apply() {
-  Json chosenItems = Json::array();
-  for (const Json& item : ticks_.chosen()) chosenItems.push_back(item);
-  if (args_.onApply) args_.onApply(chosenItems);
-  if (services_.navigator) services_.navigator->pop();
-}
-
-void ItemSelectionController::back() {
-  if (services_.navigator) services_.navigator->pop();
 }

@@ -90,10 +90,8 @@ std::vector<ItemsDashboardRow> ItemsDashboardController::rowsOf(const ItemsListB
   rows.reserve(shown.size());
   for (const SItem& item : shown) {
     CatalogueItemRow row = CatalogueItemCells::rowOf(item, names, visible, true);
-    rows.push_back(ItemsDashboardRow{std::move(row.id), std::move(row.name), std::move(row.category),
-                                     std::move(row.price), item.i_useInMenu == QLatin1String("1"),
-                                     std::move(row.cells.fields), std::move(row.cells.texts),
-                                     std::move(row.cells.ownColour), waiting.contains(item.id)});
+    rows.push_back(ItemsDashboardRow{std::move(row).listRow(), std::move(row.category), std::move(row.price),
+                                     item.i_useInMenu == QLatin1String("1"), waiting.contains(item.id)});
   }
   return rows;
 }
@@ -241,24 +239,17 @@ QCoro::Task<> ItemsDashboardController::reorderFlow(int oldIndex, int newIndex) 
 }
 
 void ItemsDashboardController::openFilter() {
-  closeSheets();
-  filterSheet_ = new ItemsFilterSheet(services_.items, this);
+  sheets_.openFilter(services_.items, this);
   emit sheetsChanged();
 }
 
 void ItemsDashboardController::openColumns() {
-  closeSheets();
-  columnsSheet_ = new ItemsColumnsSheet(services_.items, this);
+  sheets_.openColumns(services_.items, this);
   emit sheetsChanged();
 }
 
 void ItemsDashboardController::closeSheets() {
-  if (!filterSheet_ && !columnsSheet_) return;
-  if (filterSheet_) filterSheet_->deleteLater();
-  if (columnsSheet_) columnsSheet_->deleteLater();
-  filterSheet_ = nullptr;
-  columnsSheet_ = nullptr;
-  emit sheetsChanged();
+  if (sheets_.close()) emit sheetsChanged();
 }
 
 void ItemsDashboardController::exportItems() {

@@ -35,28 +35,17 @@ struct ExchangeFile;
 struct ShareResult;
 
 // One item of the dashboard's list, its cells as shown.
-struct ItemsDashboardRow {
+struct ItemsDashboardRow : CatalogueListRow {
   Q_GADGET
-  Q_PROPERTY(QString id MEMBER id)
-  Q_PROPERTY(QString name MEMBER name)
   Q_PROPERTY(QString category MEMBER category)
   Q_PROPERTY(QString price MEMBER price)
   Q_PROPERTY(bool inMenu MEMBER inMenu)
-  Q_PROPERTY(QStringList cellFields MEMBER cellFields)
-  Q_PROPERTY(QStringList cellTexts MEMBER cellTexts)
-  Q_PROPERTY(QString ownColour MEMBER ownColour)
   Q_PROPERTY(bool waiting MEMBER waiting)
 
  public:
-  QString id;
-  QString name;
   QString category;
   QString price;
   bool inMenu = false;
-  // The cells the list's columns show (see CatalogueCells).
-  QStringList cellFields;
-  QStringList cellTexts;
-  QString ownColour;
   // The use-in-menu box waits for its write.
   bool waiting = false;
 
@@ -142,8 +131,8 @@ class ItemsDashboardController : public QObject {
   QStringList titleFields() const { return titles_.fields; }
   QStringList titleTexts() const { return titles_.texts; }
   QStringList titleIcons() const { return titles_.icons; }
-  ItemsFilterSheet* filterSheet() const { return filterSheet_; }
-  ItemsColumnsSheet* columnsSheet() const { return columnsSheet_; }
+  ItemsFilterSheet* filterSheet() const { return sheets_.filter(); }
+  ItemsColumnsSheet* columnsSheet() const { return sheets_.columns(); }
 
   // The rows the list shows; `waiting` names the items whose box waits.
   static std::vector<ItemsDashboardRow> rowsOf(const ItemsListBloc& list, const QStringList& waiting = {});
@@ -196,7 +185,6 @@ class ItemsDashboardController : public QObject {
   // The list's count of use-in-menu writes that did not take, as last heard.
   int menuFailures_ = 0;
   CatalogueTitles titles_;
-  ItemsFilterSheet* filterSheet_ = nullptr;
-  ItemsColumnsSheet* columnsSheet_ = nullptr;
+  ListSheetPair<ItemsFilterSheet, ItemsColumnsSheet> sheets_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -13,6 +13,41 @@
 #include "domain/catalogue/items_list_bloc.h"
 #include "ui_kit/record_list_model.h"
 
+// The two bottom sheets of a catalogue list, its filter and its columns:
+// at most one is open, each made afresh from the list's state as it opens
+// and dropped as it closes. The list's view owns them and says when the
+// sheets it shows changed.
+template <typename Filter, typename Columns>
+class ListSheetPair {
+ public:
+  Filter* filter() const { return filter_; }
+  Columns* columns() const { return columns_; }
+
+  template <typename List>
+  void openFilter(std::shared_ptr<List> list, QObject* owner) {
+    close();
+    filter_ = new Filter(std::move(list), owner);
+  }
+  template <typename List>
+  void openColumns(std::shared_ptr<List> list, QObject* owner) {
+    close();
+    columns_ = new Columns(std::move(list), owner);
+  }
+  // False when none was open.
+  bool close() {
+    if (!filter_ && !columns_) return false;
+    if (filter_) filter_->deleteLater();
+    if (columns_) columns_->deleteLater();
+    filter_ = nullptr;
+    columns_ = nullptr;
+    return true;
+  }
+
+ private:
+  Filter* filter_ = nullptr;
+  Columns* columns_ = nullptr;
+};
+
 // The items list's filter-and-sort sheet, opened from the items dashboard
 // and the Dravon items tab: its choices start from the list's state as it
 // opens (the show-deleted box always unticked) and reach the list only

@@ -8,7 +8,7 @@ import Velmar.Display.Inventory
 Rectangle {
     id: screen
 
-    required property ModifierGroupSelectionController controller
+    required property CataloguePicker controller
 
     readonly property real margin: screen.width >= 900 ? 24 : 16
 
@@ -30,14 +30,14 @@ Rectangle {
         InventorySearchTextField {
             objectName: "groupPickerSearch"
             width: head.width
-            changeAction: (text) => screen.controller.setSearch(text)
-            clearAction: () => screen.controller.setSearch("")
+            changeAction: (text) => screen.controller.search(text)
+            clearAction: () => screen.controller.search("")
         }
         InventoryAddNewObjectWidget {
             objectName: "groupPickerAddGroup"
             width: head.width
             label: L10n.tr.format("reportsContentAddModifierGroupPlus")
-            tapAction: () => screen.controller.addGroup()
+            tapAction: () => screen.controller.add()
         }
         ModifierColumnsRow {
             objectName: "groupPickerHeading"
@@ -65,7 +65,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: applyBar.top; margins: screen.margin }
         clip: true
         visible: !screen.controller.loading
-        model: screen.controller.groups
+        model: screen.controller.rows
         delegate: ModifierColumnsRow {
             required property int index
             required property string name

@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_localizations.h"
 #include "core/money/decimal_extension.h"
+#include "display/inventory/widgets/picked_records.h"
 
 namespace LinkedModifierGroups {
 
@@ -27,14 +28,8 @@ ModifiersGroupSelectionRouteArgs pickerArgs(const ModifierGroupEntries& groups,
   args.onApply = [applied = std::move(applied)](const Json& chosen) {
     if (!applied || !chosen.is_array()) return;
     ModifierGroupEntries picked;
-    for (const Json& row : chosen) {
-      if (!row.is_object()) continue;
-      try {
-        picked.push_back(std::make_shared<const SModifier>(SModifier::fromJson(row)));
-      } catch (const std::exception&) {
-        continue;
-      }
-    }
+    for (SModifier& group : PickedRecords::of<SModifier>(chosen))
+      picked.push_back(std::make_shared<const SModifier>(std::move(group)));
     applied(std::move(picked));
   };
   return args;
