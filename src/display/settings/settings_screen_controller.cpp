@@ -44,9 +44,10 @@ void SettingsScreenController::nameSections() {
 
 AppearanceSettings SettingsScreenController::shownSection() const {
   const AppearanceSettingsStatus status = state().status;
-  if (status == AppearanceSettingsStatus::initial || status == AppearanceSettingsStatus::failure) {
-    return AppearanceSettings::general;
-  }
+  if (status == AppearanceSettingsStatus::initial) return AppearanceSettings::general;
+  // A failed write leaves its section's page where it was, what was typed
+  // on it kept; a failed load shows the general page.
+  if (status == AppearanceSettingsStatus::failure) return state().opened.value_or(AppearanceSettings::general);
   return state().screen;
 }
 
@@ -88,9 +89,11 @@ int SettingsScreenController::workplaceIndex() const {
 }
 
 int SettingsScreenController::sectionIndex() const {
+  // The menu names the section whose page shows (or loads).
+  const AppearanceSettings shown = shownSection();
   const std::vector<AppearanceSettings> sections = listed();
   for (std::size_t i = 0; i < sections.size(); ++i) {
-    if (sections[i] == state().screen) return static_cast<int>(i);
+    if (sections[i] == shown) return static_cast<int>(i);
   }
   return -1;
 }

@@ -179,51 +179,50 @@ QCoro::Task<std::optional<CBaseConfig>> appearanceRolloverRow(AppearanceSettings
       QStringLiteral("0"), QString::fromLatin1(AppearanceSettingsBloc::kRolloverKey), QStringLiteral("0"));
 }
 
-// The reads and writes of one section's load, run on their own: the machine
-// waits for them only so long, and they go on to their end when it stops
-// waiting, so that a row created late is created once.
+// The reads and writes of one section's load, run on their own (a failure
+// is the work's): the machine waits for them only so long, and they go on to
+// their end when it stops waiting, so that a row created late is created
+// once.
 QCoro::Task<> appearanceLoadSteps(AppearanceSettingsBloc::Services s, std::shared_ptr<AppearanceLoadWork> work,
                                   AppearanceSettings screen, QString key, std::optional<QString> wpid,
                                   std::optional<QString> apid) {
-  try {
-    std::optional<CBaseConfig> row = co_await s.settings->getSettingByNameConfig(key, wpid);
-    std::optional<CBaseConfig> rollover = co_await appearanceRolloverRow(s);
-    if (!rollover) {
-      co_await s.create->handle(QString::fromLatin1(AppearanceSettingsBloc::kRolloverKey), QStringLiteral("0"),
-                                QStringLiteral("0"), QStringLiteral("0"));
-      co_await appearancePull(s);
-      rollover = co_await appearanceRolloverRow(s);
-    }
-    std::optional<CBaseConfig> shown;
-    if (row && row->keyValue != QLatin1String("{}")) {
-      Json object = appearanceDecoded(*row);
-      if (screen != AppearanceSettings::customer_screen) {
-        object = reconcileWithDefaults(object, appearanceSettingsDefaults(screen));
-      }
-      // The reconciled object reaches the back office with the page's next
-      // write, which carries the whole object.
-      shown = row->copyWith(json::dump(object));
-      co_await appearancePull(s);
-      co_await Clock::instance().sleep(kAppearancePullPauseMs);
-    } else if (screen != AppearanceSettings::reports) {
-      co_await s.create->handle(key, json::dump(appearanceSettingsDefaults(screen)), appearanceOwnId(s, apid, "apid"),
-                                appearanceOwnId(s, wpid, "wpid"));
-      co_await appearancePull(s);
-      co_await Clock::instance().sleep(kAppearancePullPauseMs);
-      shown = co_await s.settings->getSettingByNameConfig(key, wpid);
-    }
-    work->shown = std::move(shown);
-    work->rollover = std::move(rollover);
-  } catch (...) {
-    work->error = std::current_exception();
+  std::optional<CBaseConfig> row = co_await s.settings->getSettingByNameConfig(key, wpid);
+  std::optional<CBaseConfig> rollover = co_await appearanceRolloverRow(s);
+  if (!rollover) {
+    co_await s.create->handle(QString::fromLatin1(AppearanceSettingsBloc::kRolloverKey), QStringLiteral("0"),
+                              QStringLiteral("0"), QStringLiteral("0"));
+    co_await appearancePull(s);
+    rollover = co_await appearanceRolloverRow(s);
   }
-  work->done = true;
-  work->finished.finish();
+  std::optional<CBaseConfig> shown;
+  if (row && row->keyValue != QLatin1String("{}")) {
+    Json object = appearanceDecoded(*row);
+    if (screen != AppearanceSettings::customer_screen) {
+      object = reconcileWithDefaults(object, appearanceSettingsDefaults(screen));
+    }
+    // The reconciled object reaches the back office with the page's next
+    // write, which carries the whole object.
+    shown = row->copyWith(json::dump(object));
+    co_await appearancePull(s);
+    co_await Clock::instance().sleep(kAppearancePullPauseMs);
+  } else if (screen != AppearanceSettings::reports) {
+    co_await s.create->handle(key, json::dump(appearanceSettingsDefaults(screen)), appearanceOwnId(s, apid, "apid"),
+                              appearanceOwnId(s, wpid, "wpid"));
+    co_await appearancePull(s);
+    co_await Clock::instance().sleep(kAppearancePullPauseMs);
+    shown = co_await s.settings->getSettingByNameConfig(key, wpid);
+    // The back office refused the new row (the refusal is logged where it
+    // was sent): the section has nothing to edit, and the manager is told
+    // to pick it again rather than shown a page that stores nothing.
+    if (!shown) throw std::runtime_error(appearanceTr(u"settingsSectionRowNotCreated").toStdString());
+  }
+  work->shown = std::move(shown);
+  work->rollover = std::move(rollover);
 }
 
 // Waits for `work` until it is done, `stop` is set or `deadline` passes;
 // true when it is done.
-QCoro::Task<bool> appearanceAwaitWork(std::shared_ptr<AppearanceLoadWork> work,
+QCoro::Task<bool> appearanceAwaitWork(std::shared_ptr<AppearanceWork> work,
                                       std::chrono::steady_clock::time_point deadline,
                                       std::shared_ptr<const bool> stop) {
   QFutureWatcher<void> watcher;
@@ -236,6 +235,24 @@ QCoro::Task<bool> appearanceAwaitWork(std::shared_ptr<AppearanceLoadWork> work,
     co_await signalWait(&watcher, &QFutureWatcher<void>::finished, std::min(left, kBlocAnswerStopLook));
   }
   co_return true;
+}
+
+// Runs `steps` on their own as `work`: done, or failed, once they end.
+template <typename Steps>
+void appearanceRunWork(std::shared_ptr<AppearanceWork> work, Steps steps, const QString& method) {
+  work->finished.start();
+  spawnGuarded(
+      [work, steps = std::move(steps)]() mutable -> QCoro::Task<> {
+        try {
+          co_await steps();
+        } catch (...) {
+          work->error = std::current_exception();
+        }
+        work->done = true;
+        work->finished.finish();
+        if (work->abandoned && work->error) std::rethrow_exception(work->error);
+      },
+      kAppearanceClass, method);
 }
 
 }  // namespace
@@ -321,6 +338,7 @@ QCoro::Task<> AppearanceSettingsBloc::load(const AppearanceSettingsLoad& event, 
     AppearanceSettingsState next = emitter.state();
     next.status = AppearanceSettingsStatus::completed;
     next.screen = event.screen;
+    next.opened = event.screen;
     emitter(std::move(next));
     co_return;
   }
@@ -335,19 +353,23 @@ QCoro::Task<> AppearanceSettingsBloc::load(const AppearanceSettingsLoad& event, 
   std::shared_ptr<AppearanceLoadWork> work;
   if (answered && emitter.isActive()) {
     work = std::make_shared<AppearanceLoadWork>();
-    work->finished.start();
     loadWork_ = work;
-    spawnGuarded([s = services_, work, screen = event.screen, key, wpid = emitter.state().wpid,
-                  apid = emitter.state().apid]() { return appearanceLoadSteps(s, work, screen, key, wpid, apid); },
-                 kAppearanceClass, QStringLiteral("_load"));
+    appearanceRunWork(
+        work,
+        [s = services_, work, screen = event.screen, key, wpid = emitter.state().wpid, apid = emitter.state().apid]() {
+          return appearanceLoadSteps(s, work, screen, key, wpid, apid);
+        },
+        QStringLiteral("_load"));
     answered = co_await appearanceAwaitWork(work, deadline, stop);
   }
   if (!emitter.isActive()) co_return;
   if (!answered) {
     // Stopped for another section, which loads next, or past the bound: the
     // picker is free again either way.
+    if (work) work->abandoned = true;
     AppearanceSettingsState next = emitter.state();
     next.status = AppearanceSettingsStatus::failure;
+    next.opened.reset();
     if (*stop) {
       next.error.reset();
     } else {
@@ -357,6 +379,11 @@ QCoro::Task<> AppearanceSettingsBloc::load(const AppearanceSettingsLoad& event, 
     co_return;
   }
   if (work->error) {
+    {
+      AppearanceSettingsState next = emitter.state();
+      next.opened.reset();
+      emitter(std::move(next));
+    }
     fail(emitter, work->error);
     co_await ExceptionUtils::logRuntime(work->error, QString(), kAppearanceClass, QStringLiteral("_load"));
     co_return;
@@ -364,6 +391,7 @@ QCoro::Task<> AppearanceSettingsBloc::load(const AppearanceSettingsLoad& event, 
   AppearanceSettingsState next = emitter.state();
   next.status = AppearanceSettingsStatus::completed;
   next.screen = event.screen;
+  next.opened = event.screen;
   next.config = work->shown;
   next.orderNumbersStartDayConfig = work->rollover;
   next.error.reset();
@@ -371,10 +399,7 @@ QCoro::Task<> AppearanceSettingsBloc::load(const AppearanceSettingsLoad& event, 
   emitter(std::move(next));
 }
 
-QCoro::Task<> AppearanceSettingsBloc::afterWrite(const AppearanceSettingsUpdateConfig& event) {
-  // The machine lives as long as the application, but the services are
-  // copied before the first wait all the same.
-  const Services s = services_;
+QCoro::Task<> AppearanceSettingsBloc::afterWrite(Services s, AppearanceSettingsUpdateConfig event) {
   const std::optional<SettingHolders> holders = s.holders ? s.holders() : std::nullopt;
   if (event.isOrderSettings && holders) {
     const Json order = appearanceDecoded(event.config);
@@ -425,14 +450,31 @@ QCoro::Task<> AppearanceSettingsBloc::updateConfig(const AppearanceSettingsUpdat
       throw std::runtime_error(
           AppLocalizations::instance().text(u"customerScreenForeignPairing").toStdString());
     }
-    co_await queue->enqueue([update, sync, row]() -> QCoro::Task<> {
-      co_await update->handle(Json{{"key_name", json::utf8(row.keyName)}, {"key_value", json::utf8(row.keyValue)}},
-                              row.id);
-      if (sync) co_await sync->handle(QString::fromLatin1(CBaseConfig::table));
-    });
-    if (!emitter.isActive()) co_return;
-    // Only a stored change reaches the holders.
-    co_await afterWrite(event);
+    // The write and what follows it run on their own, behind the writes
+    // before them: a write the back office holds past the wait goes on, and
+    // only a stored change reaches the holders.
+    auto work = std::make_shared<AppearanceWork>();
+    appearanceRunWork(
+        work,
+        [queue, update, sync, row, s = services_, event]() -> QCoro::Task<> {
+          co_await queue->enqueue([update, sync, row]() -> QCoro::Task<> {
+            co_await update->handle(
+                Json{{"key_name", json::utf8(row.keyName)}, {"key_value", json::utf8(row.keyValue)}}, row.id);
+            if (sync) co_await sync->handle(QString::fromLatin1(CBaseConfig::table));
+          });
+          co_await afterWrite(s, event);
+        },
+        QStringLiteral("_updateConfig"));
+    const bool answered = co_await appearanceAwaitWork(work, std::chrono::steady_clock::now() + FormWrites::answerWait,
+                                                       std::make_shared<const bool>(false));
+    if (!answered) {
+      work->abandoned = true;
+      // The change may still be stored: the page keeps it, and the next
+      // change carries it again.
+      if (emitter.isActive()) failWith(emitter, rowWriteTimedOutText());
+      co_return;
+    }
+    if (work->error) std::rethrow_exception(work->error);
     if (!emitter.isActive()) co_return;
     AppearanceSettingsState next = emitter.state();
     next.status = AppearanceSettingsStatus::completed;

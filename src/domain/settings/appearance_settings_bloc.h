@@ -70,7 +70,8 @@ Json reconcileWithDefaults(const Json& stored, const Json& defaults);
 // the settings back and re-initialises the holders that read the section.
 //
 //   initial ──workplace chosen──> completed ──load──> loading ──> completed | failure
-//   any ──write──> completed (the written row) | failure (the row as it was)
+//   any ──write──> completed (the written row) | failure (the row as it was,
+//                  or past the wait the row with the change still on its way)
 //   completed ──load template──> reportDialog ──apply | default──> loading ──> completed | failure
 //   any ──dispose──> initial
 enum class AppearanceSettingsStatus { initial, loading, completed, failure, reportDialog };
@@ -93,6 +94,9 @@ struct AppearanceSettingsState {
   std::optional<int> reprortHtmlIndex;
   // The venue's auto-gratuity fee, none while there is none.
   std::optional<SNDSType> autoGratuity;
+  // The section whose load completed last: the one whose page shows. None
+  // before a load completed and after one failed.
+  std::optional<AppearanceSettings> opened;
   bool operator==(const AppearanceSettingsState&) const = default;
 };
 
@@ -156,14 +160,20 @@ struct AppearanceSettingsWriteFlags {
   bool isCustomerScreenSettings = false;
 };
 
-// One section's load as it runs on its own: done once its reads and writes
-// ended, with what they read or how they failed.
-struct AppearanceLoadWork {
+// Reads and writes of the machine run on their own, which it waits for only
+// so long: done once they ended, with how they failed.
+struct AppearanceWork {
   QPromise<void> finished;
   bool done = false;
+  std::exception_ptr error;
+  // The machine stopped waiting: a failure is logged where it ends.
+  bool abandoned = false;
+};
+
+// One section's load as it runs on its own, with what it read.
+struct AppearanceLoadWork : AppearanceWork {
   std::optional<CBaseConfig> shown;
   std::optional<CBaseConfig> rollover;
-  std::exception_ptr error;
 };
 
 class AppearanceSettingsBloc : public Bloc<AppearanceSettingsEvent, AppearanceSettingsState> {
@@ -198,7 +208,10 @@ class AppearanceSettingsBloc : public Bloc<AppearanceSettingsEvent, AppearanceSe
   QString name() const override { return QStringLiteral("AppearanceSettingsBloc"); }
 
   // Writes the open section's object `value` over `row` (a copy keeping every
-  // other field); nothing without a row. Returns at once.
+  // other field); nothing without a row. Returns at once. A write waits for
+  // the back office at most FormWrites::answerWait and then fails with the
+  // time-out's message, the change kept in the section's object; the write
+  // goes on to its end behind the ones before it.
   void saveSetting(const QString& value, const std::optional<CBaseConfig>& row,
                    AppearanceSettingsWriteFlags flags = {});
   // One key of the open section changed: the change joins the section's
@@ -241,7 +254,7 @@ class AppearanceSettingsBloc : public Bloc<AppearanceSettingsEvent, AppearanceSe
 
   QCoro::Task<> pull();
   QCoro::Task<std::optional<CBaseConfig>> rolloverRow();
-  QCoro::Task<> afterWrite(const AppearanceSettingsUpdateConfig& event);
+  static QCoro::Task<> afterWrite(Services s, AppearanceSettingsUpdateConfig event);
   static void fail(Emit& emitter, const std::exception_ptr& error);
   QString own(const std::optional<QString>& id, const char* key) const;
 
