@@ -1,7 +1,5 @@
 #include "domain/settings/appearance_settings_bloc.h"
 
-#include <QFutureWatcher>
-
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
@@ -11,8 +9,6 @@
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/settings/print_template_form.h"
 #include "core/async/guarded.h"
-#include "core/async/signal_wait.h"
-#include "core/bloc/bloc_answer.h"
 #include "core/errors/exception_utils.h"
 #include "core/forms/row_write.h"
 #include "domain/checkout/checkout_functions.h"
@@ -220,41 +216,6 @@ QCoro::Task<> appearanceLoadSteps(AppearanceSettingsBloc::Services s, std::share
   work->rollover = std::move(rollover);
 }
 
-// Waits for `work` until it is done, `stop` is set or `deadline` passes;
-// true when it is done.
-QCoro::Task<bool> appearanceAwaitWork(std::shared_ptr<AppearanceWork> work,
-                                      std::chrono::steady_clock::time_point deadline,
-                                      std::shared_ptr<const bool> stop) {
-  QFutureWatcher<void> watcher;
-  watcher.setFuture(work->finished.future());
-  while (!work->done) {
-    if (*stop) co_return false;
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) co_return false;
-    co_await signalWait(&watcher, &QFutureWatcher<void>::finished, std::min(left, kBlocAnswerStopLook));
-  }
-  co_return true;
-}
-
-// Runs `steps` on their own as `work`: done, or failed, once they end.
-template <typename Steps>
-void appearanceRunWork(std::shared_ptr<AppearanceWork> work, Steps steps, const QString& method) {
-  work->finished.start();
-  spawnGuarded(
-      [work, steps = std::move(steps)]() mutable -> QCoro::Task<> {
-        try {
-          co_await steps();
-        } catch (...) {
-          work->error = std::current_exception();
-        }
-        work->done = true;
-        work->finished.finish();
-        if (work->abandoned && work->error) std::rethrow_exception(work->error);
-      },
-      kAppearanceClass, method);
-}
-
 }  // namespace
 
 AppearanceSettingsBloc::AppearanceSettingsBloc(Services services, QObject* parent)
@@ -349,18 +310,18 @@ QCoro::Task<> AppearanceSettingsBloc::load(const AppearanceSettingsLoad& event, 
   // An earlier load the machine stopped waiting for may still be creating a
   // row this one would create again: it is waited for first, within the
   // same bound.
-  bool answered = !loadWork_ || co_await appearanceAwaitWork(loadWork_, deadline, stop);
+  bool answered = !loadWork_ || co_await BoundedWork::awaitUntil(loadWork_, deadline, stop);
   std::shared_ptr<AppearanceLoadWork> work;
   if (answered && emitter.isActive()) {
     work = std::make_shared<AppearanceLoadWork>();
     loadWork_ = work;
-    appearanceRunWork(
+    BoundedWork::start(
         work,
         [s = services_, work, screen = event.screen, key, wpid = emitter.state().wpid, apid = emitter.state().apid]() {
           return appearanceLoadSteps(s, work, screen, key, wpid, apid);
         },
-        QStringLiteral("_load"));
-    answered = co_await appearanceAwaitWork(work, deadline, stop);
+        kAppearanceClass, QStringLiteral("_load"));
+    answered = co_await BoundedWork::awaitUntil(work, deadline, stop);
   }
   if (!emitter.isActive()) co_return;
   if (!answered) {
@@ -453,8 +414,8 @@ QCoro::Task<> AppearanceSettingsBloc::updateConfig(const AppearanceSettingsUpdat
     // The write and what follows it run on their own, behind the writes
     // before them: a write the back office holds past the wait goes on, and
     // only a stored change reaches the holders.
-    auto work = std::make_shared<AppearanceWork>();
-    appearanceRunWork(
+    auto work = std::make_shared<BoundedWork>();
+    BoundedWork::start(
         work,
         [queue, update, sync, row, s = services_, event]() -> QCoro::Task<> {
           co_await queue->enqueue([update, sync, row]() -> QCoro::Task<> {
@@ -464,9 +425,9 @@ QCoro::Task<> AppearanceSettingsBloc::updateConfig(const AppearanceSettingsUpdat
           });
           co_await afterWrite(s, event);
         },
-        QStringLiteral("_updateConfig"));
-    const bool answered = co_await appearanceAwaitWork(work, std::chrono::steady_clock::now() + FormWrites::answerWait,
-                                                       std::make_shared<const bool>(false));
+        kAppearanceClass, QStringLiteral("_updateConfig"));
+    const bool answered =
+        co_await BoundedWork::awaitUntil(work, std::chrono::steady_clock::now() + FormWrites::answerWait);
     if (!answered) {
       work->abandoned = true;
       // The change may still be stored: the page keeps it, and the next

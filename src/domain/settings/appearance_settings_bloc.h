@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPromise>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +12,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/async/bounded_work.h"
 #include "core/bloc/bloc.h"
 #include "core/bloc/reset_events.h"
 #include "core/json/json.h"
@@ -160,18 +160,8 @@ struct AppearanceSettingsWriteFlags {
   bool isCustomerScreenSettings = false;
 };
 
-// Reads and writes of the machine run on their own, which it waits for only
-// so long: done once they ended, with how they failed.
-struct AppearanceWork {
-  QPromise<void> finished;
-  bool done = false;
-  std::exception_ptr error;
-  // The machine stopped waiting: a failure is logged where it ends.
-  bool abandoned = false;
-};
-
 // One section's load as it runs on its own, with what it read.
-struct AppearanceLoadWork : AppearanceWork {
+struct AppearanceLoadWork : BoundedWork {
   std::optional<CBaseConfig> shown;
   std::optional<CBaseConfig> rollover;
 };

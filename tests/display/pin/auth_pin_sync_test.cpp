@@ -9,6 +9,7 @@
 #include "domain/settings/layered_setting.h"
 #include "domain/settings/setting_holders_init.h"
 #include "domain/usecases/settings/get_local_settings.h"
+#include "support/held_back_office.h"
 
 namespace {
 
@@ -224,6 +225,44 @@ TEST_F(AuthPinSyncTest, AVersionSettingThatDiffersIsUpdatedAndAnEqualOneLeftAlon
   syncOnline();
   EXPECT_EQ(updated, QStringList{QStringLiteral("7001:version_code=2.4.0")});
   EXPECT_EQ(created, QStringList{QStringLiteral("version_date=01100930")});
+}
+
+// The setting holders create what they miss on the back office: held past
+// the forms' wait, the synchronisation fails with the time-out's message in
+// place of a spinner for as long as the hold lasts; "Try again" waits for the
+// writes still on their way before the holders run again.
+TEST_F(AuthPinSyncTest, HoldersHeldPastTheWaitFailTheSynchronisationAndTryAgainWaitsForThem) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  const ShortFormWait wait(std::chrono::milliseconds(600));
+  QPromise<void> hold;
+  hold.start();
+  QFuture<void> released = hold.future();
+  QStringList ran;
+  AuthPinBloc::Services s = syncServices();
+  s.sync.loadUtilities = [&ran, released]() -> QCoro::Task<> {
+    ran << QStringLiteral("start");
+    co_await QFuture<void>(released);
+    ran << QStringLiteral("end");
+  };
+  bloc = std::make_shared<AuthPinBloc>(std::move(s));
+  following = bloc->onState([this](const AuthPinState& state) { states.push_back(state); });
+
+  bloc->add(EventSynced{true});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == SyncStatus::error; }, kSyncBoundMs));
+  EXPECT_EQ(bloc->state().exception, heldBackOfficeText());
+  EXPECT_EQ(ran, QStringList{"start"});
+
+  // Tried again while the holders still wait: nothing runs twice at once.
+  const size_t from = states.size();
+  bloc->add(EventSynced{true});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sawStatus(SyncStatus::loading, from); }, kSyncBoundMs));
+  QTest::qWait(100);
+  EXPECT_EQ(ran, QStringList{"start"});
+  hold.finish();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == SyncStatus::initial && bloc->isIdle(); },
+                              kSyncBoundMs));
+  EXPECT_EQ(ran, (QStringList{"start", "end", "start", "end"}));
+  EXPECT_GE(restarts, 1);
 }
 
 TEST_F(AuthPinSyncTest, DeviceWorkModesLeadTheScreenWhileTheSynchronisationGoesOn) {
