@@ -113,6 +113,9 @@ QCoro::Task<> AuthPinBloc::onSynced(const EventSynced& event, Emit& emitter) {
       AuthPinState next = emitter.state();
       next.status = event.showErrors ? AuthPinStatus::error : AuthPinStatus::initial;
       if (event.showErrors) next.exception = ExceptionUtils::describe(error);
+      // The failure shows at once: its log entry goes up to the back office
+      // too, and may wait as long as the back office holds it.
+      next.ongoingFullDataSync = false;
       emitter(std::move(next));
     }
     co_await ExceptionUtils::logRuntime(error, QString(), kAuthPinSyncClass, QStringLiteral("onSynced()"));

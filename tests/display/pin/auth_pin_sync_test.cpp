@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <tuple>
 
 #include "core/build/build_utils.h"
@@ -233,6 +234,8 @@ TEST_F(AuthPinSyncTest, AVersionSettingThatDiffersIsUpdatedAndAnEqualOneLeftAlon
 // writes still on their way before the holders run again.
 TEST_F(AuthPinSyncTest, HoldersHeldPastTheWaitFailTheSynchronisationAndTryAgainWaitsForThem) {
   AppLocalizations::instance().load(QStringLiteral("en"));
+  // The first synchronisation after a sign-in, under its full-pull spinner.
+  setPref(QStringLiteral("first_launch"), QStringLiteral("true"));
   const ShortFormWait wait(std::chrono::milliseconds(600));
   QPromise<void> hold;
   hold.start();
@@ -250,6 +253,12 @@ TEST_F(AuthPinSyncTest, HoldersHeldPastTheWaitFailTheSynchronisationAndTryAgainW
   bloc->add(EventSynced{true});
   ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == SyncStatus::error; }, kSyncBoundMs));
   EXPECT_EQ(bloc->state().exception, heldBackOfficeText());
+  // The message replaces the spinner as it comes, before its log entry is
+  // sent (which a back office that holds writes holds too).
+  const auto told = std::find_if(states.begin(), states.end(),
+                                 [](const AuthPinState& state) { return state.status == SyncStatus::error; });
+  ASSERT_NE(told, states.end());
+  EXPECT_FALSE(told->ongoingFullDataSync);
   EXPECT_EQ(ran, QStringList{"start"});
 
   // Tried again while the holders still wait: nothing runs twice at once.
