@@ -13,6 +13,7 @@ const QString kSettingsScreenClass = QStringLiteral("WorkplaceSelectorBloc");
 
 SettingsScreenController::SettingsScreenController(SettingsScreenServices services, QObject* parent)
     : BlocController(*services.appearance, parent), services_(std::move(services)) {
+  toldFailures_ = state().failures;
   nameSections();
   // The language can change on one of the pages: the list follows at once.
   connect(&AppLocalizations::instance(), &AppLocalizations::tableChanged, this,
@@ -176,12 +177,11 @@ void SettingsScreenController::chooseSection(int position) {
 }
 
 void SettingsScreenController::refresh() {
-  if (state().status == AppearanceSettingsStatus::failure) {
-    if (state().error != toldError_ && state().error && services_.showFailure) services_.showFailure(*state().error);
-    toldError_ = state().error;
-  } else {
-    toldError_.reset();
+  // Each failure is told once, a second one like the first again.
+  if (state().status == AppearanceSettingsStatus::failure && state().failures != toldFailures_) {
+    if (state().error && services_.showFailure) services_.showFailure(*state().error);
   }
+  toldFailures_ = state().failures;
   if (hasWorkplace() && state().status != AppearanceSettingsStatus::loading && shownSection_ != shownSection()) {
     showPage();
   }

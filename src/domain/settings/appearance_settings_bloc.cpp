@@ -276,6 +276,7 @@ void AppearanceSettingsBloc::fail(Emit& emitter, const std::exception_ptr& error
   AppearanceSettingsState next = emitter.state();
   next.status = AppearanceSettingsStatus::failure;
   next.error = failureText(error);
+  ++next.failures;
   emitter(std::move(next));
 }
 
@@ -335,6 +336,7 @@ QCoro::Task<> AppearanceSettingsBloc::load(const AppearanceSettingsLoad& event, 
       next.error.reset();
     } else {
       next.error = rowWriteTimedOutText();
+      ++next.failures;
     }
     emitter(std::move(next));
     co_return;
@@ -430,9 +432,13 @@ QCoro::Task<> AppearanceSettingsBloc::updateConfig(const AppearanceSettingsUpdat
         co_await BoundedWork::awaitUntil(work, std::chrono::steady_clock::now() + FormWrites::answerWait);
     if (!answered) {
       work->abandoned = true;
-      // The change may still be stored: the page keeps it, and the next
-      // change carries it again.
-      if (emitter.isActive()) failWith(emitter, rowWriteTimedOutText());
+      if (!emitter.isActive()) co_return;
+      // The change may still be stored: the page shows it as it is on its
+      // way, and the next change carries it again.
+      AppearanceSettingsState next = emitter.state();
+      if (!next.config || next.config->id == event.config.id) next.config = event.config;
+      emitter(std::move(next));
+      failWith(emitter, rowWriteTimedOutText());
       co_return;
     }
     if (work->error) std::rethrow_exception(work->error);
@@ -530,6 +536,7 @@ void AppearanceSettingsBloc::failWith(Emit& emitter, QString text) {
   AppearanceSettingsState next = emitter.state();
   next.status = AppearanceSettingsStatus::failure;
   next.error = std::move(text);
+  ++next.failures;
   emitter(std::move(next));
 }
 
@@ -695,6 +702,7 @@ QCoro::Task<> AppearanceSettingsBloc::updateAutoGratuity(const AppearanceSetting
   if (!stored || error) {
     next.status = AppearanceSettingsStatus::failure;
     next.error = appearanceTr(u"appearanceSettingsAutoGratuityUpdateFailed");
+    ++next.failures;
   } else {
     next.status = AppearanceSettingsStatus::completed;
   }

@@ -84,6 +84,9 @@ struct AppearanceSettingsState {
   // The account-wide "rollover_order_numbers_at_the_start_of_the_day" row.
   std::optional<CBaseConfig> orderNumbersStartDayConfig;
   std::optional<QString> error;
+  // How many failures were told so far: a second failure like the one before
+  // it is told again.
+  int failures = 0;
   // The workplace edited and its sales point; none is this device's own.
   std::optional<QString> wpid;
   std::optional<QString> apid;

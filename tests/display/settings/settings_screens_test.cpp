@@ -441,9 +441,14 @@ TEST_F(SettingsFrameTest, TheSectionMenuListsEverySectionTheEditionOffersAndACho
   server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", "500"}, {"message", "refused"}}, 500);
   appearance->changeSetting(QStringLiteral("kds_theme"), QStringLiteral("dark"));
   settle();
-  server.removeHandler(QStringLiteral("/api/v1.9/update"));
   ASSERT_EQ(appearance->state().status, AppearanceSettingsStatus::failure);
   EXPECT_EQ(failures.size(), 2);
+  // A second refusal like the first is told again.
+  appearance->changeSetting(QStringLiteral("kds_theme"), QStringLiteral("light"));
+  settle();
+  server.removeHandler(QStringLiteral("/api/v1.9/update"));
+  ASSERT_EQ(failures.size(), 3);
+  EXPECT_EQ(failures[2], failures[1]);
   EXPECT_EQ(frame.sectionIndex(), position(AppearanceSettings::kds));
   EXPECT_NE(frame.pageSource(), QUrl(QString::fromLatin1(kGeneralQml)));
   EXPECT_EQ(pagesMade, made);

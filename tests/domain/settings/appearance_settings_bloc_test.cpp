@@ -290,6 +290,13 @@ TEST_F(AppearanceSettingsBlocTest, AHeldWriteEndsAtTheWaitKeepingTheChangeAndThe
     EXPECT_EQ(bloc->state().opened, Section::theme3);
     ASSERT_TRUE(bloc->state().config);
     EXPECT_EQ(bloc->sectionObject()["yorv.drag_drop"], "1");
+    EXPECT_EQ(shown()["yorv.drag_drop"], "1") << "the page shows the change on its way";
+    // A second change held the same way is told again.
+    const int told = bloc->state().failures;
+    bloc->changeSetting(QStringLiteral("yorv.items_quantity"), QStringLiteral("1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().failures == told + 1; }, 10'000));
+    EXPECT_EQ(bloc->state().error, heldBackOfficeText());
+    EXPECT_EQ(shown()["yorv.items_quantity"], "1");
   }
   // The next change waits behind the held write, which still answers late.
   server.holdWrites(0);
@@ -298,9 +305,10 @@ TEST_F(AppearanceSettingsBlocTest, AHeldWriteEndsAtTheWaitKeepingTheChangeAndThe
   ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == Status::completed; }, 10'000));
   settle();
   const QStringList written = writtenValues("interface.theme3");
-  ASSERT_EQ(written.size(), 2);
-  EXPECT_EQ(json::parseOrNull(written[1])["yorv.drag_drop"], "1");
-  EXPECT_EQ(json::parseOrNull(written[1])["yorv.showQuickOrder"], "1");
+  ASSERT_EQ(written.size(), 3);
+  EXPECT_EQ(json::parseOrNull(written[2])["yorv.drag_drop"], "1");
+  EXPECT_EQ(json::parseOrNull(written[2])["yorv.items_quantity"], "1");
+  EXPECT_EQ(json::parseOrNull(written[2])["yorv.showQuickOrder"], "1");
   const Json rows = backOfficeRows("interface.theme3");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(json::parseOrNull(json::text(rows[0], "key_value"))["yorv.drag_drop"], "1");
