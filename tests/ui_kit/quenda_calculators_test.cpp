@@ -130,6 +130,30 @@ TEST_F(QuendaDigitsKeys, OkPassesOnlyAPositiveAmountThenEmpties) {
   }
 }
 
+// A PIN pad's "OK" takes any digits, zeros first or only, as typed; what
+// is no PIN does nothing and stays.
+TEST_F(QuendaDigitsKeys, APinPadsOkPassesAnyDigitsAsTyped) {
+  const struct {
+    const char* keys;
+    bool passes;
+  } cases[] = {{"0000", true}, {"0012", true}, {"1111", true}, {"", false}, {"0", true}};
+  for (const auto& c : cases) {
+    VelmarTextController field;
+    QuendaDigitsState pad;
+    pad.setController(&field);
+    pad.setProperty("pin", true);
+    for (const char* key = c.keys; *key; ++key) pad.pressKey(QString(QLatin1Char(*key)));
+    QString seen;
+    QObject::connect(&pad, &QuendaDigitsState::okPressed, [&] { seen = field.text(); });
+    pad.pressKey(QStringLiteral("OK"));
+    EXPECT_EQ(!seen.isNull(), c.passes) << c.keys;
+    if (c.passes) {
+      EXPECT_EQ(seen, QString::fromLatin1(c.keys));
+      EXPECT_EQ(field.text(), QString()) << c.keys;
+    }
+  }
+}
+
 // The amount comes from the text with the symbol and blanks dropped
 // wherever they stand; a symbol longer than one character changes nothing.
 TEST_F(QuendaDigitsKeys, TheAmountIgnoresWhereTheSymbolStands) {

@@ -194,6 +194,7 @@ Rectangle {
                     anchors.centerIn: parent
                     controller: quendaText
                     obscure: true
+                    pin: true
                     title: L10n.tr.format("authAuthInitialLablesLogin")
                     hint: L10n.tr.format("clockTimeContentYourPin")
                     doneAction: () => {

@@ -13,6 +13,7 @@ const QString kSettingsScreenClass = QStringLiteral("WorkplaceSelectorBloc");
 
 SettingsScreenController::SettingsScreenController(SettingsScreenServices services, QObject* parent)
     : BlocController(*services.appearance, parent), services_(std::move(services)) {
+  toldFailures_ = state().failures;
   nameSections();
   // The language can change on one of the pages: the list follows at once.
   connect(&AppLocalizations::instance(), &AppLocalizations::tableChanged, this,
@@ -44,9 +45,10 @@ void SettingsScreenController::nameSections() {
 
 AppearanceSettings SettingsScreenController::shownSection() const {
   const AppearanceSettingsStatus status = state().status;
-  if (status == AppearanceSettingsStatus::initial || status == AppearanceSettingsStatus::failure) {
-    return AppearanceSettings::general;
-  }
+  if (status == AppearanceSettingsStatus::initial) return AppearanceSettings::general;
+  // A failed write leaves its section's page where it was, what was typed
+  // on it kept; a failed load shows the general page.
+  if (status == AppearanceSettingsStatus::failure) return state().opened.value_or(AppearanceSettings::general);
   return state().screen;
 }
 
@@ -88,9 +90,11 @@ int SettingsScreenController::workplaceIndex() const {
 }
 
 int SettingsScreenController::sectionIndex() const {
+  // The menu names the section whose page shows (or loads).
+  const AppearanceSettings shown = shownSection();
   const std::vector<AppearanceSettings> sections = listed();
   for (std::size_t i = 0; i < sections.size(); ++i) {
-    if (sections[i] == state().screen) return static_cast<int>(i);
+    if (sections[i] == shown) return static_cast<int>(i);
   }
   return -1;
 }
@@ -173,12 +177,11 @@ void SettingsScreenController::chooseSection(int position) {
 }
 
 void SettingsScreenController::refresh() {
-  if (state().status == AppearanceSettingsStatus::failure) {
-    if (state().error != toldError_ && state().error && services_.showFailure) services_.showFailure(*state().error);
-    toldError_ = state().error;
-  } else {
-    toldError_.reset();
+  // Each failure is told once, a second one like the first again.
+  if (state().status == AppearanceSettingsStatus::failure && state().failures != toldFailures_) {
+    if (state().error && services_.showFailure) services_.showFailure(*state().error);
   }
+  toldFailures_ = state().failures;
   if (hasWorkplace() && state().status != AppearanceSettingsStatus::loading && shownSection_ != shownSection()) {
     showPage();
   }

@@ -191,5 +191,7 @@ class SettingsScreenController : public BlocController {
   std::unique_ptr<QObject> page_;
   Subscription tabs_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  std::optional<QString> toldError_;
+  // The machine's failures told in the snack bar; those from before the
+  // frame opened are not told again.
+  int toldFailures_ = 0;
 };

@@ -12,6 +12,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/async/bounded_work.h"
 #include "core/bloc/bloc.h"
 #include "core/layout/edition/edition.h"
 #include "data/models/c_base_config.h"
@@ -185,4 +186,8 @@ class AuthPinBloc : public Bloc<AuthPinEvent, AuthPinState> {
   bool firstSyncAsked_ = false;
   // A synchronisation reached the server in this run (since the log-out).
   bool syncedOnline_ = false;
+  // The last loading of the setting holders, which a synchronisation waits
+  // for only so long (they create missing settings on the back office) and
+  // a later one waits for before its own.
+  std::shared_ptr<BoundedWork> utilitiesWork_;
 };

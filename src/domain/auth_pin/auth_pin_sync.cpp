@@ -2,11 +2,14 @@
 
 #include <QPointer>
 
+#include <chrono>
 #include <exception>
+#include <stdexcept>
 
 #include "core/build/build_utils.h"
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
+#include "core/forms/row_write.h"
 #include "core/json/json.h"
 #include "core/l10n/app_localizations.h"
 #include "domain/auth_pin/auth_pin_bloc.h"
@@ -110,6 +113,9 @@ QCoro::Task<> AuthPinBloc::onSynced(const EventSynced& event, Emit& emitter) {
       AuthPinState next = emitter.state();
       next.status = event.showErrors ? AuthPinStatus::error : AuthPinStatus::initial;
       if (event.showErrors) next.exception = ExceptionUtils::describe(error);
+      // The failure shows at once: its log entry goes up to the back office
+      // too, and may wait as long as the back office holds it.
+      next.ongoingFullDataSync = false;
       emitter(std::move(next));
     }
     co_await ExceptionUtils::logRuntime(error, QString(), kAuthPinSyncClass, QStringLiteral("onSynced()"));
@@ -175,8 +181,27 @@ QCoro::Task<> AuthPinBloc::syncOnline(bool firstLaunch, bool kiosk, Emit& emitte
   } else if (readText("lastNavigate") == QLatin1String("READY_SCREEN")) {
     emitAuthPinStatus(emitter, AuthPinStatus::showReadyScreen);
   }
-  if (sync.loadUtilities) co_await sync.loadUtilities();
-  AUTH_PIN_SYNC_ALIVE();
+  if (sync.loadUtilities) {
+    // The holders create the settings they miss on the back office: one
+    // that holds those writes past the forms' wait fails the
+    // synchronisation with the time-out's message (its "Try again" follows),
+    // and the writes go on to their end. A later synchronisation waits for
+    // them first, within the same bound, so that no setting is created twice.
+    const auto deadline = std::chrono::steady_clock::now() + FormWrites::answerWait;
+    bool answered = !utilitiesWork_ || co_await BoundedWork::awaitUntil(utilitiesWork_, deadline);
+    AUTH_PIN_SYNC_ALIVE();
+    if (answered) {
+      utilitiesWork_ = std::make_shared<BoundedWork>();
+      BoundedWork::start(utilitiesWork_, sync.loadUtilities, kAuthPinSyncClass, QStringLiteral("onSynced()"));
+      answered = co_await BoundedWork::awaitUntil(utilitiesWork_, deadline);
+      AUTH_PIN_SYNC_ALIVE();
+    }
+    if (!answered) {
+      utilitiesWork_->abandoned = true;
+      throw std::runtime_error(rowWriteTimedOutText().toStdString());
+    }
+    if (utilitiesWork_->error) std::rethrow_exception(utilitiesWork_->error);
+  }
   if (sync.reloadRights) co_await sync.reloadRights();
   AUTH_PIN_SYNC_ALIVE();
   if (sync.serverTimeDifference) {

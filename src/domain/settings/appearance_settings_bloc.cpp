@@ -1,7 +1,5 @@
 #include "domain/settings/appearance_settings_bloc.h"
 
-#include <QFutureWatcher>
-
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
@@ -11,8 +9,6 @@
 #include "domain/order/auto_gratuity_operations.h"
 #include "domain/settings/print_template_form.h"
 #include "core/async/guarded.h"
-#include "core/async/signal_wait.h"
-#include "core/bloc/bloc_answer.h"
 #include "core/errors/exception_utils.h"
 #include "core/forms/row_write.h"
 #include "domain/checkout/checkout_functions.h"
@@ -179,63 +175,45 @@ QCoro::Task<std::optional<CBaseConfig>> appearanceRolloverRow(AppearanceSettings
       QStringLiteral("0"), QString::fromLatin1(AppearanceSettingsBloc::kRolloverKey), QStringLiteral("0"));
 }
 
-// The reads and writes of one section's load, run on their own: the machine
-// waits for them only so long, and they go on to their end when it stops
-// waiting, so that a row created late is created once.
+// The reads and writes of one section's load, run on their own (a failure
+// is the work's): the machine waits for them only so long, and they go on to
+// their end when it stops waiting, so that a row created late is created
+// once.
 QCoro::Task<> appearanceLoadSteps(AppearanceSettingsBloc::Services s, std::shared_ptr<AppearanceLoadWork> work,
                                   AppearanceSettings screen, QString key, std::optional<QString> wpid,
                                   std::optional<QString> apid) {
-  try {
-    std::optional<CBaseConfig> row = co_await s.settings->getSettingByNameConfig(key, wpid);
-    std::optional<CBaseConfig> rollover = co_await appearanceRolloverRow(s);
-    if (!rollover) {
-      co_await s.create->handle(QString::fromLatin1(AppearanceSettingsBloc::kRolloverKey), QStringLiteral("0"),
-                                QStringLiteral("0"), QStringLiteral("0"));
-      co_await appearancePull(s);
-      rollover = co_await appearanceRolloverRow(s);
-    }
-    std::optional<CBaseConfig> shown;
-    if (row && row->keyValue != QLatin1String("{}")) {
-      Json object = appearanceDecoded(*row);
-      if (screen != AppearanceSettings::customer_screen) {
-        object = reconcileWithDefaults(object, appearanceSettingsDefaults(screen));
-      }
-      // The reconciled object reaches the back office with the page's next
-      // write, which carries the whole object.
-      shown = row->copyWith(json::dump(object));
-      co_await appearancePull(s);
-      co_await Clock::instance().sleep(kAppearancePullPauseMs);
-    } else if (screen != AppearanceSettings::reports) {
-      co_await s.create->handle(key, json::dump(appearanceSettingsDefaults(screen)), appearanceOwnId(s, apid, "apid"),
-                                appearanceOwnId(s, wpid, "wpid"));
-      co_await appearancePull(s);
-      co_await Clock::instance().sleep(kAppearancePullPauseMs);
-      shown = co_await s.settings->getSettingByNameConfig(key, wpid);
-    }
-    work->shown = std::move(shown);
-    work->rollover = std::move(rollover);
-  } catch (...) {
-    work->error = std::current_exception();
+  std::optional<CBaseConfig> row = co_await s.settings->getSettingByNameConfig(key, wpid);
+  std::optional<CBaseConfig> rollover = co_await appearanceRolloverRow(s);
+  if (!rollover) {
+    co_await s.create->handle(QString::fromLatin1(AppearanceSettingsBloc::kRolloverKey), QStringLiteral("0"),
+                              QStringLiteral("0"), QStringLiteral("0"));
+    co_await appearancePull(s);
+    rollover = co_await appearanceRolloverRow(s);
   }
-  work->done = true;
-  work->finished.finish();
-}
-
-// Waits for `work` until it is done, `stop` is set or `deadline` passes;
-// true when it is done.
-QCoro::Task<bool> appearanceAwaitWork(std::shared_ptr<AppearanceLoadWork> work,
-                                      std::chrono::steady_clock::time_point deadline,
-                                      std::shared_ptr<const bool> stop) {
-  QFutureWatcher<void> watcher;
-  watcher.setFuture(work->finished.future());
-  while (!work->done) {
-    if (*stop) co_return false;
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) co_return false;
-    co_await signalWait(&watcher, &QFutureWatcher<void>::finished, std::min(left, kBlocAnswerStopLook));
+  std::optional<CBaseConfig> shown;
+  if (row && row->keyValue != QLatin1String("{}")) {
+    Json object = appearanceDecoded(*row);
+    if (screen != AppearanceSettings::customer_screen) {
+      object = reconcileWithDefaults(object, appearanceSettingsDefaults(screen));
+    }
+    // The reconciled object reaches the back office with the page's next
+    // write, which carries the whole object.
+    shown = row->copyWith(json::dump(object));
+    co_await appearancePull(s);
+    co_await Clock::instance().sleep(kAppearancePullPauseMs);
+  } else if (screen != AppearanceSettings::reports) {
+    co_await s.create->handle(key, json::dump(appearanceSettingsDefaults(screen)), appearanceOwnId(s, apid, "apid"),
+                              appearanceOwnId(s, wpid, "wpid"));
+    co_await appearancePull(s);
+    co_await Clock::instance().sleep(kAppearancePullPauseMs);
+    shown = co_await s.settings->getSettingByNameConfig(key, wpid);
+    // The back office refused the new row (the refusal is logged where it
+    // was sent): the section has nothing to edit, and the manager is told
+    // to pick it again rather than shown a page that stores nothing.
+    if (!shown) throw std::runtime_error(appearanceTr(u"settingsSectionRowNotCreated").toStdString());
   }
-  co_return true;
+  work->shown = std::move(shown);
+  work->rollover = std::move(rollover);
 }
 
 }  // namespace
@@ -298,6 +276,7 @@ void AppearanceSettingsBloc::fail(Emit& emitter, const std::exception_ptr& error
   AppearanceSettingsState next = emitter.state();
   next.status = AppearanceSettingsStatus::failure;
   next.error = failureText(error);
+  ++next.failures;
   emitter(std::move(next));
 }
 
@@ -321,6 +300,7 @@ QCoro::Task<> AppearanceSettingsBloc::load(const AppearanceSettingsLoad& event, 
     AppearanceSettingsState next = emitter.state();
     next.status = AppearanceSettingsStatus::completed;
     next.screen = event.screen;
+    next.opened = event.screen;
     emitter(std::move(next));
     co_return;
   }
@@ -331,32 +311,42 @@ QCoro::Task<> AppearanceSettingsBloc::load(const AppearanceSettingsLoad& event, 
   // An earlier load the machine stopped waiting for may still be creating a
   // row this one would create again: it is waited for first, within the
   // same bound.
-  bool answered = !loadWork_ || co_await appearanceAwaitWork(loadWork_, deadline, stop);
+  bool answered = !loadWork_ || co_await BoundedWork::awaitUntil(loadWork_, deadline, stop);
   std::shared_ptr<AppearanceLoadWork> work;
   if (answered && emitter.isActive()) {
     work = std::make_shared<AppearanceLoadWork>();
-    work->finished.start();
     loadWork_ = work;
-    spawnGuarded([s = services_, work, screen = event.screen, key, wpid = emitter.state().wpid,
-                  apid = emitter.state().apid]() { return appearanceLoadSteps(s, work, screen, key, wpid, apid); },
-                 kAppearanceClass, QStringLiteral("_load"));
-    answered = co_await appearanceAwaitWork(work, deadline, stop);
+    BoundedWork::start(
+        work,
+        [s = services_, work, screen = event.screen, key, wpid = emitter.state().wpid, apid = emitter.state().apid]() {
+          return appearanceLoadSteps(s, work, screen, key, wpid, apid);
+        },
+        kAppearanceClass, QStringLiteral("_load"));
+    answered = co_await BoundedWork::awaitUntil(work, deadline, stop);
   }
   if (!emitter.isActive()) co_return;
   if (!answered) {
     // Stopped for another section, which loads next, or past the bound: the
     // picker is free again either way.
+    if (work) work->abandoned = true;
     AppearanceSettingsState next = emitter.state();
     next.status = AppearanceSettingsStatus::failure;
+    next.opened.reset();
     if (*stop) {
       next.error.reset();
     } else {
       next.error = rowWriteTimedOutText();
+      ++next.failures;
     }
     emitter(std::move(next));
     co_return;
   }
   if (work->error) {
+    {
+      AppearanceSettingsState next = emitter.state();
+      next.opened.reset();
+      emitter(std::move(next));
+    }
     fail(emitter, work->error);
     co_await ExceptionUtils::logRuntime(work->error, QString(), kAppearanceClass, QStringLiteral("_load"));
     co_return;
@@ -364,6 +354,7 @@ QCoro::Task<> AppearanceSettingsBloc::load(const AppearanceSettingsLoad& event, 
   AppearanceSettingsState next = emitter.state();
   next.status = AppearanceSettingsStatus::completed;
   next.screen = event.screen;
+  next.opened = event.screen;
   next.config = work->shown;
   next.orderNumbersStartDayConfig = work->rollover;
   next.error.reset();
@@ -371,10 +362,7 @@ QCoro::Task<> AppearanceSettingsBloc::load(const AppearanceSettingsLoad& event, 
   emitter(std::move(next));
 }
 
-QCoro::Task<> AppearanceSettingsBloc::afterWrite(const AppearanceSettingsUpdateConfig& event) {
-  // The machine lives as long as the application, but the services are
-  // copied before the first wait all the same.
-  const Services s = services_;
+QCoro::Task<> AppearanceSettingsBloc::afterWrite(Services s, AppearanceSettingsUpdateConfig event) {
   const std::optional<SettingHolders> holders = s.holders ? s.holders() : std::nullopt;
   if (event.isOrderSettings && holders) {
     const Json order = appearanceDecoded(event.config);
@@ -425,14 +413,35 @@ QCoro::Task<> AppearanceSettingsBloc::updateConfig(const AppearanceSettingsUpdat
       throw std::runtime_error(
           AppLocalizations::instance().text(u"customerScreenForeignPairing").toStdString());
     }
-    co_await queue->enqueue([update, sync, row]() -> QCoro::Task<> {
-      co_await update->handle(Json{{"key_name", json::utf8(row.keyName)}, {"key_value", json::utf8(row.keyValue)}},
-                              row.id);
-      if (sync) co_await sync->handle(QString::fromLatin1(CBaseConfig::table));
-    });
-    if (!emitter.isActive()) co_return;
-    // Only a stored change reaches the holders.
-    co_await afterWrite(event);
+    // The write and what follows it run on their own, behind the writes
+    // before them: a write the back office holds past the wait goes on, and
+    // only a stored change reaches the holders.
+    auto work = std::make_shared<BoundedWork>();
+    BoundedWork::start(
+        work,
+        [queue, update, sync, row, s = services_, event]() -> QCoro::Task<> {
+          co_await queue->enqueue([update, sync, row]() -> QCoro::Task<> {
+            co_await update->handle(
+                Json{{"key_name", json::utf8(row.keyName)}, {"key_value", json::utf8(row.keyValue)}}, row.id);
+            if (sync) co_await sync->handle(QString::fromLatin1(CBaseConfig::table));
+          });
+          co_await afterWrite(s, event);
+        },
+        kAppearanceClass, QStringLiteral("_updateConfig"));
+    const bool answered =
+        co_await BoundedWork::awaitUntil(work, std::chrono::steady_clock::now() + FormWrites::answerWait);
+    if (!answered) {
+      work->abandoned = true;
+      if (!emitter.isActive()) co_return;
+      // The change may still be stored: the page shows it as it is on its
+      // way, and the next change carries it again.
+      AppearanceSettingsState next = emitter.state();
+      if (!next.config || next.config->id == event.config.id) next.config = event.config;
+      emitter(std::move(next));
+      failWith(emitter, rowWriteTimedOutText());
+      co_return;
+    }
+    if (work->error) std::rethrow_exception(work->error);
     if (!emitter.isActive()) co_return;
     AppearanceSettingsState next = emitter.state();
     next.status = AppearanceSettingsStatus::completed;
@@ -527,6 +536,7 @@ void AppearanceSettingsBloc::failWith(Emit& emitter, QString text) {
   AppearanceSettingsState next = emitter.state();
   next.status = AppearanceSettingsStatus::failure;
   next.error = std::move(text);
+  ++next.failures;
   emitter(std::move(next));
 }
 
@@ -692,6 +702,7 @@ QCoro::Task<> AppearanceSettingsBloc::updateAutoGratuity(const AppearanceSetting
   if (!stored || error) {
     next.status = AppearanceSettingsStatus::failure;
     next.error = appearanceTr(u"appearanceSettingsAutoGratuityUpdateFailed");
+    ++next.failures;
   } else {
     next.status = AppearanceSettingsStatus::completed;
   }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPromise>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +12,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/async/bounded_work.h"
 #include "core/bloc/bloc.h"
 #include "core/bloc/reset_events.h"
 #include "core/json/json.h"
@@ -70,7 +70,8 @@ Json reconcileWithDefaults(const Json& stored, const Json& defaults);
 // the settings back and re-initialises the holders that read the section.
 //
 //   initial ──workplace chosen──> completed ──load──> loading ──> completed | failure
-//   any ──write──> completed (the written row) | failure (the row as it was)
+//   any ──write──> completed (the written row) | failure (the row as it was,
+//                  or past the wait the row with the change still on its way)
 //   completed ──load template──> reportDialog ──apply | default──> loading ──> completed | failure
 //   any ──dispose──> initial
 enum class AppearanceSettingsStatus { initial, loading, completed, failure, reportDialog };
@@ -83,6 +84,9 @@ struct AppearanceSettingsState {
   // The account-wide "rollover_order_numbers_at_the_start_of_the_day" row.
   std::optional<CBaseConfig> orderNumbersStartDayConfig;
   std::optional<QString> error;
+  // How many failures were told so far: a second failure like the one before
+  // it is told again.
+  int failures = 0;
   // The workplace edited and its sales point; none is this device's own.
   std::optional<QString> wpid;
   std::optional<QString> apid;
@@ -93,6 +97,9 @@ struct AppearanceSettingsState {
   std::optional<int> reprortHtmlIndex;
   // The venue's auto-gratuity fee, none while there is none.
   std::optional<SNDSType> autoGratuity;
+  // The section whose load completed last: the one whose page shows. None
+  // before a load completed and after one failed.
+  std::optional<AppearanceSettings> opened;
   bool operator==(const AppearanceSettingsState&) const = default;
 };
 
@@ -156,14 +163,10 @@ struct AppearanceSettingsWriteFlags {
   bool isCustomerScreenSettings = false;
 };
 
-// One section's load as it runs on its own: done once its reads and writes
-// ended, with what they read or how they failed.
-struct AppearanceLoadWork {
-  QPromise<void> finished;
-  bool done = false;
+// One section's load as it runs on its own, with what it read.
+struct AppearanceLoadWork : BoundedWork {
   std::optional<CBaseConfig> shown;
   std::optional<CBaseConfig> rollover;
-  std::exception_ptr error;
 };
 
 class AppearanceSettingsBloc : public Bloc<AppearanceSettingsEvent, AppearanceSettingsState> {
@@ -198,7 +201,10 @@ class AppearanceSettingsBloc : public Bloc<AppearanceSettingsEvent, AppearanceSe
   QString name() const override { return QStringLiteral("AppearanceSettingsBloc"); }
 
   // Writes the open section's object `value` over `row` (a copy keeping every
-  // other field); nothing without a row. Returns at once.
+  // other field); nothing without a row. Returns at once. A write waits for
+  // the back office at most FormWrites::answerWait and then fails with the
+  // time-out's message, the change kept in the section's object; the write
+  // goes on to its end behind the ones before it.
   void saveSetting(const QString& value, const std::optional<CBaseConfig>& row,
                    AppearanceSettingsWriteFlags flags = {});
   // One key of the open section changed: the change joins the section's
@@ -241,7 +247,7 @@ class AppearanceSettingsBloc : public Bloc<AppearanceSettingsEvent, AppearanceSe
 
   QCoro::Task<> pull();
   QCoro::Task<std::optional<CBaseConfig>> rolloverRow();
-  QCoro::Task<> afterWrite(const AppearanceSettingsUpdateConfig& event);
+  static QCoro::Task<> afterWrite(Services s, AppearanceSettingsUpdateConfig event);
   static void fail(Emit& emitter, const std::exception_ptr& error);
   QString own(const std::optional<QString>& id, const char* key) const;
 

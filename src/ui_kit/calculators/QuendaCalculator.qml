@@ -3,8 +3,8 @@ import QtQuick.Window
 import Velmar.UiKit
 
 // The Quenda calculator on the caller's field: a title over a framed entry
-// line and digit pad. doneAction runs on "OK" with a positive amount, before
-// the field is emptied.
+// line and digit pad. doneAction runs on "OK" with a positive amount (with
+// any digits on a PIN pad), before the field is emptied.
 Column {
     id: calculator
 
@@ -14,6 +14,8 @@ Column {
     property string hint
     property bool obscure: false
     property bool money: false
+    // A PIN: "OK" takes any digits typed, zeros too.
+    property bool pin: false
     // Items shown between the field and the keys (a dialog's one-touch sums),
     // declared by the owner, so that they reach the owner's ids; an item that
     // is not visible takes no room.
@@ -33,6 +35,7 @@ Column {
         objectName: "quendaDigitsState"
         controller: calculator.controller
         fixedDecimals: calculator.money
+        pin: calculator.pin
         onOkPressed: KitFields.call(calculator.doneAction)
     }
     Text {

@@ -1,5 +1,7 @@
 #include "ui_kit/calculators/quenda_digits_state.h"
 
+#include <algorithm>
+
 #include "core/formats/calculator_action_functions.h"
 #include "ui_kit/calculators/calculator_amount.h"
 #include "ui_kit/calculators/typed_pad_key.h"
@@ -81,8 +83,13 @@ bool QuendaDigitsState::typed(int key, const QString& text) {
 }
 
 void QuendaDigitsState::pressOk() {
-  const std::optional<double> amount = amountOf(controller()->text(), VelmarCalculators::currencySymbol());
-  if (!amount || *amount <= 0) return;
+  if (pin_) {
+    const QString typed = controller()->text();
+    if (typed.isEmpty() || !std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); })) return;
+  } else {
+    const std::optional<double> amount = amountOf(controller()->text(), VelmarCalculators::currencySymbol());
+    if (!amount || *amount <= 0) return;
+  }
   emit okPressed();
   controller()->clear();
 }

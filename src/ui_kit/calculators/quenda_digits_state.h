@@ -12,13 +12,15 @@ class VelmarTextController;
 // The digit pad of the Quenda calculator and its entry form, on the
 // caller's field. In fixed-decimal entry the first digit replaces whatever
 // the caller put in the field; "OK" passes only a positive amount and then
-// empties the field.
+// empties the field. A PIN pad's "OK" passes any digits typed, "0000" too
+// (a PIN is a text of digits, not an amount).
 class QuendaDigitsState : public QObject {
   Q_OBJECT
   Q_MOC_INCLUDE("ui_kit/inputs/velmar_text_controller.h")
   QML_ELEMENT
   Q_PROPERTY(VelmarTextController* controller READ controller WRITE setController NOTIFY controllerChanged)
   Q_PROPERTY(bool fixedDecimals MEMBER fixedDecimals_ NOTIFY labelsChanged)
+  Q_PROPERTY(bool pin MEMBER pin_ NOTIFY pinChanged)
   Q_PROPERTY(QStringList labels READ labels NOTIFY labelsChanged)
 
  public:
@@ -43,6 +45,7 @@ class QuendaDigitsState : public QObject {
  signals:
   void controllerChanged();
   void labelsChanged();
+  void pinChanged();
   // Runs before the field is emptied, so the owner can still read it.
   void okPressed();
 
@@ -52,5 +55,6 @@ class QuendaDigitsState : public QObject {
   QPointer<VelmarTextController> given_;
   VelmarTextController* own_;
   bool fixedDecimals_ = false;
+  bool pin_ = false;
   bool firstKey_ = true;
 };

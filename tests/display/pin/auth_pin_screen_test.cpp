@@ -644,6 +644,21 @@ TEST_F(AuthPinScreenTest, EachEditionsPinPadTakesKeyboardDigitsAsItShows) {
   edition = AppInterface::velmarpos;
 }
 
+// A PIN of zeros is a PIN: Quenda's pad hands "0000" to the sign-in, which
+// answers it (no one has it here) as it answers any PIN.
+TEST_F(AuthPinScreenTest, QuendasPadSignsInWithAPinOfZeros) {
+  edition = AppInterface::quenda;
+  open();
+  ScreenWindow window("qrc:/qt/qml/Velmar/Display/Pin/AuthPinScreen.qml", screen.get());
+  ASSERT_TRUE(window.loaded());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == AuthPinStatus::initial; }, 30'000));
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(window.tap(QStringLiteral("quendaDigit_0")));
+  ASSERT_TRUE(window.tap(QStringLiteral("quendaDigit_OK")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->message().isEmpty(); }, 10'000));
+  EXPECT_EQ(screen->message(), lastException());
+  edition = AppInterface::velmarpos;
+}
+
 // Before a PIN, the side drawer holds the device's switches (the kiosk,
 // the customer display, the order-ready board): every edition's layout
 // leads to it by its menu button.

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <tuple>
 
 #include "core/build/build_utils.h"
@@ -9,6 +10,7 @@
 #include "domain/settings/layered_setting.h"
 #include "domain/settings/setting_holders_init.h"
 #include "domain/usecases/settings/get_local_settings.h"
+#include "support/held_back_office.h"
 
 namespace {
 
@@ -224,6 +226,52 @@ TEST_F(AuthPinSyncTest, AVersionSettingThatDiffersIsUpdatedAndAnEqualOneLeftAlon
   syncOnline();
   EXPECT_EQ(updated, QStringList{QStringLiteral("7001:version_code=2.4.0")});
   EXPECT_EQ(created, QStringList{QStringLiteral("version_date=01100930")});
+}
+
+// The setting holders create what they miss on the back office: held past
+// the forms' wait, the synchronisation fails with the time-out's message in
+// place of a spinner for as long as the hold lasts; "Try again" waits for the
+// writes still on their way before the holders run again.
+TEST_F(AuthPinSyncTest, HoldersHeldPastTheWaitFailTheSynchronisationAndTryAgainWaitsForThem) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  // The first synchronisation after a sign-in, under its full-pull spinner.
+  setPref(QStringLiteral("first_launch"), QStringLiteral("true"));
+  const ShortFormWait wait(std::chrono::milliseconds(600));
+  QPromise<void> hold;
+  hold.start();
+  QFuture<void> released = hold.future();
+  QStringList ran;
+  AuthPinBloc::Services s = syncServices();
+  s.sync.loadUtilities = [&ran, released]() -> QCoro::Task<> {
+    ran << QStringLiteral("start");
+    co_await QFuture<void>(released);
+    ran << QStringLiteral("end");
+  };
+  bloc = std::make_shared<AuthPinBloc>(std::move(s));
+  following = bloc->onState([this](const AuthPinState& state) { states.push_back(state); });
+
+  bloc->add(EventSynced{true});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == SyncStatus::error; }, kSyncBoundMs));
+  EXPECT_EQ(bloc->state().exception, heldBackOfficeText());
+  // The message replaces the spinner as it comes, before its log entry is
+  // sent (which a back office that holds writes holds too).
+  const auto told = std::find_if(states.begin(), states.end(),
+                                 [](const AuthPinState& state) { return state.status == SyncStatus::error; });
+  ASSERT_NE(told, states.end());
+  EXPECT_FALSE(told->ongoingFullDataSync);
+  EXPECT_EQ(ran, QStringList{"start"});
+
+  // Tried again while the holders still wait: nothing runs twice at once.
+  const size_t from = states.size();
+  bloc->add(EventSynced{true});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sawStatus(SyncStatus::loading, from); }, kSyncBoundMs));
+  QTest::qWait(100);
+  EXPECT_EQ(ran, QStringList{"start"});
+  hold.finish();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == SyncStatus::initial && bloc->isIdle(); },
+                              kSyncBoundMs));
+  EXPECT_EQ(ran, (QStringList{"start", "end", "start", "end"}));
+  EXPECT_GE(restarts, 1);
 }
 
 TEST_F(AuthPinSyncTest, DeviceWorkModesLeadTheScreenWhileTheSynchronisationGoesOn) {

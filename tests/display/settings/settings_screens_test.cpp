@@ -422,7 +422,7 @@ TEST_F(SettingsFrameTest, TheSectionMenuListsEverySectionTheEditionOffersAndACho
   EXPECT_EQ(frame.pageSource(), QUrl(QString::fromLatin1(kGeneralQml)));
 
   // A row that cannot be read: its text once in the snack bar, and the
-  // general page.
+  // general page, which the menu names.
   seed("bad", "interface.checkout", "not json", "1", "1");
   frame.chooseSection(position(AppearanceSettings::checkout));
   settle();
@@ -430,7 +430,28 @@ TEST_F(SettingsFrameTest, TheSectionMenuListsEverySectionTheEditionOffersAndACho
   ASSERT_EQ(failures.size(), 1);
   EXPECT_EQ(failures.front(), *appearance->state().error);
   EXPECT_EQ(frame.pageSource(), QUrl(QString::fromLatin1(kGeneralQml)));
-  EXPECT_EQ(frame.sectionIndex(), position(AppearanceSettings::checkout));
+  EXPECT_EQ(frame.sectionIndex(), position(AppearanceSettings::general));
+
+  // A refused write tells its text and leaves its section's page and menu
+  // entry where they were.
+  frame.chooseSection(position(AppearanceSettings::kds));
+  settle();
+  ASSERT_EQ(appearance->state().status, AppearanceSettingsStatus::completed);
+  const int made = pagesMade;
+  server.reply(QStringLiteral("/api/v1.9/update"), Json{{"error", "500"}, {"message", "refused"}}, 500);
+  appearance->changeSetting(QStringLiteral("kds_theme"), QStringLiteral("dark"));
+  settle();
+  ASSERT_EQ(appearance->state().status, AppearanceSettingsStatus::failure);
+  EXPECT_EQ(failures.size(), 2);
+  // A second refusal like the first is told again.
+  appearance->changeSetting(QStringLiteral("kds_theme"), QStringLiteral("light"));
+  settle();
+  server.removeHandler(QStringLiteral("/api/v1.9/update"));
+  ASSERT_EQ(failures.size(), 3);
+  EXPECT_EQ(failures[2], failures[1]);
+  EXPECT_EQ(frame.sectionIndex(), position(AppearanceSettings::kds));
+  EXPECT_NE(frame.pageSource(), QUrl(QString::fromLatin1(kGeneralQml)));
+  EXPECT_EQ(pagesMade, made);
 }
 
 TEST_F(SettingsFrameTest, TheChoiceAndListDialogsDrawOverTheFrameAndAnswerTheirActions) {

@@ -269,6 +269,80 @@ TEST_F(AppearanceSettingsBlocTest, StoppingAHeldLoadFreesTheMachineForTheNextSec
   settle();
 }
 
+// A change whose write the back office holds past the forms' wait fails
+// with the time-out's message and keeps the change on the open row; the
+// write goes on, and a change made meanwhile reaches the back office after
+// it, carrying both.
+TEST_F(AppearanceSettingsBlocTest, AHeldWriteEndsAtTheWaitKeepingTheChangeAndTheNextWriteCarriesIt) {
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  seed("t1", "interface.theme3",
+       R"({"yorv.drag_drop":"0","yorv.items_quantity":"0","yorv.showQuickOrder":"0","yorv.showYorvDining":"0"})");
+  open(Section::theme3);
+  {
+    const ShortFormWait wait(std::chrono::milliseconds(800));
+    server.holdWrites(2500);
+    QElapsedTimer took;
+    took.start();
+    bloc->changeSetting(QStringLiteral("yorv.drag_drop"), QStringLiteral("1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == Status::failure; }, 10'000));
+    EXPECT_LT(took.elapsed(), 2000);
+    EXPECT_EQ(bloc->state().error, heldBackOfficeText());
+    EXPECT_EQ(bloc->state().opened, Section::theme3);
+    ASSERT_TRUE(bloc->state().config);
+    EXPECT_EQ(bloc->sectionObject()["yorv.drag_drop"], "1");
+    EXPECT_EQ(shown()["yorv.drag_drop"], "1") << "the page shows the change on its way";
+    // A second change held the same way is told again.
+    const int told = bloc->state().failures;
+    bloc->changeSetting(QStringLiteral("yorv.items_quantity"), QStringLiteral("1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().failures == told + 1; }, 10'000));
+    EXPECT_EQ(bloc->state().error, heldBackOfficeText());
+    EXPECT_EQ(shown()["yorv.items_quantity"], "1");
+  }
+  // The next change waits behind the held write, which still answers late.
+  server.holdWrites(0);
+  const ShortFormWait longer(std::chrono::seconds(10));
+  bloc->changeSetting(QStringLiteral("yorv.showQuickOrder"), QStringLiteral("1"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == Status::completed; }, 10'000));
+  settle();
+  const QStringList written = writtenValues("interface.theme3");
+  ASSERT_EQ(written.size(), 3);
+  EXPECT_EQ(json::parseOrNull(written[2])["yorv.drag_drop"], "1");
+  EXPECT_EQ(json::parseOrNull(written[2])["yorv.items_quantity"], "1");
+  EXPECT_EQ(json::parseOrNull(written[2])["yorv.showQuickOrder"], "1");
+  const Json rows = backOfficeRows("interface.theme3");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(json::parseOrNull(json::text(rows[0], "key_value"))["yorv.drag_drop"], "1");
+  EXPECT_EQ(json::parseOrNull(json::text(rows[0], "key_value"))["yorv.showQuickOrder"], "1");
+}
+
+// The back office refuses a missing section row: the load fails saying what
+// to do, with no row open to edit, and a later load once it stores rows
+// opens the section.
+TEST_F(AppearanceSettingsBlocTest, ARefusedSectionRowFailsTheLoadSayingToPickTheSectionAgain) {
+  struct Case {
+    const char* language;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"en", "The back office did not store this section's settings. Pick the section again to try once more."},
+           {"ru", "Бэк-офис не сохранил настройки этого раздела. Выберите раздел ещё раз, чтобы повторить попытку."}}) {
+    SCOPED_TRACE(c.language);
+    AppLocalizations::instance().load(QString::fromLatin1(c.language));
+    server.reply(QStringLiteral("/api/v1.9/create"), Json{{"error", "500"}, {"message", "refused"}}, 500);
+    open(Section::delivery);
+    EXPECT_EQ(bloc->state().status, Status::failure);
+    EXPECT_EQ(bloc->state().error, QString::fromUtf8(c.text));
+    EXPECT_FALSE(bloc->state().opened);
+    EXPECT_TRUE(backOfficeRows("interface.delivery").empty());
+    server.removeHandler(QStringLiteral("/api/v1.9/create"));
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
+  send(AppearanceSettingsLoad{Section::delivery});
+  EXPECT_EQ(bloc->state().status, Status::completed);
+  EXPECT_EQ(bloc->state().opened, Section::delivery);
+  EXPECT_EQ(shown(), appearanceSettingsDefaults(Section::delivery));
+}
+
 TEST_F(AppearanceSettingsBlocTest, ChoosingAnotherWorkplaceReloadsTheOpenSectionForIt) {
   seed("a1", "interface.ai", R"({"api_key":"register"})", "1");
   seed("a2", "interface.ai", R"({"api_key":"bar"})", "2");
