@@ -3,7 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include <QtQuickTest/quicktest.h>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -13,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "display/laid_out_tap.h"
 #include "ui_kit/qml_import_path.h"
 
 // One screen in a window of its own, offscreen, with its controller.
@@ -126,17 +126,7 @@ class ScreenWindow {
     QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, delegate), Q_ARG(int, row));
     return delegate;
   }
-  void tap(QQuickItem* target) {
-    // Items just made or moved (the rows a list made again after its model
-    // changed) stand where the window lays them out only at its next polish,
-    // and a click runs the event loop between its press and its release: a
-    // layout pass there moves the pressed button from under the release,
-    // and the button takes no click. A window that keeps laying out (a
-    // running animation) is tapped as it stands after a while.
-    if (QQuickTest::qIsPolishScheduled(&view_)) (void)QQuickTest::qWaitForPolish(&view_, 5'000);
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(&view_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-  }
+  void tap(QQuickItem* target) { (void)tapLaidOut(&view_, target); }
   // A simulated tap at the centre of the named item; false when it is not shown.
   bool tap(const QString& name) {
     QQuickItem* target = item(name);

@@ -1,5 +1,6 @@
 #include "support/back_office_fixture.h"
 
+#include "app/registry/app_settings.h"
 #include "core/errors/exception_utils.h"
 #include "core/status/bottom_status_bar_stream.h"
 #include "core/utils/employee_utils.h"
@@ -8,6 +9,7 @@
 #include "data/sources/remote/back_office_link.h"
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/session_reset.h"
+#include "domain/settings/customer_screen_utils.h"
 
 void BackOfficeFixture::SetUp() {
   TempProfile::SetUp();
@@ -35,6 +37,7 @@ void BackOfficeFixture::TearDown() {
   ExceptionUtils::setSink(nullptr);
   EmployeeUtils::instance().reset();
   SharedDB::instance().resetForTests();
+  AppSettings::customerScreen().resetForTests();
   TempProfile::TearDown();
 }
 

@@ -47,6 +47,13 @@ class CustomerScreenUtils {
   // For a till: the customer display paired with it; "" otherwise.
   const QString& pairedCustomerScreen() const { return pairedCustomerScreen_; }
   bool showInDrawer() const { return showInDrawer_; }
+  // Forgets the pairing read last (the sender stays wired), as a process
+  // that has read none.
+  void resetForTests() {
+    pairedPos_.clear();
+    pairedCustomerScreen_.clear();
+    showInDrawer_ = false;
+  }
 
  private:
   // Pull, read and recompute, without asking anyone for their status.

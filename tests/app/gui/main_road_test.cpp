@@ -35,6 +35,7 @@
 #include "data/sources/remote/remote_db.h"
 #include "data/sources/remote/session_reset.h"
 #include "display/auth/auth_screen_controller.h"
+#include "display/laid_out_tap.h"
 #include "display/auth/select_workplace_controller.h"
 #include "display/settings/settings_screen_controller.h"
 #include "domain/navigation/navigator.h"
@@ -237,7 +238,10 @@ class MainRoadTest : public TempProfile {
       ADD_FAILURE() << "control " << name.toStdString() << " went away on " << route().toStdString();
       return false;
     }
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    if (!tapLaidOut(window, held)) {
+      ADD_FAILURE() << "control " << name.toStdString() << " went away on " << route().toStdString();
+      return false;
+    }
     QCoreApplication::processEvents();
     return true;
   }
@@ -259,8 +263,11 @@ class MainRoadTest : public TempProfile {
                     << route().toStdString();
       return false;
     }
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    if (!tapLaidOut(window, target)) {
+      ADD_FAILURE() << textName.toStdString() << " \"" << text.toStdString() << "\" went away on "
+                    << route().toStdString();
+      return false;
+    }
     QCoreApplication::processEvents();
     return true;
   }
@@ -306,8 +313,10 @@ class MainRoadTest : public TempProfile {
       ADD_FAILURE() << "no table " << name.toStdString();
       return false;
     }
-    const QPointF centre = table->mapToScene(QPointF(table->width() / 2, table->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    if (!tapLaidOut(window, table)) {
+      ADD_FAILURE() << "table " << name.toStdString() << " went away";
+      return false;
+    }
     QCoreApplication::processEvents();
     return true;
   }
@@ -399,8 +408,10 @@ class MainRoadTest : public TempProfile {
       ADD_FAILURE() << "no table " << name.toStdString();
       return false;
     }
-    const QPointF centre = table->mapToScene(QPointF(table->width() / 2, table->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    if (!tapLaidOut(window, table)) {
+      ADD_FAILURE() << "table " << name.toStdString() << " went away";
+      return false;
+    }
     QCoreApplication::processEvents();
     return true;
   }

@@ -15,6 +15,7 @@
 #include "display/kiosk/screens/kiosk_menu_steps.h"
 #include "display/kiosk/screens/tips/kiosk_tip_calculator_dialog.h"
 #include "domain/payment/terminal_operation.h"
+#include "display/laid_out_tap.h"
 #include "kiosk_engine_fixture.h"
 #include "support/wait_bound.h"
 #include "ui_kit/qml_import_path.h"
@@ -74,9 +75,7 @@ class KioskDialogWindow : public KitDialogHost {
     if (!target) return false;
     // Layouts place their items on the next polish.
     if (!waitUntilHolds([&] { return target->width() > 0 && target->height() > 0; }, where)) return false;
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    return true;
+    return tapLaidOut(window_, target);
   }
   KitDialogHostLookup lookup() {
     return [this]() -> KitDialogHost* { return this; };

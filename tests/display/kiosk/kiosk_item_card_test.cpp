@@ -8,6 +8,7 @@
 
 #include "display/kiosk/screens/kiosk_item_card.h"
 #include "display/kiosk/screens/kiosk_menu_steps.h"
+#include "display/laid_out_tap.h"
 #include "kiosk_engine_fixture.h"
 #include "support/wait_bound.h"
 #include "ui_kit/qml_import_path.h"
@@ -50,9 +51,7 @@ class KioskCardWindow {
     QQuickItem* target = shown(name);
     if (!target) return false;
     if (!waitUntilHolds([&] { return target->width() > 0 && target->height() > 0; }, where)) return false;
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    return true;
+    return tapLaidOut(&window_, target);
   }
   QStringList warnings;
 

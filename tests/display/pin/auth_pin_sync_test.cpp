@@ -11,6 +11,7 @@
 #include "domain/settings/setting_holders_init.h"
 #include "domain/usecases/settings/get_local_settings.h"
 #include "support/held_back_office.h"
+#include "support/wait_bound.h"
 
 namespace {
 
@@ -504,7 +505,7 @@ TEST_F(AuthPinSyncTest, AServerThatAnswersAgainBringsTheSynchronisationAnOffline
   ASSERT_TRUE(QTest::qWaitFor([&] { return !warnings.isEmpty(); }, 10'000));
   // The offline synchronisation's pause, then its end.
   clock->advance(2000);
-  QTest::qWait(100);
+  ASSERT_TRUE(waitUntilHolds([&] { return bloc->isIdle(); }));
   EXPECT_EQ(restarts, 0);
 
   ASSERT_TRUE(server.restart());
@@ -512,9 +513,9 @@ TEST_F(AuthPinSyncTest, AServerThatAnswersAgainBringsTheSynchronisationAnOffline
   ASSERT_TRUE(QTest::qWaitFor([&] { return restarts == 1 && !bloc->state().ongoingFullDataSync; }, kSyncBoundMs));
   EXPECT_EQ(bloc->salesPointId(), QStringLiteral("1"));
 
-  QTest::qWait(100);
+  ASSERT_TRUE(waitUntilHolds([&] { return bloc->isIdle(); }));
   bloc->serverAnswersAgain();
-  QTest::qWait(300);
+  ASSERT_TRUE(waitUntilHolds([&] { return bloc->isIdle(); }));
   EXPECT_EQ(restarts, 1);
 }
 
@@ -553,10 +554,9 @@ TEST_F(AuthPinSyncTest, TheFirstOpeningOfThePinScreenAsksForTheSynchronisationOn
     const int before = restarts;
     bloc->pinScreenOpened();
     bloc->pinScreenOpened();
-    if (c.asks) {
-      ASSERT_TRUE(QTest::qWaitFor([&] { return restarts == before + 1; }, kSyncBoundMs));
-    }
-    QTest::qWait(100);
+    // Every synchronisation asked for has run to its end, the timers'
+    // restart included, however slow it was.
+    ASSERT_TRUE(waitUntilHolds([&] { return bloc->isIdle(); }));
     EXPECT_EQ(restarts, before + (c.asks ? 1 : 0));
     EXPECT_EQ(tapBarReads, restarts);
   }

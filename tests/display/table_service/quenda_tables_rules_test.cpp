@@ -11,6 +11,7 @@
 #include "display/table_service/quenda/quenda_tables_menus.h"
 #include "display/table_service/quenda/quenda_tables_rules.h"
 #include "domain/navigation/payment_routes.h"
+#include "support/message_keys_only.h"
 #include "support/temp_profile.h"
 #include "ui_kit/theme/role_palette.h"
 
@@ -431,7 +432,9 @@ TEST(QuendaTablesRulesTest, EachClockStateRaisesItsDialog) {
 
 namespace {
 
+// The flows' questions and alerts are checked by their keys.
 struct QuendaFlowsFixture : testing::Test {
+  MessageKeysOnly keys;
   RecordingAccessPin pin;
   int drawerOpened = 0;
   PrinterStatus drawerOutcome{PrinterStatusType::success, {}};
@@ -631,7 +634,12 @@ TEST_F(QuendaFlowsFixture, RemoveAllAsksFirstRemovesThisWorkplacesListedJobsAndS
   EXPECT_EQ(removed, (std::vector<QString>{"1", "3"}));
 }
 
-TEST(QuendaTablesMenusTest, TheMenusAskTheirRightsToggleTheirScreensAndLeaveTheTransferModeOnASecondTap) {
+// The menus' entries are checked by their keys.
+class QuendaTablesMenusTest : public testing::Test {
+  MessageKeysOnly keys;
+};
+
+TEST_F(QuendaTablesMenusTest, TheMenusAskTheirRightsToggleTheirScreensAndLeaveTheTransferModeOnASecondTap) {
   RecordingAccessPin pin;
   RecordingCheckoutNavigator navigator;
   navigator.stack = QStringList{"TablesRoute"};
@@ -691,7 +699,7 @@ TEST(QuendaTablesMenusTest, TheMenusAskTheirRightsToggleTheirScreensAndLeaveTheT
   EXPECT_FALSE(menus.optionsOpen());
 }
 
-TEST(QuendaTablesMenusTest, TheOptionsEntriesOpenTheirScreensAndUpdateMenuSynchronisesTheData) {
+TEST_F(QuendaTablesMenusTest, TheOptionsEntriesOpenTheirScreensAndUpdateMenuSynchronisesTheData) {
   RecordingAccessPin pin;
   RecordingCheckoutNavigator navigator;
   navigator.stack = QStringList{"TablesRoute"};
@@ -747,7 +755,7 @@ TEST(QuendaTablesMenusTest, TheOptionsEntriesOpenTheirScreensAndUpdateMenuSynchr
 // The venue's back-office pages: each right shows its entry in the sheet and
 // in the panel's guides, and each entry opens its page, whose route asks the
 // right.
-TEST(QuendaTablesMenusTest, TheVenuePagesAreReachedFromTheSheetAndThePanelByTheirRights) {
+TEST_F(QuendaTablesMenusTest, TheVenuePagesAreReachedFromTheSheetAndThePanelByTheirRights) {
   struct Case {
     const char* right;
     MenuAction action;
@@ -801,7 +809,7 @@ QuendaTablesMenus::Services everyRightMenus(RecordingAccessPin& pin, RecordingCh
 
 // The side menu's and the actions sheet's "Delivery" open the client editor, which
 // asks "pos.interface.delivery" itself: the menu asks nothing before it.
-TEST(QuendaTablesMenusTest, TheDeliveryEntriesOpenTheClientEditorWithoutAskingTwice) {
+TEST_F(QuendaTablesMenusTest, TheDeliveryEntriesOpenTheClientEditorWithoutAskingTwice) {
   RecordingAccessPin pin;
   RecordingCheckoutNavigator navigator;
   int editors = 0;
@@ -824,7 +832,7 @@ TEST(QuendaTablesMenusTest, TheDeliveryEntriesOpenTheClientEditorWithoutAskingTw
 
 // "Print shift info" of the side menu and of the options panel opens the
 // shift report, the panel's after the reports right.
-TEST(QuendaTablesMenusTest, PrintShiftInfoOpensTheShiftReport) {
+TEST_F(QuendaTablesMenusTest, PrintShiftInfoOpensTheShiftReport) {
   RecordingAccessPin pin;
   RecordingCheckoutNavigator navigator;
   int reports = 0;
@@ -852,7 +860,7 @@ TEST(QuendaTablesMenusTest, PrintShiftInfoOpensTheShiftReport) {
 // A menu never leads to a page that only shows its path: the entries whose
 // page has no screen are left out, a column they alone filled with them,
 // and every entry left opens the page it is checked by.
-TEST(QuendaTablesMenusTest, AnEntryWhosePageHasNoScreenIsNotOfferedAndTheOthersOpenThePageTheyName) {
+TEST_F(QuendaTablesMenusTest, AnEntryWhosePageHasNoScreenIsNotOfferedAndTheOthersOpenThePageTheyName) {
   const QStringList guides{"ModifiersDashboardRoute", "ItemsDashboardRoute",
                            "TipsDashboardRoute",      "CategoriesDashboardRoute",
                            "EmployeesDashboardRoute", "MenuRotationDashboardRoute",
@@ -928,7 +936,7 @@ TEST(QuendaTablesMenusTest, AnEntryWhosePageHasNoScreenIsNotOfferedAndTheOthersO
   }
 }
 
-TEST(QuendaTablesMenusTest, InPickModeTheSideMenuAndCountersAreInertAndTheAlbumShowsTheBackButton) {
+TEST_F(QuendaTablesMenusTest, InPickModeTheSideMenuAndCountersAreInertAndTheAlbumShowsTheBackButton) {
   QuendaTablesMenus::Services s;
   s.rights = quendaRights(kEveryQuendaRight);
   int opened = 0;
