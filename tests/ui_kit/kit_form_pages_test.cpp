@@ -320,6 +320,22 @@ TEST_F(EditorPageTest, ErrorsShowOnTheirFieldsOnlyAfterASaveWasTried) {
   EXPECT_FALSE(shown(namedIn(fieldItem("price"), "formFieldRequired")));
 }
 
+// Wordings written for pages without the mark carry a star of their own
+// ("Name *"): beside the red mark it is dropped, so the label reads once.
+TEST_F(EditorPageTest, ALabelWithItsOwnStarShowsOneMark) {
+  std::vector<FormFieldSpec> specs = dishFields();
+  specs[0].labelKey = QStringLiteral("requiredNameTitle");  // "Name *"
+  specs[1].labelKey = QStringLiteral("requriedPercentTitle");  // "Percent *", not required here
+  open(kPortrait, Json::object(), specs);
+  const auto label = [this](const char* field) {
+    return namedIn(fieldItem(field), "formFieldLabel")->property("text").toString();
+  };
+  EXPECT_EQ(label("name"), "Name");
+  EXPECT_TRUE(shown(namedIn(fieldItem("name"), "formFieldRequired")));
+  EXPECT_EQ(label("price"), "Percent *") << "a field the form does not require keeps its wording";
+  EXPECT_EQ(label("category"), "Select category");
+}
+
 // Errors under the fields and the banner come without moving a field: the
 // next tap lands on the field it was aimed at.
 TEST_F(EditorPageTest, AnErrorOrTheBannerMovesNoField) {

@@ -38,7 +38,12 @@ Column {
         spacing: 4
         VelmarText {
             objectName: "formFieldLabel"
-            text: kitField.field.labelKey !== "" ? L10n.tr.format(kitField.field.labelKey) : ""
+            // A label whose wording carries its own star loses it where the
+            // red mark beside it shows: one mark, never "Name * *".
+            text: {
+                const label = kitField.field.labelKey !== "" ? L10n.tr.format(kitField.field.labelKey) : "";
+                return kitField.field.required ? label.replace(/\s*\*\s*$/, "") : label;
+            }
             textStyle: KitTheme.text.labelXSmallSemiBold
             color: KitTheme.colors.onSurface
         }
