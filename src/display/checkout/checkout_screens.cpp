@@ -290,7 +290,7 @@ void registerCheckoutScreens(ScreenRoutes& routes, CheckoutScreenServices servic
             if (!outcome.order)
               co_return VantorPartialPaymentController::CashOutcome{
                   std::nullopt, QStringLiteral("Order saving error, payment is empty")};
-            co_return VantorPartialPaymentController::CashOutcome{outcome.order, QString()};
+            co_return VantorPartialPaymentController::CashOutcome{outcome.order, QString(), outcome.paymentId};
           };
         }
         p.cashId = s.cashId;

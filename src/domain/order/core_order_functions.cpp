@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/json/json.h"
+#include "core/money/decimal_extension.h"
 #include "domain/order/core_math.h"
 #include "domain/usecases/devices/taxes_and_links.h"
 
@@ -107,6 +108,45 @@ QCoro::Task<QString> CoreOrderFunctions::getFeesName(const std::vector<TOrder>& 
   co_return count == 1 && last ? last->name : QStringLiteral("fees");
 }
 
+namespace {
+
+void shareTaxesOnFees(const AOrder& order, AmountsByName& totals) {
+  for (const TOrderTax& onFee : order.tOrderTaxes) {
+    if (onFee.t_order_id != QLatin1String("0") || !onFee.src_tax_fee_id || onFee.src_tax_fee_id->isEmpty() ||
+        *onFee.src_tax_fee_id == QLatin1String("null") || onFee.mark_deleted == QLatin1String("1") ||
+        onFee.included == QLatin1String("1") || onFee.tax_amount == 0) {
+      continue;
+    }
+    // The fee of that kind each item carries, its modifiers' with it.
+    std::vector<std::pair<QString, double>> fees;
+    double whole = 0;
+    for (const TOrder& line : order.tOrders) {
+      if (line.isgroup != QLatin1String("0") || line.quantity <= 0 || line.parentid != QLatin1String("0"))
+        continue;
+      double fee = 0;
+      const auto add = [&](const TOrder& owner) {
+        for (const TOrderTax& row : owner.t_order_tax) {
+          if (row.tax_id == *onFee.src_tax_fee_id && row.mark_deleted != QLatin1String("1")) fee += row.fee_amount;
+        }
+      };
+      add(line);
+      for (const TOrder& modifier : line.modifiers) add(modifier);
+      if (fee == 0) continue;
+      fees.emplace_back(line.name, fee);
+      whole += fee;
+    }
+    if (whole == 0) continue;
+    double left = onFee.tax_amount;
+    for (size_t i = 0; i < fees.size(); ++i) {
+      const double share = i + 1 == fees.size() ? left : DecimalExtension::correct(onFee.tax_amount * fees[i].second / whole);
+      totals[fees[i].first] = DecimalExtension::correct(totals[fees[i].first] + share);
+      left = DecimalExtension::correct(left - share);
+    }
+  }
+}
+
+}  // namespace
+
 AmountsByName CoreOrderFunctions::gettingItemsMapWithTaxAndModifier(
     const std::map<QString, std::vector<TOrder>>& modifiers, AOrder& order) {
   AmountsByName totals;
@@ -129,6 +169,7 @@ AmountsByName CoreOrderFunctions::gettingItemsMapWithTaxAndModifier(
     }
     totals[line.name] += CoreMath::getTTotalSum(line.salesum, tax, modifierTotal);
   }
+  shareTaxesOnFees(order, totals);
   return totals;
 }
 

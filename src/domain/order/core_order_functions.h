@@ -35,7 +35,10 @@ class CoreOrderFunctions {
   // Per item name, the sale sums with added taxes of the top lines with a
   // positive quantity, their modifiers included (taken from `modifiers` and
   // set on the lines). A modifier's tax is its rows' amounts: they were
-  // charged on its whole sale sum, which its quantity is already in.
+  // charged on its whole sale sum, which its quantity is already in. The
+  // order's rows of taxes charged on a fee go to the items whose fee they
+  // were charged on, in shares of that fee that add up to each row: the
+  // items chosen together come to the order's total.
   static AmountsByName gettingItemsMapWithTaxAndModifier(
       const std::map<QString, std::vector<TOrder>>& modifiers, AOrder& order);
   // The modifier lines with a positive quantity by their line's id, in order.

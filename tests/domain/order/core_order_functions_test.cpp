@@ -75,6 +75,48 @@ TEST_F(CoreOrderFunctionsTest, ItemTotalsCountAModifiersTaxOnce) {
   EXPECT_EQ(order.tOrders[0].modifiers.size(), 1u);
 }
 
+// The tax the order charges on a fee (its own row, on no line) goes to the
+// items that carry the fee, in shares of it that add up to the row: all
+// items chosen come to the order's total (they came to 0.02 short of it).
+TEST_F(CoreOrderFunctionsTest, ItemTotalsShareTheTaxChargedOnTheirFee) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, double>> items;  // name, fee of 5 %
+    double onFee;                                       // the order's row
+    const char* mark;
+    std::map<QString, double> totals;
+  };
+  const Case cases[] = {
+      {"one item with the fee", {{"Soup", 0.30}, {"Cola", 0}}, 0.01, "0", {{"Soup", 6.31}, {"Cola", 3}}},
+      {"three items share it",
+       {{"Parmesan", 0.34}, {"Soup", 0.30}, {"Caesar", 0.21}},
+       0.02,
+       "0",
+       {{"Parmesan", 6.35}, {"Soup", 6.31}, {"Caesar", 6.21}}},
+      {"a row marked deleted is no tax", {{"Soup", 0.30}}, 0.01, "1", {{"Soup", 6.30}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AOrder order = AOrder::empty(DOrder());
+    int n = 0;
+    for (const auto& [name, fee] : c.items) {
+      TOrder item = line(QString::number(++n), 3);
+      item.name = QLatin1String(name);
+      item.salesum = fee > 0 ? 6 : 3;
+      if (fee > 0) item.t_order_tax = {amountRow("svc", std::nullopt, "0", 0, fee, 5)};
+      order.tOrders.push_back(item);
+    }
+    TOrderTax onFee = amountRow("city", std::nullopt, "0", c.onFee);
+    onFee.t_order_id = QStringLiteral("0");
+    onFee.src_tax_fee_id = QStringLiteral("svc");
+    onFee.mark_deleted = QLatin1String(c.mark);
+    order.tOrderTaxes = {onFee};
+    const AmountsByName totals = CoreOrderFunctions::gettingItemsMapWithTaxAndModifier({}, order);
+    ASSERT_EQ(totals.size(), c.totals.size());
+    for (const auto& [name, total] : c.totals) EXPECT_DOUBLE_EQ(totals.at(name), total) << name.toStdString();
+  }
+}
+
 TEST_F(CoreOrderFunctionsTest, FeesTitleNamesOneFeeOnly) {
   type("svc", "Service", 10, "1");
   type("old", "Old fee", 3, "1", "0", "", "", "1");

@@ -91,11 +91,12 @@ QCoro::Task<> VantorPartialPaymentController::pay(bool print) {
   const AOrder stored = *outcome.order;
   if (print) {
     if (services_.submitReceiptOptions) services_.submitReceiptOptions();
+    // The payment just made, not the order's first cash payment: a check
+    // of a split paid after another in cash prints its own receipt.
     std::optional<TOrderPriceType> row;
     for (const TOrderPriceType& payment : stored.tOrderPriceTypes) {
-      if (payment.pricetypeid == cashType()) {
+      if (outcome.paymentId.isEmpty() ? payment.pricetypeid == cashType() : payment.id == outcome.paymentId) {
         row = payment;
-        break;
       }
     }
     const std::optional<SplitCheck> split =

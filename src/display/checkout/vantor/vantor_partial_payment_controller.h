@@ -51,6 +51,8 @@ class VantorPartialPaymentController : public QObject {
   struct CashOutcome {
     std::optional<AOrder> order;
     QString failure;
+    // The stored cash payment's id: its receipt is the one printed.
+    QString paymentId;
   };
   struct Services {
     Navigator* navigator = nullptr;

@@ -38,8 +38,11 @@ class VantorPartialPaymentTest : public ::testing::Test {
  protected:
   void SetUp() override { AppLocalizations::instance().load(QStringLiteral("en")); }
 
-  std::unique_ptr<VantorPartialPaymentController> screen(double total, double tendered, double remaining) {
+  // `earlier`: the order's payments before this one.
+  std::unique_ptr<VantorPartialPaymentController> screen(double total, double tendered, double remaining,
+                                                         std::vector<TOrderPriceType> earlier = {}) {
     VantorPartialPaymentController::Args args{total, tendered, remaining, vantorCashOrder(total)};
+    args.order.tOrderPriceTypes = std::move(earlier);
     VantorPartialPaymentController::Services s;
     s.navigator = &navigator;
     s.payCash = [this](TerminalPaymentInfo cash) -> QCoro::Task<VantorPartialPaymentController::CashOutcome> {
@@ -48,9 +51,10 @@ class VantorPartialPaymentTest : public ::testing::Test {
       if (!refusal.isEmpty()) co_return VantorPartialPaymentController::CashOutcome{std::nullopt, refusal};
       AOrder stored = cash.aOrderReference;
       TOrderPriceType row = vantorCashRow(cash.amount);
+      if (!storedId.isEmpty()) row.id = storedId;
       row.sum_client = cash.amount + cash.changeAmount.value_or(0);
       stored.tOrderPriceTypes.push_back(row);
-      co_return VantorPartialPaymentController::CashOutcome{stored, QString()};
+      co_return VantorPartialPaymentController::CashOutcome{stored, QString(), storedId};
     };
     s.cashId = [this] { return cashId; };
     s.loadReceiptOptions = [this](AOrder, QString paymentId) {
@@ -73,6 +77,8 @@ class VantorPartialPaymentTest : public ::testing::Test {
   QString refusal;
   QString cashId = QStringLiteral("1");
   std::optional<SplitCheck> activeCheck;
+  // The id the payment road gives the stored row (none: it names none).
+  QString storedId;
 };
 
 TEST_F(VantorPartialPaymentTest, CashPaysTheTotalAndHandsTheRestBackAsChange) {
@@ -130,6 +136,25 @@ TEST_F(VantorPartialPaymentTest, CashOnACheckOfASplitIsThatChecksPayment) {
   ASSERT_TRUE(paid[0].splitCheck.has_value());
   EXPECT_EQ(paid[0].splitCheck->name, second.name);
   EXPECT_DOUBLE_EQ(paid[0].amount, 12.4);
+}
+
+// The receipt printed is the payment just made: the first check's cash
+// payment, which the order holds first, was printed again in place of the
+// second check's.
+TEST_F(VantorPartialPaymentTest, TheSecondChecksCashPrintsItsOwnReceipt) {
+  SplitCheck second;
+  second.name = QStringLiteral("Seat 2 of 2");
+  second.splitType = QStringLiteral("Seat");
+  second.total = second.cashTotal = second.remaining = 6.95;
+  activeCheck = second;
+  TOrderPriceType first = vantorCashRow(12.93);
+  first.id = QStringLiteral("first-check-cash");
+  storedId = QStringLiteral("second-check-cash");
+  auto page = screen(6.95, 6.95, 0, {first});
+  page->printReceipt();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return navigator.currentName() == "VantorOrderCheckoutPartialDoneRoute"; }, 2000));
+  EXPECT_EQ(calls.last(), QStringLiteral("print:second-check-cash"));
 }
 
 // A refused payment says why; the page stays and nothing is printed.
