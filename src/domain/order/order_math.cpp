@@ -319,8 +319,10 @@ std::pair<double, double> OrderMath::Run::discountParts(TOrder& x, bool isLast, 
     // check that owns lines took in cash, by that check's lines alone.
     const double orderDiscount = percentPart() + h_.discountamount - cashOfChecksSum_;
     share = r(orderDiscount / base * (x.sum - own));
-    const auto ofChecks = cashOfChecks_.find(&x);
-    if (ofChecks != cashOfChecks_.end()) share = r(share + ofChecks->second);
+    if (!cashOfChecks_.empty()) {
+      const auto ofChecks = cashOfChecks_.find(&x);
+      if (ofChecks != cashOfChecks_.end()) share = r(share + ofChecks->second);
+    }
   }
   if (R_ < own + share) {
     share = R_ >= 0 ? r(R_) : 0;
@@ -484,8 +486,11 @@ void OrderMath::Run::lineTaxes(CalculateOrderModel& model) {
             // A check's cash discount is all its cash figure takes off its
             // card figure, the taxes and fees added to its lines too: they
             // stay those of the price before it, as the check's paper has them.
-            const auto ofChecks = cashOfChecks_.find(&x);
-            const double base = ofChecks == cashOfChecks_.end() ? x.salesum : r(x.salesum + ofChecks->second);
+            double base = x.salesum;
+            if (!cashOfChecks_.empty()) {
+              const auto ofChecks = cashOfChecks_.find(&x);
+              if (ofChecks != cashOfChecks_.end()) base = r(x.salesum + ofChecks->second);
+            }
             row.tax_amount = r(base * row.tax_percent / 100);
             row.fee_amount = r(base * row.fee_percent.value_or(0) / 100);
             T_ += row.tax_amount;
