@@ -117,45 +117,6 @@ class OrderMath::Run {
     if (!(x.sum > 0) || isRemoved(x)) return 0;
     return r((x.sum - x.discountamount) * x.discountpercent / 100 + x.discountamount);
   }
-  // The taxes and fees added to a line at the sale sum `sale`, each rounded
-  // as its row is.
-  double chargesAt(const TOrder& x, double sale) const {
-    double charges = 0;
-    for (const TOrderTax& row : x.t_order_tax) {
-      if (!countsInTotals(row) || !isFlag(row.included, u'0')) continue;
-      charges += r(sale * row.tax_percent / 100) + r(sale * row.fee_percent.value_or(0) / 100);
-    }
-    return r(charges);
-  }
-  // What to take off a line's price so that, with the taxes and fees added
-  // to it, it comes to `drop` less: the cent nearest to it where rounding
-  // leaves none exact.
-  double priceOff(const TOrder& x, double drop) const {
-    const double own = ownOf(x);
-    const double base = h_.subtotal - L_;
-    const double shared = base != 0 ? r((percentPart() + h_.discountamount - cashOfChecksSum_) / base * (x.sum - own)) : 0;
-    const double sale = r(x.sum - own - shared);
-    const double before = r(sale + chargesAt(x, sale));
-    const double cent = std::pow(10.0, -digits_);
-    double rate = 0;
-    for (const TOrderTax& row : x.t_order_tax) {
-      if (countsInTotals(row) && isFlag(row.included, u'0'))
-        rate += (row.tax_percent + row.fee_percent.value_or(0)) / 100;
-    }
-    const double guess = r(drop / (1 + (rate > -1 ? rate : 0)));
-    double best = guess;
-    double missed = -1;
-    for (int step = -2; step <= 2; ++step) {
-      const double off = r(guess + step * cent);
-      const double after = r(sale - off);
-      const double miss = std::abs(r(before - r(after + chargesAt(x, after))) - drop);
-      if (missed < 0 || miss < missed - cent / 2) {
-        best = off;
-        missed = miss;
-      }
-    }
-    return best;
-  }
   // The cash discounts that checks owning lines took, shared out over those
   // lines before the spread, each to the cent.
   void allotCashOfChecks();
@@ -197,10 +158,6 @@ class OrderMath::Run {
   std::vector<double> ownByGroup_;  // per group, the lines' own discounts the spread gave
   std::unordered_map<const TOrder*, double> cashOfChecks_;  // per line or modifier, its checks' cash discounts
   double cashOfChecksSum_ = 0;  // the part of the order discount given out by check
-  // What those cash discounts hold of the taxes and fees added to their
-  // lines: the lines' charges fall by it as their prices fall, so it is
-  // no discount of a line's.
-  double cashTaxOfChecks_ = 0;
 
   int digits_ = 2;
   double L_ = 0;  // the lines' own discounts
@@ -304,7 +261,6 @@ void OrderMath::Run::cashDiscount(const std::optional<CBaseConfig>& row, double 
 void OrderMath::Run::allotCashOfChecks() {
   cashOfChecks_.clear();
   cashOfChecksSum_ = 0;
-  cashTaxOfChecks_ = 0;
   std::vector<std::pair<double, const std::map<QString, double>*>> owners;
   for (const LinesCashDiscount& taken : h_.cashDiscountsOnLines) owners.emplace_back(taken.amount, &taken.partOfLine);
   if (args_.cashDiscountLines && h_.cashDiscountApplied != 0)
@@ -343,17 +299,12 @@ void OrderMath::Run::allotCashOfChecks() {
       cashOfChecksSum_ = r(cashOfChecksSum_ - amount);
       continue;
     }
-    // Each part rounded, the last what the others leave. A check's cash
-    // discount is all its cash figure takes off its card figure, the taxes
-    // and fees added to its lines too: a line takes off its price the part
-    // that leaves, with those charges, its share.
+    // Each part rounded, the last what the others leave.
     double left = amount;
     for (size_t i = 0; i < parts.size(); ++i) {
       const double part = i + 1 == parts.size() ? r(left) : r(amount * parts[i].weight / whole);
       left = r(left - part);
-      const double off = priceOff(*parts[i].x, part);
-      cashOfChecks_[parts[i].x] += off;
-      cashTaxOfChecks_ = r(cashTaxOfChecks_ + part - off);
+      cashOfChecks_[parts[i].x] += part;
     }
   }
 }
@@ -368,8 +319,10 @@ std::pair<double, double> OrderMath::Run::discountParts(TOrder& x, bool isLast, 
     // check that owns lines took in cash, by that check's lines alone.
     const double orderDiscount = percentPart() + h_.discountamount - cashOfChecksSum_;
     share = r(orderDiscount / base * (x.sum - own));
-    const auto ofChecks = cashOfChecks_.find(&x);
-    if (ofChecks != cashOfChecks_.end()) share = r(share + ofChecks->second);
+    if (!cashOfChecks_.empty()) {
+      const auto ofChecks = cashOfChecks_.find(&x);
+      if (ofChecks != cashOfChecks_.end()) share = r(share + ofChecks->second);
+    }
   }
   if (R_ < own + share) {
     share = R_ >= 0 ? r(R_) : 0;
@@ -418,7 +371,7 @@ void OrderMath::Run::giveRemainder(TOrder& x, double own, double& share, TOrder*
 
 void OrderMath::Run::spread() {
   const double orderDiscount = r(h_.discountamount + percentPart());
-  R_ = r(orderDiscount + L_ - cashTaxOfChecks_);
+  R_ = r(orderDiscount + L_);
   ownByGroup_.assign(groups_.size(), 0);
   for (size_t g = 0; g < groups_.size(); ++g) {
     double& ownOfGroup = ownByGroup_[g];
@@ -530,8 +483,16 @@ void OrderMath::Run::lineTaxes(CalculateOrderModel& model) {
           if (!countsInTotals(row)) continue;
           row.t_order_id = x.id;
           if (isFlag(row.included, u'0')) {
-            row.tax_amount = r(x.salesum * row.tax_percent / 100);
-            row.fee_amount = r(x.salesum * row.fee_percent.value_or(0) / 100);
+            // A check's cash discount is all its cash figure takes off its
+            // card figure, the taxes and fees added to its lines too: they
+            // stay those of the price before it, as the check's paper has them.
+            double base = x.salesum;
+            if (!cashOfChecks_.empty()) {
+              const auto ofChecks = cashOfChecks_.find(&x);
+              if (ofChecks != cashOfChecks_.end()) base = r(x.salesum + ofChecks->second);
+            }
+            row.tax_amount = r(base * row.tax_percent / 100);
+            row.fee_amount = r(base * row.fee_percent.value_or(0) / 100);
             T_ += row.tax_amount;
             F_ += row.fee_amount;
             if (group_) {
@@ -703,7 +664,7 @@ QCoro::Task<CalculateOrderModel> OrderMath::Run::calculate() {
 
   CalculateOrderModel model;
   const double percent = percentPart();
-  h_.discountsum = r(r(r(h_.discountamount + percent) + L_) - cashTaxOfChecks_);
+  h_.discountsum = r(r(h_.discountamount + percent) + L_);
   h_.lineDiscountSum = L_;
   model.orderDiscountPercentSum = r(percent);
 
