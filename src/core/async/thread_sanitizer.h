@@ -27,7 +27,6 @@
 #include <sanitizer/tsan_interface.h>
 #endif
 
-#include <memory>
 #include <utility>
 
 namespace ThreadSanitizer {
@@ -55,29 +54,30 @@ inline void takesOver([[maybe_unused]] const void* token) {
 #endif
 }
 
+// The token of all callables connected as a `QtFreedSlot`: the thread that
+// frees one knows nothing of it (not even where its token is) before it
+// reads it.
+inline char qtFreedSlots = 0;
+
 // A callable without arguments, connected to a signal, that Qt may destroy
 // on a thread of its own. The thread that connects it calls `connected()`
-// once the connection is made: each call hands over what it wrote after it,
-// and the destruction takes it all over first, wherever it runs. The
-// callable itself lives apart, so its place is the same for both sides
-// however often Qt moves the holder.
+// once the connection is made; each call hands over what it wrote after it,
+// and the destruction takes it all over first, wherever it runs.
 template <typename F>
 class QtFreedSlot {
  public:
-  explicit QtFreedSlot(F f) : f_(std::make_shared<F>(std::move(f))) {}
+  explicit QtFreedSlot(F f) : f_(std::move(f)) {}
   QtFreedSlot(const QtFreedSlot&) = default;
   QtFreedSlot& operator=(const QtFreedSlot&) = delete;
-  ~QtFreedSlot() {
-    if (f_) takesOver(f_.get());
-  }
+  ~QtFreedSlot() { takesOver(&qtFreedSlots); }
   void operator()() const {
-    (*f_)();
-    handsOver(f_.get());
+    f_();
+    handsOver(&qtFreedSlots);
   }
-  void connected() const { handsOver(f_.get()); }
+  void connected() const { handsOver(&qtFreedSlots); }
 
  private:
-  std::shared_ptr<F> f_;
+  F f_;
 };
 
 }  // namespace ThreadSanitizer
