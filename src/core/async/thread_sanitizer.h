@@ -8,6 +8,13 @@
 // takes over marks the same token before it reads what it was handed. Work
 // goes to a pool thread under `poolWork` (the thread knows nothing else of
 // it before it reads it), its answer comes back under its promise.
+//
+// Qt's signals hand over a second way: a connection that ends while its
+// sender is in use (a network reply going on the loop while the network
+// access manager's thread takes its own connections to it apart) is freed
+// later by whichever thread next cleans the sender's connections, under the
+// lock Qt keeps on them, and that frees the connected callable there. A
+// callable connected as a `QtFreedSlot` tells the sanitizer that order.
 #if defined(__SANITIZE_THREAD__)
 #define VELMAR_THREAD_SANITIZER 1
 #elif defined(__has_feature)
@@ -19,6 +26,8 @@
 #ifdef VELMAR_THREAD_SANITIZER
 #include <sanitizer/tsan_interface.h>
 #endif
+
+#include <utility>
 
 namespace ThreadSanitizer {
 
@@ -44,5 +53,31 @@ inline void takesOver([[maybe_unused]] const void* token) {
   __tsan_acquire(const_cast<void*>(token));
 #endif
 }
+
+// The token of all callables connected as a `QtFreedSlot`: the thread that
+// frees one knows nothing of it (not even where its token is) before it
+// reads it.
+inline char qtFreedSlots = 0;
+
+// A callable without arguments, connected to a signal, that Qt may destroy
+// on a thread of its own. The thread that connects it calls `connected()`
+// once the connection is made; each call hands over what it wrote after it,
+// and the destruction takes it all over first, wherever it runs.
+template <typename F>
+class QtFreedSlot {
+ public:
+  explicit QtFreedSlot(F f) : f_(std::move(f)) {}
+  QtFreedSlot(const QtFreedSlot&) = default;
+  QtFreedSlot& operator=(const QtFreedSlot&) = delete;
+  ~QtFreedSlot() { takesOver(&qtFreedSlots); }
+  void operator()() const {
+    f_();
+    handsOver(&qtFreedSlots);
+  }
+  void connected() const { handsOver(&qtFreedSlots); }
+
+ private:
+  F f_;
+};
 
 }  // namespace ThreadSanitizer

@@ -17,6 +17,7 @@
 #include <QCoroNetworkReply>
 
 #include "core/async/later_deleted.h"
+#include "core/async/thread_sanitizer.h"
 #include "core/clock.h"
 #include "core/l10n/app_localizations.h"
 #include "core/errors/exception_utils.h"
@@ -307,13 +308,16 @@ struct DioReplyEnd {
   bool await_ready() const noexcept { return !reply || reply->isFinished(); }
   void await_suspend(std::coroutine_handle<> handle) {
     auto resumed = std::make_shared<bool>(false);
-    auto resume = [handle, resumed]() {
+    // The network access manager's thread may free these connections (see
+    // QtFreedSlot) as it ends its part of the request.
+    const ThreadSanitizer::QtFreedSlot resume([handle, resumed]() {
       if (*resumed) return;
       *resumed = true;
       handle.resume();
-    };
+    });
     QObject::connect(reply, &QNetworkReply::finished, resume);
     QObject::connect(reply, &QObject::destroyed, resume);
+    resume.connected();
   }
   void await_resume() const noexcept {}
 };
@@ -581,7 +585,13 @@ QCoro::Task<> DioClient::download(QString url, QString filePath) {
     reply->deleteLater();
     throw DioException(DioException::Kind::connectionError, file->errorString(), url);
   }
-  QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file]() { file->write(reply->readAll()); });
+  // The connection may be freed on the network access manager's thread (see
+  // QtFreedSlot): it holds no share of the file, which goes with this call.
+  const ThreadSanitizer::QtFreedSlot write([reply, weak = std::weak_ptr<QSaveFile>(file)]() {
+    if (const std::shared_ptr<QSaveFile> open = weak.lock()) open->write(reply->readAll());
+  });
+  QObject::connect(reply, &QNetworkReply::readyRead, reply, write);
+  write.connected();
   const QPointer<QNetworkReply> watched(reply);
   co_await DioReplyEnd{watched};
   if (!watched) {

@@ -226,17 +226,20 @@ TEST_F(AppearanceSettingsBlocTest, TheFirstLoadOfAnAccountCreatesTheRolloverFlag
 // go on, so a later load finds the rows created once.
 TEST_F(AppearanceSettingsBlocTest, ALoadTheBackOfficeHoldsEndsAtTheWaitAndALaterLoadCreatesItsRowsOnce) {
   AppLocalizations::instance().load(QStringLiteral("en"));
-  const ShortFormWait wait(std::chrono::milliseconds(800));
   send(AppearanceSettingsChoosedWorkplace{QStringLiteral("1"), QStringLiteral("1")});
-  server.holdWrites(3000);
-  QElapsedTimer took;
-  took.start();
-  bloc->add(AppearanceSettingsLoad{Section::kiosk});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == Status::failure; }, 10'000));
-  EXPECT_LT(took.elapsed(), 2500);
-  EXPECT_EQ(bloc->state().error, heldBackOfficeText());
-  EXPECT_EQ(bloc->state().screen, Section::kiosk);
-  EXPECT_FALSE(bloc->state().config);
+  {
+    // Only the held load waits less; the later one has the usual wait.
+    const ShortFormWait wait(std::chrono::milliseconds(800));
+    server.holdWrites(3000);
+    QElapsedTimer took;
+    took.start();
+    bloc->add(AppearanceSettingsLoad{Section::kiosk});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == Status::failure; }, 10'000));
+    EXPECT_LT(took.elapsed(), 2500);
+    EXPECT_EQ(bloc->state().error, heldBackOfficeText());
+    EXPECT_EQ(bloc->state().screen, Section::kiosk);
+    EXPECT_FALSE(bloc->state().config);
+  }
 
   server.holdWrites(0);
   ASSERT_TRUE(QTest::qWaitFor([] { return RemoteDB::instance().requestsInFlight() == 0; }, 10'000));
