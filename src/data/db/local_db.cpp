@@ -358,7 +358,13 @@ LocalDB& LocalDB::instance() {
 
 LocalDB::LocalDB() : impl_(std::make_unique<Impl>()) {}
 
-LocalDB::~LocalDB() = default;
+// A step still on the worker thread (a commit whose caller went, as at the
+// process's exit) ends before the connection it writes through goes; what it
+// wrote is seen here through the count of steps away.
+LocalDB::~LocalDB() {
+  localDbWorker().waitForDone();
+  (void)localDbStepsOffThread.load(std::memory_order_acquire);
+}
 
 QString LocalDB::dataDir() {
   return Paths::documentsDir() + QStringLiteral("/MyAppData");
