@@ -18,6 +18,7 @@
 #include "data/repositories/venue_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
+#include "domain/catalogue/add_update_modifier_bloc.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/devices/reference_lists.h"
@@ -86,6 +87,14 @@ inline QCoro::Task<RowWriteOutcome> outcomeOf(std::function<QCoro::Task<Json>()>
 // One kind of back-office row: the row both terminals read, the column this
 // terminal's editor changes, and its save as the editor's machine makes it
 // from the row it read (`read`, with the change time it was read at).
+// A row of another table that the save changes along with the edited one,
+// its `column` to the same typing.
+struct EditorAlongRow {
+  const char* table;
+  const char* right;
+  Json row;
+};
+
 struct EditorRowCase {
   const char* kind;
   const char* table;
@@ -93,7 +102,14 @@ struct EditorRowCase {
   Json row;
   const char* column;
   std::function<QCoro::Task<RowWriteOutcome>(EditorWrites&, Json read, QString typed)> save;
+  std::vector<EditorAlongRow> along = {};
 };
+
+// A write over one of the writes' own members, which outlive it.
+template <typename T>
+std::shared_ptr<T> borrowed(T& member) {
+  return std::shared_ptr<T>(std::shared_ptr<void>(), &member);
+}
 
 inline const QString kReadAt = QStringLiteral("2026-01-15 11:00:00");
 
@@ -128,6 +144,31 @@ inline std::vector<EditorRowCase> editorRowCases() {
          values["dtedit"] = "now()";
          co_return co_await w.groups.change(std::move(values), id, json::text(read, "dtedit"));
        }},
+      {"modifier", "s_modifier", "s_modifier",
+       editorRow({{"id", "311"}, {"name", "Rare"}, {"parentid", "303"}, {"modifier_id", "3110"}, {"mincount", "0"},
+                  {"maxcount", "1"}, {"price", 2}}),
+       "name",
+       [](EditorWrites& w, Json read, QString typed) {
+         return outcomeOf([&w, read, typed]() -> QCoro::Task<Json> {
+           UpdateModifiersEvent event;
+           event.name = typed;
+           event.minCount = json::text(read, "mincount");
+           event.maxCount = json::text(read, "maxcount");
+           event.price = json::text(read, "price").toDouble();
+           event.groupId = json::text(read, "parentid");
+           event.modifierId = json::text(read, "id");
+           event.itemId = json::text(read, "modifier_id");
+           event.readAt = json::text(read, "dtedit");
+           AddUpdateModifierBloc::Services services;
+           services.items = borrowed(w.items);
+           services.updateModifier = borrowed(w.groups);
+           co_await AddUpdateModifierBloc::writeChange(services, event);
+           co_return Json{{"id", json::utf8(event.modifierId)}};
+         });
+       },
+       {{"s_items", "s_items",
+         editorRow({{"id", "3110"}, {"name", "Rare"}, {"isgroup", "0"}, {"parentid", "0"}, {"price", 2},
+                    {"product_type", "7"}})}}},
       {"employee", "s_employee", "s_employee",
        editorRow({{"id", "304"}, {"name", "ada"}, {"fio", "Ada"}, {"isuser", "1"}}), "fio",
        [changed](EditorWrites& w, Json read, QString typed) {

@@ -80,6 +80,19 @@ TEST_F(TableRowsOverLocalServerTest, AChangeToARowAnotherTerminalChangedSinceItW
 class EditorSaveOverLocalServerTest : public TableRowsOverLocalServerTest,
                                       public ::testing::WithParamInterface<EditorRowCase> {
  protected:
+  void holdRows(const EditorRowCase& c) {
+    QStringList rights{QLatin1String(c.right)};
+    for (const EditorAlongRow& along : c.along) rights << QLatin1String(along.right);
+    grantRights(QStringLiteral("5"), rights);
+    insert(QLatin1String(c.table), Json::array({c.row}));
+    for (const EditorAlongRow& along : c.along) insert(QLatin1String(along.table), Json::array({along.row}));
+  }
+  Json heldAlong(const EditorAlongRow& along) {
+    const Rows held = query(QStringLiteral("SELECT * FROM ") + QLatin1String(along.table) +
+                                QStringLiteral(" WHERE id = ?"),
+                            Json::array({along.row["id"]}));
+    return held.empty() ? Json() : held.front();
+  }
   Json heldRow(const EditorRowCase& c) {
     const Rows held = query(QStringLiteral("SELECT * FROM ") + QLatin1String(c.table) + QStringLiteral(" WHERE id = ?"),
                             Json::array({c.row["id"]}));
@@ -89,8 +102,7 @@ class EditorSaveOverLocalServerTest : public TableRowsOverLocalServerTest,
 
 TEST_P(EditorSaveOverLocalServerTest, ASaveOverAnotherTerminalsChangeIsRefusedAndStoredOnceReadAgain) {
   const EditorRowCase& c = GetParam();
-  grantRights(QStringLiteral("5"), {QLatin1String(c.right)});
-  insert(QLatin1String(c.table), Json::array({c.row}));
+  holdRows(c);
   EditorWrites writes(false);
   const Json read = heldRow(c);
   ASSERT_TRUE(read.is_object()) << c.table;
@@ -105,9 +117,26 @@ TEST_P(EditorSaveOverLocalServerTest, ASaveOverAnotherTerminalsChangeIsRefusedAn
   EXPECT_EQ(json::text(heldRow(c), c.column), QStringLiteral("Changed elsewhere"))
       << "the other terminal's change stands";
 
+  for (const EditorAlongRow& along : c.along)
+    EXPECT_EQ(json::text(heldAlong(along), c.column), json::text(along.row, c.column)) << along.table << " untouched";
+
   const RowWriteOutcome stored = run(c.save(writes, heldRow(c), QStringLiteral("Typed here")));
   ASSERT_TRUE(stored.ok) << stored.refusal.toStdString();
   EXPECT_EQ(json::text(heldRow(c), c.column), QStringLiteral("Typed here"));
+  for (const EditorAlongRow& along : c.along)
+    EXPECT_EQ(json::text(heldAlong(along), c.column), QStringLiteral("Typed here")) << along.table;
+}
+
+// A save right after the read, with nothing changed elsewhere, is stored.
+TEST_P(EditorSaveOverLocalServerTest, ASaveOfTheRowAsReadIsStored) {
+  const EditorRowCase& c = GetParam();
+  holdRows(c);
+  EditorWrites writes(false);
+  const RowWriteOutcome stored = run(c.save(writes, heldRow(c), QStringLiteral("Typed here")));
+  ASSERT_TRUE(stored.ok) << stored.refusal.toStdString();
+  EXPECT_EQ(json::text(heldRow(c), c.column), QStringLiteral("Typed here"));
+  for (const EditorAlongRow& along : c.along)
+    EXPECT_EQ(json::text(heldAlong(along), c.column), QStringLiteral("Typed here")) << along.table;
 }
 
 INSTANTIATE_TEST_SUITE_P(BackOfficeRows, EditorSaveOverLocalServerTest, ::testing::ValuesIn(editorRowCases()),
@@ -158,12 +187,24 @@ TEST_P(EditorSaveToBackOfficeTest, TheWriteIsStampedByTheBackOffice) {
   const EditorRowCase& c = GetParam();
   account->putRows(QLatin1String(c.table), Json::array({c.row}));
   run(LocalDB::instance().insert(QLatin1String(c.table), c.row));
+  for (const EditorAlongRow& along : c.along) {
+    account->putRows(QLatin1String(along.table), Json::array({along.row}));
+    run(LocalDB::instance().insert(QLatin1String(along.table), along.row));
+  }
   EditorWrites writes(true);
   const RowWriteOutcome stored = run(c.save(writes, c.row, QStringLiteral("Typed here")));
   ASSERT_TRUE(stored.ok) << stored.refusal.toStdString();
 
+  // One update of the row, then one of each row changed along with it.
   const auto updates = server.requestsTo("/api/v1.9/update");
-  ASSERT_EQ(updates.size(), 1);
+  ASSERT_EQ(updates.size(), 1 + static_cast<qsizetype>(c.along.size()));
+  for (size_t i = 0; i < c.along.size(); ++i) {
+    const Json along = updates[static_cast<qsizetype>(i) + 1].json();
+    EXPECT_EQ(along["table"], c.along[i].table);
+    const Json rows = along["data"].is_array() ? along["data"] : Json::array({along["data"]});
+    for (const Json& row : rows) EXPECT_NE(json::text(row, "dtedit"), kReadAt) << json::dump(row).toStdString();
+  }
+  EXPECT_EQ(updates[0].json()["table"], c.table);
   const Json sent = updates[0].json()["data"];
   EXPECT_EQ(json::text(sent, c.column), QStringLiteral("Typed here"));
   EXPECT_NE(json::text(sent, "dtedit"), kReadAt) << json::dump(sent).toStdString();

@@ -134,22 +134,32 @@ QCoro::Task<> AddUpdateModifierBloc::onUpdate(const UpdateModifiersEvent& event,
 }
 
 QCoro::Task<> AddUpdateModifierBloc::update(UpdateModifiersEvent event) {
-  const Services s = services_;
+  const bool madeMirror = co_await writeChange(services_, std::move(event));
+  if (madeMirror) {
+    co_await pull({QStringLiteral("s_items"), QStringLiteral("s_modifier")});
+    co_return;
+  }
+  co_await pull({QStringLiteral("s_modifier")});
+}
+
+QCoro::Task<bool> AddUpdateModifierBloc::writeChange(Services s, UpdateModifiersEvent event) {
   const std::vector<SItem> mirrors =
       event.itemId.isEmpty() ? std::vector<SItem>{} : co_await s.items->getItemsByModifierId(event.itemId);
   if (!mirrors.empty()) {
-    raiseRefused(co_await s.updateModifier->change(modifierColumns(event), event.modifierId), "updateModifier");
+    raiseRefused(co_await s.updateModifier->change(modifierColumns(event), event.modifierId, event.readAt),
+                 "updateModifier");
     Rows changes;
+    QStringList readAt;
     for (const SItem& mirror : mirrors) {
       Json change = Json::object();
       change["id"] = json::utf8(mirror.id);
       change["name"] = json::utf8(event.name);
       change["price"] = event.price;
       changes.push_back(std::move(change));
+      readAt << mirror.dtedit;
     }
-    co_await s.items->updateItems(std::move(changes));
-    co_await pull({QStringLiteral("s_modifier")});
-    co_return;
+    co_await s.items->updateItems(std::move(changes), std::move(readAt));
+    co_return false;
   }
   // The mirror is made as a new modifier's is, under the one hidden group,
   // and pulled, so that the next save finds it instead of making another.
@@ -160,8 +170,9 @@ QCoro::Task<> AddUpdateModifierBloc::update(UpdateModifiersEvent event) {
   }
   Json columns = modifierColumns(event);
   columns["modifier_id"] = json::utf8(*mirrorId);
-  raiseRefused(co_await s.updateModifier->change(std::move(columns), event.modifierId), "updateModifier");
-  co_await pull({QStringLiteral("s_items"), QStringLiteral("s_modifier")});
+  raiseRefused(co_await s.updateModifier->change(std::move(columns), event.modifierId, event.readAt),
+               "updateModifier");
+  co_return true;
 }
 
 QCoro::Task<> AddUpdateModifierBloc::onDelete(const DeleteModifiersEvent& event, Emit& emitter) {

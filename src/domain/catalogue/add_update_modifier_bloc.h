@@ -53,6 +53,9 @@ struct UpdateModifiersEvent {
   QString groupId = QStringLiteral("0");
   QString modifierId;
   QString itemId;  // the mirror's id; empty when the modifier has none
+  // The modifier's change time as the editor read it: the venue's local
+  // server refuses the change when another terminal changed it since.
+  QString readAt;
 };
 struct DeleteModifiersEvent {
   QString modifierId;
@@ -91,6 +94,12 @@ class AddUpdateModifierBloc : public Bloc<AddUpdateModifiersEvent, AddUpdateModi
   static constexpr qint64 kCreateSettleMs = 1000;
 
   explicit AddUpdateModifierBloc(Services services, QObject* parent = nullptr);
+
+  // The writes of a modifier's change, without the pulls after them: the
+  // modifier, then the name and price of its mirrors, each sent with the
+  // change time it is read at here; a modifier without a mirror gets one
+  // first. True when a mirror was made. Throws a refusal in the server's words.
+  static QCoro::Task<bool> writeChange(Services services, UpdateModifiersEvent event);
 
   QString name() const override { return QStringLiteral("AddUpdateModifierBloc"); }
 

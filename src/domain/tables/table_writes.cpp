@@ -154,12 +154,20 @@ QCoro::Task<RowWriteOutcome> TableRows::change(Json values, QString id, QString 
 }
 
 QCoro::Task<RowWriteOutcome> TableRows::updateMany(std::vector<Json> rows) const {
+  QStringList readAt;
+  for (const Json& row : rows) readAt << dteditOf(row);
+  co_return co_await changeMany(std::move(rows), std::move(readAt));
+}
+
+QCoro::Task<RowWriteOutcome> TableRows::changeMany(std::vector<Json> rows, QStringList readAt) const {
   if (rows.empty()) co_return RowWriteOutcome::storedAs(Json::array());
   for (const Json& row : rows) {
     if (!row.is_object() || isNew(row))
       co_return RowWriteOutcome::refused(QStringLiteral("the row has no id"), QStringLiteral("id"));
   }
-  for (Json& row : rows) stamp(row, dteditOf(row));
+  if (readAt.size() != static_cast<qsizetype>(rows.size()))
+    co_return RowWriteOutcome::refused(QStringLiteral("a change time for each row"));
+  for (size_t i = 0; i < rows.size(); ++i) stamp(rows[i], readAt[static_cast<qsizetype>(i)]);
   Rows stored;
   std::exception_ptr failed;
   try {

@@ -69,6 +69,9 @@ class TableRows {
   // outcome's stored value is the list of stored rows. An empty list sends
   // nothing and succeeds.
   QCoro::Task<RowWriteOutcome> updateMany(std::vector<Json> rows) const;
+  // As updateMany, each row read at the change time of the same place in
+  // `readAt` rather than its own `dtedit`.
+  QCoro::Task<RowWriteOutcome> changeMany(std::vector<Json> rows, QStringList readAt) const;
   // Creates every row of the list in one request; the outcome's stored value
   // is the list of stored rows. An empty list sends nothing and succeeds.
   QCoro::Task<RowWriteOutcome> createMany(std::vector<Json> rows) const;

@@ -53,8 +53,11 @@ class EditorFormOverLocalServerTest : public LocalServerFixture,
 
 TEST_P(EditorFormOverLocalServerTest, ASaveOverAnotherTerminalsChangeIsSaidOnTheFormAndStoredOnceReadAgain) {
   const EditorRowCase& c = GetParam();
-  grantRights(QStringLiteral("5"), {QLatin1String(c.right)});
+  QStringList rights{QLatin1String(c.right)};
+  for (const EditorAlongRow& along : c.along) rights << QLatin1String(along.right);
+  grantRights(QStringLiteral("5"), rights);
   insert(QLatin1String(c.table), Json::array({c.row}));
+  for (const EditorAlongRow& along : c.along) insert(QLatin1String(along.table), Json::array({along.row}));
   EditorWrites writes(false);
   std::unique_ptr<FormModel> mine = form(c, writes, heldRow(c));
   FormField* field = mine->field(QLatin1String(c.column));

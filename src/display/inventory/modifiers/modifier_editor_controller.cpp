@@ -311,7 +311,7 @@ AddUpdateModifiersEvent ModifierEditorController::saveEvent(const Json& row) con
   const QString groupId = group_ ? group_->id : QStringLiteral("0");
   if (modifier_) {
     return UpdateModifiersEvent{typed.name, typed.minCount, typed.maxCount, typed.price, groupId, modifier_->id,
-                                modifier_->modifier_id};
+                                modifier_->modifier_id, modifier_->dtedit};
   }
   return AddModifiersEvent{typed.name, typed.minCount, typed.maxCount, typed.price, groupId};
 }

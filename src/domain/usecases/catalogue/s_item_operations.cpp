@@ -65,6 +65,10 @@ QCoro::Task<RowWriteOutcome> SItemOperations::changeItem(Row values, QString id,
   co_return co_await rows_.change(std::move(values), std::move(id), std::move(readAt));
 }
 
-QCoro::Task<> SItemOperations::updateItems(Rows rows) {
-  storedOrThrow(co_await sent_.updateMany(std::move(rows)));
+QCoro::Task<> SItemOperations::updateItems(Rows rows, QStringList readAt) {
+  if (readAt.isEmpty()) {
+    storedOrThrow(co_await sent_.updateMany(std::move(rows)));
+    co_return;
+  }
+  storedOrThrow(co_await sent_.changeMany(std::move(rows), std::move(readAt)));
 }

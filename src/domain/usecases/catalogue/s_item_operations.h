@@ -50,8 +50,11 @@ class SItemOperations {
   // is the change time of the row as the editor read it: the venue's local
   // server refuses the change when another terminal changed the row since.
   QCoro::Task<RowWriteOutcome> changeItem(Row values, QString id, QString readAt = {});
-  // All rows in one request; nothing is sent for an empty list.
-  QCoro::Task<> updateItems(Rows rows);
+  // All rows in one request; nothing is sent for an empty list. `readAt`,
+  // one for each row, holds the change times the rows were read at when they
+  // do not carry them: the venue's local server is sent them, the back
+  // office the rows as they stand.
+  QCoro::Task<> updateItems(Rows rows, QStringList readAt = {});
 
  private:
   std::shared_ptr<CatalogueRepository> repository_;
