@@ -309,31 +309,23 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
   const CalculateOrderModel cashPrice = co_await math.calc(cash, second);
 
   const double cashWhole = rSplitChecks(cash.totalsum - cashPrice.paymentFeeSum);
-  // What the cash price differs by beyond its discount (the added taxes on
-  // the discount). A check's cash discount is what its card share leaves
-  // over its cash share less its part of that, so that each check's cash
-  // figure and cash discount add up to its card figure, cent for cent.
-  const double beyondDiscount =
-      cash.cashDiscountSum != 0 ? rSplitChecks(rSplitChecks(card.totalsum - cashWhole) - cash.cashDiscountSum) : 0;
+  // A check's cash discount is all that its cash share takes off its card
+  // share, the taxes and fees added on the discount too, so that each
+  // check's cash figure and cash discount add up to its card figure, cent
+  // for cent; the taxes and fees added to its lines stay those of the card
+  // price, as its paper prints them.
   double cardLeft = card.totalsum;
   double cashLeft = cashWhole;
-  double discountLeft = cash.cashDiscountSum;
-  double beyondLeft = beyondDiscount;
   double unlabelledLeft = in.unlabelledPayments;
   for (int n = 1; n <= count; ++n) {
     const QString name = checkName(n, count);
     const bool last = n == count;
     const double cardShare = last ? cardLeft : rSplitChecks(card.totalsum / count);
     const double cashShare = last ? cashLeft : rSplitChecks(cashWhole / count);
-    const double beyondShare = last ? beyondLeft : rSplitChecks(beyondDiscount / count);
-    const double discountShare =
-        last ? discountLeft
-             : (cash.cashDiscountSum != 0 ? rSplitChecks(rSplitChecks(cardShare - cashShare) - beyondShare) : 0);
+    const double discountShare = cash.cashDiscountSum != 0 ? rSplitChecks(cardShare - cashShare) : 0;
     const double unlabelledShare = last ? unlabelledLeft : rSplitChecks(in.unlabelledPayments / count);
     cardLeft = rSplitChecks(cardLeft - cardShare);
     cashLeft = rSplitChecks(cashLeft - cashShare);
-    discountLeft = rSplitChecks(discountLeft - discountShare);
-    beyondLeft = rSplitChecks(beyondLeft - beyondShare);
     unlabelledLeft = rSplitChecks(unlabelledLeft - unlabelledShare);
 
     double cardPaid = 0;
@@ -356,11 +348,6 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
         if (discount != in.discountRows.end()) adjustments += discount->discount_amount;
       }
       if (label && labelledCheck(*label) == name) paid = rSplitChecks(paid + sum);
-    }
-    if (adjustments != 0 && cash.cashDiscountSum != 0 && discountShare != 0) {
-      const double v = rSplitChecks(rSplitChecks(cardShare - cashShare) - discountShare);
-      const double w = std::min(adjustments / discountShare, 1.0);
-      adjustments += rSplitChecks(w * v);
     }
     const double due = rSplitChecks(cardShare - adjustments);
     const double cashExtra =
