@@ -6,8 +6,10 @@
 
 #include "core/json/json.h"
 #include "core/money/decimal_extension.h"
+#include "domain/checkout/checkout_functions.h"
 #include "domain/order/line_list_operations.h"
 #include "domain/order/order_math.h"
+#include "domain/order/seat_tabs.h"
 #include "domain/order/split_figures.h"
 
 namespace {
@@ -65,6 +67,64 @@ DOrder blankHeader() {
   // whose incoming total is not 0.
   header.totalsum = 1;
   return header;
+}
+
+// A check's lines at the card price and at the cash price. `card` and
+// `cash` are its headers with the discount it takes, `cashPaid` and
+// `otherPaid` what its payments paid in cash and otherwise; `args` gives the
+// calculation's switches.
+struct CheckPrices {
+  DOrder card;
+  DOrder cash;
+  std::map<QString, double> taxes;
+  std::map<QString, double> fees;
+  double cashPaymentFee = 0;
+};
+
+QCoro::Task<CheckPrices> priceCheck(OrderMath& math, DOrder card, DOrder cash, std::vector<TOrder> lines,
+                                    OrderMath::CalcArgs args, double cashPaid, double otherPaid) {
+  CheckPrices prices;
+  std::vector<TOrder> cardLines = copies(lines);
+  args.tOrders = &cardLines;
+  args.allCashFromClient = cashPaid;
+  const CalculateOrderModel cardPrice = co_await math.calc(card, args);
+  const double e = rSplitChecks(card.totalsum + cardPrice.paymentFeeCashShare);
+  const double f = cardPrice.paymentFeeSum;
+  const double feeCovered = e - f != 0 ? rSplitChecks(otherPaid / (e - f) * f) : 0;
+  const double cashToCome = rSplitChecks(e - otherPaid - rSplitChecks(f - feeCovered));
+  std::vector<TOrder> cashLines = copies(lines);
+  args.tOrders = &cashLines;
+  args.calcCashDiscount = true;
+  args.applyCashDiscount = true;
+  args.allCashFromClient = cashToCome;
+  const CalculateOrderModel cashPrice = co_await math.calc(cash, args);
+  prices.card = std::move(card);
+  prices.cash = std::move(cash);
+  prices.taxes = cardPrice.includedTaxes;
+  prices.fees = cardPrice.includedFees;
+  prices.cashPaymentFee = cashPrice.paymentFeeSum;
+  co_return prices;
+}
+
+// The order's cash figure before any payment, as the checkout works it out
+// for the whole order: what the checks' cash figures are to add up to
+// whatever is paid later, so that the cent their rounding leaves falls on
+// the same check before and after a payment. `header` is the order's,
+// `discount` its own discount without what cash payments took, `lines` its
+// flat lines.
+QCoro::Task<double> unpaidOrderCash(OrderMath& math, DOrder header, double discount, std::vector<TOrder> lines,
+                                    std::optional<RTableDetail> autoGratuity) {
+  header.discountamount = discount;
+  header.cashDiscountGiven = 0;
+  header.cashDiscountApplied = 0;
+  header.cashDiscountsOnLines.clear();
+  std::vector<TOrder> nested = SeatTabs::inTabOrder(NewOrderCheckoutBlocInterface::getTOrdersWithModifiers(lines));
+  OrderMath::CalcArgs args;
+  args.tOrders = &nested;
+  args.calcCashDiscount = true;
+  args.autogratuityDetails = autoGratuity;
+  const CalculateOrderModel cardPrice = co_await math.calc(header, args);
+  co_return co_await CheckoutFunctions::cashPricedTotal(math, header, cardPrice, lines, 0, 0, autoGratuity);
 }
 
 // With a fixed auto-gratuity the calculation adds the whole amount to every
@@ -128,6 +188,7 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
   const int count = in.count;
   if (count <= 0) co_return checks;
   double discountLeft = in.orderDiscount.value_or(0);
+  const std::vector<TOrder> orderLines = in.lines;
   for (TOrder& line : in.lines) {
     line.discountsum = 0;
     if (line.label == kSplitCenterSeat && line.discountamount != 0)
@@ -168,7 +229,13 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
   }
 
   double orderCard = in.orderCardTotal;
+  // The checks' cash figures are fixed by the order's: they share its cash
+  // figure before any payment, whichever check is paid and how.
   double orderCash = in.orderCashTotal;
+  if (in.header) {
+    orderCash = co_await unpaidOrderCash(math, *in.header, in.orderDiscount.value_or(0), orderLines,
+                                         in.autoGratuityDetail);
+  }
   // Per check with a cash discount, the cash discounts its payments took.
   std::map<QString, double> cashDiscounted;
   for (int n = 1; n <= count; ++n) {
@@ -223,40 +290,36 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
     }
 
     card.discountamount = rSplitChecks(paymentDiscounts + share);
-    std::vector<TOrder> cardLines = copies(seatLines);
-    OrderMath::CalcArgs first;
-    first.tOrders = &cardLines;
-    first.calcTax = in.calcTax;
-    first.allCashFromClient = cashPaid;
-    first.autogratuityDetails = in.autoGratuityDetail;
-    first.forceTaxAutoGratuity = in.forceTaxAutoGratuity;
-    const CalculateOrderModel cardPrice = co_await math.calc(card, first);
-
     cash.discountamount = share;
-    const double e = rSplitChecks(card.totalsum + cardPrice.paymentFeeCashShare);
-    const double f = cardPrice.paymentFeeSum;
-    const double feeCovered = e - f != 0 ? rSplitChecks(otherPaid / (e - f) * f) : 0;
-    const double cashToCome = rSplitChecks(e - otherPaid - rSplitChecks(f - feeCovered));
-    std::vector<TOrder> cashLines = copies(seatLines);
-    OrderMath::CalcArgs second = first;
-    second.tOrders = &cashLines;
-    second.calcCashDiscount = true;
-    second.applyCashDiscount = true;
-    second.allCashFromClient = cashToCome;
-    const CalculateOrderModel cashPrice = co_await math.calc(cash, second);
+    OrderMath::CalcArgs calc;
+    calc.calcTax = in.calcTax;
+    calc.autogratuityDetails = in.autoGratuityDetail;
+    calc.forceTaxAutoGratuity = in.forceTaxAutoGratuity;
+    const CheckPrices priced = co_await priceCheck(math, card, cash, seatLines, calc, cashPaid, otherPaid);
+    // The check's cash figure as it was before any payment, which the
+    // rounding cent is worked out on.
+    double unpaidCash = priced.cash.totalsum;
+    if (paid != 0 || paymentDiscounts != 0) {
+      DOrder unpaidCard = card;
+      unpaidCard.discountamount = share;
+      const CheckPrices before = co_await priceCheck(math, unpaidCard, cash, seatLines, calc, 0, 0);
+      unpaidCash = before.cash.totalsum;
+    }
+    card = priced.card;
+    cash = priced.cash;
 
     SplitCheck check;
     check.name = name;
     check.splitType = QStringLiteral("Seat");
     check.total = check.cardTotal = check.remaining = card.totalsum;
     check.cashTotal = rSplitChecks(cash.totalsum);
-    check.priceDifference = cash.cashDiscountSum != 0 ? cash.cashDiscountSum : cashPrice.paymentFeeSum;
+    check.priceDifference = cash.cashDiscountSum != 0 ? cash.cashDiscountSum : priced.cashPaymentFee;
     check.subtotal = card.subtotal;
     check.figures = CheckFigures{.subtotal = card.subtotal,
                                  .discount = card.discountsum,
                                  .service = card.servicesum,
-                                 .taxes = cardPrice.includedTaxes,
-                                 .fees = cardPrice.includedFees,
+                                 .taxes = priced.taxes,
+                                 .fees = priced.fees,
                                  .total = card.totalsum};
     if (static_cast<int>(figures.size()) == count) {
       // The seat's part of the order's own figures, which its paper prints
@@ -269,7 +332,7 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::splitBySeats(OrderMath& 
     if (cash.cashDiscountSum != 0) cashDiscounted[name] = paymentDiscounts;
     checks.put(check);
     orderCard = rSplitChecks(orderCard - check.cardTotal);
-    orderCash = rSplitChecks(orderCash - cash.totalsum);
+    orderCash = rSplitChecks(orderCash - unpaidCash);
   }
   spreadFixedGratuity(checks, in.autoGratuityDetail, orderCard, orderCash);
   spreadRoundingDifference(checks, orderCash, orderCard, filled);
@@ -309,31 +372,23 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
   const CalculateOrderModel cashPrice = co_await math.calc(cash, second);
 
   const double cashWhole = rSplitChecks(cash.totalsum - cashPrice.paymentFeeSum);
-  // What the cash price differs by beyond its discount (the added taxes on
-  // the discount). A check's cash discount is what its card share leaves
-  // over its cash share less its part of that, so that each check's cash
-  // figure and cash discount add up to its card figure, cent for cent.
-  const double beyondDiscount =
-      cash.cashDiscountSum != 0 ? rSplitChecks(rSplitChecks(card.totalsum - cashWhole) - cash.cashDiscountSum) : 0;
+  // A check's cash discount is all that its cash share takes off its card
+  // share, the taxes and fees added on the discount too, so that each
+  // check's cash figure and cash discount add up to its card figure, cent
+  // for cent; the taxes and fees added to its lines stay those of the card
+  // price, as its paper prints them.
   double cardLeft = card.totalsum;
   double cashLeft = cashWhole;
-  double discountLeft = cash.cashDiscountSum;
-  double beyondLeft = beyondDiscount;
   double unlabelledLeft = in.unlabelledPayments;
   for (int n = 1; n <= count; ++n) {
     const QString name = checkName(n, count);
     const bool last = n == count;
     const double cardShare = last ? cardLeft : rSplitChecks(card.totalsum / count);
     const double cashShare = last ? cashLeft : rSplitChecks(cashWhole / count);
-    const double beyondShare = last ? beyondLeft : rSplitChecks(beyondDiscount / count);
-    const double discountShare =
-        last ? discountLeft
-             : (cash.cashDiscountSum != 0 ? rSplitChecks(rSplitChecks(cardShare - cashShare) - beyondShare) : 0);
+    const double discountShare = cash.cashDiscountSum != 0 ? rSplitChecks(cardShare - cashShare) : 0;
     const double unlabelledShare = last ? unlabelledLeft : rSplitChecks(in.unlabelledPayments / count);
     cardLeft = rSplitChecks(cardLeft - cardShare);
     cashLeft = rSplitChecks(cashLeft - cashShare);
-    discountLeft = rSplitChecks(discountLeft - discountShare);
-    beyondLeft = rSplitChecks(beyondLeft - beyondShare);
     unlabelledLeft = rSplitChecks(unlabelledLeft - unlabelledShare);
 
     double cardPaid = 0;
@@ -356,11 +411,6 @@ QCoro::Task<SplitChecks> NewOrderCheckoutBlocInterface::fullSplitChecks(OrderMat
         if (discount != in.discountRows.end()) adjustments += discount->discount_amount;
       }
       if (label && labelledCheck(*label) == name) paid = rSplitChecks(paid + sum);
-    }
-    if (adjustments != 0 && cash.cashDiscountSum != 0 && discountShare != 0) {
-      const double v = rSplitChecks(rSplitChecks(cardShare - cashShare) - discountShare);
-      const double w = std::min(adjustments / discountShare, 1.0);
-      adjustments += rSplitChecks(w * v);
     }
     const double due = rSplitChecks(cardShare - adjustments);
     const double cashExtra =

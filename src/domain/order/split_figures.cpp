@@ -233,12 +233,24 @@ std::map<QString, double> SplitShares::linesOfCheck(const std::vector<TOrder>& l
   return parts.empty() ? sharedParts : parts;
 }
 
+std::map<QString, double> SplitShares::partsOfEqualCheck(const std::vector<TOrder>& lines, int count) {
+  std::map<QString, double> parts;
+  if (count <= 0) return parts;
+  for (const TOrder& line : lines) {
+    if (line.parentid != QLatin1String("0") && !line.parentid.isEmpty()) continue;
+    parts[line.id] = 1.0 / count;
+  }
+  return parts;
+}
+
 std::optional<std::map<QString, double>> SplitShares::linesOfCheck(const std::vector<TOrder>& lines,
                                                                    const SplitCheck& check) {
-  if (check.splitType != QLatin1String("Seat")) return std::nullopt;
+  const bool seat = check.splitType == QLatin1String("Seat");
+  if (!seat && check.splitType != QLatin1String("Split")) return std::nullopt;
   const int count = NewOrderCheckoutBlocInterface::extractMaxNumber(check.name);
   const int number = NewOrderCheckoutBlocInterface::extractCurrentNumber(check.name).toInt();
   if (count < 1 || number < 1 || number > count) return std::nullopt;
+  if (!seat) return partsOfEqualCheck(lines, count);
   return linesOfCheck(lines, number, count, check.checkOfLine);
 }
 
@@ -265,12 +277,15 @@ void SplitShares::noteCashDiscountsGiven(const AOrder& order, DOrder& header,
   for (const TOrderDiscounts& row : order.tOrderDiscounts) {
     if (row.discount_id != QLatin1String("-1") || row.mark_deleted == QLatin1String("1")) continue;
     const std::optional<SplitLabel> label = labelOf(row);
-    if (!label || label->splitType != QLatin1String("Seat")) continue;
+    if (!label) continue;
+    const bool seat = label->splitType == QLatin1String("Seat");
+    if (!seat && label->splitType != QLatin1String("Split")) continue;
     bool ok = false;
     const int number = label->currentNumber.toInt(&ok);
     const int count = ok ? label->maxNumber.toInt(&ok) : 0;
     if (!ok) continue;
-    std::map<QString, double> parts = linesOfCheck(order.tOrders, number, count, checkOfLine);
+    std::map<QString, double> parts = seat ? linesOfCheck(order.tOrders, number, count, checkOfLine)
+                                           : partsOfEqualCheck(order.tOrders, count);
     if (parts.empty()) continue;
     header.cashDiscountsOnLines.push_back(
         LinesCashDiscount{.amount = DecimalExtension::correct(row.discount_amount), .partOfLine = std::move(parts)});

@@ -66,15 +66,20 @@ QCoro::Task<std::vector<CheckFigures>> seatChecks(OrderMath& math, DOrder header
 // "center", or a seat that is none of the checks').
 std::map<QString, double> linesOfCheck(const std::vector<TOrder>& lines, int number, int count,
                                        const std::map<QString, int>& checkOfLine = {});
-// The lines `check` holds when it owns lines of its own (a check by seats or
-// of lines); none for an equal check, which holds a part of every line.
+// What one of `count` equal checks holds of the order's lines: its equal
+// part of every main line.
+std::map<QString, double> partsOfEqualCheck(const std::vector<TOrder>& lines, int count);
+// The lines `check` holds: a check by seats or of lines its own, an equal
+// check its part of every line; none for any other split.
 std::optional<std::map<QString, double>> linesOfCheck(const std::vector<TOrder>& lines, const SplitCheck& check);
 
 // Notes on `header` the cash discounts the order's payments took
-// (`cashDiscountGiven`) and, of them, those taken on checks that own their
-// lines, with those lines (`cashDiscountsOnLines`): a cash discount row
-// belongs to the check its payment's label names. `checkOfLine` is the
-// checks of lines the operator made, when the order has them.
+// (`cashDiscountGiven`) and, of them, those taken on checks of a split, with
+// the lines each check holds (`cashDiscountsOnLines`), so that the taxes and
+// fees added to those lines stay those of the price before the discount, as
+// the check's paper prints them: a cash discount row belongs to the check
+// its payment's label names. `checkOfLine` is the checks of lines the
+// operator made, when the order has them.
 void noteCashDiscountsGiven(const AOrder& order, DOrder& header, const std::map<QString, int>& checkOfLine = {});
 
 }  // namespace SplitShares

@@ -42,6 +42,9 @@ TEST_F(SplitMoneyTest, ChecksAddUpKeepTheirFiguresAndTheRestIsPaidByAnyType) {
       {"both, by seats, cash first, with a fee", "3.5", 3.5, true, true, "2", false, true},
       {"both, by seats, card first, with a fee", "3.5", 3.5, true, false, "2", false, true},
       {"cash discount, by seats, card first, with a fee", "3.5", 0, true, false, "2", false, true},
+      {"card increase, by seats, card first", nullptr, 3.5, true, false},
+      {"both, equal checks, cash first, with a fee", "3.5", 3.5, false, true, "2", false, true},
+      {"both, equal checks, card first, with a fee", "3.5", 3.5, false, false, "2", false, true},
   };
   int n = 0;
   for (const Case& c : cases) {
