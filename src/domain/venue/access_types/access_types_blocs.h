@@ -88,7 +88,9 @@ class AccessTypesRightsBloc : public Bloc<AccessTypesRightsEvent, AccessTypesRig
   QCoro::Task<> deleteRole(const AccessTypesRightsDelete& event, Emit& emitter);
   // False (and counted) while another handler runs.
   bool begin();
-  QCoro::Task<> fail(std::exception_ptr error, QString method, Emit& emitter);
+  // Static: a failure is told after the awaits, when the machine may have
+  // gone with its editor (the emitter knows whether it still listens).
+  static QCoro::Task<> fail(std::exception_ptr error, QString method, Emit& emitter);
 
   Services s_;
   std::shared_ptr<bool> busy_ = std::make_shared<bool>(false);
