@@ -227,7 +227,8 @@ inline std::vector<EditorRowCase> editorRowCases() {
   };
 }
 
-inline std::string editorRowName(const ::testing::TestParamInfo<EditorRowCase>& info) {
+template <typename Case>
+inline std::string editorRowName(const ::testing::TestParamInfo<Case>& info) {
   std::string name = info.param.kind;
   for (char& c : name) {
     if (c == ' ') c = '_';
@@ -266,31 +267,15 @@ inline AddEditModifierGroupBloc::Services groupServices(EditorWrites& w) {
 
 inline std::vector<EditorDeleteCase> editorDeleteCases() {
   const EditorAlongRow group{"s_modifier", "s_modifier",
-                             editorRow({{"id", "303"},
-                                        {"name", "Doneness"},
-                                        {"isgroup", "1"},
-                                        {"parentid", "0"},
-                                        {"mincount", "0"},
-                                        {"maxcount", "1"},
-                                        {"price", 0},
-                                        {"sortindex", "1"}})};
+                             editorRow({{"id", "303"}, {"name", "Doneness"}, {"isgroup", "1"}, {"parentid", "0"},
+                                        {"mincount", "0"}, {"maxcount", "1"}, {"price", 0}, {"sortindex", "1"}})};
   const EditorAlongRow modifier{"s_modifier", "s_modifier",
-                                editorRow({{"id", "311"},
-                                           {"name", "Rare"},
-                                           {"isgroup", "0"},
-                                           {"parentid", "303"},
-                                           {"modifier_id", "3110"},
-                                           {"mincount", "0"},
-                                           {"maxcount", "1"},
-                                           {"price", 2},
-                                           {"sortindex", "1"}})};
+                                editorRow({{"id", "311"}, {"name", "Rare"}, {"isgroup", "0"}, {"parentid", "303"},
+                                           {"modifier_id", "3110"}, {"mincount", "0"}, {"maxcount", "1"},
+                                           {"price", 2}, {"sortindex", "1"}})};
   const EditorAlongRow mirror{"s_items", "s_items",
-                              editorRow({{"id", "3110"},
-                                         {"name", "Rare"},
-                                         {"isgroup", "0"},
-                                         {"parentid", "0"},
-                                         {"price", 2},
-                                         {"product_type", "7"}})};
+                              editorRow({{"id", "3110"}, {"name", "Rare"}, {"isgroup", "0"}, {"parentid", "0"},
+                                         {"price", 2}, {"product_type", "7"}})};
   return {
       {"modifier",
        {modifier, mirror},
@@ -323,12 +308,4 @@ inline std::vector<EditorDeleteCase> editorDeleteCases() {
          });
        }},
   };
-}
-
-inline std::string editorDeleteName(const ::testing::TestParamInfo<EditorDeleteCase>& info) {
-  std::string name = info.param.kind;
-  for (char& c : name) {
-    if (c == ' ') c = '_';
-  }
-  return name;
 }

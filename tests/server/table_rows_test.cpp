@@ -140,7 +140,7 @@ TEST_P(EditorSaveOverLocalServerTest, ASaveOfTheRowAsReadIsStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BackOfficeRows, EditorSaveOverLocalServerTest, ::testing::ValuesIn(editorRowCases()),
-                         editorRowName);
+                         editorRowName<EditorRowCase>);
 
 // An editor's delete over the venue server: each row is marked with the
 // change time it was read at, so a delete of rows as read is stored and one
@@ -205,7 +205,7 @@ TEST_P(EditorDeleteOverLocalServerTest, ADeleteOverAnotherTerminalsChangeIsRefus
 }
 
 INSTANTIATE_TEST_SUITE_P(BackOfficeRows, EditorDeleteOverLocalServerTest, ::testing::ValuesIn(editorDeleteCases()),
-                         editorDeleteName);
+                         editorRowName<EditorDeleteCase>);
 
 // The venue server answers an employee's change with the PIN hash and the
 // token blanked: the terminal's local copy keeps both, or the employee could
@@ -280,6 +280,6 @@ TEST_P(EditorSaveToBackOfficeTest, TheWriteIsStampedByTheBackOffice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BackOfficeRows, EditorSaveToBackOfficeTest, ::testing::ValuesIn(editorRowCases()),
-                         editorRowName);
+                         editorRowName<EditorRowCase>);
 
 }  // namespace
