@@ -18,8 +18,10 @@
 #include "data/repositories/venue_repository_impl.h"
 #include "data/sources/local/db_local_source_impl.h"
 #include "data/sources/remote/db_remote_source_impl.h"
+#include "domain/catalogue/add_edit_modifier_group_bloc.h"
 #include "domain/catalogue/add_update_modifier_bloc.h"
 #include "domain/usecases/catalogue/catalogue_writes.h"
+#include "domain/usecases/catalogue/get_local_modifiers.h"
 #include "domain/usecases/catalogue/s_item_operations.h"
 #include "domain/usecases/devices/reference_lists.h"
 #include "domain/usecases/staff/staff.h"
@@ -62,6 +64,8 @@ struct EditorWrites {
   std::shared_ptr<DevicesRepository> devices = repositories.devices;
   SItemOperations items{catalogue};
   ModifierGroupWrites groups{catalogue};
+  ModifierLinkWrites links{catalogue};
+  GetLocalModifiers modifiers{catalogue};
   MenuWrites menus{catalogue};
   TimePriceWrites schedules{catalogue};
   EmployeeRowChanges employees{staff};
@@ -223,7 +227,8 @@ inline std::vector<EditorRowCase> editorRowCases() {
   };
 }
 
-inline std::string editorRowName(const ::testing::TestParamInfo<EditorRowCase>& info) {
+template <typename Case>
+inline std::string editorRowName(const ::testing::TestParamInfo<Case>& info) {
   std::string name = info.param.kind;
   for (char& c : name) {
     if (c == ' ') c = '_';
@@ -239,4 +244,68 @@ inline Json changedElsewhere(const EditorRowCase& c, const Json& read) {
   other[c.column] = "Changed elsewhere";
   other["dtedit"] = read["dtedit"];
   return Json{{"table", c.table}, {"data", other}};
+}
+
+// An editor's delete: the rows it marks deleted, the first the one another
+// terminal may change meanwhile, and the delete as the editor's machine makes
+// it from the rows as read (`read`, in the same order, each with the change
+// time it was read at).
+struct EditorDeleteCase {
+  const char* kind;
+  std::vector<EditorAlongRow> rows;
+  std::function<QCoro::Task<RowWriteOutcome>(EditorWrites&, std::vector<Json> read)> remove;
+};
+
+inline AddEditModifierGroupBloc::Services groupServices(EditorWrites& w) {
+  AddEditModifierGroupBloc::Services services;
+  services.links = borrowed(w.links);
+  services.groups = borrowed(w.groups);
+  services.modifiers = borrowed(w.modifiers);
+  services.items = borrowed(w.items);
+  return services;
+}
+
+inline std::vector<EditorDeleteCase> editorDeleteCases() {
+  const EditorAlongRow group{"s_modifier", "s_modifier",
+                             editorRow({{"id", "303"}, {"name", "Doneness"}, {"isgroup", "1"}, {"parentid", "0"},
+                                        {"mincount", "0"}, {"maxcount", "1"}, {"price", 0}, {"sortindex", "1"}})};
+  const EditorAlongRow modifier{"s_modifier", "s_modifier",
+                                editorRow({{"id", "311"}, {"name", "Rare"}, {"isgroup", "0"}, {"parentid", "303"},
+                                           {"modifier_id", "3110"}, {"mincount", "0"}, {"maxcount", "1"},
+                                           {"price", 2}, {"sortindex", "1"}})};
+  const EditorAlongRow mirror{"s_items", "s_items",
+                              editorRow({{"id", "3110"}, {"name", "Rare"}, {"isgroup", "0"}, {"parentid", "0"},
+                                         {"price", 2}, {"product_type", "7"}})};
+  return {
+      {"modifier",
+       {modifier, mirror},
+       [](EditorWrites& w, std::vector<Json> read) {
+         return outcomeOf([&w, read]() -> QCoro::Task<Json> {
+           const SModifier held = SModifier::fromJson(read[0]);
+           AddUpdateModifierBloc::Services services;
+           services.items = borrowed(w.items);
+           services.updateModifier = borrowed(w.groups);
+           co_await AddUpdateModifierBloc::writeDelete(
+               services, DeleteModifiersEvent{held.id, held.modifier_id, held.parentid, held.dtedit});
+           co_return Json::object();
+         });
+       }},
+      {"modifier removed from its group",
+       {modifier},
+       [](EditorWrites& w, std::vector<Json> read) {
+         return outcomeOf([&w, read]() -> QCoro::Task<Json> {
+           co_await AddEditModifierGroupBloc::writeRemovals(groupServices(w), {SModifier::fromJson(read[0])}, {});
+           co_return Json::object();
+         });
+       }},
+      {"modifier group",
+       {group, modifier, mirror},
+       [](EditorWrites& w, std::vector<Json> read) {
+         return outcomeOf([&w, read]() -> QCoro::Task<Json> {
+           const SModifier held = SModifier::fromJson(read[0]);
+           co_await AddEditModifierGroupBloc::writeDelete(groupServices(w), held, held.dtedit);
+           co_return Json::object();
+         });
+       }},
+  };
 }

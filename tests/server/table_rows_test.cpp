@@ -140,7 +140,72 @@ TEST_P(EditorSaveOverLocalServerTest, ASaveOfTheRowAsReadIsStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BackOfficeRows, EditorSaveOverLocalServerTest, ::testing::ValuesIn(editorRowCases()),
-                         editorRowName);
+                         editorRowName<EditorRowCase>);
+
+// An editor's delete over the venue server: each row is marked with the
+// change time it was read at, so a delete of rows as read is stored and one
+// over another terminal's change is refused, leaving every row live.
+class EditorDeleteOverLocalServerTest : public TableRowsOverLocalServerTest,
+                                        public ::testing::WithParamInterface<EditorDeleteCase> {
+ protected:
+  void holdRows(const EditorDeleteCase& c) {
+    QStringList rights;
+    for (const EditorAlongRow& row : c.rows) rights << QLatin1String(row.right);
+    grantRights(QStringLiteral("5"), rights);
+    for (const EditorAlongRow& row : c.rows) insert(QLatin1String(row.table), Json::array({row.row}));
+  }
+  Json held(const EditorAlongRow& row) {
+    const Rows found =
+        query(QStringLiteral("SELECT * FROM ") + QLatin1String(row.table) + QStringLiteral(" WHERE id = ?"),
+              Json::array({row.row["id"]}));
+    return found.empty() ? Json() : found.front();
+  }
+  std::vector<Json> read(const EditorDeleteCase& c) {
+    std::vector<Json> rows;
+    for (const EditorAlongRow& row : c.rows) rows.push_back(held(row));
+    return rows;
+  }
+  void expectMarks(const EditorDeleteCase& c, const char* mark) {
+    for (const EditorAlongRow& row : c.rows)
+      EXPECT_EQ(json::text(held(row), "mark_deleted"), QLatin1String(mark))
+          << row.table << " " << json::text(row.row, "id").toStdString();
+  }
+};
+
+TEST_P(EditorDeleteOverLocalServerTest, ADeleteOfTheRowsAsReadIsStored) {
+  const EditorDeleteCase& c = GetParam();
+  holdRows(c);
+  EditorWrites writes(false);
+  const RowWriteOutcome stored = run(c.remove(writes, read(c)));
+  ASSERT_TRUE(stored.ok) << stored.refusal.toStdString();
+  expectMarks(c, "1");
+}
+
+TEST_P(EditorDeleteOverLocalServerTest, ADeleteOverAnotherTerminalsChangeIsRefusedAndStoredOnceReadAgain) {
+  const EditorDeleteCase& c = GetParam();
+  holdRows(c);
+  EditorWrites writes(false);
+  const std::vector<Json> mine = read(c);
+
+  Json other = Json::object();
+  other["id"] = mine[0]["id"];
+  other["name"] = "Changed elsewhere";
+  other["dtedit"] = mine[0]["dtedit"];
+  const Json answer = put(QStringLiteral("/update"), Json{{"table", c.rows[0].table}, {"data", other}}).json();
+  ASSERT_EQ(answer["message"], "success") << json::dump(answer).toStdString();
+
+  const RowWriteOutcome refused = run(c.remove(writes, mine));
+  EXPECT_FALSE(refused.ok);
+  EXPECT_TRUE(refused.refusal.contains(QStringLiteral("changed since it was read"))) << refused.refusal.toStdString();
+  expectMarks(c, "0");
+
+  const RowWriteOutcome stored = run(c.remove(writes, read(c)));
+  ASSERT_TRUE(stored.ok) << stored.refusal.toStdString();
+  expectMarks(c, "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(BackOfficeRows, EditorDeleteOverLocalServerTest, ::testing::ValuesIn(editorDeleteCases()),
+                         editorRowName<EditorDeleteCase>);
 
 // The venue server answers an employee's change with the PIN hash and the
 // token blanked: the terminal's local copy keeps both, or the employee could
@@ -215,6 +280,6 @@ TEST_P(EditorSaveToBackOfficeTest, TheWriteIsStampedByTheBackOffice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BackOfficeRows, EditorSaveToBackOfficeTest, ::testing::ValuesIn(editorRowCases()),
-                         editorRowName);
+                         editorRowName<EditorRowCase>);
 
 }  // namespace

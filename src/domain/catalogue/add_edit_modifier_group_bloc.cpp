@@ -266,12 +266,11 @@ QCoro::Task<> AddEditModifierGroupBloc::handleItems(QString groupId, std::vector
     co_await s.links->create(std::move(link));
   }
   for (const SItem& row : before) {
-    if (!holdsId(after, row.id)) co_await deleteModifierItem(row.id, groupId);
+    if (!holdsId(after, row.id)) co_await deleteModifierItem(s, row.id, groupId);
   }
 }
 
-QCoro::Task<> AddEditModifierGroupBloc::deleteModifierItem(QString itemId, QString groupId) {
-  const Services s = services_;
+QCoro::Task<> AddEditModifierGroupBloc::deleteModifierItem(Services s, QString itemId, QString groupId) {
   std::exception_ptr failed;
   try {
     const QString linkId = co_await s.modifiers->getModifiersItemsIdByItemId(itemId, groupId);
@@ -299,15 +298,20 @@ QCoro::Task<> AddEditModifierGroupBloc::handleNewModifiers(QString groupId,
 
 QCoro::Task<> AddEditModifierGroupBloc::handleModifiers(std::vector<SModifier> before,
                                                         std::vector<SModifier> after) {
+  co_await writeRemovals(services_, std::move(before), std::move(after));
+}
+
+QCoro::Task<> AddEditModifierGroupBloc::writeRemovals(Services s, std::vector<SModifier> before,
+                                                      std::vector<SModifier> after) {
   for (const SModifier& modifier : before) {
     const bool kept =
         std::any_of(after.begin(), after.end(), [&](const SModifier& m) { return m.id == modifier.id; });
-    if (!kept) co_await markGroupRow(modifier.id, "handleModifiers");
+    if (!kept) co_await markGroupRow(s, modifier.id, modifier.dtedit, "handleModifiers");
   }
 }
 
-QCoro::Task<> AddEditModifierGroupBloc::markGroupRow(QString id, const char* method) {
-  const RowWriteOutcome stored = co_await services_.groups->change(groupMarkedDeleted(), id);
+QCoro::Task<> AddEditModifierGroupBloc::markGroupRow(Services s, QString id, QString readAt, const char* method) {
+  const RowWriteOutcome stored = co_await s.groups->change(groupMarkedDeleted(), id, readAt);
   if (stored.ok) co_return;
   throw RuntimeException(
       stored.refusal.isEmpty() ? AppLocalizations::instance().text(u"unknownError") : stored.refusal,
@@ -332,18 +336,31 @@ QCoro::Task<> AddEditModifierGroupBloc::onDelete(const DeleteModifiersGroupEvent
 }
 
 QCoro::Task<bool> AddEditModifierGroupBloc::remove(SModifier group) {
-  const Services s = services_;
+  // The loaded group is sent with the time the editor read it at, as its
+  // save is.
+  const QString readAt = group.id == loadedGroupId_ && !groupReadAt_.isEmpty() ? groupReadAt_ : group.dtedit;
+  const bool mirrors = co_await writeDelete(services_, group, readAt);
+  QStringList tables = groupDeletePulls();
+  if (mirrors) tables << QStringLiteral("s_items");
+  co_await pull(tables);
+  co_return true;
+}
+
+QCoro::Task<bool> AddEditModifierGroupBloc::writeDelete(Services s, SModifier group, QString groupReadAt) {
   const QString groupId = group.id;
   const std::vector<SItem> linked = co_await s.items->getItemsAndCategoriesFromModifier(groupId);
   const std::vector<SModifier> modifiers = co_await s.modifiers->getModifiersByGroupId(groupId);
-  co_await markGroupRow(groupId, "_onDeleteModifier");
+  co_await markGroupRow(s, groupId, groupReadAt, "_onDeleteModifier");
   bool mirrors = false;
   for (const SModifier& modifier : modifiers) {
-    co_await markGroupRow(modifier.id, "_onDeleteModifier");
+    co_await markGroupRow(s, modifier.id, modifier.dtedit, "_onDeleteModifier");
     if (modifier.modifier_id.isEmpty()) continue;
     // The modifier's menu item goes with it, so that no mirror of a deleted
     // modifier stays sellable.
-    const RowWriteOutcome mirror = co_await s.items->changeItem(groupMarkedDeleted(), modifier.modifier_id);
+    const std::vector<SItem> held = co_await s.items->getItemsByModifierId(modifier.modifier_id);
+    const QString mirrorReadAt = held.empty() ? QString() : held.front().dtedit;
+    const RowWriteOutcome mirror =
+        co_await s.items->changeItem(groupMarkedDeleted(), modifier.modifier_id, mirrorReadAt);
     if (!mirror.ok) {
       throw RuntimeException(mirror.refusal, QString::fromLatin1(kModifierGroupClass),
                              QStringLiteral("_onDeleteModifier"));
@@ -351,15 +368,12 @@ QCoro::Task<bool> AddEditModifierGroupBloc::remove(SModifier group) {
     mirrors = true;
   }
   for (const SItem& row : linked) {
-    if (isLiveOf(row, "0")) co_await deleteModifierItem(row.id, groupId);
+    if (isLiveOf(row, "0")) co_await deleteModifierItem(s, row.id, groupId);
   }
   for (const SItem& row : linked) {
-    if (isLiveOf(row, "1")) co_await deleteModifierItem(row.id, groupId);
+    if (isLiveOf(row, "1")) co_await deleteModifierItem(s, row.id, groupId);
   }
-  QStringList tables = groupDeletePulls();
-  if (mirrors) tables << QStringLiteral("s_items");
-  co_await pull(tables);
-  co_return true;
+  co_return mirrors;
 }
 
 QCoro::Task<> AddEditModifierGroupBloc::onDeleteBatch(const DeleteBatchModifiersGroupEvent&, Emit&) {

@@ -146,6 +146,16 @@ class AddEditModifierGroupBloc : public Bloc<AddEditModifiersGroupEvent, AddEdit
   // checks against them.
   QCoro::Task<QStringList> otherGroupNames(QString groupId) const;
 
+  // The writes of a save that removed modifiers from the group: each of
+  // "before" not in "after" marked deleted, sent with the change time it was
+  // loaded at. Throws a refusal in the server's words.
+  static QCoro::Task<> writeRemovals(Services services, std::vector<SModifier> before, std::vector<SModifier> after);
+  // The writes of a group's delete, without the pulls after them: the group,
+  // read at `groupReadAt`, then each of its modifiers and their mirrors, each
+  // sent with its change time in the local copy, then its links. True when a
+  // mirror was marked. Throws a refusal in the server's words.
+  static QCoro::Task<bool> writeDelete(Services services, SModifier group, QString groupReadAt);
+
  private:
   QCoro::Task<> onLoad(const EdifierModifierFormDataLoadEvent& event, Emit& emitter);
   QCoro::Task<> onUpdate(const UpdateModifiersGroupEvent& event, Emit& emitter);
@@ -160,9 +170,10 @@ class AddEditModifierGroupBloc : public Bloc<AddEditModifiersGroupEvent, AddEdit
   QCoro::Task<> handleItems(QString groupId, std::vector<SItem> before, std::vector<SItem> after);
   QCoro::Task<> handleNewModifiers(QString groupId, std::vector<NewSModifiersModel> pending);
   QCoro::Task<> handleModifiers(std::vector<SModifier> before, std::vector<SModifier> after);
-  QCoro::Task<> deleteModifierItem(QString itemId, QString groupId);
-  // Marks the row deleted; a refusal is raised with the back office's words.
-  QCoro::Task<> markGroupRow(QString id, const char* method);
+  static QCoro::Task<> deleteModifierItem(Services services, QString itemId, QString groupId);
+  // Marks the row, read at `readAt`, deleted; a refusal is raised with the
+  // server's words.
+  static QCoro::Task<> markGroupRow(Services services, QString id, QString readAt, const char* method);
   QCoro::Task<> pull(QStringList tables);
   // Ends a failed step: logged, and `failed` with its message.
   QCoro::Task<> fail(Emit& emitter, std::exception_ptr failed, const char* method,

@@ -188,13 +188,20 @@ QCoro::Task<> AddUpdateModifierBloc::onDelete(const DeleteModifiersEvent& event,
 }
 
 QCoro::Task<> AddUpdateModifierBloc::remove(DeleteModifiersEvent event) {
-  const Services s = services_;
-  raiseRefused(co_await s.updateModifier->change(modifierMarkedDeleted(), event.modifierId), "_onDeleteModifier");
+  co_await pull(co_await writeDelete(services_, std::move(event)));
+}
+
+QCoro::Task<QStringList> AddUpdateModifierBloc::writeDelete(Services s, DeleteModifiersEvent event) {
+  raiseRefused(co_await s.updateModifier->change(modifierMarkedDeleted(), event.modifierId, event.readAt),
+               "_onDeleteModifier");
   QStringList tables{QStringLiteral("s_modifier")};
   // A modifier without a mirror has no menu item to take along.
   if (!event.itemId.isEmpty()) {
-    raiseRefused(co_await s.items->changeItem(modifierMarkedDeleted(), event.itemId), "_onDeleteModifier");
+    const std::vector<SItem> mirrors = co_await s.items->getItemsByModifierId(event.itemId);
+    const QString mirrorReadAt = mirrors.empty() ? QString() : mirrors.front().dtedit;
+    raiseRefused(co_await s.items->changeItem(modifierMarkedDeleted(), event.itemId, mirrorReadAt),
+                 "_onDeleteModifier");
     tables << QStringLiteral("s_items");
   }
-  co_await pull(tables);
+  co_return tables;
 }

@@ -61,6 +61,8 @@ struct DeleteModifiersEvent {
   QString modifierId;
   QString itemId;
   QString groupId;
+  // The modifier's change time as the editor read it, as for a change.
+  QString readAt;
 };
 
 using AddUpdateModifiersEvent =
@@ -100,6 +102,10 @@ class AddUpdateModifierBloc : public Bloc<AddUpdateModifiersEvent, AddUpdateModi
   // change time it is read at here; a modifier without a mirror gets one
   // first. True when a mirror was made. Throws a refusal in the server's words.
   static QCoro::Task<bool> writeChange(Services services, UpdateModifiersEvent event);
+  // The deletion marks of a modifier and of its mirror, without the pulls
+  // after them, each sent with the change time it is read at here. The
+  // tables written. Throws a refusal in the server's words.
+  static QCoro::Task<QStringList> writeDelete(Services services, DeleteModifiersEvent event);
 
   QString name() const override { return QStringLiteral("AddUpdateModifierBloc"); }
 

@@ -84,6 +84,6 @@ TEST_P(EditorFormOverLocalServerTest, ASaveOverAnotherTerminalsChangeIsSaidOnThe
 }
 
 INSTANTIATE_TEST_SUITE_P(BackOfficeRows, EditorFormOverLocalServerTest, ::testing::ValuesIn(editorRowCases()),
-                         editorRowName);
+                         editorRowName<EditorRowCase>);
 
 }  // namespace editor_stale_write_test

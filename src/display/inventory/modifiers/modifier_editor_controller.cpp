@@ -201,8 +201,8 @@ ModifierEditorController::ModifierEditorController(Services services, AddUpdateM
     return send(saveEvent(row), modifier_ ? RightFlag::edit : RightFlag::add, AddUpdateModifierStatus::success);
   });
   form->setRemover([this](QString) {
-    return send(DeleteModifiersEvent{modifier_->id, modifier_->modifier_id, selectedGroupId()}, RightFlag::remove,
-                AddUpdateModifierStatus::success);
+    return send(DeleteModifiersEvent{modifier_->id, modifier_->modifier_id, selectedGroupId(), modifier_->dtedit},
+                RightFlag::remove, AddUpdateModifierStatus::success);
   });
   FormEditor::Options options;
   options.newTitleKey = QStringLiteral("reportsContentAddModifier");

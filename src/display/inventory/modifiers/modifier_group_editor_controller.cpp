@@ -330,8 +330,9 @@ QCoro::Task<bool> ModifierGroupEditorController::deleteModifierNow(SModifier mod
   }
   editor_->form()->tell(QString());
   setStatus(Status::Saving);
-  const RowWriteOutcome done = co_await modifierWrites_->write(
-      DeleteModifiersEvent{modifier.id, modifier.modifier_id, groupId}, AddUpdateModifierStatus::success, Json::object());
+  const RowWriteOutcome done =
+      co_await modifierWrites_->write(DeleteModifiersEvent{modifier.id, modifier.modifier_id, groupId, modifier.dtedit},
+                                      AddUpdateModifierStatus::success, Json::object());
   if (!*alive) co_return false;
   setStatus(Status::Ready);
   if (!done.ok) {
