@@ -205,6 +205,17 @@ class KioskCheckoutTest : public KioskEngineTest {
              last<KioskPaymentFailureByCardState>();
     });
   }
+  // The item added straight to the selection, as a tile does where the sales
+  // point adds without the card.
+  bool addedDirectly(const char* itemId) {
+    const std::optional<SItem> found = item(itemId);
+    if (!found) return false;
+    KioskItemSelectEvent select;
+    select.item = *found;
+    select.addDirectly = true;
+    send(select);
+    return true;
+  }
   int requestsEndingWith(const char* endpoint) const {
     int count = 0;
     for (const RecordedRequest& request : server.requests())
@@ -280,13 +291,8 @@ TEST_F(KioskCheckoutTest, TheCheckoutPricesTheSelectionAsANewKioskOrderWithoutTh
 }
 
 TEST_F(KioskCheckoutTest, ATaxedLineShowsItsTaxAndFeeSeparately) {
-  const std::optional<SItem> fries = item("2002");
-  ASSERT_TRUE(fries);
   // Fries carry VAT 12 % (added) and a 5 % line fee.
-  KioskItemSelectEvent select;
-  select.item = *fries;
-  select.addDirectly = true;
-  send(select);
+  ASSERT_TRUE(addedDirectly("2002"));
   send(checkout(bloc->tOrders));
   const auto* ready = last<KioskCheckoutScreenReadyState>();
   ASSERT_NE(ready, nullptr);
@@ -362,12 +368,7 @@ TEST_F(KioskCheckoutTest, TheTaxChargedOnALineFeeIsStoredAsTheOrdersOwnRow) {
                                {"applied_tax_id", "3"},
                                {"mark_deleted", "0"},
                                {"dtedit", "2026-01-10 09:00:00"}}});
-  const std::optional<SItem> fries = item("2002");
-  ASSERT_TRUE(fries);
-  KioskItemSelectEvent select;
-  select.item = *fries;
-  select.addDirectly = true;
-  send(select);
+  ASSERT_TRUE(addedDirectly("2002"));
   const std::vector<TOrder> lines = bloc->tOrders;
   send(checkout(lines));
   const auto* ready = last<KioskCheckoutScreenReadyState>();
