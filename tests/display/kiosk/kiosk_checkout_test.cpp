@@ -205,6 +205,17 @@ class KioskCheckoutTest : public KioskEngineTest {
              last<KioskPaymentFailureByCardState>();
     });
   }
+  // The item added straight to the selection, as a tile does where the sales
+  // point adds without the card.
+  bool addedDirectly(const char* itemId) {
+    const std::optional<SItem> found = item(itemId);
+    if (!found) return false;
+    KioskItemSelectEvent select;
+    select.item = *found;
+    select.addDirectly = true;
+    send(select);
+    return true;
+  }
   int requestsEndingWith(const char* endpoint) const {
     int count = 0;
     for (const RecordedRequest& request : server.requests())
@@ -280,13 +291,8 @@ TEST_F(KioskCheckoutTest, TheCheckoutPricesTheSelectionAsANewKioskOrderWithoutTh
 }
 
 TEST_F(KioskCheckoutTest, ATaxedLineShowsItsTaxAndFeeSeparately) {
-  const std::optional<SItem> fries = item("2002");
-  ASSERT_TRUE(fries);
   // Fries carry VAT 12 % (added) and a 5 % line fee.
-  KioskItemSelectEvent select;
-  select.item = *fries;
-  select.addDirectly = true;
-  send(select);
+  ASSERT_TRUE(addedDirectly("2002"));
   send(checkout(bloc->tOrders));
   const auto* ready = last<KioskCheckoutScreenReadyState>();
   ASSERT_NE(ready, nullptr);
@@ -350,6 +356,42 @@ TEST_F(KioskCheckoutTest, AtTheCounterTheOrderIsStoredOpenWithItsStopListAndOneA
   // A second attempt builds the note afresh, not on top of the first.
   bloc->order = submitted->order;
   EXPECT_EQ(bloc->paymentNote(), QStringLiteral("a; Dine In, \nName: Ann "));
+}
+
+// Fries carry VAT 12 % (added, 0.48 of 4) and a 5 % line fee (0.20); here
+// the city tax of 10 % is charged on that fee too (0.02). The lines' rows
+// hold the taxes on their prices; the tax on the fee is the order's own row,
+// or the stored order holds less tax than its total and its paper carry.
+TEST_F(KioskCheckoutTest, TheTaxChargedOnALineFeeIsStoredAsTheOrdersOwnRow) {
+  put("t_tax_relations", {Json{{"id", "1"},
+                               {"src_tax_fee_id", "2"},
+                               {"applied_tax_id", "3"},
+                               {"mark_deleted", "0"},
+                               {"dtedit", "2026-01-10 09:00:00"}}});
+  ASSERT_TRUE(addedDirectly("2002"));
+  const std::vector<TOrder> lines = bloc->tOrders;
+  send(checkout(lines));
+  const auto* ready = last<KioskCheckoutScreenReadyState>();
+  ASSERT_NE(ready, nullptr);
+  EXPECT_DOUBLE_EQ(ready->taxAmount, 0.5);
+  KioskOrderSubmittedEvent pay = checkout(lines);
+  pay.type = OrderSubmitType::payCash;
+  pay.order = ready->order;
+  server.clearRequests();
+  send(pay);
+  ASSERT_NE(last<KioskOrderSubmittedState>(), nullptr);
+  const Json body = sentOrder();
+  ASSERT_TRUE(body.is_object()) << "the order went to the back office";
+  ASSERT_TRUE(body.contains("t_order_tax") && body["t_order_tax"].is_array());
+  std::vector<double> onTheFee;
+  for (const Json& row : body["t_order_tax"]) {
+    if (json::text(row, "tax_id") != QLatin1String("3")) continue;
+    EXPECT_EQ(json::text(row, "src_tax_fee_id"), QStringLiteral("2"));
+    EXPECT_EQ(json::text(row, "t_order_id"), QStringLiteral("0"));
+    EXPECT_EQ(json::text(row, "d_order_id"), json::text(body["d_order"], "id"));
+    onTheFee.push_back(json::toDouble(json::text(row, "tax_amount")));
+  }
+  EXPECT_EQ(onTheFee, std::vector<double>{0.02});
 }
 
 TEST_F(KioskCheckoutTest, PrintingBeforePayMarksTheLinesAndPrintsTheTicketBeforeTheSubmittedState) {

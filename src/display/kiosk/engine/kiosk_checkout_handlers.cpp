@@ -10,6 +10,7 @@
 #include "display/kiosk/kiosk_logging.h"
 #include "domain/order/order_math.h"
 #include "domain/order/order_operation_ports.h"
+#include "domain/order/order_rows.h"
 #include "domain/payment/payment_rows.h"
 #include "domain/payment/terminal_data.h"
 #include "domain/payment/terminal_result.h"
@@ -270,6 +271,9 @@ QCoro::Task<std::optional<AOrder>> KioskMenuSelectedBloc::createPaymentOrder(
     fee.dt = QStringLiteral("now()");
     fees.push_back(std::move(fee));
   }
+  // The tax charged on a line's fee is the order's own row: the lines' rows
+  // hold only the taxes on their prices.
+  OrderRows::mergeTaxesOnFees(priced, fees);
   args.taxes = std::move(fees);
   RTableDetail audit;
   audit.id = s_.newId();
