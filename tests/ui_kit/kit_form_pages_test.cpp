@@ -379,6 +379,9 @@ TEST_F(EditorPageTest, ARefusalUnderTicksMovesNothingBelowThem) {
     answer = RowWriteOutcome::refused(QStringLiteral("Please select at least one right for the employee!"),
                                       QStringLiteral("taxes"));
     const auto places = [this] {
+      // Where the positioners put them before the next frame.
+      window->view().update();
+      QTest::qWait(50);
       std::vector<QPointF> at;
       for (const char* key : {"category", "active"}) at.push_back(fieldItem(key)->mapToScene(QPointF(0, 0)));
       at.push_back(window->item(QStringLiteral("editorDelete"))->mapToScene(QPointF(0, 0)));
