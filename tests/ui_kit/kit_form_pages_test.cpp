@@ -363,6 +363,40 @@ TEST_F(EditorPageTest, AnErrorOrTheBannerMovesNoField) {
   }
 }
 
+// A refusal shown under ticks (an employee saved without a right) moves
+// neither the fields below them nor Delete at the foot of the form.
+TEST_F(EditorPageTest, ARefusalUnderTicksMovesNothingBelowThem) {
+  std::vector<FormFieldSpec> specs = dishFields();
+  FormFieldSpec taxes;
+  taxes.key = QStringLiteral("taxes");
+  taxes.kind = FormField::Kind::MultiChoice;
+  taxes.labelKey = QStringLiteral("reportsContentTaxes");
+  taxes.choices = {{QStringLiteral("1"), QStringLiteral("VAT")}, {QStringLiteral("2"), QStringLiteral("City tax")}};
+  specs.insert(specs.begin() + 2, std::move(taxes));
+  for (const QSize size : {kPortrait, kLandscape}) {
+    SCOPED_TRACE(size.width() > size.height() ? "landscape" : "portrait");
+    open(size, {{"id", 3}, {"name", "Soup"}, {"price", 4}}, specs);
+    answer = RowWriteOutcome::refused(QStringLiteral("Please select at least one right for the employee!"),
+                                      QStringLiteral("taxes"));
+    const auto places = [this] {
+      // Where the positioners put them before the next frame.
+      window->view().update();
+      QTest::qWait(50);
+      std::vector<QPointF> at;
+      for (const char* key : {"category", "active"}) at.push_back(fieldItem(key)->mapToScene(QPointF(0, 0)));
+      at.push_back(window->item(QStringLiteral("editorDelete"))->mapToScene(QPointF(0, 0)));
+      return at;
+    };
+    ASSERT_TRUE(window->shows(QStringLiteral("editorDelete")));
+    const std::vector<QPointF> before = places();
+    ASSERT_TRUE(window->tap(QStringLiteral("editorSave")));
+    clock->advance(50);
+    settle();
+    ASSERT_EQ(shownError("taxes"), "Please select at least one right for the employee!");
+    EXPECT_EQ(places(), before);
+  }
+}
+
 // A percent box keeps of what is typed its leading digits and one point,
 // and shows that in place of what was typed; its error under the box moves
 // none of the switches below it.

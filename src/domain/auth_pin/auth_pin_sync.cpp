@@ -6,6 +6,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/async/guarded.h"
 #include "core/build/build_utils.h"
 #include "core/clock.h"
 #include "core/errors/exception_utils.h"
@@ -118,8 +119,11 @@ QCoro::Task<> AuthPinBloc::onSynced(const EventSynced& event, Emit& emitter) {
       next.ongoingFullDataSync = false;
       emitter(std::move(next));
     }
-    co_await ExceptionUtils::logRuntime(error, QString(), kAuthPinSyncClass, QStringLiteral("onSynced()"));
-    if (!self) co_return;
+    // The log entry goes on its own: "Try again" waits for no back office
+    // that holds it.
+    spawnGuarded(
+        [error]() { return ExceptionUtils::logRuntime(error, QString(), kAuthPinSyncClass, QStringLiteral("onSynced()")); },
+        kAuthPinSyncClass, QStringLiteral("onSynced()"));
   }
   authPinSyncFinish(emitter);
 }

@@ -1,5 +1,7 @@
 #include "domain/settings/appearance_settings_bloc.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
@@ -175,6 +177,16 @@ QCoro::Task<std::optional<CBaseConfig>> appearanceRolloverRow(AppearanceSettings
       QStringLiteral("0"), QString::fromLatin1(AppearanceSettingsBloc::kRolloverKey), QStringLiteral("0"));
 }
 
+// A stored section row as its page shows it: reconciled with the section's
+// defaults, but for the customer display's, which keeps its own keys.
+CBaseConfig appearanceShownRow(const CBaseConfig& row, AppearanceSettings screen) {
+  Json object = appearanceDecoded(row);
+  if (screen != AppearanceSettings::customer_screen) {
+    object = reconcileWithDefaults(object, appearanceSettingsDefaults(screen));
+  }
+  return row.copyWith(json::dump(object));
+}
+
 // The reads and writes of one section's load, run on their own (a failure
 // is the work's): the machine waits for them only so long, and they go on to
 // their end when it stops waiting, so that a row created late is created
@@ -192,13 +204,9 @@ QCoro::Task<> appearanceLoadSteps(AppearanceSettingsBloc::Services s, std::share
   }
   std::optional<CBaseConfig> shown;
   if (row && row->keyValue != QLatin1String("{}")) {
-    Json object = appearanceDecoded(*row);
-    if (screen != AppearanceSettings::customer_screen) {
-      object = reconcileWithDefaults(object, appearanceSettingsDefaults(screen));
-    }
     // The reconciled object reaches the back office with the page's next
     // write, which carries the whole object.
-    shown = row->copyWith(json::dump(object));
+    shown = appearanceShownRow(*row, screen);
     co_await appearancePull(s);
     co_await Clock::instance().sleep(kAppearancePullPauseMs);
   } else if (screen != AppearanceSettings::reports) {
@@ -222,6 +230,7 @@ AppearanceSettingsBloc::AppearanceSettingsBloc(Services services, QObject* paren
     : Bloc(AppearanceSettingsState{}, parent), services_(std::move(services)) {
   on<AppearanceSettingsLoad>(&AppearanceSettingsBloc::load, sequential());
   on<AppearanceSettingsUpdateConfig>(&AppearanceSettingsBloc::updateConfig, sequential());
+  on<AppearanceSettingsWriteRefusedLate>(&AppearanceSettingsBloc::refusedLate, sequential());
   on<AppearanceSettingsChoosedWorkplace>(&AppearanceSettingsBloc::choose);
   on<AppearanceAddRemoteImage>(&AppearanceSettingsBloc::addRemoteImage);
   on<AppearanceSettingsChangeOrderNumbersStartDay>(&AppearanceSettingsBloc::changeOrderNumbersStartDay);
@@ -419,12 +428,25 @@ QCoro::Task<> AppearanceSettingsBloc::updateConfig(const AppearanceSettingsUpdat
     auto work = std::make_shared<BoundedWork>();
     BoundedWork::start(
         work,
-        [queue, update, sync, row, s = services_, event]() -> QCoro::Task<> {
-          co_await queue->enqueue([update, sync, row]() -> QCoro::Task<> {
-            co_await update->handle(
-                Json{{"key_name", json::utf8(row.keyName)}, {"key_value", json::utf8(row.keyValue)}}, row.id);
-            if (sync) co_await sync->handle(QString::fromLatin1(CBaseConfig::table));
-          });
+        [queue, update, sync, row, s = services_, event, self = QPointer<AppearanceSettingsBloc>(this),
+         waited = std::weak_ptr<BoundedWork>(work)]() -> QCoro::Task<> {
+          std::exception_ptr refusal;
+          try {
+            co_await queue->enqueue([update, sync, row]() -> QCoro::Task<> {
+              co_await update->handle(
+                  Json{{"key_name", json::utf8(row.keyName)}, {"key_value", json::utf8(row.keyValue)}}, row.id);
+              if (sync) co_await sync->handle(QString::fromLatin1(CBaseConfig::table));
+            });
+          } catch (...) {
+            refusal = std::current_exception();
+          }
+          if (refusal) {
+            // Refused after the page stopped waiting: the page still shows
+            // the change as on its way, and is put back to what is stored.
+            const std::shared_ptr<BoundedWork> w = waited.lock();
+            if (w && w->abandoned && self) self->add(AppearanceSettingsWriteRefusedLate{row, failureText(refusal)});
+            std::rethrow_exception(refusal);
+          }
           co_await afterWrite(s, event);
         },
         kAppearanceClass, QStringLiteral("_updateConfig"));
@@ -460,6 +482,30 @@ QCoro::Task<> AppearanceSettingsBloc::updateConfig(const AppearanceSettingsUpdat
     fail(emitter, error);
   }
   co_await ExceptionUtils::logRuntime(error, QString(), kAppearanceClass, QStringLiteral("_updateConfig"));
+}
+
+QCoro::Task<> AppearanceSettingsBloc::refusedLate(const AppearanceSettingsWriteRefusedLate& event, Emit& emitter) {
+  const CBaseConfig& refused = event.config;
+  const std::optional<CBaseConfig> open = emitter.state().config;
+  const bool isOpen = open && open->id == refused.id && open->keyName == refused.keyName;
+  std::optional<CBaseConfig> stored;
+  if (isOpen && services_.settings) {
+    stored = co_await services_.settings->getSettingByNameConfig(refused.keyName, refused.wpId);
+    if (!emitter.isActive()) co_return;
+  }
+  AppearanceSettingsState next = emitter.state();
+  // The row on the page may have changed meanwhile (a load of another
+  // section): only the refused row's page is put back.
+  if (isOpen && next.config && next.config->id == refused.id && next.status != AppearanceSettingsStatus::loading) {
+    if (stored && stored->id == refused.id) next.config = appearanceShownRow(*stored, next.screen);
+    // The next change builds on what is stored, not on the refused one.
+    if (draft_ && draft_->rowId == refused.id) draft_.reset();
+  }
+  if (next.status == AppearanceSettingsStatus::loading) co_return;
+  next.status = AppearanceSettingsStatus::failure;
+  next.error = AppLocalizations::instance().format(u"settingsChangeRefusedLate", {{QStringLiteral("reason"), event.refusal}});
+  ++next.failures;
+  emitter(std::move(next));
 }
 
 QCoro::Task<> AppearanceSettingsBloc::choose(const AppearanceSettingsChoosedWorkplace& event, Emit& emitter) {

@@ -72,6 +72,7 @@ Json reconcileWithDefaults(const Json& stored, const Json& defaults);
 //   initial ──workplace chosen──> completed ──load──> loading ──> completed | failure
 //   any ──write──> completed (the written row) | failure (the row as it was,
 //                  or past the wait the row with the change still on its way)
+//   any ──late refusal of a write past the wait──> failure (the row as stored)
 //   completed ──load template──> reportDialog ──apply | default──> loading ──> completed | failure
 //   any ──dispose──> initial
 enum class AppearanceSettingsStatus { initial, loading, completed, failure, reportDialog };
@@ -113,6 +114,12 @@ struct AppearanceSettingsUpdateConfig {
   // The value stored before this change (a pairing write is checked against it).
   QString storedValue;
 };
+// A write the machine stopped waiting for was refused afterwards, with the
+// back office's words.
+struct AppearanceSettingsWriteRefusedLate {
+  CBaseConfig config;
+  QString refusal;
+};
 struct AppearanceSettingsChoosedWorkplace {
   QString wpid;
   QString apid;
@@ -151,7 +158,8 @@ using AppearanceSettingsEvent =
                  AppearanceAddRemoteImage, AppearanceSettingsChangeOrderNumbersStartDay, AppearanceSettingsDispose,
                  AppearanceSettingsLoadReport, AppearanceSettingsApplyReportChanges,
                  AppearanceSettingsApplyDefaultReportChanges, AppearanceSettingsGetAutoGratuity,
-                 AppearanceSettingsAddAutoGratuity, AppearanceSettingsUpdateAutoGratuity>;
+                 AppearanceSettingsAddAutoGratuity, AppearanceSettingsUpdateAutoGratuity,
+                 AppearanceSettingsWriteRefusedLate>;
 
 // The print templates the editor lists, in its order ("payment_receipt_html"
 // first); a template's row is "printouts." and its key.
@@ -229,6 +237,7 @@ class AppearanceSettingsBloc : public Bloc<AppearanceSettingsEvent, AppearanceSe
  private:
   QCoro::Task<> load(const AppearanceSettingsLoad& event, Emit& emitter);
   QCoro::Task<> updateConfig(const AppearanceSettingsUpdateConfig& event, Emit& emitter);
+  QCoro::Task<> refusedLate(const AppearanceSettingsWriteRefusedLate& event, Emit& emitter);
   QCoro::Task<> choose(const AppearanceSettingsChoosedWorkplace& event, Emit& emitter);
   QCoro::Task<> addRemoteImage(const AppearanceAddRemoteImage& event, Emit& emitter);
   QCoro::Task<> changeOrderNumbersStartDay(const AppearanceSettingsChangeOrderNumbersStartDay& event,

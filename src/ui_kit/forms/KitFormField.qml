@@ -63,12 +63,21 @@ Column {
         Component.onCompleted: setSource(Qt.resolvedUrl(kitField.inputFile()), {field: kitField.field})
     }
     VelmarText {
+        id: fieldError
         objectName: "formFieldError"
-        visible: text !== ""
+        // The ticks keep a line for their error (the rights of an employee
+        // nobody may save without), so that it moves nothing below them.
+        readonly property bool keepsRoom: kitField.field.kind === FormField.MultiChoice
+        visible: keepsRoom || text !== ""
         width: kitField.width
+        height: keepsRoom ? Math.max(implicitHeight, errorLine.height) : implicitHeight
         wrapMode: Text.Wrap
         text: kitField.inputShowsError ? "" : kitField.field.error
         textStyle: KitTheme.text.bodySmall
         color: KitTheme.colors.error
+        FontMetrics {
+            id: errorLine
+            font: fieldError.font
+        }
     }
 }

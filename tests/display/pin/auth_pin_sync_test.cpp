@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFuture>
+#include <QPromise>
+#include <QTimer>
 
 #include <algorithm>
 #include <tuple>
@@ -273,6 +276,56 @@ TEST_F(AuthPinSyncTest, HoldersHeldPastTheWaitFailTheSynchronisationAndTryAgainW
                               kSyncBoundMs));
   EXPECT_EQ(ran, (QStringList{"start", "end", "start", "end"}));
   EXPECT_GE(restarts, 1);
+}
+
+// A failed synchronisation's log entry goes up on its own: "Try again"
+// starts the next synchronisation while the back office still holds that
+// entry.
+TEST_F(AuthPinSyncTest, TryAgainStartsWhileTheFailuresLogEntryIsHeld) {
+  struct HeldLog : ExceptionUtils::Sink {
+    QFuture<void> released;
+    QStringList recorded;
+    QCoro::Task<> record(RuntimeException error, QString, LogOptions) override {
+      recorded << error.toString();
+      co_await QFuture<void>(released);
+    }
+    void statusError(const QString&) override {}
+  };
+  QPromise<void> hold;
+  hold.start();
+  auto log = std::make_shared<HeldLog>();
+  log->released = hold.future();
+  const std::shared_ptr<ExceptionUtils::Sink> was = ExceptionUtils::sink();
+  ExceptionUtils::setSink(log);
+  int runs = 0;
+  bool heldWhenRetried = false;
+  AuthPinBloc::Services s = syncServices();
+  s.sync.loadUtilities = [&]() -> QCoro::Task<> {
+    ++runs;
+    if (runs == 1) throw std::runtime_error("The back office refused the pull");
+    heldWhenRetried = !hold.future().isFinished();
+    co_return;
+  };
+  bloc = std::make_shared<AuthPinBloc>(std::move(s));
+  following = bloc->onState([this](const AuthPinState& state) { states.push_back(state); });
+
+  bloc->add(EventSynced{true});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == SyncStatus::error; }, kSyncBoundMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log->recorded.size() == 1; }, kSyncBoundMs));
+  // The entry is held for a while, as a back office that holds writes does.
+  QTimer release;
+  release.setSingleShot(true);
+  QObject::connect(&release, &QTimer::timeout, [&hold] { hold.finish(); });
+  release.start(20'000);
+  bloc->add(EventSynced{true});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return runs == 2; }, kSyncBoundMs));
+  EXPECT_TRUE(heldWhenRetried) << "the second synchronisation waited for the first one's log entry";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == SyncStatus::initial && bloc->isIdle(); },
+                              kSyncBoundMs));
+  EXPECT_TRUE(log->recorded.value(0).contains(QStringLiteral("The back office refused the pull")));
+  if (!hold.future().isFinished()) hold.finish();
+  QTest::qWait(50);
+  ExceptionUtils::setSink(was);
 }
 
 TEST_F(AuthPinSyncTest, DeviceWorkModesLeadTheScreenWhileTheSynchronisationGoesOn) {

@@ -318,6 +318,53 @@ TEST_F(AppearanceSettingsBlocTest, AHeldWriteEndsAtTheWaitKeepingTheChangeAndThe
   EXPECT_EQ(json::parseOrNull(json::text(rows[0], "key_value"))["yorv.showQuickOrder"], "1");
 }
 
+// A held write that the back office then refuses puts the page back to the
+// stored row and says so; the next change builds on the stored row, so the
+// refused change is not written again with it.
+TEST_F(AppearanceSettingsBlocTest, AHeldWriteRefusedLatePutsThePageBackToTheStoredRow) {
+  seed("t1", "interface.theme3",
+       R"({"yorv.drag_drop":"0","yorv.items_quantity":"0","yorv.showQuickOrder":"0","yorv.showYorvDining":"0"})");
+  struct Case {
+    const char* language;
+    const char* told;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"en", "The back office refused the last change (held). The page shows the settings as they are stored."},
+           {"ru", "Бэк-офис отклонил последнее изменение (held). На странице показаны сохранённые настройки."}}) {
+    SCOPED_TRACE(c.language);
+    AppLocalizations::instance().load(QString::fromLatin1(c.language));
+    open(Section::theme3);
+    server.clearRequests();
+    {
+      HeldBackOffice held(server, {QStringLiteral("/api/v1.9/update")}, 1200, 200);
+      bloc->changeSetting(QStringLiteral("yorv.drag_drop"), QStringLiteral("1"));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().status == Status::failure; }, 10'000));
+      const int told = bloc->state().failures;
+      EXPECT_EQ(shown()["yorv.drag_drop"], "1") << "past the wait the change shows as on its way";
+      ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().failures == told + 1; }, 10'000));
+      EXPECT_EQ(bloc->state().status, Status::failure);
+      EXPECT_EQ(bloc->state().error, QString::fromUtf8(c.told));
+      EXPECT_EQ(bloc->state().opened, Section::theme3);
+      EXPECT_EQ(shown()["yorv.drag_drop"], "0");
+      EXPECT_EQ(bloc->sectionObject()["yorv.drag_drop"], "0");
+      EXPECT_EQ(writtenValues("interface.theme3").size(), 1);
+    }
+    bloc->changeSetting(QStringLiteral("yorv.items_quantity"), QStringLiteral("1"));
+    settle();
+    EXPECT_EQ(bloc->state().status, Status::completed);
+    const QStringList written = writtenValues("interface.theme3");
+    ASSERT_EQ(written.size(), 2);
+    EXPECT_EQ(json::parseOrNull(written[1])["yorv.drag_drop"], "0");
+    EXPECT_EQ(json::parseOrNull(written[1])["yorv.items_quantity"], "1");
+    const Json rows = backOfficeRows("interface.theme3");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(json::parseOrNull(json::text(rows[0], "key_value"))["yorv.drag_drop"], "0");
+    EXPECT_EQ(shown()["yorv.items_quantity"], "1");
+    EXPECT_EQ(shown()["yorv.drag_drop"], "0");
+  }
+  AppLocalizations::instance().load(QStringLiteral("en"));
+}
+
 // The back office refuses a missing section row: the load fails saying what
 // to do, with no row open to edit, and a later load once it stores rows
 // opens the section.
