@@ -63,6 +63,12 @@ class FormEditor : public QObject {
   // What Cancel does while a save waits for the back office: it ends that
   // wait and gives the form back as typed; the page stays.
   void setStopWaiting(std::function<void()> stop);
+  // A save of this editor stopped waiting and its answer is still owed:
+  // what was typed went with it, so a list beside the editor may open
+  // another record without the leave question (the answer is told in
+  // passing). Linked by the page's machine; false when none is.
+  bool answerOwed() const { return answerOwed_ && answerOwed_(); }
+  void setAnswerOwed(std::function<bool()> owed) { answerOwed_ = std::move(owed); }
 
   Q_INVOKABLE void save();
   Q_INVOKABLE void cancel();
@@ -89,6 +95,7 @@ class FormEditor : public QObject {
   bool asking_ = false;
   bool finished_ = false;
   std::function<void()> stopWaiting_;
+  std::function<bool()> answerOwed_;
 };
 
 // The one question every back-office editor asks before its changes are

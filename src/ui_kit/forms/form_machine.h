@@ -295,5 +295,6 @@ template <typename Machine>
 void linkFormWaits(FormMachine<Machine>& machine, FormEditor& editor, FormPassingWords passing = {}) {
   machine.nextEditor();
   editor.setStopWaiting([&machine] { machine.stopWaiting(); });
+  editor.setAnswerOwed([&machine] { return machine.answerOwed(); });
   tellLateAnswers(machine, editor.form(), std::move(passing));
 }

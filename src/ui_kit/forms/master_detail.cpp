@@ -69,7 +69,7 @@ void KitMasterDetail::close() {
 }
 
 void KitMasterDetail::leaveThen(std::function<void()> then) {
-  if (!editor_ || !editor_->hasChanges() || editor_->form()->saving()) {
+  if (!editor_ || !editor_->hasChanges() || editor_->form()->saving() || editor_->answerOwed()) {
     if (then) then();
     return;
   }

@@ -63,7 +63,8 @@ class KitMasterDetail : public QObject {
   // For a way off the page that would drop what was typed: with a changed
   // editor open, runs `then` only once the editor was left through its leave
   // question ("Keep editing" runs nothing); else at once, the editor kept
-  // (a save still waiting goes on as when the page is left).
+  // (a save still waiting goes on as when the page is left, and a save
+  // whose answer is owed took what was typed with it).
   void leaveThen(std::function<void()> then);
 
  signals:

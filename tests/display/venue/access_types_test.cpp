@@ -203,6 +203,9 @@ TEST_F(AccessTypesTest, ANameAnotherAccessTypeHoldsIsRefusedOnItsField) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // A page of its own: the last case's refused name is a change, which
+    // another record would ask about before it is dropped.
+    page = section();
     if (c.isNew) {
       page->add();
     } else {

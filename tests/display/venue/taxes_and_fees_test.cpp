@@ -222,6 +222,46 @@ TEST_F(TaxesAndFeesTest, TheMenuButtonAsksBeforeItDropsWhatWasTyped) {
   EXPECT_TRUE(sent("update", "s_nds_type").empty()) << "nothing written";
 }
 
+// Another record picked in the list, or Add, in place of a changed editor
+// asks the one leave question first: Keep editing keeps what was typed,
+// Discard opens what was picked. (Both dropped the change without a word.)
+TEST_F(TaxesAndFeesTest, AnotherRecordInPlaceOfAChangedOneAsksFirst) {
+  auto page = section();
+  spinUntil([&] { return !page->busy() && page->shownRows().size() >= 2; });
+  ASSERT_GE(page->shownRows().size(), 2u);
+  const QString first = page->shownRows()[0].name;
+  const QString second = page->shownRows()[1].name;
+  const auto openRow = [&](int row) {
+    page->openRow(row);
+    spinUntil([&] { return !page->busy(); });
+  };
+  openRow(0);
+  ASSERT_EQ(page->name(), first);
+  openRow(1);
+  EXPECT_TRUE(dialogs.raised.empty()) << "nothing typed: at once";
+  EXPECT_EQ(page->name(), second);
+
+  page->setName(second + " 2");
+  for (const bool add : {false, true}) {
+    SCOPED_TRACE(add ? "Add" : "another row");
+    dialogs.raised.clear();
+    if (add) page->add(); else openRow(0);
+    ASSERT_EQ(dialogs.raised.size(), 1u);
+    EXPECT_EQ(dialogs.last<KitConfirmDialog>()->property("message").toString(), "Leave without saving your changes?");
+    dialogs.last<KitConfirmDialog>()->cancel();  // Keep editing
+    spinUntil([&] { return !page->busy(); });
+    EXPECT_EQ(page->name(), second + " 2") << "what was typed stays";
+    EXPECT_FALSE(page->isNew());
+  }
+  dialogs.raised.clear();
+  openRow(0);
+  ASSERT_EQ(dialogs.raised.size(), 1u);
+  dialogs.last<KitConfirmDialog>()->confirm();  // Discard
+  spinUntil([&] { return !page->busy(); });
+  EXPECT_EQ(page->name(), first);
+  EXPECT_TRUE(sent("update", "s_nds_type").empty()) << "nothing written";
+}
+
 // A save the back office stores after the wait is told as its answer comes:
 // on its editor while that is open (which then holds what was stored, so
 // leaving asks nothing), in passing once it was left; the next editor's

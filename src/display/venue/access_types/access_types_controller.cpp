@@ -162,13 +162,21 @@ void AccessTypesController::openRole(int row) {
   const std::vector<SRole>& roles = rolesBloc_->state().records;
   if (row < 0 || row >= static_cast<int>(roles.size())) return;
   const SRole role = roles[static_cast<std::size_t>(row)];
-  open(role, false, role.id);
+  // Another record in place of a changed one asks first, as leaving does.
+  const QPointer<AccessTypesController> self(this);
+  detail_.leaveThen([self, role] {
+    if (self) self->open(role, false, role.id);
+  });
 }
 
 void AccessTypesController::add() {
-  SRole role;
-  role.id = s_.newId ? s_.newId() : QString();
-  open(role, true, QString());
+  const QPointer<AccessTypesController> self(this);
+  detail_.leaveThen([self] {
+    if (!self) return;
+    SRole role;
+    role.id = self->s_.newId ? self->s_.newId() : QString();
+    self->open(role, true, QString());
+  });
 }
 
 void AccessTypesController::open(SRole role, bool isNew, const QString& rowId) {

@@ -123,14 +123,22 @@ void TypesOfPaymentsController::openType(int row) {
   const std::vector<STypesPayment>& types = s_.listBloc->state().records;
   if (row < 0 || row >= static_cast<int>(types.size())) return;
   const STypesPayment type = types[static_cast<std::size_t>(row)];
-  open(type, false, type.id);
+  // Another record in place of a changed one asks first, as leaving does.
+  const QPointer<TypesOfPaymentsController> self(this);
+  detail_.leaveThen([self, type] {
+    if (self) self->open(type, false, type.id);
+  });
 }
 
 void TypesOfPaymentsController::add() {
   if (busy()) return;
-  STypesPayment type;
-  type.id = s_.newId ? s_.newId() : QString();
-  open(type, true, QString());
+  const QPointer<TypesOfPaymentsController> self(this);
+  detail_.leaveThen([self] {
+    if (!self) return;
+    STypesPayment type;
+    type.id = self->s_.newId ? self->s_.newId() : QString();
+    self->open(type, true, QString());
+  });
 }
 
 void TypesOfPaymentsController::clone() {

@@ -324,7 +324,11 @@ void TaxesAndFeesController::openRow(int row) {
   if (busy() || listStatus() != List::ListLoaded) return;
   const std::vector<SNDSType>& shown = list_->state().records;
   if (row < 0 || row >= static_cast<int>(shown.size())) return;
-  openRecord(shown[static_cast<std::size_t>(row)].id);
+  // Another record in place of a changed one asks first, as leaving does.
+  const QPointer<TaxesAndFeesController> self(this);
+  detail_.leaveThen([self, id = shown[static_cast<std::size_t>(row)].id] {
+    if (self) self->openRecord(id);
+  });
 }
 
 void TaxesAndFeesController::openRecord(const QString& id) {
@@ -345,16 +349,20 @@ void TaxesAndFeesController::openRecord(const QString& id) {
 
 void TaxesAndFeesController::add() {
   if (busy()) return;
-  SNDSType record;
-  record.id = s_.newId ? s_.newId() : QString();
-  record.value = -1;
-  record.type = ndsTypeOf(kind_);
-  record.included = QStringLiteral("1");
-  record.isDefault = QStringLiteral("0");
-  std::vector<FeeTaxRelation> entries;
-  if (record.type == NdsType::fee)
-    for (const SNDSType& tax : offeredTaxes()) entries.push_back(FeeTaxRelation{tax, std::nullopt, false});
-  open(std::move(record), true, std::move(entries));
+  const QPointer<TaxesAndFeesController> self(this);
+  detail_.leaveThen([self] {
+    if (!self) return;
+    SNDSType record;
+    record.id = self->s_.newId ? self->s_.newId() : QString();
+    record.value = -1;
+    record.type = ndsTypeOf(self->kind_);
+    record.included = QStringLiteral("1");
+    record.isDefault = QStringLiteral("0");
+    std::vector<FeeTaxRelation> entries;
+    if (record.type == NdsType::fee)
+      for (const SNDSType& tax : self->offeredTaxes()) entries.push_back(FeeTaxRelation{tax, std::nullopt, false});
+    self->open(std::move(record), true, std::move(entries));
+  });
 }
 
 void TaxesAndFeesController::clone() {
