@@ -120,6 +120,12 @@ class OrderMath::Run {
   // The cash discounts that checks owning lines took, shared out over those
   // lines before the spread, each to the cent.
   void allotCashOfChecks();
+  // What of those a line or modifier carries; 0 for one no check owns.
+  double cashOfCheck(const TOrder& x) const {
+    if (cashOfChecks_.empty()) return 0;
+    const auto found = cashOfChecks_.find(&x);
+    return found == cashOfChecks_.end() ? 0 : found->second;
+  }
   void spread();
   std::pair<double, double> discountParts(TOrder& x, bool isLast, TOrder* line);
   void giveRemainder(TOrder& x, double own, double& share, TOrder* line);
@@ -319,10 +325,7 @@ std::pair<double, double> OrderMath::Run::discountParts(TOrder& x, bool isLast, 
     // check that owns lines took in cash, by that check's lines alone.
     const double orderDiscount = percentPart() + h_.discountamount - cashOfChecksSum_;
     share = r(orderDiscount / base * (x.sum - own));
-    if (!cashOfChecks_.empty()) {
-      const auto ofChecks = cashOfChecks_.find(&x);
-      if (ofChecks != cashOfChecks_.end()) share = r(share + ofChecks->second);
-    }
+    if (const double ofChecks = cashOfCheck(x); ofChecks != 0) share = r(share + ofChecks);
   }
   if (R_ < own + share) {
     share = R_ >= 0 ? r(R_) : 0;
@@ -487,10 +490,7 @@ void OrderMath::Run::lineTaxes(CalculateOrderModel& model) {
             // card figure, the taxes and fees added to its lines too: they
             // stay those of the price before it, as the check's paper has them.
             double base = x.salesum;
-            if (!cashOfChecks_.empty()) {
-              const auto ofChecks = cashOfChecks_.find(&x);
-              if (ofChecks != cashOfChecks_.end()) base = r(x.salesum + ofChecks->second);
-            }
+            if (const double ofChecks = cashOfCheck(x); ofChecks != 0) base = r(x.salesum + ofChecks);
             row.tax_amount = r(base * row.tax_percent / 100);
             row.fee_amount = r(base * row.fee_percent.value_or(0) / 100);
             T_ += row.tax_amount;
